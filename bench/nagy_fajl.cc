@@ -1,0 +1,34 @@
+#include "bench/nagy_fajl.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "data/elem.h"
+#include "data/generalas.h"
+
+namespace meres {
+
+void NagyFajl(const std::string& Ut, std::uint64_t Rekordok) {
+  const std::string Minta = Ut + ".minta";
+  adat::TVeletlen Veletlen;
+  adat::TFutasAllapot Allapot;
+  Allapot.Laphossz = 100;
+  adat::Generalas(Minta, Allapot, Veletlen);
+  std::string Tartalom;
+  {
+    std::ifstream Be(Minta, std::ios::binary);
+    Tartalom.assign(std::istreambuf_iterator<char>(Be), {});
+  }
+  std::filesystem::remove(Minta);
+  std::ofstream Ki(Ut, std::ios::binary | std::ios::trunc);
+  const std::uint64_t Bajtok = Rekordok * adat::ElemMeret;
+  for (std::uint64_t Irt = 0; Irt < Bajtok; Irt += Tartalom.size()) {
+    Ki.write(Tartalom.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(Tartalom.size(), Bajtok - Irt)));
+  }
+  if (!Ki) throw std::runtime_error("cannot write " + Ut);
+}
+
+}  // namespace meres

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The one list of Debian packages the project needs to build, run and test.
+# Installs what is missing (apt-get, as root or through sudo); does nothing
+# when everything is there.
+set -euo pipefail
+
+CSOMAGOK=(
+  g++ cmake ninja-build pkg-config   # compiler and build
+  libgtest-dev libgmock-dev          # GoogleTest
+  libbenchmark-dev                   # Google Benchmark (bench/)
+  util-linux                         # setpriv: permission tests run as "nobody"
+)
+
+hianyzo=()
+for csomag in "${CSOMAGOK[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$csomag" 2>/dev/null | grep -q 'install ok installed'; then
+    hianyzo+=("$csomag")
+  fi
+done
+[ ${#hianyzo[@]} -eq 0 ] && exit 0
+
+echo "Telepítendő csomagok: ${hianyzo[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${hianyzo[@]}"

@@ -1,0 +1,40 @@
+// The command line of adatfeldolgozas-cli, parsed before any work starts.
+//
+//   generalas [--laphossz N] FAJL [FAJL...]
+//   maxtanszek FAJL
+//   lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL
+//
+// Options may stand anywhere after the command; "--" ends them.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+enum class TMuvelet { Sugo, Generalas, MaxTanszek, Lista };
+enum class TStilus { Sima, Maskent, Tanszekenkent, Osszegfok };
+enum class TKodolas { Utf8, Cp1250 };
+
+struct TParancs {
+  TMuvelet Muvelet = TMuvelet::Sugo;
+  TStilus Stilus = TStilus::Sima;
+  std::int32_t Laphossz = 20;
+  TKodolas Kodolas = TKodolas::Utf8;
+  std::vector<std::string> Fajlok;
+};
+
+// A command line that cannot be run; its text says why (UTF-8).
+class THasznalatiHiba : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+TParancs Ertelmez(const std::vector<std::string>& Argumentumok);
+
+// The usage text, in Hungarian (UTF-8).
+const char* Sugo();
+
+}  // namespace cli

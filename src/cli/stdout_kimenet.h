@@ -1,0 +1,38 @@
+// A listing's lines on a file descriptor (stdout), each followed by "\n",
+// as raw Windows-1250 bytes or converted to UTF-8. Buffered: written in large
+// blocks; Kiurit writes what is left. A failed write throws TKimenetHiba
+// (its text, like every text of this tool's own, is UTF-8).
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "cli/kodolas.h"
+#include "listing/kimenet.h"
+
+namespace cli {
+
+class TKimenetHiba : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TStdoutKimenet : public lista::TKimenet {
+ public:
+  // Atalakito: nullptr for raw Windows-1250 bytes.
+  TStdoutKimenet(int Leiro, const TUtf8Atalakito* Atalakito);
+
+  // Standard output cannot be taken back: clearing keeps what was written.
+  void Torol() override {}
+  void Hozzafuz(std::string_view Sor) override;
+  void Kiurit();
+
+ private:
+  int Cel;
+  const TUtf8Atalakito* Utf8;
+  std::string Puffer;
+  std::size_t Hossz = 0;
+};
+
+}  // namespace cli

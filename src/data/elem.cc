@@ -1,0 +1,64 @@
+#include "data/elem.h"
+
+#include <bit>
+#include <cstring>
+#include <string>
+
+namespace adat {
+namespace {
+
+std::uint32_t Olvas32(const unsigned char* p) {
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+         std::uint32_t{p[3]} << 24;
+}
+
+void Ir32(std::uint32_t Ertek, unsigned char* p) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(Ertek >> (8 * i));
+}
+
+template <std::size_t Kapacitas>
+void HosszHiba(std::string& Leiras, const char* Mezo, const TSzovegMezo<Kapacitas>& Szoveg) {
+  if (Szoveg.Ervenyes() || !Leiras.empty()) return;
+  Leiras = std::string(Mezo) + " hossza " + std::to_string(Szoveg.Hossz) + " (legfeljebb " +
+           std::to_string(Kapacitas) + " lehet)";
+}
+
+}  // namespace
+
+void ElemKodol(const TElem& Elem, unsigned char* Cel) {
+  std::memcpy(Cel, &Elem, ElemMeret);
+  if constexpr (std::endian::native != std::endian::little) {
+    Ir32(static_cast<std::uint32_t>(Elem.Szint), Cel + offsetof(TElem, Szint));
+    Ir32(static_cast<std::uint32_t>(Elem.Fizu), Cel + offsetof(TElem, Fizu));
+  }
+}
+
+TElem ElemDekodol(const unsigned char* Forras) {
+  TElem Elem;
+  std::memcpy(&Elem, Forras, ElemMeret);
+  if constexpr (std::endian::native != std::endian::little) {
+    Elem.Szint = static_cast<TSzint>(Olvas32(Forras + offsetof(TElem, Szint)));
+    Elem.Fizu = static_cast<std::int32_t>(Olvas32(Forras + offsetof(TElem, Fizu)));
+  }
+  return Elem;
+}
+
+bool ElemErvenyes(const TElem& Elem) {
+  return static_cast<std::uint32_t>(Elem.Szint) < SzintekSzama && Elem.Nev.Ervenyes() &&
+         Elem.Cim.Ervenyes() && Elem.Tel.Ervenyes();
+}
+
+std::string ElemHibaLeiras(const TElem& Elem) {
+  std::string Leiras;
+  const auto Szint = static_cast<std::uint32_t>(Elem.Szint);
+  if (Szint >= SzintekSzama) {
+    Leiras = "a szint \xE9rt\xE9ke " + std::to_string(Szint) + " (legfeljebb " +  // értéke
+             std::to_string(SzintekSzama - 1) + " lehet)";
+  }
+  HosszHiba(Leiras, "a n\xE9v", Elem.Nev);     // a név
+  HosszHiba(Leiras, "a c\xEDm", Elem.Cim);     // a cím
+  HosszHiba(Leiras, "a telefonsz\xE1m", Elem.Tel);  // a telefonszám
+  return Leiras;
+}
+
+}  // namespace adat

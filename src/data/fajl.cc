@@ -1,0 +1,121 @@
+#include "data/fajl.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "data/fajl_hiba.h"
+
+namespace adat {
+namespace {
+
+// Reads are made in blocks of whole records.
+constexpr std::size_t PufferMeret = ElemMeret * 4096;
+
+void LeiroBezar(int& Leiro) {
+  if (Leiro >= 0) ::close(Leiro);
+  Leiro = -1;
+}
+
+}  // namespace
+
+TFile::~TFile() { LeiroBezar(Leiro); }
+
+void TFile::RendszerHiba(int Hibakod) const { throw TFajlHiba(RendszerHibaSzoveg(Hibakod, Utvonal)); }
+
+void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
+  LeiroBezar(Leiro);
+  Utvonal = UjUtvonal;
+  Pozicio = 0;
+  RekordokSzama = 0;
+  PufferEleje = PufferVege = 0;
+
+  const int Jelzok = Mod == TMegnyitasMod::Olvasas ? O_RDONLY | O_CLOEXEC
+                                                   : O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+  const int Uj = ::open(Utvonal.c_str(), Jelzok, 0666);
+  if (Uj < 0) RendszerHiba(errno);
+  Leiro = Uj;
+  if (Mod == TMegnyitasMod::Olvasas) {
+    struct stat Adatok {};
+    if (::fstat(Leiro, &Adatok) != 0) {
+      const int Hibakod = errno;
+      LeiroBezar(Leiro);
+      RendszerHiba(Hibakod);
+    }
+    if (S_ISDIR(Adatok.st_mode)) {
+      LeiroBezar(Leiro);
+      RendszerHiba(EISDIR);
+    }
+    RekordokSzama = static_cast<std::uint64_t>(Adatok.st_size) / ElemMeret;
+    if (Puffer.size() != PufferMeret) Puffer.resize(PufferMeret);
+  }
+}
+
+void TFile::Lezar() {
+  const int Regi = Leiro;
+  Leiro = -1;
+  if (Regi >= 0 && ::close(Regi) != 0) RendszerHiba(errno);
+}
+
+// Makes at least Kell unread bytes available if the file still has them;
+// returns how many are available.
+std::size_t TFile::Feltolt(std::size_t Kell) {
+  std::size_t Van = PufferVege - PufferEleje;
+  if (Van >= Kell) return Van;
+  std::memmove(Puffer.data(), Puffer.data() + PufferEleje, Van);
+  PufferEleje = 0;
+  PufferVege = Van;
+  while (PufferVege < Kell) {
+    const ssize_t Olvasott =
+        ::read(Leiro, Puffer.data() + PufferVege, Puffer.size() - PufferVege);
+    if (Olvasott < 0) {
+      if (errno == EINTR) continue;
+      RendszerHiba(errno);
+    }
+    if (Olvasott == 0) break;
+    PufferVege += static_cast<std::size_t>(Olvasott);
+  }
+  return PufferVege;
+}
+
+void TFile::Olvas(TElem& Elem) {
+  if (Leiro < 0 || Puffer.empty()) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF));
+  if (Feltolt(ElemMeret) < ElemMeret) throw TFajlHiba(OlvasasAVegenTul);
+  Elem = ElemDekodol(Puffer.data() + PufferEleje);
+  PufferEleje += ElemMeret;
+  ++Pozicio;
+  if (!ElemErvenyes(Elem)) {
+    throw TFajlHiba("Hib\xE1s adat a(z) " + std::to_string(Pozicio) +  // Hibás
+                    ". rekordban: " + ElemHibaLeiras(Elem));
+  }
+}
+
+void TFile::Ir(const TElem& Elem) {
+  if (Leiro < 0) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF));
+  unsigned char Bajtok[ElemMeret];
+  ElemKodol(Elem, Bajtok);
+  std::size_t Kiirt = 0;
+  while (Kiirt < ElemMeret) {
+    const ssize_t Most = ::write(Leiro, Bajtok + Kiirt, ElemMeret - Kiirt);
+    if (Most < 0) {
+      if (errno == EINTR) continue;
+      RendszerHiba(errno);
+    }
+    Kiirt += static_cast<std::size_t>(Most);
+  }
+  ++Pozicio;
+}
+
+bool Letezik(const std::string& Utvonal) {
+  const int Leiro = ::open(Utvonal.c_str(), O_RDONLY | O_CLOEXEC);
+  if (Leiro < 0) return false;
+  struct stat Adatok {};
+  const bool Fajl = ::fstat(Leiro, &Adatok) == 0 && !S_ISDIR(Adatok.st_mode);
+  ::close(Leiro);
+  return Fajl;
+}
+
+}  // namespace adat

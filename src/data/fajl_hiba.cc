@@ -1,0 +1,50 @@
+#include "data/fajl_hiba.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace adat {
+namespace {
+
+// The folder the path points into exists (the file itself may not).
+bool SzuloMappaLetezik(const std::string& Utvonal) {
+  const auto Per = Utvonal.find_last_of('/');
+  if (Per == std::string::npos) return true;  // the working folder
+  const std::string Mappa = Per == 0 ? "/" : Utvonal.substr(0, Per);
+  struct stat Adatok {};
+  return ::stat(Mappa.c_str(), &Adatok) == 0 && S_ISDIR(Adatok.st_mode);
+}
+
+}  // namespace
+
+std::string IsmeretlenHibaSzoveg(int Szam) {
+  char Szoveg[48];
+  std::snprintf(Szoveg, sizeof Szoveg, "Unknown Run-Time error : %3.3d", Szam);
+  return Szoveg;
+}
+
+std::string RendszerHibaSzoveg(int Hibakod, const std::string& Utvonal) {
+  switch (Hibakod) {
+    case ENOENT:
+      return SzuloMappaLetezik(Utvonal) ? FajlNemTalalhato : ErvenytelenFajlnev;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return ErvenytelenFajlnev;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+      return HozzaferesMegtagadva;
+    case EMFILE:
+    case ENFILE:
+      return TulSokNyitottFajl;
+    default:
+      return IsmeretlenHibaSzoveg(Hibakod);
+  }
+}
+
+}  // namespace adat

@@ -1,0 +1,30 @@
+// The failure of a data file operation. Its text names the failure
+// ("File not found", "Access denied", "Read past end of file", ...); the
+// command that meets it ends at that operation. Nothing in the core catches it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace adat {
+
+class TFajlHiba : public std::runtime_error {
+ public:
+  explicit TFajlHiba(const std::string& Szoveg) : std::runtime_error(Szoveg) {}
+};
+
+inline constexpr const char* FajlNemTalalhato = "File not found";
+inline constexpr const char* ErvenytelenFajlnev = "Invalid filename";
+inline constexpr const char* HozzaferesMegtagadva = "Access denied";
+inline constexpr const char* TulSokNyitottFajl = "Too many open files";
+inline constexpr const char* OlvasasAVegenTul = "Read past end of file";
+
+// "Unknown Run-Time error : 028" for failure number 28: at least three digits.
+std::string IsmeretlenHibaSzoveg(int Szam);
+
+// The text of an operating-system failure (an errno value) met while opening,
+// reading, writing or closing the file at Utvonal. A missing file is
+// "File not found"; a missing folder on the way to it is "Invalid filename".
+std::string RendszerHibaSzoveg(int Hibakod, const std::string& Utvonal);
+
+}  // namespace adat

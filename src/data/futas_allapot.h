@@ -1,0 +1,37 @@
+// The run state shared by the generator, the scan and the listings. One
+// instance is owned by the main window (or by a command-line command) and
+// passed by reference to whatever reads or writes it.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace adat {
+
+inline constexpr std::int32_t AlapLaphossz = 20;
+inline constexpr std::int32_t MaxLaphossz = 100;
+
+struct TFutasAllapot {
+  std::string FajlNev;                // current data file; empty when none
+  std::int32_t Laphossz = AlapLaphossz;  // lines per page
+  std::int32_t MinLaphossz = 8;       // the smallest page length
+  std::int32_t SorDb = 0;             // lines on the current page, header included
+  std::uint64_t LapDb = 0;            // number of the current page
+};
+
+// A page length outside MinLaphossz..MaxLaphossz handed to the core.
+class THibasLaphossz : public std::invalid_argument {
+ public:
+  explicit THibasLaphossz(std::int32_t Laphossz)
+      : std::invalid_argument("Hib\xE1s laphossz: " + std::to_string(Laphossz) +  // Hibás
+                              " (8..100 lehet)") {}
+};
+
+inline void LaphosszEllenoriz(const TFutasAllapot& Allapot) {
+  if (Allapot.Laphossz < Allapot.MinLaphossz || Allapot.Laphossz > MaxLaphossz) {
+    throw THibasLaphossz(Allapot.Laphossz);
+  }
+}
+
+}  // namespace adat

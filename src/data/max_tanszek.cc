@@ -1,0 +1,28 @@
+#include "data/max_tanszek.h"
+
+#include "data/elem.h"
+#include "data/fajl.h"
+
+namespace adat {
+
+std::int32_t MaxTanszek(const std::string& FajlNev) {
+  TFile Fajl;
+  Fajl.Megnyit(FajlNev, TMegnyitasMod::Olvasas);
+  std::int32_t Legnagyobb = 0;
+  TElem Rec;
+  for (int i = 0; i < 3; ++i) Fajl.Olvas(Rec);
+  while (!Fajl.Vege()) {
+    Fajl.Olvas(Rec);
+    std::int32_t Letszam = 0;
+    while (!Fajl.Vege() && Rec.Szint == TSzint::Dolgozo) {
+      ++Letszam;
+      Fajl.Olvas(Rec);
+    }
+    if (Fajl.Vege()) ++Letszam;  // the last record, read but not yet counted
+    if (Letszam > Legnagyobb) Legnagyobb = Letszam;
+  }
+  Fajl.Lezar();
+  return Legnagyobb;
+}
+
+}  // namespace adat

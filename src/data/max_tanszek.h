@@ -1,0 +1,14 @@
+// The employee count of a data file's largest department, in one pass.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace adat {
+
+// Takes the first three records for the university, the first faculty and the
+// first department, then counts the employee records that follow each
+// department record; the file's last record is counted whatever its level.
+std::int32_t MaxTanszek(const std::string& FajlNev);
+
+}  // namespace adat

@@ -1,0 +1,184 @@
+// adatfeldolgozas-cli end to end: the real program, its output and exit status.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/futas_allapot.h"
+#include "data/generalas.h"
+#include "listing/maskent_lista.h"
+#include "listing/sima_lista.h"
+#include "support/cp1250.h"
+#include "support/folyamat.h"
+#include "support/ideiglenes_mappa.h"
+#include "support/rekordok.h"
+#include "support/sor_lista.h"
+
+namespace {
+
+using teszt::TFutasEredmeny;
+
+class CliTest : public ::testing::Test {
+ protected:
+  TFutasEredmeny Cli(std::vector<std::string> Argumentumok) {
+    Argumentumok.insert(Argumentumok.begin(), CLI_PROGRAM);
+    return teszt::ProgramFuttat(Argumentumok);
+  }
+  std::string Ut(const std::string& Nev) const { return Mappa / Nev; }
+
+  // The lines of a listing made in this process, each with "\n".
+  std::string Varhato(void (*Lista)(const std::string&, adat::TFutasAllapot&, lista::TKimenet&),
+                      const std::string& Fajl, std::int32_t Laphossz) {
+    adat::TFutasAllapot Allapot;
+    Allapot.Laphossz = Laphossz;
+    teszt::TSorLista Kimenet;
+    Lista(Fajl, Allapot, Kimenet);
+    std::string Szoveg;
+    for (const auto& Sor : Kimenet.Sorok) Szoveg += Sor + "\n";
+    return Szoveg;
+  }
+
+  teszt::TIdeiglenesMappa Mappa;
+};
+
+TEST_F(CliTest, GeneratesTheFilesAFreshRunWouldWrite) {
+  const auto Eredmeny = Cli({"generalas", "--laphossz", "30", Ut("a.dat"), Ut("b.dat")});
+  ASSERT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+  EXPECT_EQ(Eredmeny.Ki, "");
+  adat::TVeletlen Veletlen;
+  adat::TFutasAllapot Allapot;
+  Allapot.Laphossz = 30;
+  adat::Generalas(Ut("a2.dat"), Allapot, Veletlen);
+  adat::Generalas(Ut("b2.dat"), Allapot, Veletlen);
+  EXPECT_EQ(teszt::FajlOlvas(Ut("a.dat")), teszt::FajlOlvas(Ut("a2.dat")));
+  EXPECT_EQ(teszt::FajlOlvas(Ut("b.dat")), teszt::FajlOlvas(Ut("b2.dat")));
+  EXPECT_NE(teszt::FajlOlvas(Ut("a.dat")), teszt::FajlOlvas(Ut("b.dat")));
+}
+
+TEST_F(CliTest, MaxTanszekOfTheWorkedExample) {
+  ASSERT_EQ(Cli({"generalas", Ut("zova.dat")}).Kod, 0);
+  const auto Eredmeny = Cli({"maxtanszek", Ut("zova.dat")});
+  EXPECT_EQ(Eredmeny.Kod, 0);
+  EXPECT_EQ(Eredmeny.Ki, "13\n");
+}
+
+TEST_F(CliTest, ListsInBothEncodings) {
+  ASSERT_EQ(Cli({"generalas", Ut("zova.dat")}).Kod, 0);
+  for (const std::int32_t Laphossz : {8, 20, 100}) {
+    const std::string L = std::to_string(Laphossz);
+    auto Eredmeny = Cli({"lista", "sima", "--laphossz", L, "--kodolas", "cp1250", Ut("zova.dat")});
+    EXPECT_EQ(Eredmeny.Kod, 0);
+    EXPECT_EQ(Eredmeny.Ki, Varhato(lista::SimaLista, Ut("zova.dat"), Laphossz));
+    Eredmeny = Cli({"lista", "maskent", "--laphossz=" + L, Ut("zova.dat"), "--kodolas=cp1250"});
+    EXPECT_EQ(Eredmeny.Ki, Varhato(lista::MaskentLista, Ut("zova.dat"), Laphossz));
+  }
+  const auto Utf8 = Cli({"lista", "sima", Ut("zova.dat")});
+  EXPECT_EQ(Utf8.Kod, 0);
+  EXPECT_EQ(Utf8.Ki, teszt::U(Varhato(lista::SimaLista, Ut("zova.dat"), 20)));
+  EXPECT_NE(Utf8.Ki.find("|Informatika Szakmódszertani |Gábor krt. 171.           |1980306  |\n"),
+            std::string::npos);
+}
+
+TEST_F(CliTest, UndefinedWindows1250BytesShowAsReplacementCharacters) {
+  adat::TElem Elem = teszt::Dolgozo("x", 1);
+  Elem.Nev.Beallit("\x81\x83\x88\x90\x98\xF5");
+  teszt::FajlIr(Ut("a.dat"), std::vector<adat::TElem>{Elem});
+  const auto Eredmeny = Cli({"lista", "sima", Ut("a.dat")});
+  EXPECT_EQ(Eredmeny.Kod, 0);
+  EXPECT_NE(Eredmeny.Ki.find(" |\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDő" + std::string(22, ' ') + "|"),
+            std::string::npos);
+}
+
+TEST_F(CliTest, FailuresExitWith1AndKeepWhatWasWritten) {
+  std::string Tartalom = teszt::Bajtok(teszt::Vaz(std::string(30, 'D')));
+  Tartalom[25 * 76 + 4] = 29;  // record 26's name length
+  teszt::FajlIr(Ut("hibas.dat"), Tartalom);
+  const auto Eredmeny = Cli({"lista", "sima", "--kodolas", "cp1250", Ut("hibas.dat")});
+  EXPECT_EQ(Eredmeny.Kod, 1);
+  EXPECT_NE(Eredmeny.Hiba.find("Hibás adat a(z) 26. rekordban: a név hossza 29"), std::string::npos)
+      << Eredmeny.Hiba;
+  // Pages 1 (18 records) and the header and 7 records of page 2 came before it.
+  teszt::FajlIr(Ut("eleje.dat"), Tartalom.substr(0, 25 * 76));
+  const std::string Eleje = Varhato(lista::SimaLista, Ut("eleje.dat"), 20);
+  EXPECT_EQ(Eredmeny.Ki, Eleje.substr(0, Eleje.size() - 11 * 2 - 78));
+
+  struct TEset {
+    std::vector<std::string> Argumentumok;
+    const char* Szoveg;
+  };
+  for (const auto& Eset : {
+           TEset{{"lista", "sima", Ut("nincs.dat")}, "File not found"},
+           TEset{{"lista", "maskent", Ut("nincs/a.dat")}, "Invalid filename"},
+           TEset{{"maxtanszek", Mappa.Ut().string()}, "Access denied"},
+           TEset{{"maxtanszek", Ut("eleje.dat") + "/x"}, "Invalid filename"},
+           TEset{{"generalas", Ut("nincs/a.dat")}, "Invalid filename"},
+       }) {
+    const auto Hiba = Cli(Eset.Argumentumok);
+    EXPECT_EQ(Hiba.Kod, 1) << Eset.Szoveg;
+    EXPECT_EQ(Hiba.Ki, "");
+    EXPECT_NE(Hiba.Hiba.find(Eset.Szoveg), std::string::npos) << Hiba.Hiba;
+  }
+}
+
+TEST_F(CliTest, UsageErrorsExitWith2) {
+  teszt::FajlIr(Ut("a.dat"), teszt::Vaz("EKTD"));
+  for (const auto& Argumentumok : std::vector<std::vector<std::string>>{
+           {},
+           {"listaz", Ut("a.dat")},
+           {"lista", "sima", "--laphossz", "7", Ut("a.dat")},
+           {"lista", "sima", "--laphossz", "101", Ut("a.dat")},
+           {"lista", "sima"},
+           {"generalas"},
+       }) {
+    const auto Eredmeny = Cli(Argumentumok);
+    EXPECT_EQ(Eredmeny.Kod, 2);
+    EXPECT_EQ(Eredmeny.Ki, "");
+    EXPECT_NE(Eredmeny.Hiba.find("Használat"), std::string::npos);
+  }
+}
+
+TEST_F(CliTest, HelpIsHungarian) {
+  const auto Eredmeny = Cli({"--help"});
+  EXPECT_EQ(Eredmeny.Kod, 0);
+  EXPECT_NE(Eredmeny.Ki.find("Használat:"), std::string::npos);
+  EXPECT_NE(Eredmeny.Ki.find("lista STILUS"), std::string::npos);
+}
+
+TEST_F(CliTest, UnwritableOutputIsAFailure) {
+  ASSERT_EQ(Cli({"generalas", Ut("zova.dat")}).Kod, 0);
+  const auto Eredmeny = teszt::ProgramFuttat(
+      {"/bin/sh", "-c", std::string("\"$0\" lista sima \"$1\" > /dev/full"), CLI_PROGRAM, Ut("zova.dat")});
+  EXPECT_EQ(Eredmeny.Kod, 1);
+  EXPECT_NE(Eredmeny.Hiba.find("a kimenet nem írható"), std::string::npos) << Eredmeny.Hiba;
+}
+
+// Root reads and writes every file: permissions are tested as "nobody".
+TEST_F(CliTest, PermissionsWithDroppedPrivileges) {
+  ASSERT_EQ(Cli({"generalas", Ut("csak_olvashato.dat"), Ut("titkos.dat")}).Kod, 0);
+  ::chmod(Ut("csak_olvashato.dat").c_str(), 0444);
+  ::chmod(Ut("titkos.dat").c_str(), 0600);
+  const auto JogokNelkul = [&](std::vector<std::string> Argumentumok) {
+    Argumentumok.insert(Argumentumok.begin(), CLI_PROGRAM);
+    return teszt::ProgramFuttat(teszt::JogokNelkul(Argumentumok));
+  };
+  const auto Kivulrol = teszt::ProgramFuttat(teszt::JogokNelkul({"/usr/bin/id", "-u"}));
+  ASSERT_NE(Kivulrol.Ki, "0\n") << "privileges were not dropped";
+
+  auto Eredmeny = JogokNelkul({"lista", "sima", Ut("csak_olvashato.dat")});
+  EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;  // a read-only file lists fine
+  Eredmeny = JogokNelkul({"maxtanszek", Ut("csak_olvashato.dat")});
+  EXPECT_EQ(Eredmeny.Ki, "13\n");
+  Eredmeny = JogokNelkul({"generalas", Ut("csak_olvashato.dat")});
+  EXPECT_EQ(Eredmeny.Kod, 1);
+  EXPECT_NE(Eredmeny.Hiba.find("Access denied"), std::string::npos) << Eredmeny.Hiba;
+  if (teszt::RootkentFut()) {
+    Eredmeny = JogokNelkul({"lista", "sima", Ut("titkos.dat")});
+    EXPECT_EQ(Eredmeny.Kod, 1);
+    EXPECT_NE(Eredmeny.Hiba.find("Access denied"), std::string::npos) << Eredmeny.Hiba;
+  }
+}
+
+}  // namespace

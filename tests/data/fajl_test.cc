@@ -1,0 +1,231 @@
+#include "data/fajl.h"
+
+#include <dirent.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/fajl_hiba.h"
+#include "support/cp1250.h"
+#include "support/folyamat.h"
+#include "support/ideiglenes_mappa.h"
+#include "support/rekordok.h"
+
+namespace {
+
+using adat::TElem;
+using adat::TFajlHiba;
+using adat::TFile;
+using adat::TMegnyitasMod;
+
+int NyitottLeirok() {
+  int Db = 0;
+  for ([[maybe_unused]] const auto& Bejegyzes : std::filesystem::directory_iterator("/proc/self/fd")) ++Db;
+  return Db;
+}
+
+// The text of the failure the operation throws, or "" when it succeeds.
+template <typename F>
+std::string Hibaja(F&& Muvelet) {
+  try {
+    Muvelet();
+  } catch (const TFajlHiba& Hiba) {
+    return Hiba.what();
+  }
+  return "";
+}
+
+class FajlTest : public ::testing::Test {
+ protected:
+  std::string Ut(const std::string& Nev = "adat.dat") const { return Mappa / Nev; }
+
+  // Reads the whole file as a reader that tests the end first would.
+  std::vector<TElem> MindOlvas(const std::string& Utvonal) {
+    TFile Fajl;
+    Fajl.Megnyit(Utvonal, TMegnyitasMod::Olvasas);
+    std::vector<TElem> Elemek;
+    TElem Elem;
+    while (!Fajl.Vege()) {
+      Fajl.Olvas(Elem);
+      Elemek.push_back(Elem);
+    }
+    Fajl.Lezar();
+    return Elemek;
+  }
+
+  teszt::TIdeiglenesMappa Mappa;
+};
+
+TEST_F(FajlTest, WrittenRecordsReadBackInOrder) {
+  const auto Elemek = teszt::Vaz("EKTDD");
+  {
+    TFile Fajl;
+    Fajl.Megnyit(Ut(), TMegnyitasMod::Letrehozas);
+    for (const auto& Elem : Elemek) Fajl.Ir(Elem);
+    Fajl.Lezar();
+  }
+  EXPECT_EQ(teszt::FajlOlvas(Ut()), teszt::Bajtok(Elemek));
+  const auto Vissza = MindOlvas(Ut());
+  ASSERT_EQ(Vissza.size(), 5u);
+  EXPECT_EQ(Vissza[4].Nev.Szoveg(), "D5");
+}
+
+TEST_F(FajlTest, EndTestCountsWholeRecordsOnly) {
+  for (const std::size_t Toredek : {0, 1, 40, 75}) {
+    SCOPED_TRACE(Toredek);
+    teszt::FajlIr(Ut(), teszt::Bajtok(teszt::Vaz("EKT")) + std::string(Toredek, 'x'));
+    EXPECT_EQ(MindOlvas(Ut()).size(), 3u);
+  }
+  teszt::FajlIr(Ut(), std::string(75, 'x'));
+  EXPECT_TRUE(MindOlvas(Ut()).empty());
+}
+
+TEST_F(FajlTest, ReadingBeyondTheLastWholeRecordFails) {
+  teszt::FajlIr(Ut(), teszt::Bajtok(teszt::Vaz("ED")) + std::string(40, 'x'));
+  TFile Fajl;
+  Fajl.Megnyit(Ut(), TMegnyitasMod::Olvasas);
+  TElem Elem;
+  Fajl.Olvas(Elem);
+  Fajl.Olvas(Elem);
+  EXPECT_TRUE(Fajl.Vege());
+  EXPECT_EQ(Hibaja([&] { Fajl.Olvas(Elem); }), "Read past end of file");
+}
+
+TEST_F(FajlTest, CreatingEmptiesAnExistingFile) {
+  teszt::FajlIr(Ut(), teszt::Vaz("EKTDDD"));
+  TFile Fajl;
+  Fajl.Megnyit(Ut(), TMegnyitasMod::Letrehozas);
+  Fajl.Ir(teszt::Egyetem());
+  Fajl.Lezar();
+  EXPECT_EQ(std::filesystem::file_size(Ut()), 76u);
+}
+
+TEST_F(FajlTest, InvalidRecordFailsNamingItsPosition) {
+  std::string Bajtok = teszt::Bajtok(teszt::Vaz("EKTDD"));
+  Bajtok[3 * 76] = 7;  // level of the fourth record
+  teszt::FajlIr(Ut(), Bajtok);
+  TFile Fajl;
+  Fajl.Megnyit(Ut(), TMegnyitasMod::Olvasas);
+  TElem Elem;
+  for (int i = 0; i < 3; ++i) Fajl.Olvas(Elem);
+  EXPECT_EQ(teszt::U(Hibaja([&] { Fajl.Olvas(Elem); })),
+            "Hibás adat a(z) 4. rekordban: a szint értéke 7 (legfeljebb 4 lehet)");
+}
+
+TEST_F(FajlTest, AWholePathIsUsedEvenBeyond255Bytes) {
+  std::filesystem::path Mely = Mappa.Ut();
+  for (int i = 0; i < 6; ++i) Mely /= std::string(60, static_cast<char>('a' + i));
+  std::filesystem::create_directories(Mely);
+  const std::string Hosszu = (Mely / "adat.dat").string();
+  ASSERT_GT(Hosszu.size(), 255u);
+  TFile Fajl;
+  Fajl.Megnyit(Hosszu, TMegnyitasMod::Letrehozas);
+  Fajl.Ir(teszt::Egyetem());
+  Fajl.Lezar();
+  EXPECT_EQ(MindOlvas(Hosszu).size(), 1u);
+}
+
+TEST_F(FajlTest, OpeningFailuresHaveTheirTexts) {
+  std::filesystem::create_directory(Ut("mappa"));
+  teszt::FajlIr(Ut("fajl"), teszt::Vaz("E"));
+  struct TEset {
+    std::string Utvonal;
+    TMegnyitasMod Mod;
+    const char* Szoveg;
+  };
+  const std::vector<TEset> Esetek = {
+      {Ut("nincs.dat"), TMegnyitasMod::Olvasas, "File not found"},
+      {Ut("nincs/adat.dat"), TMegnyitasMod::Olvasas, "Invalid filename"},
+      {Ut("nincs/adat.dat"), TMegnyitasMod::Letrehozas, "Invalid filename"},
+      {Ut("fajl/adat.dat"), TMegnyitasMod::Olvasas, "Invalid filename"},
+      {Ut(std::string(300, 'n')), TMegnyitasMod::Letrehozas, "Invalid filename"},
+      {Ut("mappa"), TMegnyitasMod::Olvasas, "Access denied"},
+      {Ut("mappa"), TMegnyitasMod::Letrehozas, "Access denied"},
+  };
+  for (const auto& Eset : Esetek) {
+    SCOPED_TRACE(Eset.Utvonal);
+    TFile Fajl;
+    EXPECT_EQ(Hibaja([&] { Fajl.Megnyit(Eset.Utvonal, Eset.Mod); }), Eset.Szoveg);
+    EXPECT_FALSE(Fajl.Nyitva());
+  }
+}
+
+TEST_F(FajlTest, OtherFailuresCarryTheirNumberInAtLeastThreeDigits) {
+  EXPECT_EQ(adat::RendszerHibaSzoveg(ENOSPC, Ut()), "Unknown Run-Time error : 028");
+  EXPECT_EQ(adat::RendszerHibaSzoveg(EIO, Ut()), "Unknown Run-Time error : 005");
+  EXPECT_EQ(adat::IsmeretlenHibaSzoveg(1234), "Unknown Run-Time error : 1234");
+
+  TFile Tele;
+  Tele.Megnyit("/dev/full", TMegnyitasMod::Letrehozas);
+  EXPECT_EQ(Hibaja([&] { Tele.Ir(teszt::Egyetem()); }), "Unknown Run-Time error : 028");
+}
+
+// Permissions are checked with root's privileges dropped: root reads and
+// writes every file, so the test would prove nothing as root.
+TEST_F(FajlTest, ReadingNeedsReadAccessOnlyAndWritingNeedsWriteAccess) {
+  teszt::FajlIr(Ut("csak_olvashato.dat"), teszt::Vaz("EKTD"));
+  ::chmod(Ut("csak_olvashato.dat").c_str(), 0444);
+  teszt::FajlIr(Ut("titkos.dat"), teszt::Vaz("EKTD"));
+  ::chmod(Ut("titkos.dat").c_str(), 0600);
+
+  const auto Kiprobal = [&](const std::string& Utvonal, TMegnyitasMod Mod) {
+    return teszt::GyermekbenFuttat(
+        [&] {
+          if (::geteuid() == 0) return std::string("<root>");
+          const std::string Szoveg = Hibaja([&] {
+            TFile Fajl;
+            Fajl.Megnyit(Utvonal, Mod);
+            if (Mod == TMegnyitasMod::Olvasas) {
+              TElem Elem;
+              while (!Fajl.Vege()) Fajl.Olvas(Elem);
+            }
+            Fajl.Lezar();
+          });
+          return Szoveg.empty() ? std::string("OK") : Szoveg;
+        },
+        /*JogokatElhagy=*/true);
+  };
+  EXPECT_EQ(Kiprobal(Ut("csak_olvashato.dat"), TMegnyitasMod::Olvasas), "OK");
+  EXPECT_EQ(Kiprobal(Ut("csak_olvashato.dat"), TMegnyitasMod::Letrehozas), "Access denied");
+  if (teszt::RootkentFut()) {  // the file is root's, the child is not
+    EXPECT_EQ(Kiprobal(Ut("titkos.dat"), TMegnyitasMod::Olvasas), "Access denied");
+  }
+  EXPECT_FALSE(adat::Letezik(Ut("nincs.dat")));
+  EXPECT_TRUE(adat::Letezik(Ut("csak_olvashato.dat")));
+  EXPECT_FALSE(adat::Letezik(Mappa.Ut().string()));
+}
+
+TEST_F(FajlTest, TooManyOpenFiles) {
+  teszt::FajlIr(Ut(), teszt::Vaz("E"));
+  const std::string Szoveg = teszt::GyermekbenFuttat([&] {
+    const rlimit Korlat{0, 0};  // no new descriptor may be opened
+    ::setrlimit(RLIMIT_NOFILE, &Korlat);
+    return Hibaja([&] {
+      TFile Fajl;
+      Fajl.Megnyit(Ut(), TMegnyitasMod::Olvasas);
+    });
+  });
+  EXPECT_EQ(Szoveg, "Too many open files");
+}
+
+TEST_F(FajlTest, AFailedCommandLeavesNoFileOpen) {
+  teszt::FajlIr(Ut(), teszt::Vaz("ED"));
+  const int Elotte = NyitottLeirok();
+  EXPECT_EQ(Hibaja([&] {
+              TFile Fajl;
+              Fajl.Megnyit(Ut(), TMegnyitasMod::Olvasas);
+              TElem Elem;
+              for (int i = 0; i < 3; ++i) Fajl.Olvas(Elem);
+            }),
+            "Read past end of file");
+  EXPECT_EQ(NyitottLeirok(), Elotte);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "support/folyamat.h"
+
+#include <grp.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace teszt {
+namespace {
+
+constexpr uid_t Senki = 65534;  // nobody / nogroup on Debian
+
+int Allapot(int Nyers) {
+  if (WIFEXITED(Nyers)) return WEXITSTATUS(Nyers);
+  if (WIFSIGNALED(Nyers)) return 128 + WTERMSIG(Nyers);
+  return -1;
+}
+
+}  // namespace
+
+bool RootkentFut() { return ::geteuid() == 0; }
+
+std::vector<std::string> JogokNelkul(std::vector<std::string> Parancs) {
+  if (!RootkentFut()) return Parancs;
+  std::vector<std::string> Uj = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                 "--clear-groups", "--"};
+  Uj.insert(Uj.end(), Parancs.begin(), Parancs.end());
+  return Uj;
+}
+
+TFutasEredmeny ProgramFuttat(const std::vector<std::string>& Parancs) {
+  std::array<int, 2> Ki{}, Hiba{};
+  if (::pipe(Ki.data()) != 0 || ::pipe(Hiba.data()) != 0) throw std::runtime_error("pipe");
+  posix_spawn_file_actions_t Muveletek;
+  posix_spawn_file_actions_init(&Muveletek);
+  posix_spawn_file_actions_addopen(&Muveletek, 0, "/dev/null", 0, 0);
+  posix_spawn_file_actions_adddup2(&Muveletek, Ki[1], 1);
+  posix_spawn_file_actions_adddup2(&Muveletek, Hiba[1], 2);
+  for (int Leiro : {Ki[0], Ki[1], Hiba[0], Hiba[1]}) posix_spawn_file_actions_addclose(&Muveletek, Leiro);
+  std::vector<char*> Argv;
+  for (const auto& Arg : Parancs) Argv.push_back(const_cast<char*>(Arg.c_str()));
+  Argv.push_back(nullptr);
+  pid_t Azonosito = 0;
+  const int Indult = ::posix_spawn(&Azonosito, Argv[0], &Muveletek, nullptr, Argv.data(), environ);
+  posix_spawn_file_actions_destroy(&Muveletek);
+  ::close(Ki[1]);
+  ::close(Hiba[1]);
+  if (Indult != 0) {
+    ::close(Ki[0]);
+    ::close(Hiba[0]);
+    throw std::runtime_error("cannot start " + Parancs.front());
+  }
+  TFutasEredmeny Eredmeny;
+  std::array<pollfd, 2> Figyelt = {pollfd{Ki[0], POLLIN, 0}, pollfd{Hiba[0], POLLIN, 0}};
+  std::array<std::string*, 2> Cel = {&Eredmeny.Ki, &Eredmeny.Hiba};
+  int Nyitott = 2;
+  char Puffer[65536];
+  while (Nyitott > 0) {
+    if (::poll(Figyelt.data(), Figyelt.size(), -1) < 0) continue;
+    for (std::size_t i = 0; i < Figyelt.size(); ++i) {
+      if (Figyelt[i].fd < 0 || Figyelt[i].revents == 0) continue;
+      const ssize_t Olvasott = ::read(Figyelt[i].fd, Puffer, sizeof Puffer);
+      if (Olvasott > 0) {
+        Cel[i]->append(Puffer, static_cast<std::size_t>(Olvasott));
+      } else {
+        ::close(Figyelt[i].fd);
+        Figyelt[i].fd = -1;
+        --Nyitott;
+      }
+    }
+  }
+  int Nyers = 0;
+  ::waitpid(Azonosito, &Nyers, 0);
+  Eredmeny.Kod = Allapot(Nyers);
+  return Eredmeny;
+}
+
+std::string GyermekbenFuttat(const std::function<std::string()>& Munka, bool JogokatElhagy) {
+  std::array<int, 2> Cso{};
+  if (::pipe(Cso.data()) != 0) throw std::runtime_error("pipe");
+  const pid_t Azonosito = ::fork();
+  if (Azonosito < 0) throw std::runtime_error("fork");
+  if (Azonosito == 0) {
+    ::close(Cso[0]);
+    std::string Valasz;
+    if (JogokatElhagy && RootkentFut() &&
+        (::setgroups(0, nullptr) != 0 || ::setresgid(Senki, Senki, Senki) != 0 ||
+         ::setresuid(Senki, Senki, Senki) != 0)) {
+      Valasz = "<gyermek: nem tudott jogokat elhagyni>";
+    } else {
+      try {
+        Valasz = Munka();
+      } catch (const std::exception& Hiba) {
+        Valasz = std::string("<gyermek: kivétel: ") + Hiba.what() + ">";
+      }
+    }
+    std::size_t Kiirt = 0;
+    while (Kiirt < Valasz.size()) {
+      const ssize_t Most = ::write(Cso[1], Valasz.data() + Kiirt, Valasz.size() - Kiirt);
+      if (Most <= 0) break;
+      Kiirt += static_cast<std::size_t>(Most);
+    }
+    ::_exit(0);
+  }
+  ::close(Cso[1]);
+  std::string Valasz;
+  char Puffer[4096];
+  ssize_t Olvasott = 0;
+  while ((Olvasott = ::read(Cso[0], Puffer, sizeof Puffer)) > 0) {
+    Valasz.append(Puffer, static_cast<std::size_t>(Olvasott));
+  }
+  ::close(Cso[0]);
+  int Nyers = 0;
+  ::waitpid(Azonosito, &Nyers, 0);
+  if (Allapot(Nyers) != 0) return "<gyermek: " + std::to_string(Allapot(Nyers)) + ">";
+  return Valasz;
+}
+
+}  // namespace teszt

@@ -1,0 +1,76 @@
+#include "support/rekordok.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "support/cp1250.h"
+
+namespace teszt {
+
+adat::TElem Elem(adat::TSzint Szint, std::string_view Nev, std::string_view Cim,
+                 std::string_view Tel, std::int32_t Fizu) {
+  adat::TElem Uj;
+  Uj.Szint = Szint;
+  Uj.Nev.Beallit(W(Nev));
+  Uj.Cim.Beallit(W(Cim));
+  Uj.Tel.Beallit(W(Tel));
+  Uj.Fizu = Fizu;
+  return Uj;
+}
+
+adat::TElem Egyetem(std::string_view Nev) { return Elem(adat::TSzint::Egyetem, Nev, "Fő tér 1.", "1234567"); }
+adat::TElem Kar(std::string_view Nev) { return Elem(adat::TSzint::Kar, Nev, "Kar utca 2.", "2345678"); }
+adat::TElem Tanszek(std::string_view Nev) { return Elem(adat::TSzint::Tanszek, Nev, "Tan út 3.", "3456789"); }
+adat::TElem Dolgozo(std::string_view Nev, std::int32_t Fizu) {
+  return Elem(adat::TSzint::Dolgozo, Nev, "Kövi dűlő 284.", "7514421", Fizu);
+}
+
+std::vector<adat::TElem> Vaz(std::string_view Betuk) {
+  std::vector<adat::TElem> Elemek;
+  for (const char Betu : Betuk) {
+    const std::string Nev = std::string(1, Betu) + std::to_string(Elemek.size() + 1);
+    switch (Betu) {
+      case 'E': Elemek.push_back(Egyetem(Nev)); break;
+      case 'K': Elemek.push_back(Kar(Nev)); break;
+      case 'T': Elemek.push_back(Tanszek(Nev)); break;
+      case 'D': Elemek.push_back(Dolgozo(Nev, 20000)); break;
+      case 'U': Elemek.push_back(Elem(adat::TSzint::Ures, Nev)); break;
+      default: throw std::invalid_argument("Vaz: " + std::string(1, Betu));
+    }
+  }
+  return Elemek;
+}
+
+std::string Bajtok(const std::vector<adat::TElem>& Elemek) {
+  std::string Tartalom(Elemek.size() * adat::ElemMeret, '\0');
+  for (std::size_t i = 0; i < Elemek.size(); ++i) {
+    adat::ElemKodol(Elemek[i], reinterpret_cast<unsigned char*>(Tartalom.data()) + i * adat::ElemMeret);
+  }
+  return Tartalom;
+}
+
+void FajlIr(const std::string& Ut, std::string_view Tartalom) {
+  std::ofstream Fajl(Ut, std::ios::binary | std::ios::trunc);
+  Fajl.write(Tartalom.data(), static_cast<std::streamsize>(Tartalom.size()));
+  if (!Fajl) throw std::runtime_error("cannot write " + Ut);
+}
+
+void FajlIr(const std::string& Ut, const std::vector<adat::TElem>& Elemek) { FajlIr(Ut, Bajtok(Elemek)); }
+
+std::string FajlOlvas(const std::string& Ut) {
+  std::ifstream Fajl(Ut, std::ios::binary);
+  if (!Fajl) throw std::runtime_error("cannot read " + Ut);
+  return std::string(std::istreambuf_iterator<char>(Fajl), {});
+}
+
+std::vector<adat::TElem> Rekordok(const std::string& Ut) {
+  const std::string Tartalom = FajlOlvas(Ut);
+  std::vector<adat::TElem> Elemek;
+  for (std::size_t i = 0; i + adat::ElemMeret <= Tartalom.size(); i += adat::ElemMeret) {
+    Elemek.push_back(adat::ElemDekodol(reinterpret_cast<const unsigned char*>(Tartalom.data()) + i));
+  }
+  return Elemek;
+}
+
+}  // namespace teszt
