@@ -14,7 +14,9 @@
 #include "data/max_tanszek.h"
 #include "data/veletlen.h"
 #include "listing/maskent_lista.h"
+#include "listing/osszegfok_lista.h"
 #include "listing/sima_lista.h"
+#include "listing/tanszekenkent_lista.h"
 
 namespace cli {
 namespace {
@@ -31,8 +33,11 @@ void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
       lista::MaskentLista(Allapot.FajlNev, Allapot, Kimenet);
       break;
     case TStilus::Tanszekenkent:
+      lista::TanszekenkentLista(Allapot.FajlNev, Allapot, Kimenet);
+      break;
     case TStilus::Osszegfok:
-      throw THasznalatiHiba("ez a listastílus még nem készült el");
+      lista::OsszegfokLista(Allapot.FajlNev, Allapot, Kimenet);
+      break;
   }
 }
 

@@ -87,10 +87,7 @@ void TFile::Olvas(TElem& Elem) {
   Elem = ElemDekodol(Puffer.data() + PufferEleje);
   PufferEleje += ElemMeret;
   ++Pozicio;
-  if (!ElemErvenyes(Elem)) {
-    throw TFajlHiba("Hib\xE1s adat a(z) " + std::to_string(Pozicio) +  // Hibás
-                    ". rekordban: " + ElemHibaLeiras(Elem));
-  }
+  if (!ElemErvenyes(Elem)) throw HibasRekord(Pozicio, ElemHibaLeiras(Elem));
 }
 
 void TFile::Ir(const TElem& Elem) {

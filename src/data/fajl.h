@@ -40,6 +40,8 @@ class TFile {
   void Ir(const TElem& Elem);
 
   bool Nyitva() const { return Leiro >= 0; }
+  // Records read or written so far: the position of the last record read.
+  std::uint64_t Hely() const { return Pozicio; }
 
  private:
   [[noreturn]] void RendszerHiba(int Hibakod) const;

@@ -19,6 +19,10 @@ bool SzuloMappaLetezik(const std::string& Utvonal) {
 
 }  // namespace
 
+TFajlHiba HibasRekord(std::uint64_t Hely, const std::string& Leiras) {
+  return TFajlHiba("Hib\xE1s adat a(z) " + std::to_string(Hely) + ". rekordban: " + Leiras);  // Hibás
+}
+
 std::string IsmeretlenHibaSzoveg(int Szam) {
   char Szoveg[48];
   std::snprintf(Szoveg, sizeof Szoveg, "Unknown Run-Time error : %3.3d", Szam);

@@ -3,6 +3,7 @@
 // command that meets it ends at that operation. Nothing in the core catches it.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,9 @@ inline constexpr const char* ErvenytelenFajlnev = "Invalid filename";
 inline constexpr const char* HozzaferesMegtagadva = "Access denied";
 inline constexpr const char* TulSokNyitottFajl = "Too many open files";
 inline constexpr const char* OlvasasAVegenTul = "Read past end of file";
+
+// The failure of an invalid record: "Hibás adat a(z) 4. rekordban: " + Leiras.
+TFajlHiba HibasRekord(std::uint64_t Hely, const std::string& Leiras);
 
 // "Unknown Run-Time error : 028" for failure number 28: at least three digits.
 std::string IsmeretlenHibaSzoveg(int Szam);

@@ -10,7 +10,9 @@
 #include "data/futas_allapot.h"
 #include "data/generalas.h"
 #include "listing/maskent_lista.h"
+#include "listing/osszegfok_lista.h"
 #include "listing/sima_lista.h"
+#include "listing/tanszekenkent_lista.h"
 #include "support/cp1250.h"
 #include "support/folyamat.h"
 #include "support/ideiglenes_mappa.h"
@@ -74,6 +76,10 @@ TEST_F(CliTest, ListsInBothEncodings) {
     EXPECT_EQ(Eredmeny.Ki, Varhato(lista::SimaLista, Ut("zova.dat"), Laphossz));
     Eredmeny = Cli({"lista", "maskent", "--laphossz=" + L, Ut("zova.dat"), "--kodolas=cp1250"});
     EXPECT_EQ(Eredmeny.Ki, Varhato(lista::MaskentLista, Ut("zova.dat"), Laphossz));
+    Eredmeny = Cli({"lista", "tanszekenkent", "--laphossz=" + L, "--kodolas=cp1250", Ut("zova.dat")});
+    EXPECT_EQ(Eredmeny.Ki, Varhato(lista::TanszekenkentLista, Ut("zova.dat"), Laphossz));
+    Eredmeny = Cli({"lista", "osszegfok", "--laphossz=" + L, "--kodolas=cp1250", Ut("zova.dat")});
+    EXPECT_EQ(Eredmeny.Ki, Varhato(lista::OsszegfokLista, Ut("zova.dat"), Laphossz));
   }
   const auto Utf8 = Cli({"lista", "sima", Ut("zova.dat")});
   EXPECT_EQ(Utf8.Kod, 0);
@@ -105,6 +111,7 @@ TEST_F(CliTest, FailuresExitWith1AndKeepWhatWasWritten) {
   const std::string Eleje = Varhato(lista::SimaLista, Ut("eleje.dat"), 20);
   EXPECT_EQ(Eredmeny.Ki, Eleje.substr(0, Eleje.size() - 11 * 2 - 78));
 
+  teszt::FajlIr(Ut("ures.dat"), std::string());
   struct TEset {
     std::vector<std::string> Argumentumok;
     const char* Szoveg;
@@ -115,6 +122,8 @@ TEST_F(CliTest, FailuresExitWith1AndKeepWhatWasWritten) {
            TEset{{"maxtanszek", Mappa.Ut().string()}, "Access denied"},
            TEset{{"maxtanszek", Ut("eleje.dat") + "/x"}, "Invalid filename"},
            TEset{{"generalas", Ut("nincs/a.dat")}, "Invalid filename"},
+           TEset{{"lista", "tanszekenkent", Ut("ures.dat")}, "Read past end of file"},
+           TEset{{"lista", "osszegfok", Ut("ures.dat")}, "Read past end of file"},
        }) {
     const auto Hiba = Cli(Eset.Argumentumok);
     EXPECT_EQ(Hiba.Kod, 1) << Eset.Szoveg;

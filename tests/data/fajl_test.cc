@@ -205,12 +205,20 @@ TEST_F(FajlTest, ReadingNeedsReadAccessOnlyAndWritingNeedsWriteAccess) {
 TEST_F(FajlTest, TooManyOpenFiles) {
   teszt::FajlIr(Ut(), teszt::Vaz("E"));
   const std::string Szoveg = teszt::GyermekbenFuttat([&] {
-    const rlimit Korlat{0, 0};  // no new descriptor may be opened
+    // A low limit, and every descriptor under it taken.
+    const rlimit Korlat{64, 64};
     ::setrlimit(RLIMIT_NOFILE, &Korlat);
-    return Hibaja([&] {
+    std::vector<int> Foglalt;
+    for (int Leiro; (Leiro = ::dup(0)) >= 0;) Foglalt.push_back(Leiro);
+    try {
       TFile Fajl;
       Fajl.Megnyit(Ut(), TMegnyitasMod::Olvasas);
-    });
+      return std::string("opened");
+    } catch (const TFajlHiba& Hiba) {
+      // The sanitizers need descriptors of their own to inspect the failure.
+      for (const int Leiro : Foglalt) ::close(Leiro);
+      return std::string(Hiba.what());
+    }
   });
   EXPECT_EQ(Szoveg, "Too many open files");
 }

@@ -1,0 +1,28 @@
+#include "listing/be_egyseg.h"
+
+namespace lista {
+
+void TBeEgyseg::Uj() {
+  Elemek.clear();
+  Osszes = 0;
+  Folyamatos = false;
+}
+
+void TBeEgyseg::Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem, std::int64_t Fizu) {
+  Elemek.push_back({Elem, Fizu});
+  ++Osszes;
+  if (!Folyamatos && Elemek.size() > CsoportKorlat) {
+    // Longer than any page: whatever the page-break rule, it begins a new page.
+    Lap.Lablec();
+    Lap.Fejlec();
+    Folyamatos = true;
+  }
+  if (Folyamatos) Kiir(Lap);
+}
+
+void TBeEgyseg::Kiir(TLapszerkeszto& Lap) {
+  for (const auto& Sor : Elemek) Lap.ElemKiir(Sor.Elem, Sor.Fizu);
+  Elemek.clear();
+}
+
+}  // namespace lista

@@ -1,0 +1,55 @@
+#include "listing/tanszekenkent_lista.h"
+
+namespace lista {
+
+void EgysegOlvasas(adat::TFile& Fajl, TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
+  Egyseg.Uj();
+  Egyseg.Hozzaad(Lap, Egyseg.Kovetkezo);
+  if (Fajl.Vege()) {  // the file's only record: nothing follows it
+    Egyseg.Kovetkezo = adat::UresElem;
+    Egyseg.VanKovetkezo = false;
+    return;
+  }
+  Fajl.Olvas(Egyseg.Kovetkezo);
+  while (!Fajl.Vege() && Egyseg.Kovetkezo.Szint == adat::TSzint::Dolgozo) {
+    Egyseg.Hozzaad(Lap, Egyseg.Kovetkezo);
+    Fajl.Olvas(Egyseg.Kovetkezo);
+  }
+  if (Fajl.Vege()) {  // the file's last record ends the group, whatever its level
+    Egyseg.Hozzaad(Lap, Egyseg.Kovetkezo);
+    Egyseg.Kovetkezo = adat::UresElem;
+    Egyseg.VanKovetkezo = false;
+  }
+}
+
+void EgysegKiiras(TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
+  const auto& Allapot = Lap.Allapot();
+  if (!Egyseg.Folyamatban() &&
+      static_cast<std::int64_t>(Allapot.SorDb) + static_cast<std::int64_t>(Egyseg.Db()) + 1 >=
+          Allapot.Laphossz) {
+    Lap.Lablec();
+    Lap.Fejlec();
+  }
+  Egyseg.Kiir(Lap);
+  Egyseg.Uj();
+}
+
+void TanszekenkentLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
+                        TKimenet& Kimenet) {
+  TLapszerkeszto Lap(Allapot, Kimenet);
+  adat::TFile Fajl;
+  Fajl.Megnyit(FajlNev, adat::TMegnyitasMod::Olvasas);
+  TBeEgyseg Egyseg;
+  Fajl.Olvas(Egyseg.Kovetkezo);
+  Egyseg.VanKovetkezo = true;
+  Lap.ListaKezdes();
+  Lap.Fejlec();
+  while (Egyseg.VanKovetkezo) {
+    EgysegOlvasas(Fajl, Egyseg, Lap);
+    EgysegKiiras(Egyseg, Lap);
+  }
+  Fajl.Lezar();
+  if (Allapot.SorDb != 0) Lap.Lablec();
+}
+
+}  // namespace lista

@@ -1,0 +1,27 @@
+// The department-paged listing: page breaks fall only between groups. A group
+// is one record of any level and the employee records that follow it; a group
+// that does not leave a free record line below it on the current page begins
+// a new page.
+#pragma once
+
+#include <string>
+
+#include "data/fajl.h"
+#include "data/futas_allapot.h"
+#include "listing/be_egyseg.h"
+#include "listing/kimenet.h"
+#include "listing/lapszerkeszto.h"
+
+namespace lista {
+
+// The first record is read before the output is touched: a file that cannot
+// be opened or holds no whole record leaves the previous listing in place.
+void TanszekenkentLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
+                        TKimenet& Kimenet);
+
+// Reads one group: the waiting record, then the employees after it.
+void EgysegOlvasas(adat::TFile& Fajl, TBeEgyseg& Egyseg, TLapszerkeszto& Lap);
+// Breaks the page when SorDb + Db + 1 >= Laphossz, then prints the group.
+void EgysegKiiras(TBeEgyseg& Egyseg, TLapszerkeszto& Lap);
+
+}  // namespace lista
