@@ -1,5 +1,8 @@
-// The generator, the largest-department scan and the listings on a file of
-// 1,000,000 records, into a line store that keeps every line.
+// The generator, the largest-department scan and the four listings on a file
+// of 1,000,000 records, into a line store that keeps every line. The file is
+// the generator's file at page length 100, repeated; the listings run at page
+// length 20 (its departments then outgrow the page) and at 100, where it was
+// generated. The line store is reused, so the figures leave out its growth.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,8 +13,10 @@
 #include "data/generalas.h"
 #include "data/max_tanszek.h"
 #include "listing/maskent_lista.h"
+#include "listing/osszegfok_lista.h"
 #include "listing/sima_lista.h"
 #include "listing/sor_tar.h"
+#include "listing/tanszekenkent_lista.h"
 
 namespace {
 
@@ -51,7 +56,7 @@ template <auto Lista>
 void BM_Lista(benchmark::State& State) {
   const auto& Ut = NagyFajl();
   adat::TFutasAllapot Allapot;
-  Allapot.Laphossz = 20;
+  Allapot.Laphossz = static_cast<std::int32_t>(State.range(0));
   lista::TSorTar Tar;
   for (auto _ : State) {
     Lista(Ut, Allapot, Tar);
@@ -60,8 +65,10 @@ void BM_Lista(benchmark::State& State) {
   State.SetItemsProcessed(static_cast<std::int64_t>(State.iterations() * Rekordok));
   State.counters["sorok"] = static_cast<double>(Tar.Sorok());
 }
-BENCHMARK(BM_Lista<lista::SimaLista>)->Name("BM_SimaLista")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Lista<lista::MaskentLista>)->Name("BM_MaskentLista")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lista<lista::SimaLista>)->Name("BM_SimaLista")->Arg(20)->Arg(100)->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lista<lista::MaskentLista>)->Name("BM_MaskentLista")->Arg(20)->Arg(100)->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lista<lista::TanszekenkentLista>)->Name("BM_TanszekenkentLista")->Arg(20)->Arg(100)->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lista<lista::OsszegfokLista>)->Name("BM_OsszegfokLista")->Arg(20)->Arg(100)->MinTime(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
