@@ -21,24 +21,23 @@
 namespace cli {
 namespace {
 
+using TListazo = void (*)(const std::string&, adat::TFutasAllapot&, lista::TKimenet&);
+
+TListazo Listazo(TStilus Stilus) {
+  switch (Stilus) {
+    case TStilus::Sima: return lista::SimaLista;
+    case TStilus::Maskent: return lista::MaskentLista;
+    case TStilus::Tanszekenkent: return lista::TanszekenkentLista;
+    case TStilus::Osszegfok: return lista::OsszegfokLista;
+  }
+  return lista::SimaLista;
+}
+
 void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
   adat::TFutasAllapot Allapot;
   Allapot.FajlNev = Parancs.Fajlok.front();
   Allapot.Laphossz = Parancs.Laphossz;
-  switch (Parancs.Stilus) {
-    case TStilus::Sima:
-      lista::SimaLista(Allapot.FajlNev, Allapot, Kimenet);
-      break;
-    case TStilus::Maskent:
-      lista::MaskentLista(Allapot.FajlNev, Allapot, Kimenet);
-      break;
-    case TStilus::Tanszekenkent:
-      lista::TanszekenkentLista(Allapot.FajlNev, Allapot, Kimenet);
-      break;
-    case TStilus::Osszegfok:
-      lista::OsszegfokLista(Allapot.FajlNev, Allapot, Kimenet);
-      break;
-  }
+  Listazo(Parancs.Stilus)(Allapot.FajlNev, Allapot, Kimenet);
 }
 
 // Runs the command; the file it is working on when it fails is left in Fajl.

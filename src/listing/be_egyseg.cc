@@ -17,10 +17,18 @@ void TBeEgyseg::Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem, std::int64
     Lap.Fejlec();
     Folyamatos = true;
   }
-  if (Folyamatos) Kiir(Lap);
+  if (Folyamatos) Kiurit(Lap);
 }
 
-void TBeEgyseg::Kiir(TLapszerkeszto& Lap) {
+void TBeEgyseg::Kiir(TLapszerkeszto& Lap, bool UjLap) {
+  if (UjLap && !Folyamatos) {
+    Lap.Lablec();
+    Lap.Fejlec();
+  }
+  Kiurit(Lap);
+}
+
+void TBeEgyseg::Kiurit(TLapszerkeszto& Lap) {
   for (const auto& Sor : Elemek) Lap.ElemKiir(Sor.Elem, Sor.Fizu);
   Elemek.clear();
 }

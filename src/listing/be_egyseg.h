@@ -39,16 +39,20 @@ class TBeEgyseg {
   void Uj();
   void Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem, std::int64_t Fizu);
   void Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem) { Hozzaad(Lap, Elem, Elem.Fizu); }
-  // Lines in the group so far, those already on the page included.
-  std::size_t Db() const { return Osszes; }
-  // Whether the group has outgrown the buffer and already begun its page.
-  bool Folyamatban() const { return Folyamatos; }
-  // Writes the lines still held, in order.
-  void Kiir(TLapszerkeszto& Lap);
+  // SorDb + Db + 1, formed as ordinary integers: what the page-break rules
+  // of the listings compare with Laphossz.
+  std::int64_t Igeny(const TLapszerkeszto& Lap) const {
+    return static_cast<std::int64_t>(Lap.Allapot().SorDb) + static_cast<std::int64_t>(Osszes) + 1;
+  }
+  // Prints the group, beginning a new page first when UjLap is set (a group
+  // that has outgrown the buffer has begun its page already).
+  void Kiir(TLapszerkeszto& Lap, bool UjLap);
 
  private:
+  void Kiurit(TLapszerkeszto& Lap);
+
   std::vector<TCsoportSor> Elemek;
-  std::size_t Osszes = 0;
+  std::size_t Osszes = 0;  // lines in the group, those already on the page included
   bool Folyamatos = false;
 };
 

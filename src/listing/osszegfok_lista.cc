@@ -59,14 +59,8 @@ void OsszegEgysegOlvasas(adat::TFile& Fajl, TBeEgyseg& Egyseg, TOsszegek& Osszeg
 }
 
 void OsszegEgysegKiiras(TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
-  const auto& Allapot = Lap.Allapot();
-  if (!Egyseg.Folyamatban() &&
-      static_cast<std::int64_t>(Allapot.SorDb) + static_cast<std::int64_t>(Egyseg.Db()) + 1 >
-          Allapot.Laphossz) {
-    Lap.Lablec();
-    Lap.Fejlec();
-  }
-  Egyseg.Kiir(Lap);
+  // A group that ends exactly on the page's last record line stays.
+  Egyseg.Kiir(Lap, Egyseg.Igeny(Lap) > Lap.Allapot().Laphossz);
 }
 
 void OsszegfokLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimenet& Kimenet) {

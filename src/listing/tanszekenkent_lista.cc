@@ -23,14 +23,8 @@ void EgysegOlvasas(adat::TFile& Fajl, TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
 }
 
 void EgysegKiiras(TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
-  const auto& Allapot = Lap.Allapot();
-  if (!Egyseg.Folyamatban() &&
-      static_cast<std::int64_t>(Allapot.SorDb) + static_cast<std::int64_t>(Egyseg.Db()) + 1 >=
-          Allapot.Laphossz) {
-    Lap.Lablec();
-    Lap.Fejlec();
-  }
-  Egyseg.Kiir(Lap);
+  // A group that would end on the page's last record line moves on too.
+  Egyseg.Kiir(Lap, Egyseg.Igeny(Lap) >= Lap.Allapot().Laphossz);
   Egyseg.Uj();
 }
 
