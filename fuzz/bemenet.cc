@@ -1,0 +1,20 @@
+#include "bemenet.h"
+
+#include "data/elem.h"
+
+namespace fuzz {
+
+TBemenet Felmer(const std::uint8_t* Adat, std::size_t Meret) {
+  TBemenet Bemenet;
+  Bemenet.Rekordok = Meret / adat::ElemMeret;
+  for (std::size_t i = 0; i < Bemenet.Rekordok; ++i) {
+    if (!adat::ElemErvenyes(adat::ElemDekodol(Adat + i * adat::ElemMeret))) {
+      Bemenet.MindErvenyes = false;
+      Bemenet.ElsoHibas = i;
+      break;
+    }
+  }
+  return Bemenet;
+}
+
+}  // namespace fuzz
