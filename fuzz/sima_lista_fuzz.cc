@@ -21,11 +21,11 @@
 
 namespace {
 
-// The lines as the command-line tool writes them, into /dev/null.
+// The lines as the command-line tool writes them, into /dev/null. One sink
+// for the whole run: its megabyte buffer would cost more than the listing.
 void Utf8Kimenetre(const fuzz::TListaEredmeny& Eredmeny) {
   static const cli::TUtf8Atalakito Atalakito;
-  static const int Semmi = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  cli::TStdoutKimenet Kimenet(Semmi, &Atalakito);
+  static cli::TStdoutKimenet Kimenet(::open("/dev/null", O_WRONLY | O_CLOEXEC), &Atalakito);
   for (const auto& Sor : Eredmeny.Sorok) Kimenet.Hozzafuz(Sor);
   Kimenet.Kiurit();
 }
