@@ -9,6 +9,7 @@ CSOMAGOK=(
   libgtest-dev libgmock-dev          # GoogleTest
   libbenchmark-dev                   # Google Benchmark (bench/)
   util-linux                         # setpriv: permission tests run as "nobody"
+  clang libclang-rt-14-dev           # libFuzzer: the fuzz targets (fuzz/)
 )
 
 hianyzo=()

@@ -8,3 +8,11 @@ cmake -S . -B build-teszt -G Ninja -DCMAKE_BUILD_TYPE=Debug -DADATFELDOLGOZAS_SA
 cmake --build build-teszt
 cd build-teszt
 ctest --output-on-failure -j "$(nproc)"
+
+# The fuzz targets, each fuzzing a few seconds from its seed corpus (clang's
+# libFuzzer with the same sanitizers), so that a new crash shows up here too.
+cd ..
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DADATFELDOLGOZAS_FUZZ=ON \
+  -DADATFELDOLGOZAS_TESTS=OFF -DADATFELDOLGOZAS_BENCH=OFF -DADATFELDOLGOZAS_UI=OFF
+cmake --build build-fuzz
+ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)"
