@@ -20,11 +20,10 @@
 
 namespace {
 
-// A record line without its salary figure: the level label (empty for level
-// Ures), then the name, address and telephone columns, each closed by '|'.
+// A record line without its salary figure: the level label, then the name,
+// address and telephone columns, each closed by '|'.
 std::string_view FizuNelkul(std::string_view Sor) {
-  const std::size_t Jel = Sor.front() == '|' ? 0 : 1;
-  return Sor.substr(0, Jel + 1 + 28 + 1 + 26 + 1 + 9 + 1);
+  return Sor.substr(0, 1 + 1 + 28 + 1 + 26 + 1 + 9 + 1);
 }
 
 }  // namespace
