@@ -1,0 +1,63 @@
+#include "ui/allapotsor.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace ablak {
+namespace {
+
+struct TPanelLeiras {
+  int Szelesseg;
+  Qt::Alignment Igazitas;
+  const char* Felirat;  // UTF-8; empty for a value panel
+};
+
+constexpr Qt::Alignment Jobbra = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment Balra = Qt::AlignLeft | Qt::AlignVCenter;
+
+constexpr std::array<TPanelLeiras, TAllapotsor::PanelekSzama> PanelLeirasok = {{
+    {60, Jobbra, "Laphossz:"},
+    {50, Balra, ""},
+    {60, Jobbra, "Listatípus:"},
+    {100, Balra, ""},
+    {50, Jobbra, "Fájlnév:"},
+    {270, Balra, ""},
+    {80, Jobbra, "Max.Tanszék:"},
+    {50, Balra, ""},
+}};
+
+}  // namespace
+
+TAllapotsor::TAllapotsor(QWidget* Szulo) : QStatusBar(Szulo) {
+  setObjectName(QStringLiteral("sbAllapotok"));
+  setToolTip(QString::fromUtf8("Álapotok"));
+  setFixedHeight(20);
+  // The panels keep their widths; a window narrower than all of them cuts
+  // off the last ones instead of refusing to shrink.
+  auto* Sav = new QWidget(this);
+  Sav->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto* Sor = new QHBoxLayout(Sav);
+  Sor->setSizeConstraint(QLayout::SetNoConstraint);
+  Sor->setContentsMargins(0, 0, 0, 0);
+  Sor->setSpacing(0);
+  for (int i = 0; i < PanelekSzama; ++i) {
+    const TPanelLeiras& Leiras = PanelLeirasok[static_cast<std::size_t>(i)];
+    auto* Cimke = new QLabel(QString::fromUtf8(Leiras.Felirat), Sav);
+    Cimke->setObjectName(QStringLiteral("sbAllapotokPanel%1").arg(i));
+    Cimke->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Cimke->setFixedWidth(Leiras.Szelesseg);
+    Cimke->setAlignment(Leiras.Igazitas);
+    Sor->addWidget(Cimke);
+    Panelek[static_cast<std::size_t>(i)] = Cimke;
+  }
+  Sor->addStretch(1);
+  addWidget(Sav, 1);
+}
+
+void TAllapotsor::Beallit(int Index, const QString& Szoveg) { Panel(Index).setText(Szoveg); }
+
+QString TAllapotsor::Szoveg(int Index) const { return Panel(Index).text(); }
+
+QLabel& TAllapotsor::Panel(int Index) const { return *Panelek.at(static_cast<std::size_t>(Index)); }
+
+}  // namespace ablak

@@ -1,0 +1,40 @@
+// The dialog layer with scripted answers: each dialog takes the next answer
+// from its queue and records what it was shown. A dialog asked for with no
+// answer left is recorded in Varatlan and answered as if cancelled.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+#include "ui/parbeszed.h"
+
+namespace teszt {
+
+class TForgatokonyv : public ablak::TParbeszed {
+ public:
+  // Answers, used up in order.
+  std::deque<std::optional<QString>> Mentesek;     // save dialog: a path, or cancel
+  std::deque<std::optional<QString>> Megnyitasok;  // open dialog: a path, or cancel
+  std::deque<bool> Valaszok;                       // Yes (true) or No
+  ablak::THibaValasz HibaValasz = ablak::THibaValasz::Folytatas;
+
+  // What the program showed.
+  QStringList Kerdesek;
+  QStringList Uzenetek;
+  QStringList Hibak;
+  QStringList Varatlan;
+  Qt::CursorShape UtolsoKurzor = Qt::ArrowCursor;  // the pointer while the last box was shown
+
+  std::optional<QString> MentesiUt(QFileDialog& sdKi) override;
+  std::optional<QString> MegnyitasiUt(QFileDialog& odBe) override;
+  bool Kerdes(QWidget* Szulo, const QString& Szoveg) override;
+  void Informacio(QWidget* Szulo, const QString& Szoveg) override;
+  ablak::THibaValasz HibaJelentes(QWidget* Szulo, const QString& Szoveg) override;
+
+ private:
+  void KurzorFeljegyzese();
+};
+
+}  // namespace teszt
