@@ -1,0 +1,195 @@
+// The output view on a listing of 1,000,000 records, driven through the main
+// window's menu as a user drives it: "Lapozott -- &Sima" until the first page
+// is painted, scrolling to the end, a repaint, and the memory the view holds.
+//
+//   build/adatfeldolgozas-ui-bench                 (offscreen unless QT_QPA_PLATFORM is set)
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "data/generalas.h"
+#include "ui/fo_ablak.h"
+#include "ui/kimeneti_nezet.h"
+#include "ui/parbeszed.h"
+
+namespace {
+
+constexpr std::uint64_t Rekordok = 1'000'000;
+
+// The generator's first file at page length 20, repeated up to a million
+// records: every department fits a page of 20 lines, so the file opens at
+// the default page length and lists as about 85 MB of text.
+std::string NagyFajl() {
+  const auto Ut = std::filesystem::temp_directory_path() / "adatfeldolgozas-ui-bench-1m.dat";
+  if (std::filesystem::exists(Ut) && std::filesystem::file_size(Ut) == Rekordok * adat::ElemMeret) {
+    return Ut.string();
+  }
+  const std::string Minta = Ut.string() + ".minta";
+  adat::TVeletlen Veletlen;
+  adat::Generalas(Minta, adat::TFutasAllapot{}, Veletlen);
+  std::ifstream Be(Minta, std::ios::binary);
+  const std::string Tartalom{std::istreambuf_iterator<char>(Be), {}};
+  std::filesystem::remove(Minta);
+  std::ofstream Ki(Ut, std::ios::binary | std::ios::trunc);
+  const std::uint64_t Bajtok = Rekordok * adat::ElemMeret;
+  for (std::uint64_t Irt = 0; Irt < Bajtok; Irt += Tartalom.size()) {
+    Ki.write(Tartalom.data(),
+             static_cast<std::streamsize>(std::min<std::uint64_t>(Tartalom.size(), Bajtok - Irt)));
+  }
+  if (!Ki) throw std::runtime_error("cannot write " + Ut.string());
+  return Ut.string();
+}
+
+// Answers the open dialog with the big file; nothing else is asked.
+class TMeresParbeszed : public ablak::TParbeszed {
+ public:
+  explicit TMeresParbeszed(std::string Ut) : Fajl(std::move(Ut)) {}
+  std::optional<QString> MentesiUt(QFileDialog&) override { return std::nullopt; }
+  std::optional<QString> MegnyitasiUt(QFileDialog&) override {
+    return QString::fromStdString(Fajl);
+  }
+  bool Kerdes(QWidget*, const QString&) override { return false; }
+  void Informacio(QWidget*, const QString&) override {
+    throw std::logic_error("unexpected message");
+  }
+  ablak::THibaValasz HibaJelentes(QWidget*, const QString& Szoveg) override {
+    throw std::runtime_error(Szoveg.toStdString());
+  }
+
+ private:
+  std::string Fajl;
+};
+
+// Counts the paints of the output view.
+class TFestesSzamlalo : public QObject {
+ public:
+  int Festesek = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* Esemeny) override {
+    if (Esemeny->type() == QEvent::Paint) ++Festesek;
+    return false;
+  }
+};
+
+// The main window, shown, with the big file opened through the menu.
+struct TKornyezet {
+  TMeresParbeszed Parbeszed{NagyFajl()};
+  ablak::TfmFoAblak Ablak{Parbeszed};
+  TFestesSzamlalo Szamlalo;
+
+  TKornyezet() {
+    Ablak.show();
+    QCoreApplication::processEvents();
+    Nezet().viewport()->installEventFilter(&Szamlalo);
+    Menupont("miMegnyit").trigger();
+    if (!Ablak.ListazasEngedelyezve()) throw std::runtime_error("the file did not open");
+  }
+  ablak::TKimenetiNezet& Nezet() { return Ablak.mmOutput(); }
+  QAction& Menupont(const char* Nev) {
+    return *Ablak.findChild<QAction*>(QString::fromLatin1(Nev));
+  }
+  // What the user waits for: the command's own work, the view's scroll bars,
+  // and the paint of what is visible.
+  void Megjelenit() {
+    QCoreApplication::sendPostedEvents();
+    Nezet().viewport()->repaint();
+  }
+};
+
+TKornyezet& Kornyezet() {
+  static TKornyezet Egyetlen;
+  return Egyetlen;
+}
+
+// The process's resident memory, in bytes.
+double Rezidens() {
+  std::ifstream Allapot("/proc/self/statm");
+  double Lapok = 0;
+  double Rezidens = 0;
+  Allapot >> Lapok >> Rezidens;
+  return Rezidens * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+void Szamlalok(benchmark::State& State, TKornyezet& K) {
+  const auto& Tar = K.Nezet().Tarolo();
+  // What the listing on show costs in resident memory: the process with it,
+  // less the process after the view is cleared.
+  const double Vele = Rezidens();
+  K.Nezet().Torol();
+  State.counters["rezidens_MB"] = (Vele - Rezidens()) / 1e6;
+  K.Menupont("miSima").trigger();
+  K.Megjelenit();
+  State.counters["sorok"] = static_cast<double>(Tar.Sorok());
+  State.counters["szoveg_MB"] = static_cast<double>(Tar.Meret()) / 1e6;
+  State.counters["tarolo_MB"] = static_cast<double>(Tar.Foglalas()) / 1e6;
+  State.counters["tarolo_per_szoveg"] =
+      static_cast<double>(Tar.Foglalas()) / static_cast<double>(Tar.Meret());
+}
+
+// "Lapozott -- &Sima" through the menu until its first page is on screen.
+void BM_SimaListaMenubolElsoLapig(benchmark::State& State) {
+  TKornyezet& K = Kornyezet();
+  QAction& miSima = K.Menupont("miSima");
+  for (auto _ : State) {
+    const int Elotte = K.Szamlalo.Festesek;
+    miSima.trigger();
+    K.Megjelenit();
+    if (K.Szamlalo.Festesek == Elotte) State.SkipWithError("no paint");
+  }
+  Szamlalok(State, K);
+}
+BENCHMARK(BM_SimaListaMenubolElsoLapig)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// Ctrl+End and the paint of the last page, then back to the top.
+void BM_VegereGorgetes(benchmark::State& State) {
+  TKornyezet& K = Kornyezet();
+  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  K.Megjelenit();
+  QScrollBar* Sav = K.Nezet().verticalScrollBar();
+  std::size_t Utolso = 0;
+  for (auto _ : State) {
+    Sav->triggerAction(QAbstractSlider::SliderToMaximum);
+    K.Nezet().viewport()->repaint();
+    State.PauseTiming();
+    Utolso = K.Nezet().ElsoLathatoSor();
+    Sav->triggerAction(QAbstractSlider::SliderToMinimum);
+    K.Nezet().viewport()->repaint();
+    State.ResumeTiming();
+  }
+  State.counters["elso_lathato_sor_a_vegen"] = static_cast<double>(Utolso);
+}
+BENCHMARK(BM_VegereGorgetes)->Unit(benchmark::kMicrosecond);
+
+// A repaint of the whole view in the middle of the listing.
+void BM_Ujrafestes(benchmark::State& State) {
+  TKornyezet& K = Kornyezet();
+  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  K.Megjelenit();
+  QScrollBar* Sav = K.Nezet().verticalScrollBar();
+  Sav->setValue(Sav->maximum() / 2);
+  for (auto _ : State) K.Nezet().viewport()->repaint();
+}
+BENCHMARK(BM_Ujrafestes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication Alkalmazas(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
