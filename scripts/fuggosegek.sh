@@ -10,6 +10,9 @@ CSOMAGOK=(
   libbenchmark-dev                   # Google Benchmark (bench/)
   util-linux                         # setpriv: permission tests run as "nobody"
   clang libclang-rt-14-dev           # libFuzzer: the fuzz targets (fuzz/)
+  qt6-base-dev qt6-qpa-plugins       # Qt 6 Widgets: the window programs (src/ui)
+  fonts-dejavu-core                  # a fixed-pitch font for the output view (DejaVu Sans Mono)
+  xvfb xauth                         # xvfb-run: the program on a machine without a display
 )
 
 hianyzo=()
