@@ -32,6 +32,11 @@ TAllapotsor::TAllapotsor(QWidget* Szulo) : QStatusBar(Szulo) {
   setObjectName(QStringLiteral("sbAllapotok"));
   setToolTip(QString::fromUtf8("Álapotok"));
   setFixedHeight(20);
+  // The small status text of the desktop (8 points at 96 dpi), at which the
+  // fixed labels fit their panels.
+  QFont Betu = font();
+  Betu.setPixelSize(11);
+  setFont(Betu);
   // The panels keep their widths; a window narrower than all of them cuts
   // off the last ones instead of refusing to shrink.
   auto* Sav = new QWidget(this);
