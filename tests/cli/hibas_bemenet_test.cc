@@ -403,6 +403,20 @@ TEST_F(UtvonalTest, AFolderGivenAsTheFile) {
   EXPECT_TRUE(std::filesystem::is_empty(Mappa / "mappa.dat"));
 }
 
+// Fails today: opening a named pipe for reading waits for a writer, so the
+// command hangs (here it is killed after 5 s, status 124). Enable once a file
+// that is not a regular file is refused or read as empty without waiting.
+TEST_F(UtvonalTest, DISABLED_ANamedPipeGivenAsTheFileDoesNotHang) {
+  const std::string Ut = Mappa / "cso.dat";
+  ASSERT_EQ(::mkfifo(Ut.c_str(), 0644), 0);
+  for (const std::string Parancs : {"maxtanszek", "lista"}) {
+    std::vector<std::string> Argumentumok = {"/usr/bin/timeout", "5", Program, Parancs, Ut};
+    if (Parancs == "lista") Argumentumok.insert(Argumentumok.end() - 1, "sima");
+    const auto Eredmeny = teszt::ProgramFuttat(Argumentumok);
+    EXPECT_NE(Eredmeny.Kod, 124) << Parancs << " waited for a writer";
+  }
+}
+
 // A path longer than 255 bytes is used whole, for writing and for reading.
 TEST_F(UtvonalTest, APathLongerThan255BytesIsUsedWhole) {
   const std::filesystem::path Mely = Mappa.Ut() / std::string(100, 'a') / std::string(100, 'b');
