@@ -14,8 +14,7 @@ const std::string Ures = " ";
 
 }  // namespace
 
-void Elvar(bool Feltetel, const std::string& Mi) {
-  if (Feltetel) return;
+void Megall(const std::string& Mi) {
   std::fprintf(stderr, "\n*** elvárás nem teljesült: %s\n", Mi.c_str());
   std::abort();
 }
@@ -23,33 +22,40 @@ void Elvar(bool Feltetel, const std::string& Mi) {
 void LapokEllenoriz(const TListaEredmeny& Eredmeny) {
   const auto& Sorok = Eredmeny.Sorok;
   const std::size_t L = static_cast<std::size_t>(Eredmeny.Laphossz);
-  const std::string Hol = " (laphossz " + std::to_string(L) + ")";
-  Elvar(!Eredmeny.Hiba || !Eredmeny.Hiba->empty(), "a hibának van szövege" + Hol);
   std::uint64_t Lapok = 0;
+  // Messages are made only when a rule is broken: the checks run on every line.
+  const auto Hiba = [&](const char* Mi, std::size_t Sor) {
+    Megall(std::string(Mi) + " (laphossz " + std::to_string(L) + ", " + std::to_string(Lapok) +
+           ". lap, " + std::to_string(Sor + 1) + ". sor: \"" +
+           (Sor < Sorok.size() ? Sorok[Sor] : std::string()) + "\")");
+  };
+  if (Eredmeny.Hiba && Eredmeny.Hiba->empty()) Hiba("a hibának van szövege", 0);
   for (std::size_t Eleje = 0; Eleje < Sorok.size(); Eleje += L) {
     ++Lapok;
-    const std::string Lap = " a(z) " + std::to_string(Lapok) + ". lapon" + Hol;
-    Elvar(Sorok[Eleje] == lista::FejlecSor(), "fejléccel kezdődik" + Lap);
+    if (Sorok[Eleje] != lista::FejlecSor()) Hiba("a lap fejléccel kezdődik", Eleje);
     const bool Teljes = Sorok.size() - Eleje >= L;
     const std::size_t Vege = Teljes ? Eleje + L - 1 : Sorok.size();
     bool Kitoltes = false;
     for (std::size_t i = Eleje + 1; i < Vege; ++i) {
       if (Sorok[i] == Ures) {
         Kitoltes = true;
-      } else {
-        Elvar(!Kitoltes, "üres sor után nincs rekordsor" + Lap);
-        Elvar(Sorok[i].find('|') != std::string::npos, "rekordsor: " + Sorok[i] + Lap);
+      } else if (Kitoltes) {
+        Hiba("üres sor után nincs rekordsor", i);
+      } else if (Sorok[i].find('|') == std::string::npos) {
+        Hiba("rekordsor", i);
       }
     }
     if (Teljes) {
-      Elvar(Sorok[Vege] == lista::Kozepre(std::to_string(Lapok), SorSzelesseg),
-            "lapszámmal zárul" + Lap);
-    } else {
-      Elvar(Eredmeny.Hiba.has_value(), "csak hibás lista végén van félbemaradt lap" + Lap);
-      Elvar(!Kitoltes, "félbemaradt lapon nincs kitöltés" + Lap);
+      if (Sorok[Vege] != lista::Kozepre(std::to_string(Lapok), SorSzelesseg)) {
+        Hiba("a lap a számával zárul", Vege);
+      }
+    } else if (!Eredmeny.Hiba) {
+      Hiba("csak hibás lista végén van félbemaradt lap", Vege);
+    } else if (Kitoltes) {
+      Hiba("félbemaradt lapon nincs kitöltés", Vege);
     }
   }
-  Elvar(Eredmeny.LapDb == Lapok, "LapDb a megkezdett lapok száma" + Hol);
+  if (Eredmeny.LapDb != Lapok) Hiba("LapDb a megkezdett lapok száma", Sorok.size());
 }
 
 std::vector<std::string> RekordSorok(const TListaEredmeny& Eredmeny) {

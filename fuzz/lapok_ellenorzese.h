@@ -10,8 +10,15 @@
 
 namespace fuzz {
 
+// Stops the run with the message Mi.
+[[noreturn]] void Megall(const std::string& Mi);
 // Stops the run when Feltetel is false.
-void Elvar(bool Feltetel, const std::string& Mi);
+inline void Elvar(bool Feltetel, const char* Mi) {
+  if (!Feltetel) Megall(Mi);
+}
+inline void Elvar(bool Feltetel, const std::string& Mi) {
+  if (!Feltetel) Megall(Mi);
+}
 
 // Pages of Laphossz lines: the header, record lines, blank fill " " only after
 // the last record line, and the centred page number of the page. A failed
