@@ -111,7 +111,7 @@ void TfmFoAblak::KimenetLetrehozasa() {
   Elrendezes->setContentsMargins(KimenetHelye.left(), KimenetHelye.top(),
                                  AblakSzelesseg - KimenetHelye.right() - 1,
                                  AblakMagassag - AllapotsorMagassag - KimenetHelye.bottom() - 1);
-  Kimenet = new TKimenetiNezet(Kozep);
+  Kimenet = new TKimenetiNezet(Or, Kozep);
   Kimenet->setObjectName(QStringLiteral("mmOutput"));
   Kimenet->setToolTip(U("Az adatfájl adott formátumú listája"));
   Elrendezes->addWidget(Kimenet);
@@ -166,7 +166,10 @@ void TfmFoAblak::Parancs(void (TfmFoAblak::*Kezelo)()) {
 }
 
 bool TfmFoAblak::event(QEvent* Esemeny) {
-  if (Esemeny->type() == QEvent::WindowActivate) Or.Futtat([this] { FormActivate(); });
+  // The page-length window is created last and destroyed first.
+  if (Esemeny->type() == QEvent::WindowActivate && ParameterAblak) {
+    Or.Futtat([this] { FormActivate(); });
+  }
   return QMainWindow::event(Esemeny);
 }
 

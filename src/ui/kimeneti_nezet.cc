@@ -25,7 +25,8 @@ int SzamkentEgesz(std::size_t Ertek) {
 
 }  // namespace
 
-TKimenetiNezet::TKimenetiNezet(QWidget* Szulo) : QAbstractScrollArea(Szulo) {
+TKimenetiNezet::TKimenetiNezet(THibakezelo& Or, QWidget* Szulo)
+    : QAbstractScrollArea(Szulo), Vedo(Or) {
   setFont(Betutipus());
   QPalette Paletta = palette();
   Paletta.setColor(QPalette::Text, Qt::black);
@@ -53,7 +54,7 @@ QFont TKimenetiNezet::Betutipus() {
 void TKimenetiNezet::MuveletekLetrehozasa() {
   setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* Masolas = new QAction(QString::fromUtf8("&Másolás"), this);
-  connect(Masolas, &QAction::triggered, this, [this] { Masol(); });
+  connect(Masolas, &QAction::triggered, this, [this] { Vedo.Futtat([this] { Masol(); }); });
   addAction(Masolas);
   auto* Mind = new QAction(QString::fromUtf8("Az összes &kijelölése"), this);
   connect(Mind, &QAction::triggered, this, [this] { MindentKijelol(); });
@@ -170,7 +171,7 @@ void TKimenetiNezet::changeEvent(QEvent* Esemeny) {
 void TKimenetiNezet::scrollContentsBy(int, int) { viewport()->update(); }
 
 void TKimenetiNezet::keyPressEvent(QKeyEvent* Esemeny) {
-  if (Esemeny->matches(QKeySequence::Copy)) return Masol();
+  if (Esemeny->matches(QKeySequence::Copy)) return Vedo.Futtat([this] { Masol(); });
   if (Esemeny->matches(QKeySequence::SelectAll)) return MindentKijelol();
   const bool Ctrl = Esemeny->modifiers() & Qt::ControlModifier;
   QScrollBar* Fuggoleges = verticalScrollBar();

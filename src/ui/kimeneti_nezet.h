@@ -18,6 +18,7 @@
 #include "listing/kimenet.h"
 #include "ui/blokkos_sor_tar.h"
 #include "ui/cp1250.h"
+#include "ui/hibakezeles.h"
 
 namespace ablak {
 
@@ -32,7 +33,8 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
     auto operator<=>(const THely&) const = default;
   };
 
-  explicit TKimenetiNezet(QWidget* Szulo = nullptr);
+  // Copying runs inside the program's error guard Or.
+  explicit TKimenetiNezet(THibakezelo& Or, QWidget* Szulo = nullptr);
 
   // "Courier New" at 13 pixels where installed, the system's fixed-pitch
   // font at 13 pixels otherwise.
@@ -75,6 +77,7 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
   qreal SorKezdete() const;
   THely HelyPontban(QPoint Pont) const;
 
+  THibakezelo& Vedo;
   TBlokkosSorTar Tar;
   TCp1250Dekodolo Dekodolo;
   qreal Cella = 1;    // width of one character cell, in pixels

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "forgatokonyv.h"
 #include "ui/blokkos_sor_tar.h"
 #include "ui/cp1250.h"
 
@@ -32,6 +33,8 @@ std::string SzamozottSor(std::size_t Szam, std::size_t n) {
 class KimenetiNezetTeszt : public QObject {
   Q_OBJECT
 
+  teszt::TForgatokonyv Parbeszed;
+  ablak::THibakezelo Or{Parbeszed, nullptr, [] {}};
   std::unique_ptr<ablak::TKimenetiNezet> Nezet;
 
   void Feltolt(std::size_t Sorok, std::size_t Hossz = 77) {
@@ -56,7 +59,7 @@ class KimenetiNezetTeszt : public QObject {
 };
 
 void KimenetiNezetTeszt::init() {
-  Nezet = std::make_unique<ablak::TKimenetiNezet>();
+  Nezet = std::make_unique<ablak::TKimenetiNezet>(Or);
   Nezet->resize(674, 273);
   Nezet->show();
   QVERIFY(QTest::qWaitForWindowExposed(Nezet.get()));
