@@ -33,24 +33,30 @@ void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
   RekordokSzama = 0;
   PufferEleje = PufferVege = 0;
 
-  const int Jelzok = Mod == TMegnyitasMod::Olvasas ? O_RDONLY | O_CLOEXEC
-                                                   : O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+  // Never wait in open: a named pipe without a writer (or reader) would hold
+  // the command forever.
+  const int Jelzok = O_CLOEXEC | O_NONBLOCK |
+                     (Mod == TMegnyitasMod::Olvasas ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC);
   const int Uj = ::open(Utvonal.c_str(), Jelzok, 0666);
   if (Uj < 0) RendszerHiba(errno);
   Leiro = Uj;
+  struct stat Adatok {};
+  if (::fstat(Leiro, &Adatok) != 0) {
+    const int Hibakod = errno;
+    LeiroBezar(Leiro);
+    RendszerHiba(Hibakod);
+  }
   if (Mod == TMegnyitasMod::Olvasas) {
-    struct stat Adatok {};
-    if (::fstat(Leiro, &Adatok) != 0) {
-      const int Hibakod = errno;
+    // Only a regular file is a data file: a folder, a pipe or a device is refused.
+    if (!S_ISREG(Adatok.st_mode)) {
       LeiroBezar(Leiro);
-      RendszerHiba(Hibakod);
-    }
-    if (S_ISDIR(Adatok.st_mode)) {
-      LeiroBezar(Leiro);
-      RendszerHiba(EISDIR);
+      RendszerHiba(EACCES);
     }
     RekordokSzama = static_cast<std::uint64_t>(Adatok.st_size) / ElemMeret;
     if (Puffer.size() != PufferMeret) Puffer.resize(PufferMeret);
+  } else {
+    // Writes may wait (a pipe with a reader); only the open must not.
+    ::fcntl(Leiro, F_SETFL, ::fcntl(Leiro, F_GETFL) & ~O_NONBLOCK);
   }
 }
 
@@ -107,10 +113,10 @@ void TFile::Ir(const TElem& Elem) {
 }
 
 bool Letezik(const std::string& Utvonal) {
-  const int Leiro = ::open(Utvonal.c_str(), O_RDONLY | O_CLOEXEC);
+  const int Leiro = ::open(Utvonal.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (Leiro < 0) return false;
   struct stat Adatok {};
-  const bool Fajl = ::fstat(Leiro, &Adatok) == 0 && !S_ISDIR(Adatok.st_mode);
+  const bool Fajl = ::fstat(Leiro, &Adatok) == 0 && S_ISREG(Adatok.st_mode);
   ::close(Leiro);
   return Fajl;
 }

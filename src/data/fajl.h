@@ -27,7 +27,8 @@ class TFile {
   TFile(const TFile&) = delete;
   TFile& operator=(const TFile&) = delete;
 
-  // The path is used whole. Reading needs read access only.
+  // The path is used whole. Reading needs read access only, and a regular
+  // file: a folder, a named pipe or a device is refused with "Access denied".
   void Megnyit(const std::string& Utvonal, TMegnyitasMod Mod);
   void Lezar();
 
@@ -57,7 +58,8 @@ class TFile {
   std::size_t PufferVege = 0;
 };
 
-// Whether the file at Utvonal can be opened for reading; never fails.
+// Whether the file at Utvonal is a regular file that can be opened for
+// reading; never fails, never waits.
 bool Letezik(const std::string& Utvonal);
 
 }  // namespace adat

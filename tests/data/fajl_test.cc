@@ -135,6 +135,7 @@ TEST_F(FajlTest, AWholePathIsUsedEvenBeyond255Bytes) {
 TEST_F(FajlTest, OpeningFailuresHaveTheirTexts) {
   std::filesystem::create_directory(Ut("mappa"));
   teszt::FajlIr(Ut("fajl"), teszt::Vaz("E"));
+  ASSERT_EQ(::mkfifo(Ut("cso").c_str(), 0644), 0);
   struct TEset {
     std::string Utvonal;
     TMegnyitasMod Mod;
@@ -148,6 +149,8 @@ TEST_F(FajlTest, OpeningFailuresHaveTheirTexts) {
       {Ut(std::string(300, 'n')), TMegnyitasMod::Letrehozas, "Invalid filename"},
       {Ut("mappa"), TMegnyitasMod::Olvasas, "Access denied"},
       {Ut("mappa"), TMegnyitasMod::Letrehozas, "Access denied"},
+      {Ut("cso"), TMegnyitasMod::Olvasas, "Access denied"},  // a named pipe: no waiting
+      {"/dev/null", TMegnyitasMod::Olvasas, "Access denied"},
   };
   for (const auto& Eset : Esetek) {
     SCOPED_TRACE(Eset.Utvonal);
@@ -200,6 +203,8 @@ TEST_F(FajlTest, ReadingNeedsReadAccessOnlyAndWritingNeedsWriteAccess) {
   EXPECT_FALSE(adat::Letezik(Ut("nincs.dat")));
   EXPECT_TRUE(adat::Letezik(Ut("csak_olvashato.dat")));
   EXPECT_FALSE(adat::Letezik(Mappa.Ut().string()));
+  ASSERT_EQ(::mkfifo(Ut("cso").c_str(), 0644), 0);
+  EXPECT_FALSE(adat::Letezik(Ut("cso")));
 }
 
 TEST_F(FajlTest, TooManyOpenFiles) {
