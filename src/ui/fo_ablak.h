@@ -15,10 +15,8 @@
 #include "data/futas_allapot.h"
 #include "ui/hibakezeles.h"
 
-class QAction;
 class QFileDialog;
 class QMenu;
-class QMenuBar;
 
 namespace ablak {
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace ablak {
@@ -91,6 +92,7 @@ void TKimenetiNezet::Hozzafuz(std::string_view Sor) {
 }
 
 void TKimenetiNezet::IgazitasKeres() {
+  if (IgazitasKert) return;
   IgazitasKert = true;
   QMetaObject::invokeMethod(
       this, [this] { Igazit(); }, Qt::QueuedConnection);
