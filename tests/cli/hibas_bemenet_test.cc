@@ -403,17 +403,25 @@ TEST_F(UtvonalTest, AFolderGivenAsTheFile) {
   EXPECT_TRUE(std::filesystem::is_empty(Mappa / "mappa.dat"));
 }
 
-// Fails today: opening a named pipe for reading waits for a writer, so the
-// command hangs (here it is killed after 5 s, status 124). Enable once a file
-// that is not a regular file is refused or read as empty without waiting.
-TEST_F(UtvonalTest, DISABLED_ANamedPipeGivenAsTheFileDoesNotHang) {
+// A named pipe is no data file: every reading command refuses it at once
+// instead of waiting for a writer (timeout ends a command that waits: 124).
+TEST_F(UtvonalTest, ANamedPipeGivenAsTheFileIsRefusedAtOnce) {
   const std::string Ut = Mappa / "cso.dat";
   ASSERT_EQ(::mkfifo(Ut.c_str(), 0644), 0);
-  for (const std::string Parancs : {"maxtanszek", "lista"}) {
-    std::vector<std::string> Argumentumok = {"/usr/bin/timeout", "5", Program, Parancs, Ut};
-    if (Parancs == "lista") Argumentumok.insert(Argumentumok.end() - 1, "sima");
-    const auto Eredmeny = teszt::ProgramFuttat(Argumentumok);
-    EXPECT_NE(Eredmeny.Kod, 124) << Parancs << " waited for a writer";
+  for (const auto& Argumentumok : std::vector<std::vector<std::string>>{
+           {"maxtanszek", Ut},
+           {"lista", "sima", Ut},
+           {"lista", "maskent", Ut},
+           {"lista", "tanszekenkent", Ut},
+           {"lista", "osszegfok", Ut},
+       }) {
+    SCOPED_TRACE(Argumentumok[0] + " " + Argumentumok[1]);
+    std::vector<std::string> Parancs = {"/usr/bin/timeout", "10", Program};
+    Parancs.insert(Parancs.end(), Argumentumok.begin(), Argumentumok.end());
+    const auto Eredmeny = teszt::ProgramFuttat(Parancs);
+    EXPECT_EQ(Eredmeny.Kod, 1);
+    EXPECT_EQ(Eredmeny.Hiba, Hibasor(Ut, Megtagadva));
+    EXPECT_EQ(Eredmeny.Ki, "");
   }
 }
 
