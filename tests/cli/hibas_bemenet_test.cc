@@ -90,23 +90,31 @@ std::string Dolgozok(int Elso, int Utolso) {
   return Tokenek;
 }
 
-// What the file looked like: its bytes, and the times a write, a truncation
-// or a change of its attributes would move.
-struct TFajlKep {
-  std::string Bajtok;
+// The times a write, a truncation or a change of its attributes would move;
+// readable without read access to the file.
+struct TIdok {
   std::int64_t Modositva = 0;
   std::int64_t Valtozott = 0;
-  bool operator==(const TFajlKep&) const = default;
+  bool operator==(const TIdok&) const = default;
 };
 
-TFajlKep Kep(const std::string& Ut) {
+TIdok Idok(const std::string& Ut) {
   struct stat Adatok {};
   EXPECT_EQ(::stat(Ut.c_str(), &Adatok), 0) << Ut;
   const auto Ns = [](const timespec& Ido) {
     return static_cast<std::int64_t>(Ido.tv_sec) * 1000000000 + Ido.tv_nsec;
   };
-  return {teszt::FajlOlvas(Ut), Ns(Adatok.st_mtim), Ns(Adatok.st_ctim)};
+  return {Ns(Adatok.st_mtim), Ns(Adatok.st_ctim)};
 }
+
+// What the file looked like: its bytes and its times.
+struct TFajlKep {
+  std::string Bajtok;
+  TIdok Idok;
+  bool operator==(const TFajlKep&) const = default;
+};
+
+TFajlKep Kep(const std::string& Ut) { return {teszt::FajlOlvas(Ut), Idok(Ut)}; }
 
 // Dates the file back, so that any write would show in its modification time.
 void Regire(const std::string& Ut) {
@@ -554,11 +562,12 @@ class JogokTest : public ::testing::Test {
 TEST_F(JogokTest, AFileWithoutReadPermission) {
   const std::string Ut = Mappa / "titkos.dat";
   ASSERT_EQ(Cli({"generalas", Ut}).Kod, 0);
+  const std::string Bajtok = teszt::FajlOlvas(Ut);
   ASSERT_EQ(::chmod(Ut.c_str(), 0200), 0);
   Regire(Ut);
   ASSERT_NE(teszt::ProgramFuttat(teszt::JogokNelkul({"/bin/cat", Ut})).Kod, 0)
       << "the file is readable all the same";
-  const TFajlKep Elotte = Kep(Ut);
+  const TIdok Elotte = Idok(Ut);
   for (const auto& Argumentumok : std::vector<std::vector<std::string>>{
            {"maxtanszek", Ut},
            {"lista", "sima", Ut},
@@ -571,8 +580,10 @@ TEST_F(JogokTest, AFileWithoutReadPermission) {
     EXPECT_EQ(Eredmeny.Kod, 1);
     EXPECT_EQ(Eredmeny.Hiba, Hibasor(Ut, Megtagadva));
     EXPECT_EQ(Eredmeny.Ki, "");
-    EXPECT_TRUE(Kep(Ut) == Elotte);
+    EXPECT_TRUE(Idok(Ut) == Elotte);
   }
+  ASSERT_EQ(::chmod(Ut.c_str(), 0600), 0);
+  EXPECT_EQ(teszt::FajlOlvas(Ut), Bajtok);
 }
 
 // Generating over a read-only file is refused and leaves it as it was; a
@@ -598,11 +609,14 @@ TEST_F(JogokTest, AReadOnlyTargetForGenerating) {
   EXPECT_EQ(teszt::FajlOlvas(Irhato + "/elso.dat"), teszt::FajlOlvas(Mappa / "varhato.dat"));
   EXPECT_FALSE(std::filesystem::exists(Irhato + "/harmadik.dat"));
 
-  // A folder that "nobody" may not write in.
-  const auto Mappaba = Senkikent({"generalas", Mappa / "uj.dat"});
+  // A folder that no one but root may write in.
+  const std::string Zart = Mappa / "zart";
+  std::filesystem::create_directory(Zart);
+  ASSERT_EQ(::chmod(Zart.c_str(), 0555), 0);
+  const auto Mappaba = Senkikent({"generalas", Zart + "/uj.dat"});
   EXPECT_EQ(Mappaba.Kod, 1);
-  EXPECT_EQ(Mappaba.Hiba, Hibasor(Mappa / "uj.dat", Megtagadva));
-  EXPECT_FALSE(std::filesystem::exists(Mappa / "uj.dat"));
+  EXPECT_EQ(Mappaba.Hiba, Hibasor(Zart + "/uj.dat", Megtagadva));
+  EXPECT_FALSE(std::filesystem::exists(Zart + "/uj.dat"));
 }
 
 }  // namespace
