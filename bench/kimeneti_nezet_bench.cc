@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -107,11 +108,6 @@ struct TKornyezet {
   }
 };
 
-TKornyezet& Kornyezet() {
-  static TKornyezet Egyetlen;
-  return Egyetlen;
-}
-
 // The process's resident memory, in bytes.
 double Rezidens() {
   std::ifstream Allapot("/proc/self/statm");
@@ -138,8 +134,7 @@ void Szamlalok(benchmark::State& State, TKornyezet& K) {
 }
 
 // "Lapozott -- &Sima" through the menu until its first page is on screen.
-void BM_SimaListaMenubolElsoLapig(benchmark::State& State) {
-  TKornyezet& K = Kornyezet();
+void BM_SimaListaMenubolElsoLapig(benchmark::State& State, TKornyezet& K) {
   QAction& miSima = K.Menupont("miSima");
   for (auto _ : State) {
     const int Elotte = K.Szamlalo.Festesek;
@@ -149,11 +144,9 @@ void BM_SimaListaMenubolElsoLapig(benchmark::State& State) {
   }
   Szamlalok(State, K);
 }
-BENCHMARK(BM_SimaListaMenubolElsoLapig)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // Ctrl+End and the paint of the last page, then back to the top.
-void BM_VegereGorgetes(benchmark::State& State) {
-  TKornyezet& K = Kornyezet();
+void BM_VegereGorgetes(benchmark::State& State, TKornyezet& K) {
   if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
   K.Megjelenit();
   QScrollBar* Sav = K.Nezet().verticalScrollBar();
@@ -169,18 +162,15 @@ void BM_VegereGorgetes(benchmark::State& State) {
   }
   State.counters["elso_lathato_sor_a_vegen"] = static_cast<double>(Utolso);
 }
-BENCHMARK(BM_VegereGorgetes)->Unit(benchmark::kMicrosecond);
 
 // A repaint of the whole view in the middle of the listing.
-void BM_Ujrafestes(benchmark::State& State) {
-  TKornyezet& K = Kornyezet();
+void BM_Ujrafestes(benchmark::State& State, TKornyezet& K) {
   if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
   K.Megjelenit();
   QScrollBar* Sav = K.Nezet().verticalScrollBar();
   Sav->setValue(Sav->maximum() / 2);
   for (auto _ : State) K.Nezet().viewport()->repaint();
 }
-BENCHMARK(BM_Ujrafestes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -189,6 +179,16 @@ int main(int argc, char** argv) {
   QApplication Alkalmazas(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The window lives inside the application object's lifetime.
+  TKornyezet K;
+  benchmark::RegisterBenchmark("BM_SimaListaMenubolElsoLapig", BM_SimaListaMenubolElsoLapig,
+                               std::ref(K))
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(3);
+  benchmark::RegisterBenchmark("BM_VegereGorgetes", BM_VegereGorgetes, std::ref(K))
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_Ujrafestes", BM_Ujrafestes, std::ref(K))
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
