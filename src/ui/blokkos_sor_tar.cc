@@ -45,7 +45,8 @@ void TBlokkosSorTar::Torol() {
 void TBlokkosSorTar::UjBlokk(std::size_t Legalabb) {
   // Ends are kept in 32 bits; a line of 4 GiB is no listing line.
   if (Legalabb > std::numeric_limits<std::uint32_t>::max()) {
-    throw std::length_error("a kimeneti sor túl hosszú");
+    throw std::length_error(
+        "a kimeneti sor t\xFAl hossz\xFA");  // Windows-1250, as every failure text
   }
   const std::size_t Kapacitas =
       (std::max(BlokkMeret, Legalabb) + BlokkMeret - 1) / BlokkMeret * BlokkMeret;
