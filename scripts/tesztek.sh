@@ -16,3 +16,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DADATFELDOLGOZAS
   -DADATFELDOLGOZAS_TESTS=OFF -DADATFELDOLGOZAS_BENCH=OFF -DADATFELDOLGOZAS_UI=OFF
 cmake --build build-fuzz
 ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)"
+
+# The Debian package: built, installed with apt-get, used, removed (as root on
+# Debian; elsewhere the script says it skips).
+scripts/csomag_proba.sh
