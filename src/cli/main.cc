@@ -2,12 +2,13 @@
 // listings of the staff register, without a window.
 #include <unistd.h>
 
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/futtatas.h"
 #include "cli/parancssor.h"
+#include "cli/stdout_kimenet.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> Argumentumok(argv + 1, argv + argc);
@@ -19,9 +20,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (Parancs.Muvelet == cli::TMuvelet::Sugo) {
-    const char* Szoveg = cli::Sugo();
-    const auto Hossz = static_cast<ssize_t>(std::strlen(Szoveg));
-    return ::write(STDOUT_FILENO, Szoveg, static_cast<std::size_t>(Hossz)) == Hossz ? 0 : 1;
+    cli::TStdoutKimenet Kimenet(STDOUT_FILENO, nullptr);
+    try {
+      std::string_view Szoveg = cli::Sugo();
+      Szoveg.remove_suffix(1);  // the sink ends every line itself
+      Kimenet.Hozzafuz(Szoveg);
+      Kimenet.Kiurit();
+    } catch (const cli::TKimenetHiba& Hiba) {
+      cli::Hibauzenet(Hiba.what());
+      return 1;
+    }
+    return 0;
   }
   return cli::Futtat(Parancs);
 }

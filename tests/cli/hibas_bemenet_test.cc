@@ -532,7 +532,7 @@ TEST_F(TeleTest, OutputToAFullDeviceIsAFailure) {
 
 // Fails today: the usage text to a full device ends with status 1 but says
 // nothing. Enable once main() reports its failed write like every other.
-TEST_F(TeleTest, DISABLED_HelpToAFullDeviceSaysWhy) {
+TEST_F(TeleTest, HelpToAFullDeviceSaysWhy) {
   const auto Eredmeny =
       teszt::ProgramFuttat({"/bin/sh", "-c", "exec \"$0\" --help > /dev/full", Program});
   EXPECT_EQ(Eredmeny.Kod, 1);
