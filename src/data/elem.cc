@@ -7,12 +7,12 @@
 namespace adat {
 namespace {
 
-std::uint32_t Olvas32(const unsigned char* p) {
+[[maybe_unused]] std::uint32_t Olvas32(const unsigned char* p) {
   return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
          std::uint32_t{p[3]} << 24;
 }
 
-void Ir32(std::uint32_t Ertek, unsigned char* p) {
+[[maybe_unused]] void Ir32(std::uint32_t Ertek, unsigned char* p) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(Ertek >> (8 * i));
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -12,8 +13,8 @@
 namespace adat {
 namespace {
 
-// Reads are made in blocks of whole records.
-constexpr std::size_t PufferMeret = ElemMeret * 4096;
+// Reads are made in blocks of whole records, at most this many bytes.
+constexpr std::size_t BlokkMeret = ElemMeret * 4096;
 
 void LeiroBezar(int& Leiro) {
   if (Leiro >= 0) ::close(Leiro);
@@ -53,7 +54,13 @@ void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
       RendszerHiba(EACCES);
     }
     RekordokSzama = static_cast<std::uint64_t>(Adatok.st_size) / ElemMeret;
-    if (Puffer.size() != PufferMeret) Puffer.resize(PufferMeret);
+    // A small file gets a small buffer: one record more than it holds.
+    const std::size_t Kell = static_cast<std::size_t>(
+        std::min<std::uint64_t>(BlokkMeret, (RekordokSzama + 1) * ElemMeret));
+    if (PufferMeret < Kell) {
+      Puffer = std::make_unique_for_overwrite<unsigned char[]>(Kell);
+      PufferMeret = Kell;
+    }
   } else {
     // Writes may wait (a pipe with a reader); only the open must not.
     ::fcntl(Leiro, F_SETFL, ::fcntl(Leiro, F_GETFL) & ~O_NONBLOCK);
@@ -71,12 +78,12 @@ void TFile::Lezar() {
 std::size_t TFile::Feltolt(std::size_t Kell) {
   std::size_t Van = PufferVege - PufferEleje;
   if (Van >= Kell) return Van;
-  std::memmove(Puffer.data(), Puffer.data() + PufferEleje, Van);
+  std::memmove(Puffer.get(), Puffer.get() + PufferEleje, Van);
   PufferEleje = 0;
   PufferVege = Van;
   while (PufferVege < Kell) {
     const ssize_t Olvasott =
-        ::read(Leiro, Puffer.data() + PufferVege, Puffer.size() - PufferVege);
+        ::read(Leiro, Puffer.get() + PufferVege, PufferMeret - PufferVege);
     if (Olvasott < 0) {
       if (errno == EINTR) continue;
       RendszerHiba(errno);
@@ -88,9 +95,9 @@ std::size_t TFile::Feltolt(std::size_t Kell) {
 }
 
 void TFile::Olvas(TElem& Elem) {
-  if (Leiro < 0 || Puffer.empty()) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF));
+  if (Leiro < 0 || !Puffer) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF));
   if (Feltolt(ElemMeret) < ElemMeret) throw TFajlHiba(OlvasasAVegenTul);
-  Elem = ElemDekodol(Puffer.data() + PufferEleje);
+  Elem = ElemDekodol(Puffer.get() + PufferEleje);
   PufferEleje += ElemMeret;
   ++Pozicio;
   if (!ElemErvenyes(Elem)) throw HibasRekord(Pozicio, ElemHibaLeiras(Elem));

@@ -8,8 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "data/elem.h"
 
@@ -53,7 +53,8 @@ class TFile {
   std::uint64_t Pozicio = 0;
   std::uint64_t RekordokSzama = 0;
   // Reading goes through a buffer of whole blocks: [Eleje, Vege) is unread.
-  std::vector<unsigned char> Puffer;
+  std::unique_ptr<unsigned char[]> Puffer;
+  std::size_t PufferMeret = 0;
   std::size_t PufferEleje = 0;
   std::size_t PufferVege = 0;
 };
