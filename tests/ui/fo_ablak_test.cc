@@ -373,6 +373,9 @@ void FoAblakTeszt::hibajelentes_data() {
   QTest::newRow("listing a file with an invalid record") << U8("Hibás adat a(z) 4. rekordban");
   QTest::newRow("generating into a missing folder") << U8("Invalid filename.");
   QTest::newRow("opening a file too short to scan") << U8("Read past end of file.");
+  QTest::newRow("generating onto a full device") << U8("Unknown Run-Time error : 028.");
+  QTest::newRow("sum-graded listing meeting an empty level")
+      << U8("Hibás adat a(z) 6. rekordban: üres szintű (4) rekord nem kezdhet csoportot.");
 }
 
 // A failed command ends at the failing operation; its text reaches the user
@@ -401,6 +404,15 @@ void FoAblakTeszt::hibajelentes() {
     K->Parbeszed.Hibak.clear();
     QVERIFY(K->Valaszt("miSima"));
     QCOMPARE(K->Kimenet().Sorok(), std::size_t{4});  // the header and the three good records stay
+  } else if (Eset.startsWith(QStringLiteral("generating onto"))) {
+    K->General("/dev/full");  // not a data file to ask about: no question, and the write fails
+    QVERIFY(K->Parbeszed.Kerdesek.isEmpty());
+    QCOMPARE(K->Sorok(), Elozo);
+  } else if (Eset.startsWith(QStringLiteral("sum-graded"))) {
+    const std::string Ures = K->Fajl("ures_szint.dat", "EKTDDUDD");
+    K->Megnyit(Ures);
+    QVERIFY(K->Valaszt("miOsszegfok"));
+    QCOMPARE(K->Kimenet().Sorok(), std::size_t{1});  // the header only: the group is not printed
   } else if (Eset.startsWith(QStringLiteral("generating"))) {
     const std::string Ut = K->Mappa / "nincs/uj.dat";
     K->General(Ut);
