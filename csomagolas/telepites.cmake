@@ -38,9 +38,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Adatfeldolgozás fejlesztői <adatfeldolgozas@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# Every dependency comes from dpkg-shlibdeps. Qt's platform plugins, which
+# Qt loads at run time, arrive through libqt6gui6's recommendation of
+# qt6-qpa-plugins, which apt installs by default.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-if(ADATFELDOLGOZAS_UI)
-  # Qt loads its platform plugins at run time: dpkg-shlibdeps cannot see them.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-endif()
 include(CPack)
