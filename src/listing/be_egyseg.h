@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/elem.h"
+#include "data/fajl.h"
 #include "listing/lapszerkeszto.h"
 
 namespace lista {
@@ -35,6 +36,11 @@ class TBeEgyseg {
   adat::TElem Kovetkezo = adat::UresElem;
   bool VanKovetkezo = false;
 
+  // Reads the file's first record into the look-ahead.
+  void Kezdes(adat::TFile& Fajl) {
+    Fajl.Olvas(Kovetkezo);
+    VanKovetkezo = true;
+  }
   // Starts an empty group.
   void Uj();
   void Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem, std::int64_t Fizu);

@@ -68,8 +68,7 @@ void OsszegfokLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TK
   adat::TFile Fajl;
   Fajl.Megnyit(FajlNev, adat::TMegnyitasMod::Olvasas);
   TBeEgyseg Egyseg;
-  Fajl.Olvas(Egyseg.Kovetkezo);
-  Egyseg.VanKovetkezo = true;
+  Egyseg.Kezdes(Fajl);
   Lap.ListaKezdes();
   Lap.Fejlec();
   TOsszegek Osszegek;

@@ -34,8 +34,7 @@ void TanszekenkentLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot
   adat::TFile Fajl;
   Fajl.Megnyit(FajlNev, adat::TMegnyitasMod::Olvasas);
   TBeEgyseg Egyseg;
-  Fajl.Olvas(Egyseg.Kovetkezo);
-  Egyseg.VanKovetkezo = true;
+  Egyseg.Kezdes(Fajl);
   Lap.ListaKezdes();
   Lap.Fejlec();
   while (Egyseg.VanKovetkezo) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -159,7 +158,6 @@ TEST_F(OsszegfokTest, GeneratedFilesKeepGroupsOnOnePageAndAddUp) {
     Allapot.Laphossz = Laphossz;
     lista::OsszegfokLista(Ut, Allapot, Kimenet);
     std::int64_t Tanszek = 0, Kar = 0, Egyetem = 0;
-    std::map<std::string, std::int64_t> Osszegek;  // sum lines' totals by level label
     for (const auto& Lap : teszt::Lapokra(Kimenet.Sorok, Laphossz)) {
       ASSERT_FALSE(Lap.Szam.empty());
       // A page begins with a group's opening record: never an employee or a sum line.
