@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/elem.h"
 #include "data/generalas.h"
 #include "ui/fo_ablak.h"
 #include "ui/kimeneti_nezet.h"

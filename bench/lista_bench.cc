@@ -1,22 +1,22 @@
-// The generator, the largest-department scan and the four listings on a file
-// of 1,000,000 records, into a line store that keeps every line. The file is
-// the generator's file at page length 100, repeated; the listings run at page
-// length 20 (its departments then outgrow the page) and at 100, where it was
-// generated. The line store is reused, so the figures leave out its growth.
+// The generator, the largest-department scan and every listing style on a file
+// of 1,000,000 records, into a sink that only counts the lines and their
+// bytes, so that the figures are the core's own. The file is the generator's
+// file at page length 100, repeated; the listings run at page length 20 (its
+// departments then outgrow the page) and at 100, where it was generated.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "bench/nagy_fajl.h"
+#include "data/elem.h"
 #include "data/futas_allapot.h"
 #include "data/generalas.h"
 #include "data/max_tanszek.h"
-#include "listing/maskent_lista.h"
-#include "listing/osszegfok_lista.h"
-#include "listing/sima_lista.h"
-#include "listing/sor_tar.h"
-#include "listing/tanszekenkent_lista.h"
+#include "listing/kimenet.h"
+#include "listing/lista_stilusok.h"
 
 namespace {
 
@@ -52,23 +52,43 @@ void BM_MaxTanszek(benchmark::State& State) {
 }
 BENCHMARK(BM_MaxTanszek)->Unit(benchmark::kMillisecond);
 
-template <auto Lista>
-void BM_Lista(benchmark::State& State) {
+class TSzamlalo : public lista::TKimenet {
+ public:
+  void Torol() override { Sorok = Bajtok = 0; }
+  void Hozzafuz(std::string_view Sor) override {
+    ++Sorok;
+    Bajtok += Sor.size();
+  }
+  std::uint64_t Sorok = 0;
+  std::uint64_t Bajtok = 0;
+};
+
+void BM_Lista(benchmark::State& State, lista::TListazo Lista) {
   const auto& Ut = NagyFajl();
   adat::TFutasAllapot Allapot;
   Allapot.Laphossz = static_cast<std::int32_t>(State.range(0));
-  lista::TSorTar Tar;
+  TSzamlalo Kimenet;
   for (auto _ : State) {
-    Lista(Ut, Allapot, Tar);
-    benchmark::DoNotOptimize(Tar.Sorok());
+    Lista(Ut, Allapot, Kimenet);
+    benchmark::DoNotOptimize(Kimenet.Bajtok);
   }
   State.SetItemsProcessed(static_cast<std::int64_t>(State.iterations() * Rekordok));
-  State.counters["sorok"] = static_cast<double>(Tar.Sorok());
+  State.counters["sorok"] = static_cast<double>(Kimenet.Sorok);
 }
-BENCHMARK(BM_Lista<lista::SimaLista>)->Name("BM_SimaLista")->Arg(20)->Arg(100)->MinTime(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Lista<lista::MaskentLista>)->Name("BM_MaskentLista")->Arg(20)->Arg(100)->MinTime(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Lista<lista::TanszekenkentLista>)->Name("BM_TanszekenkentLista")->Arg(20)->Arg(100)->MinTime(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Lista<lista::OsszegfokLista>)->Name("BM_OsszegfokLista")->Arg(20)->Arg(100)->MinTime(3)->Unit(benchmark::kMillisecond);
+
+// BM_SimaLista, BM_MaskentLista, ...: one per style of the table.
+const bool ListakRegisztralva = [] {
+  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+    std::string Nev(Stilus.Kulcsszo);
+    Nev[0] = static_cast<char>(Nev[0] - 'a' + 'A');
+    benchmark::RegisterBenchmark(("BM_" + Nev + "Lista").c_str(), BM_Lista, Stilus.Listazo)
+        ->Arg(20)
+        ->Arg(100)
+        ->MinTime(3)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace
 

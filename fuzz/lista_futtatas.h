@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "data/futas_allapot.h"
-#include "listing/kimenet.h"
+#include "listing/lista_stilusok.h"
 
 namespace fuzz {
-
-using TListazo = void (*)(const std::string&, adat::TFutasAllapot&, lista::TKimenet&);
 
 // Every input is listed at the shortest, the default and the longest page.
 inline constexpr std::array<std::int32_t, 3> Laphosszak = {8, 20, 100};
@@ -26,6 +24,6 @@ struct TListaEredmeny {
   std::uint64_t LapDb = 0;
 };
 
-TListaEredmeny Listaz(TListazo Lista, const std::string& Ut, std::int32_t Laphossz);
+TListaEredmeny Listaz(lista::TListazo Lista, const std::string& Ut, std::int32_t Laphossz);
 
 }  // namespace fuzz

@@ -8,61 +8,48 @@
 
 #include "cli/kodolas.h"
 #include "cli/stdout_kimenet.h"
-#include "data/fajl_hiba.h"
 #include "data/futas_allapot.h"
 #include "data/generalas.h"
+#include "data/hiba.h"
 #include "data/max_tanszek.h"
 #include "data/veletlen.h"
-#include "listing/maskent_lista.h"
-#include "listing/osszegfok_lista.h"
-#include "listing/sima_lista.h"
-#include "listing/tanszekenkent_lista.h"
+#include "listing/lista_stilusok.h"
 
 namespace cli {
 namespace {
-
-using TListazo = void (*)(const std::string&, adat::TFutasAllapot&, lista::TKimenet&);
-
-TListazo Listazo(TStilus Stilus) {
-  switch (Stilus) {
-    case TStilus::Sima: return lista::SimaLista;
-    case TStilus::Maskent: return lista::MaskentLista;
-    case TStilus::Tanszekenkent: return lista::TanszekenkentLista;
-    case TStilus::Osszegfok: return lista::OsszegfokLista;
-  }
-  return lista::SimaLista;
-}
 
 void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
   adat::TFutasAllapot Allapot;
   Allapot.FajlNev = Parancs.Fajlok.front();
   Allapot.Laphossz = Parancs.Laphossz;
-  Listazo(Parancs.Stilus)(Allapot.FajlNev, Allapot, Kimenet);
+  lista::Stilus(Parancs.Stilus).Listazo(Allapot.FajlNev, Allapot, Kimenet);
 }
 
-// Runs the command; the file it is working on when it fails is left in Fajl.
-void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet, std::string& Fajl) {
+void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet) {
   switch (Parancs.Muvelet) {
     case TMuvelet::Sugo:
       break;
     case TMuvelet::Generalas: {
       adat::TFutasAllapot Allapot;
       Allapot.Laphossz = Parancs.Laphossz;
-      for (const auto& Egy : Parancs.Fajlok) {
-        Fajl = Egy;
-        adat::Generalas(Egy, Allapot, adat::FolyamatVeletlen());
+      for (const auto& Fajl : Parancs.Fajlok) {
+        adat::Generalas(Fajl, Allapot, adat::FolyamatVeletlen());
       }
       break;
     }
     case TMuvelet::MaxTanszek:
-      Fajl = Parancs.Fajlok.front();
-      Kimenet.Hozzafuz(std::to_string(adat::MaxTanszek(Fajl)));
+      Kimenet.Hozzafuz(std::to_string(adat::MaxTanszek(Parancs.Fajlok.front())));
       break;
     case TMuvelet::Lista:
-      Fajl = Parancs.Fajlok.front();
       Lista(Parancs, Kimenet);
       break;
   }
+}
+
+// The core's failure as this tool says it: "<file>: <text>" in UTF-8.
+std::string HibaSzoveg(const adat::THiba& Hiba, const TUtf8Atalakito& Utf8) {
+  const std::string Szoveg = Utf8.Atalakit(Hiba.Cp1250());
+  return Hiba.Utvonal().empty() ? Szoveg : Hiba.Utvonal() + ": " + Szoveg;
 }
 
 }  // namespace
@@ -87,28 +74,25 @@ int Futtat(const TParancs& Parancs) {
   }
   TStdoutKimenet Kimenet(STDOUT_FILENO,
                          Parancs.Kodolas == TKodolas::Utf8 ? Utf8.get() : nullptr);
-  std::string Fajl;
   try {
-    Vegrehajt(Parancs, Kimenet, Fajl);
+    Vegrehajt(Parancs, Kimenet);
     Kimenet.Kiurit();
     return 0;
   } catch (const THasznalatiHiba& Hiba) {
     Hibauzenet(Hiba.what());
     return 2;
-  } catch (const adat::TFajlHiba& Hiba) {
+  } catch (const adat::THiba& Hiba) {
     // The lines written before the failure stay on stdout.
     try {
       Kimenet.Kiurit();
     } catch (const TKimenetHiba& Kimeneti) {
       Hibauzenet(Kimeneti.what());
     }
-    Hibauzenet(Fajl + ": " + Utf8->Atalakit(Hiba.what()));
-    return 1;
-  } catch (const TKimenetHiba& Hiba) {
-    Hibauzenet(Hiba.what());
+    Hibauzenet(HibaSzoveg(Hiba, *Utf8));
     return 1;
   } catch (const std::exception& Hiba) {
-    Hibauzenet(Utf8->Atalakit(Hiba.what()));
+    // This tool's own failures: their texts are UTF-8 already.
+    Hibauzenet(Hiba.what());
     return 1;
   }
 }

@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
   if (Parancs.Muvelet == cli::TMuvelet::Sugo) {
     cli::TStdoutKimenet Kimenet(STDOUT_FILENO, nullptr);
     try {
-      std::string_view Szoveg = cli::Sugo();
-      Szoveg.remove_suffix(1);  // the sink ends every line itself
-      Kimenet.Hozzafuz(Szoveg);
+      const std::string Szoveg = cli::Sugo();
+      // The sink ends every line itself.
+      Kimenet.Hozzafuz(std::string_view(Szoveg).substr(0, Szoveg.size() - 1));
       Kimenet.Kiurit();
     } catch (const cli::TKimenetHiba& Hiba) {
       cli::Hibauzenet(Hiba.what());

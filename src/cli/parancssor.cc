@@ -7,23 +7,37 @@
 namespace cli {
 namespace {
 
+// "8 és 100"
+std::string LaphosszHatarok() {
+  return std::to_string(adat::MinLaphosszErtek) + " és " + std::to_string(adat::MaxLaphossz);
+}
+
 std::int32_t LaphosszErtelmez(const std::string& Szoveg) {
   std::int32_t Ertek = 0;
   const auto [Vege, Hiba] = std::from_chars(Szoveg.data(), Szoveg.data() + Szoveg.size(), Ertek);
   if (Szoveg.empty() || Hiba != std::errc() || Vege != Szoveg.data() + Szoveg.size() ||
-      Ertek < 8 || Ertek > 100) {
-    throw THasznalatiHiba("a laphossz 8 és 100 közötti egész szám legyen, nem \"" + Szoveg + "\"");
+      Ertek < adat::MinLaphosszErtek || Ertek > adat::MaxLaphossz) {
+    throw THasznalatiHiba("a laphossz " + LaphosszHatarok() + " közötti egész szám legyen, nem \"" +
+                          Szoveg + "\"");
   }
   return Ertek;
 }
 
-TStilus StilusErtelmez(const std::string& Szoveg) {
-  if (Szoveg == "sima") return TStilus::Sima;
-  if (Szoveg == "maskent") return TStilus::Maskent;
-  if (Szoveg == "tanszekenkent") return TStilus::Tanszekenkent;
-  if (Szoveg == "osszegfok") return TStilus::Osszegfok;
-  throw THasznalatiHiba("ismeretlen listastílus: \"" + Szoveg +
-                        "\" (sima, maskent, tanszekenkent vagy osszegfok)");
+// The styles' words joined: "sima, maskent, tanszekenkent vagy osszegfok",
+// or with Elvalaszto between them all: "sima | maskent | ...".
+std::string Kulcsszavak(std::string_view Elvalaszto, std::string_view Utolso) {
+  std::string Szavak;
+  for (std::size_t i = 0; i < lista::ListaStilusok.size(); ++i) {
+    if (i > 0) Szavak += i + 1 == lista::ListaStilusok.size() ? Utolso : Elvalaszto;
+    Szavak += lista::ListaStilusok[i].Kulcsszo;
+  }
+  return Szavak;
+}
+
+lista::TStilus StilusErtelmez(const std::string& Szoveg) {
+  if (const lista::TListaStilus* Stilus = lista::StilusKulcsszobol(Szoveg)) return Stilus->Stilus;
+  throw THasznalatiHiba("ismeretlen listastílus: \"" + Szoveg + "\" (" +
+                        Kulcsszavak(", ", " vagy ") + ")");
 }
 
 TKodolas KodolasErtelmez(const std::string& Szoveg) {
@@ -95,7 +109,7 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
   return Parancs;
 }
 
-const char* Sugo() {
+std::string Sugo() {
   return "Használat:\n"
          "  adatfeldolgozas-cli generalas [--laphossz N] FAJL [FAJL...]\n"
          "      Adatfájlokat generál, sorban, egyetlen frissen indított véletlensorozatból:\n"
@@ -103,12 +117,17 @@ const char* Sugo() {
          "  adatfeldolgozas-cli maxtanszek FAJL\n"
          "      Kiírja a fájl legnagyobb tanszékének dolgozószámát.\n"
          "  adatfeldolgozas-cli lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL\n"
-         "      Kilistázza a fájlt. STILUS: sima | maskent | tanszekenkent | osszegfok.\n"
+         "      Kilistázza a fájlt. STILUS: " +
+         Kulcsszavak(" | ", " | ") +
+         ".\n"
          "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok.\n"
          "  adatfeldolgozas-cli --help\n"
          "      Ez a súgó.\n"
          "\n"
-         "A laphossz 8 és 100 közötti egész szám, alapértelmezése 20.\n"
+         "A laphossz " +
+         LaphosszHatarok() + " közötti egész szám, alapértelmezése " +
+         std::to_string(adat::AlapLaphossz) +
+         ".\n"
          "Kilépési kód: 0 siker, 1 fájl- vagy adathiba, 2 hibás használat.\n";
 }
 

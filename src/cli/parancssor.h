@@ -12,16 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "data/futas_allapot.h"
+#include "listing/lista_stilusok.h"
+
 namespace cli {
 
 enum class TMuvelet { Sugo, Generalas, MaxTanszek, Lista };
-enum class TStilus { Sima, Maskent, Tanszekenkent, Osszegfok };
 enum class TKodolas { Utf8, Cp1250 };
 
 struct TParancs {
   TMuvelet Muvelet = TMuvelet::Sugo;
-  TStilus Stilus = TStilus::Sima;
-  std::int32_t Laphossz = 20;
+  lista::TStilus Stilus = lista::TStilus::Sima;
+  std::int32_t Laphossz = adat::AlapLaphossz;
   TKodolas Kodolas = TKodolas::Utf8;
   std::vector<std::string> Fajlok;
 };
@@ -35,6 +37,6 @@ class THasznalatiHiba : public std::runtime_error {
 TParancs Ertelmez(const std::vector<std::string>& Argumentumok);
 
 // The usage text, in Hungarian (UTF-8).
-const char* Sugo();
+std::string Sugo();
 
 }  // namespace cli

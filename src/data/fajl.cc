@@ -25,7 +25,7 @@ void LeiroBezar(int& Leiro) {
 
 TFile::~TFile() { LeiroBezar(Leiro); }
 
-void TFile::RendszerHiba(int Hibakod) const { throw TFajlHiba(RendszerHibaSzoveg(Hibakod, Utvonal)); }
+void TFile::RendszerHiba(int Hibakod) const { throw TFajlHiba(RendszerHibaSzoveg(Hibakod, Utvonal), Utvonal); }
 
 void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
   LeiroBezar(Leiro);
@@ -95,16 +95,16 @@ std::size_t TFile::Feltolt(std::size_t Kell) {
 }
 
 void TFile::Olvas(TElem& Elem) {
-  if (Leiro < 0 || !Puffer) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF));
-  if (Feltolt(ElemMeret) < ElemMeret) throw TFajlHiba(OlvasasAVegenTul);
+  if (Leiro < 0 || !Puffer) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF), Utvonal);
+  if (Feltolt(ElemMeret) < ElemMeret) throw TFajlHiba(OlvasasAVegenTul, Utvonal);
   Elem = ElemDekodol(Puffer.get() + PufferEleje);
   PufferEleje += ElemMeret;
   ++Pozicio;
-  if (!ElemErvenyes(Elem)) throw HibasRekord(Pozicio, ElemHibaLeiras(Elem));
+  if (!ElemErvenyes(Elem)) throw HibasRekord(Utvonal, Pozicio, ElemHibaLeiras(Elem));
 }
 
 void TFile::Ir(const TElem& Elem) {
-  if (Leiro < 0) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF));
+  if (Leiro < 0) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF), Utvonal);
   unsigned char Bajtok[ElemMeret];
   ElemKodol(Elem, Bajtok);
   std::size_t Kiirt = 0;

@@ -43,6 +43,8 @@ class TFile {
   bool Nyitva() const { return Leiro >= 0; }
   // Records read or written so far: the position of the last record read.
   std::uint64_t Hely() const { return Pozicio; }
+  // The path the file was opened with.
+  const std::string& Ut() const { return Utvonal; }
 
  private:
   [[noreturn]] void RendszerHiba(int Hibakod) const;

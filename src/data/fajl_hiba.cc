@@ -19,8 +19,9 @@ bool SzuloMappaLetezik(const std::string& Utvonal) {
 
 }  // namespace
 
-TFajlHiba HibasRekord(std::uint64_t Hely, const std::string& Leiras) {
-  return TFajlHiba("Hib\xE1s adat a(z) " + std::to_string(Hely) + ". rekordban: " + Leiras);  // Hibás
+TFajlHiba HibasRekord(const std::string& Utvonal, std::uint64_t Hely, const std::string& Leiras) {
+  return TFajlHiba("Hib\xE1s adat a(z) " + std::to_string(Hely) + ". rekordban: " + Leiras,  // Hibás
+                   Utvonal);
 }
 
 std::string IsmeretlenHibaSzoveg(int Szam) {

@@ -4,14 +4,15 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
+
+#include "data/hiba.h"
 
 namespace adat {
 
-class TFajlHiba : public std::runtime_error {
+class TFajlHiba : public THiba {
  public:
-  explicit TFajlHiba(const std::string& Szoveg) : std::runtime_error(Szoveg) {}
+  using THiba::THiba;
 };
 
 inline constexpr const char* FajlNemTalalhato = "File not found";
@@ -20,8 +21,9 @@ inline constexpr const char* HozzaferesMegtagadva = "Access denied";
 inline constexpr const char* TulSokNyitottFajl = "Too many open files";
 inline constexpr const char* OlvasasAVegenTul = "Read past end of file";
 
-// The failure of an invalid record: "Hibás adat a(z) 4. rekordban: " + Leiras.
-TFajlHiba HibasRekord(std::uint64_t Hely, const std::string& Leiras);
+// The failure of the invalid record at position Hely of the file at Utvonal:
+// "Hibás adat a(z) 4. rekordban: " + Leiras.
+TFajlHiba HibasRekord(const std::string& Utvonal, std::uint64_t Hely, const std::string& Leiras);
 
 // "Unknown Run-Time error : 028" for failure number 28: at least three digits.
 std::string IsmeretlenHibaSzoveg(int Szam);

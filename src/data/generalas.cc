@@ -1,56 +1,61 @@
 #include "data/generalas.h"
 
 #include <cstdint>
+#include <string_view>
 
+#include "data/elem.h"
+#include "data/fajl.h"
 #include "data/nev_generalas.h"
 #include "data/nevek.h"
 
 namespace adat {
 namespace {
 
-void EgysegKitolt(TElem& Rec, TSzint Szint, std::string_view Nev, TVeletlen& Veletlen) {
-  Rec.Szint = Szint;
-  Rec.Nev.Beallit(Nev);
-  Rec.Cim.Beallit(CimGen(Veletlen));
-  Rec.Tel.Beallit(TelGen(Veletlen));
-  Rec.Fizu = 0;
+void EgysegKitolt(TElem& Elem, TSzint Szint, std::string_view Nev, TVeletlen& Veletlen) {
+  Elem.Szint = Szint;
+  Elem.Nev.Beallit(Nev);
+  Elem.Cim.Beallit(CimGen(Veletlen));
+  Elem.Tel.Beallit(TelGen(Veletlen));
+  Elem.Fizu = 0;
 }
 
-}  // namespace
-
-void DolgozoGeneralas(TElem& Rec, TVeletlen& Veletlen) {
-  Rec.Szint = TSzint::Dolgozo;
-  Rec.Nev.Beallit(NevGen(Veletlen));
-  Rec.Cim.Beallit(CimGen(Veletlen));
-  Rec.Tel.Beallit(TelGen(Veletlen));
-  Rec.Fizu = 20000 + 3000 * Veletlen.RandomInt(20);
+// Fills Elem as one employee: name, address, telephone, salary, in this order.
+void DolgozoGeneralas(TElem& Elem, TVeletlen& Veletlen) {
+  Elem.Szint = TSzint::Dolgozo;
+  Elem.Nev.Beallit(NevGen(Veletlen));
+  Elem.Cim.Beallit(CimGen(Veletlen));
+  Elem.Tel.Beallit(TelGen(Veletlen));
+  Elem.Fizu = 20000 + 3000 * Veletlen.RandomInt(20);
 }
 
-void TanszekGeneralas(TFile& Fajl, std::string_view Nev, TElem& Rec,
+// One department block: its record in Elem, written, then its employees.
+void TanszekGeneralas(TFile& Fajl, std::string_view Nev, TElem& Elem,
                       const TFutasAllapot& Allapot, TVeletlen& Veletlen) {
-  EgysegKitolt(Rec, TSzint::Tanszek, Nev, Veletlen);
-  Fajl.Ir(Rec);
+  EgysegKitolt(Elem, TSzint::Tanszek, Nev, Veletlen);
+  Fajl.Ir(Elem);
   const auto Letszam = static_cast<std::uint16_t>(
       Veletlen.RandomInt(Allapot.Laphossz - Allapot.MinLaphossz + 1) + 2);
   for (std::uint16_t i = 0; i < Letszam; ++i) {
-    DolgozoGeneralas(Rec, Veletlen);
-    Fajl.Ir(Rec);
+    DolgozoGeneralas(Elem, Veletlen);
+    Fajl.Ir(Elem);
   }
 }
+
+}  // namespace
 
 void Generalas(const std::string& FajlNev, const TFutasAllapot& Allapot, TVeletlen& Veletlen) {
   LaphosszEllenoriz(Allapot);
   TFile Fajl;
   Fajl.Megnyit(FajlNev, TMegnyitasMod::Letrehozas);
-  TElem Rec;
-  EgysegKitolt(Rec, TSzint::Egyetem, EgyetemNev, Veletlen);
-  Fajl.Ir(Rec);
-  EgysegKitolt(Rec, TSzint::Kar, KarNevek[0], Veletlen);
-  Fajl.Ir(Rec);
-  for (const auto Tanszek : TtkTanszekek) TanszekGeneralas(Fajl, Tanszek, Rec, Allapot, Veletlen);
-  EgysegKitolt(Rec, TSzint::Kar, KarNevek[1], Veletlen);
-  Fajl.Ir(Rec);
-  for (const auto Tanszek : BtkTanszekek) TanszekGeneralas(Fajl, Tanszek, Rec, Allapot, Veletlen);
+  TElem Elem;
+  EgysegKitolt(Elem, TSzint::Egyetem, EgyetemNev, Veletlen);
+  Fajl.Ir(Elem);
+  EgysegKitolt(Elem, TSzint::Kar, KarNevek[0], Veletlen);
+  Fajl.Ir(Elem);
+  for (const auto Tanszek : TtkTanszekek) TanszekGeneralas(Fajl, Tanszek, Elem, Allapot, Veletlen);
+  EgysegKitolt(Elem, TSzint::Kar, KarNevek[1], Veletlen);
+  Fajl.Ir(Elem);
+  for (const auto Tanszek : BtkTanszekek) TanszekGeneralas(Fajl, Tanszek, Elem, Allapot, Veletlen);
   Fajl.Lezar();
 }
 

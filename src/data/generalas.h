@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "data/elem.h"
-#include "data/fajl.h"
 #include "data/futas_allapot.h"
 #include "data/veletlen.h"
 
@@ -15,12 +13,5 @@ namespace adat {
 // Creates (or replaces) the file at FajlNev and writes the whole hierarchy.
 // A failed write ends it; the records written before stay in the file.
 void Generalas(const std::string& FajlNev, const TFutasAllapot& Allapot, TVeletlen& Veletlen);
-
-// One department block: its record in Rec, written, then its employees.
-void TanszekGeneralas(TFile& Fajl, std::string_view Nev, TElem& Rec,
-                      const TFutasAllapot& Allapot, TVeletlen& Veletlen);
-
-// Fills Rec as one employee: name, address, telephone, salary, in this order.
-void DolgozoGeneralas(TElem& Rec, TVeletlen& Veletlen);
 
 }  // namespace adat

@@ -9,14 +9,14 @@ std::int32_t MaxTanszek(const std::string& FajlNev) {
   TFile Fajl;
   Fajl.Megnyit(FajlNev, TMegnyitasMod::Olvasas);
   std::int32_t Legnagyobb = 0;
-  TElem Rec;
-  for (int i = 0; i < 3; ++i) Fajl.Olvas(Rec);
+  TElem Elem;
+  for (int i = 0; i < 3; ++i) Fajl.Olvas(Elem);
   while (!Fajl.Vege()) {
-    Fajl.Olvas(Rec);
+    Fajl.Olvas(Elem);
     std::int32_t Letszam = 0;
-    while (!Fajl.Vege() && Rec.Szint == TSzint::Dolgozo) {
+    while (!Fajl.Vege() && Elem.Szint == TSzint::Dolgozo) {
       ++Letszam;
-      Fajl.Olvas(Rec);
+      Fajl.Olvas(Elem);
     }
     if (Fajl.Vege()) ++Letszam;  // the last record, read but not yet counted
     if (Letszam > Legnagyobb) Legnagyobb = Letszam;

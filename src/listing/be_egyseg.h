@@ -10,10 +10,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/elem.h"
 #include "data/fajl.h"
+#include "data/futas_allapot.h"
+#include "listing/kimenet.h"
 #include "listing/lapszerkeszto.h"
 
 namespace lista {
@@ -29,22 +32,48 @@ struct TCsoportSor {
 
 class TBeEgyseg {
  public:
-  TBeEgyseg() { Elemek.reserve(CsoportKorlat + 1); }
+  explicit TBeEgyseg(adat::TFile& Olvasott) : Fajl(Olvasott) { Elemek.reserve(CsoportKorlat + 1); }
 
-  // The look-ahead: the record read most recently and not yet placed in a
-  // group, while VanKovetkezo is set.
-  adat::TElem Kovetkezo = adat::UresElem;
-  bool VanKovetkezo = false;
+  // Reads the file's first record; it waits to open the first group.
+  void Kezdes() { Beolvas(); }
+  // A record is waiting to open the next group.
+  bool VanKovetkezo() const { return Var; }
+  // The waiting record.
+  const adat::TElem& Kovetkezo() const { return Varakozo; }
+  // The file it reads: the waiting record is the one at its position.
+  const adat::TFile& Forras() const { return Fajl; }
 
-  // Reads the file's first record into the look-ahead.
-  void Kezdes(adat::TFile& Fajl) {
-    Fajl.Olvas(Kovetkezo);
-    VanKovetkezo = true;
-  }
   // Starts an empty group.
   void Uj();
   void Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem, std::int64_t Fizu);
   void Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem) { Hozzaad(Lap, Elem, Elem.Fizu); }
+
+  // The waiting record joins the group (with its own salary); the next
+  // record is read in its place, or nothing waits when the file has ended.
+  void KovetkezoFelvetele(TLapszerkeszto& Lap);
+  // The waiting record is used up and the next one is read, whether the file
+  // has one or not ("Read past end of file").
+  void Beolvas() {
+    Fajl.Olvas(Varakozo);
+    Var = true;
+  }
+  // The employees that follow: each joins the group and is handed to
+  // Dolgozonkent. The file's last record joins it whatever its level, and then
+  // nothing waits.
+  template <typename F>
+  void DolgozokFelvetele(TLapszerkeszto& Lap, F&& Dolgozonkent) {
+    while (!Fajl.Vege() && Varakozo.Szint == adat::TSzint::Dolgozo) {
+      Hozzaad(Lap, Varakozo);
+      Dolgozonkent(Varakozo);
+      Beolvas();
+    }
+    if (Fajl.Vege()) {
+      Hozzaad(Lap, Varakozo);
+      Dolgozonkent(Varakozo);
+      Elfogyott();
+    }
+  }
+
   // SorDb + Db + 1, formed as ordinary integers: what the page-break rules
   // of the listings compare with Laphossz.
   std::int64_t Igeny(const TLapszerkeszto& Lap) const {
@@ -55,11 +84,38 @@ class TBeEgyseg {
   void Kiir(TLapszerkeszto& Lap, bool UjLap);
 
  private:
+  void Elfogyott() {
+    Varakozo = adat::UresElem;
+    Var = false;
+  }
   void Kiurit(TLapszerkeszto& Lap);
 
+  adat::TFile& Fajl;
+  adat::TElem Varakozo = adat::UresElem;
+  bool Var = false;
   std::vector<TCsoportSor> Elemek;
   std::size_t Osszes = 0;  // lines in the group, those already on the page included
   bool Folyamatos = false;
 };
+
+// The frame of a grouped listing: opens the file and reads its first record
+// before the output is touched (a file that cannot be opened or holds no whole
+// record leaves the previous listing in place), starts the listing with a
+// header, hands over one group after another while a record waits, then
+// closes the file and the last page.
+template <typename F>
+void CsoportosListazas(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
+                       TKimenet& Kimenet, F&& Csoportonkent) {
+  TLapszerkeszto Lap(Allapot, Kimenet);
+  adat::TFile Fajl;
+  Fajl.Megnyit(FajlNev, adat::TMegnyitasMod::Olvasas);
+  TBeEgyseg Egyseg(Fajl);
+  Egyseg.Kezdes();
+  Lap.ListaKezdes();
+  Lap.Fejlec();
+  while (Egyseg.VanKovetkezo()) Csoportonkent(Egyseg, Lap);
+  Fajl.Lezar();
+  if (Allapot.SorDb != 0) Lap.Lablec();
+}
 
 }  // namespace lista

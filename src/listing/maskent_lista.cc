@@ -1,7 +1,22 @@
 #include "listing/maskent_lista.h"
 
-namespace lista {
+#include <array>
+#include <cstdint>
 
+#include "data/elem.h"
+#include "data/fajl.h"
+#include "listing/lapszerkeszto.h"
+
+namespace lista {
+namespace {
+
+// One page's batch: Elemek[0 .. Db-1] in file order; never more than 98.
+struct TBeLap {
+  std::uint8_t Db = 0;
+  std::array<adat::TElem, 100> Elemek;
+};
+
+// Fills the batch until it holds Laphossz - 2 records or the file ends.
 void LapOlvasas(adat::TFile& Fajl, TBeLap& BeLap, std::int32_t Laphossz) {
   BeLap.Db = 0;
   while (!Fajl.Vege() && BeLap.Db < Laphossz - 2) {
@@ -10,11 +25,14 @@ void LapOlvasas(adat::TFile& Fajl, TBeLap& BeLap, std::int32_t Laphossz) {
   }
 }
 
+// Prints the batch as one page: header, its records, blank fill, page number.
 void LapKiiras(TLapszerkeszto& Lap, const TBeLap& BeLap) {
   Lap.Fejlec();
   for (std::size_t i = 0; i < BeLap.Db; ++i) Lap.ElemKiir(BeLap.Elemek[i]);
   Lap.Lablec();
 }
+
+}  // namespace
 
 void MaskentLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimenet& Kimenet) {
   TLapszerkeszto Lap(Allapot, Kimenet);

@@ -1,6 +1,9 @@
 #include "listing/osszegfok_lista.h"
 
+#include <array>
+
 #include "data/fajl_hiba.h"
+#include "listing/be_egyseg.h"
 
 namespace lista {
 namespace {
@@ -8,20 +11,22 @@ namespace {
 constexpr auto Tanszek = static_cast<std::size_t>(adat::TSzint::Tanszek);
 constexpr auto Ures = static_cast<std::size_t>(adat::TSzint::Ures);
 
+// The running sum record of each level, indexed by TSzint: slot Tanszek
+// sums the current department's salaries, Kar the closed departments' totals,
+// Egyetem the closed faculties' totals; slot Ures receives the university's
+// total. A slot whose level is not open holds UresElem.
+using TOsszegek = std::array<TCsoportSor, adat::SzintekSzama>;
+
 std::size_t Szint(const adat::TElem& Elem) { return static_cast<std::size_t>(Elem.Szint); }
 
 // A record of level Ures cannot open a group: its level would decide how many
 // records the group takes or how many levels close before it.
-void CsoportotNyithat(const adat::TFile& Fajl, const adat::TElem& Elem) {
-  if (Szint(Elem) == Ures) {
-    throw adat::HibasRekord(Fajl.Hely(),
+void CsoportotNyithat(const TBeEgyseg& Egyseg) {
+  if (Szint(Egyseg.Kovetkezo()) == Ures) {
+    const adat::TFile& Fajl = Egyseg.Forras();
+    throw adat::HibasRekord(Fajl.Ut(), Fajl.Hely(),
                             "\xFCres szint\xFB (4) rekord nem kezdhet csoportot");  // üres szintű
   }
-}
-
-void EmberHozzaad(TBeEgyseg& Egyseg, TOsszegek& Osszegek, TLapszerkeszto& Lap) {
-  Egyseg.Hozzaad(Lap, Egyseg.Kovetkezo);
-  Osszegek[Tanszek].Fizu += Egyseg.Kovetkezo.Fizu;
 }
 
 // Closes levels 1..n bottom-up: each one's sum line joins the group and its
@@ -34,57 +39,44 @@ void SzintekZarasa(std::size_t n, TBeEgyseg& Egyseg, TOsszegek& Osszegek, TLapsz
   }
 }
 
-}  // namespace
-
-void OsszegEgysegOlvasas(adat::TFile& Fajl, TBeEgyseg& Egyseg, TOsszegek& Osszegek,
-                         TLapszerkeszto& Lap) {
+// Reads a group's opening records (as many as the waiting record's level, by
+// position) and its employees, and feeds the sums.
+void OsszegEgysegOlvasas(TBeEgyseg& Egyseg, TOsszegek& Osszegek, TLapszerkeszto& Lap) {
   Egyseg.Uj();
-  CsoportotNyithat(Fajl, Egyseg.Kovetkezo);
+  CsoportotNyithat(Egyseg);
   // Opening records, taken by position: a university brings the next two.
-  for (std::size_t k = Szint(Egyseg.Kovetkezo); k >= Tanszek; --k) {
-    Egyseg.Kovetkezo.Fizu = 0;
-    Egyseg.Hozzaad(Lap, Egyseg.Kovetkezo, 0);
-    Osszegek[k] = {Egyseg.Kovetkezo, 0};
-    Fajl.Olvas(Egyseg.Kovetkezo);
+  for (std::size_t k = Szint(Egyseg.Kovetkezo()); k >= Tanszek; --k) {
+    adat::TElem Nyito = Egyseg.Kovetkezo();
+    Nyito.Fizu = 0;
+    Egyseg.Hozzaad(Lap, Nyito, 0);
+    Osszegek[k] = {Nyito, 0};
+    Egyseg.Beolvas();
   }
-  while (!Fajl.Vege() && Egyseg.Kovetkezo.Szint == adat::TSzint::Dolgozo) {
-    EmberHozzaad(Egyseg, Osszegek, Lap);
-    Fajl.Olvas(Egyseg.Kovetkezo);
-  }
-  if (Fajl.Vege()) {  // the file's last record ends the group, whatever its level
-    EmberHozzaad(Egyseg, Osszegek, Lap);
-    Egyseg.Kovetkezo = adat::UresElem;
-    Egyseg.VanKovetkezo = false;
-  }
+  Egyseg.DolgozokFelvetele(
+      Lap, [&Osszegek](const adat::TElem& Dolgozo) { Osszegek[Tanszek].Fizu += Dolgozo.Fizu; });
 }
 
+// Breaks the page when SorDb + Db + 1 > Laphossz, then prints the group.
 void OsszegEgysegKiiras(TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
   // A group that ends exactly on the page's last record line stays.
   Egyseg.Kiir(Lap, Egyseg.Igeny(Lap) > Lap.Allapot().Laphossz);
 }
 
+}  // namespace
+
 void OsszegfokLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimenet& Kimenet) {
-  TLapszerkeszto Lap(Allapot, Kimenet);
-  adat::TFile Fajl;
-  Fajl.Megnyit(FajlNev, adat::TMegnyitasMod::Olvasas);
-  TBeEgyseg Egyseg;
-  Egyseg.Kezdes(Fajl);
-  Lap.ListaKezdes();
-  Lap.Fejlec();
   TOsszegek Osszegek;
   Osszegek.fill({adat::UresElem, 0});
-  while (Egyseg.VanKovetkezo) {
-    OsszegEgysegOlvasas(Fajl, Egyseg, Osszegek, Lap);
+  CsoportosListazas(FajlNev, Allapot, Kimenet, [&Osszegek](TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
+    OsszegEgysegOlvasas(Egyseg, Osszegek, Lap);
     std::size_t Zarando = static_cast<std::size_t>(adat::TSzint::Egyetem);
-    if (Egyseg.VanKovetkezo) {
-      CsoportotNyithat(Fajl, Egyseg.Kovetkezo);
-      Zarando = Szint(Egyseg.Kovetkezo);
+    if (Egyseg.VanKovetkezo()) {
+      CsoportotNyithat(Egyseg);
+      Zarando = Szint(Egyseg.Kovetkezo());
     }
     SzintekZarasa(Zarando, Egyseg, Osszegek, Lap);
     OsszegEgysegKiiras(Egyseg, Lap);
-  }
-  Fajl.Lezar();
-  if (Allapot.SorDb != 0) Lap.Lablec();
+  });
 }
 
 }  // namespace lista

@@ -11,10 +11,10 @@ void SimaLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimene
   Fajl.Megnyit(FajlNev, adat::TMegnyitasMod::Olvasas);
   Lap.ListaKezdes();
   Lap.Fejlec();
-  adat::TElem Rec;
+  adat::TElem Elem;
   while (!Fajl.Vege()) {
-    Fajl.Olvas(Rec);
-    Lap.ElemKiir(Rec);
+    Fajl.Olvas(Elem);
+    Lap.ElemKiir(Elem);
   }
   Fajl.Lezar();
   Lap.Lablec();

@@ -6,11 +6,8 @@
 
 #include <string>
 
-#include "data/fajl.h"
 #include "data/futas_allapot.h"
-#include "listing/be_egyseg.h"
 #include "listing/kimenet.h"
-#include "listing/lapszerkeszto.h"
 
 namespace lista {
 
@@ -18,10 +15,5 @@ namespace lista {
 // be opened or holds no whole record leaves the previous listing in place.
 void TanszekenkentLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
                         TKimenet& Kimenet);
-
-// Reads one group: the waiting record, then the employees after it.
-void EgysegOlvasas(adat::TFile& Fajl, TBeEgyseg& Egyseg, TLapszerkeszto& Lap);
-// Breaks the page when SorDb + Db + 1 >= Laphossz, then prints the group.
-void EgysegKiiras(TBeEgyseg& Egyseg, TLapszerkeszto& Lap);
 
 }  // namespace lista

@@ -59,10 +59,12 @@ TAllapotsor::TAllapotsor(QWidget* Szulo) : QStatusBar(Szulo) {
   addWidget(Sav, 1);
 }
 
-void TAllapotsor::Beallit(int Index, const QString& Szoveg) { Panel(Index).setText(Szoveg); }
+void TAllapotsor::Beallit(TPanel Melyik, const QString& Szoveg) { Panel(Melyik).setText(Szoveg); }
 
-QString TAllapotsor::Szoveg(int Index) const { return Panel(Index).text(); }
+QString TAllapotsor::Szoveg(TPanel Melyik) const { return Panel(Melyik).text(); }
 
-QLabel& TAllapotsor::Panel(int Index) const { return *Panelek.at(static_cast<std::size_t>(Index)); }
+QLabel& TAllapotsor::Panel(TPanel Melyik) const {
+  return *Panelek.at(static_cast<std::size_t>(Melyik));
+}
 
 }  // namespace ablak

@@ -1,10 +1,5 @@
 // sbAllapotok, the main window's status bar: eight panels side by side. The
-// even ones carry a fixed label, the odd ones the values the window shows:
-//
-//   0 "Laphossz:"     1 the page length
-//   2 "Listatípus:"   3 the name of the last listing started
-//   4 "Fájlnév:"      5 the current file
-//   6 "Max.Tanszék:"  7 the largest department of the last file generated or opened
+// even ones carry a fixed label, the odd ones the values the window shows.
 #pragma once
 
 #include <QStatusBar>
@@ -15,6 +10,18 @@ class QLabel;
 
 namespace ablak {
 
+// The panels, left to right.
+enum class TPanel {
+  LaphosszFelirat,    // "Laphossz:"
+  Laphossz,           // the page length
+  ListaFelirat,       // "Listatípus:"
+  Lista,              // the name of the last listing started
+  FajlFelirat,        // "Fájlnév:"
+  Fajl,               // the current file
+  MaxTanszekFelirat,  // "Max.Tanszék:"
+  MaxTanszek,         // the largest department of the last file generated or opened
+};
+
 class TAllapotsor : public QStatusBar {
   Q_OBJECT
 
@@ -23,9 +30,9 @@ class TAllapotsor : public QStatusBar {
 
   explicit TAllapotsor(QWidget* Szulo = nullptr);
 
-  void Beallit(int Panel, const QString& Szoveg);
-  QString Szoveg(int Panel) const;
-  QLabel& Panel(int Panel) const;
+  void Beallit(TPanel Melyik, const QString& Szoveg);
+  QString Szoveg(TPanel Melyik) const;
+  QLabel& Panel(TPanel Melyik) const;
 
  private:
   std::array<QLabel*, PanelekSzama> Panelek{};

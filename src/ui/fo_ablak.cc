@@ -16,13 +16,12 @@
 #include "data/generalas.h"
 #include "data/max_tanszek.h"
 #include "data/veletlen.h"
-#include "listing/maskent_lista.h"
-#include "listing/sima_lista.h"
 #include "ui/allapotsor.h"
-#include "ui/csoportos_listak.h"
+#include "ui/cp1250.h"
+#include "ui/listazas.h"
+#include "ui/eger_mutato.h"
 #include "ui/general_parameter_ablak.h"
 #include "ui/kimeneti_nezet.h"
-#include "ui/kurzor.h"
 #include "ui/parbeszed.h"
 
 namespace ablak {
@@ -50,17 +49,9 @@ constexpr std::array<TMenuPont, 4> AlapMenuPontok = {{
     {"miKilep", "&Kilép", "Vége", &TfmFoAblak::miKilepClick},
 }};
 
-constexpr std::array<TMenuPont, 4> ListaMenuPontok = {{
-    {"miSima", "Lapozott -- &Sima", "Egyszerű lista", &TfmFoAblak::miSimaClick},
-    {"miMaskent", "Lapozott -- &Másként", "Módszeresen készített lista",
-     &TfmFoAblak::miMaskentClick},
-    {"miTanszekenkent", "&Tanszékenként lapozott", "Tanszékenkénti lista",
-     &TfmFoAblak::miTanszekenkentClick},
-    {"miOsszegfok", "Összeg&fokozatos", "Tanszékenkénti lista összegfokozatokkal",
-     &TfmFoAblak::miOsszegfokClick},
-}};
-
 QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
+// A text of the core (Windows-1250).
+QString C(std::string_view Cp1250) { return TCp1250Dekodolo()(Cp1250); }
 
 // A path as the file system spells it, and back.
 std::string Utvonal(const QString& Ut) { return QFile::encodeName(Ut).toStdString(); }
@@ -82,17 +73,17 @@ QFileDialog* FajlParbeszed(QWidget* Szulo, const char* Nev, const char* Cim) {
 
 }  // namespace
 
-TfmFoAblak::TfmFoAblak(TParbeszed& Parbeszed, QWidget* Szulo)
+TfmFoAblak::TfmFoAblak(TParbeszed& Dialogusreteg, QWidget* Szulo)
     : QMainWindow(Szulo),
-      Dialogusok(Parbeszed),
-      Or(Parbeszed, this, [] { QCoreApplication::exit(1); }) {
+      Parbeszed(Dialogusreteg),
+      Hibakezelo(Dialogusreteg, this, [] { QCoreApplication::exit(1); }) {
   AblakBeallitasa();
   KimenetLetrehozasa();
   MenuLetrehozasa();
   FajlParbeszedekLetrehozasa();
   HelyBeallitasa();
-  Or.Futtat([this] { FormCreate(); });
-  ParameterAblak = std::make_unique<TfmGeneralParameter>(*this);
+  Hibakezelo.Futtat([this] { FormCreate(); });
+  ParameterAblakLetrehozasa();
 }
 
 TfmFoAblak::~TfmFoAblak() = default;
@@ -111,7 +102,7 @@ void TfmFoAblak::KimenetLetrehozasa() {
   Elrendezes->setContentsMargins(KimenetHelye.left(), KimenetHelye.top(),
                                  AblakSzelesseg - KimenetHelye.right() - 1,
                                  AblakMagassag - AllapotsorMagassag - KimenetHelye.bottom() - 1);
-  Kimenet = new TKimenetiNezet(Or, Kozep);
+  Kimenet = new TKimenetiNezet(Hibakezelo, Kozep);
   Kimenet->setObjectName(QStringLiteral("mmOutput"));
   Kimenet->setToolTip(U("Az adatfájl adott formátumú listája"));
   Elrendezes->addWidget(Kimenet);
@@ -122,24 +113,39 @@ void TfmFoAblak::KimenetLetrehozasa() {
 void TfmFoAblak::MenuLetrehozasa() {
   QMenuBar* mmFoMenu = menuBar();
   mmFoMenu->setObjectName(QStringLiteral("mmFoMenu"));
-  const auto Almenu = [&](const char* Nev, const char* Felirat, const char* Sugo,
-                          const auto& Pontok) {
+  const auto Almenu = [&](const char* Nev, const char* Felirat, const char* Sugo) {
     QMenu* Menu = mmFoMenu->addMenu(U(Felirat));
     Menu->setObjectName(QString::fromLatin1(Nev));
     Menu->menuAction()->setObjectName(QString::fromLatin1(Nev));
     Menu->menuAction()->setToolTip(U(Sugo));
     Menu->setToolTipsVisible(true);
-    for (const TMenuPont& Pont : Pontok) {
-      QAction* Muvelet = Menu->addAction(U(Pont.Felirat));
-      Muvelet->setObjectName(QString::fromLatin1(Pont.Nev));
-      Muvelet->setToolTip(U(Pont.Sugo));
-      connect(Muvelet, &QAction::triggered, this,
-              [this, Kezelo = Pont.Kezelo] { Parancs(Kezelo); });
-    }
     return Menu;
   };
-  Almenu("mmAlapMenu", "&Alapműveletek", "Alapfunkciók", AlapMenuPontok);
-  mmMuvelet = Almenu("mmMuvelet", "&Listázások", "Listafunkciók", ListaMenuPontok);
+  const auto Pont = [this](QMenu* Menu, const QString& Nev, const QString& Felirat,
+                           const QString& Sugo) {
+    QAction* Muvelet = Menu->addAction(Felirat);
+    Muvelet->setObjectName(Nev);
+    Muvelet->setToolTip(Sugo);
+    return Muvelet;
+  };
+
+  QMenu* mmAlapMenu = Almenu("mmAlapMenu", "&Alapműveletek", "Alapfunkciók");
+  for (const TMenuPont& Alap : AlapMenuPontok) {
+    QAction* Muvelet = Pont(mmAlapMenu, QString::fromLatin1(Alap.Nev), U(Alap.Felirat), U(Alap.Sugo));
+    connect(Muvelet, &QAction::triggered, this, [this, Kezelo = Alap.Kezelo] { Parancs(Kezelo); });
+  }
+
+  mmMuvelet = Almenu("mmMuvelet", "&Listázások", "Listafunkciók");
+  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+    QAction* Muvelet = Pont(mmMuvelet, QString::fromLatin1(Stilus.Nev), C(Stilus.Felirat),
+                            C(Stilus.Sugo));
+    connect(Muvelet, &QAction::triggered, this, [this, &Stilus] {
+      Hibakezelo.Futtat([this, &Stilus] {
+        TEgerMutato Varakozas(Qt::WaitCursor);
+        miListaClick(Stilus);
+      });
+    });
+  }
   ListazasEngedelyezese(false);  // enabled once a file is current
 }
 
@@ -158,9 +164,19 @@ void TfmFoAblak::FajlParbeszedekLetrehozasa() {
   sdKi->setOption(QFileDialog::DontConfirmOverwrite);  // miGeneralClick asks its own question
 }
 
+// The page-length window reports on its field; the main window owns what
+// follows from it.
+void TfmFoAblak::ParameterAblakLetrehozasa() {
+  ParameterAblak = std::make_unique<TfmGeneralParameter>(Hibakezelo, this);
+  connect(ParameterAblak.get(), &TfmGeneralParameter::MezoElhagyva, this,
+          &TfmFoAblak::LaphosszMezoElhagyva);
+  connect(ParameterAblak.get(), &TfmGeneralParameter::LaphosszElfogadva, this,
+          &TfmFoAblak::LaphosszElfogadva);
+}
+
 void TfmFoAblak::Parancs(void (TfmFoAblak::*Kezelo)()) {
-  Or.Futtat([this, Kezelo] {
-    TKurzor Varakozas(Qt::WaitCursor);
+  Hibakezelo.Futtat([this, Kezelo] {
+    TEgerMutato Varakozas(Qt::WaitCursor);
     (this->*Kezelo)();
   });
 }
@@ -168,7 +184,7 @@ void TfmFoAblak::Parancs(void (TfmFoAblak::*Kezelo)()) {
 bool TfmFoAblak::event(QEvent* Esemeny) {
   // The page-length window is created last and destroyed first.
   if (Esemeny->type() == QEvent::WindowActivate && ParameterAblak) {
-    Or.Futtat([this] { FormActivate(); });
+    Hibakezelo.Futtat([this] { FormActivate(); });
   }
   return QMainWindow::event(Esemeny);
 }
@@ -179,43 +195,53 @@ void TfmFoAblak::ListazasEngedelyezese(bool Engedelyezve) {
   mmMuvelet->menuAction()->setEnabled(Engedelyezve);
 }
 
-void TfmFoAblak::FajlNevKiirasa() { Allapotsor->Beallit(5, UtvonalSzoveg(FutasAllapot.FajlNev)); }
+void TfmFoAblak::FajlNevKiirasa() {
+  Allapotsor->Beallit(TPanel::Fajl, UtvonalSzoveg(FutasAllapot.FajlNev));
+}
 
-// The run state's defaults; also the reset after every exit from the
-// page-length field. The current file is forgotten by the caller.
-void TfmFoAblak::FormCreate() {
-  FutasAllapot.MinLaphossz = 8;
+void TfmFoAblak::FormCreate() { AlaphelyzetbeAllitas(); }
+
+// The current file is not touched here: the caller forgets it when it must.
+void TfmFoAblak::AlaphelyzetbeAllitas() {
+  FutasAllapot.MinLaphossz = adat::MinLaphosszErtek;
   FutasAllapot.Laphossz = adat::AlapLaphossz;
   Kimenet->Torol();
   FutasAllapot.SorDb = 0;
   FutasAllapot.LapDb = 0;
-  Allapotsor->Beallit(1, QString::number(FutasAllapot.Laphossz));
-  Allapotsor->Beallit(3, QString());
-  Allapotsor->Beallit(5, QString());
+  Allapotsor->Beallit(TPanel::Laphossz, QString::number(FutasAllapot.Laphossz));
+  Allapotsor->Beallit(TPanel::Lista, QString());
+  Allapotsor->Beallit(TPanel::Fajl, QString());
   ListazasEngedelyezese(false);
+}
+
+void TfmFoAblak::LaphosszMezoElhagyva() {
+  FutasAllapot.FajlNev.clear();
+  AlaphelyzetbeAllitas();
+}
+
+void TfmFoAblak::LaphosszElfogadva(std::int32_t Laphossz) {
+  FutasAllapot.Laphossz = Laphossz;
+  Allapotsor->Beallit(TPanel::Laphossz, QString::number(FutasAllapot.Laphossz));
 }
 
 // Every return to the window puts the current page length back into the
 // page-length field, whatever was typed there.
 void TfmFoAblak::FormActivate() {
-  TfmGeneralParameter& Parameter = fmGeneralParameter();
-  Parameter.leLaphosszCimke().setText(
-      QStringLiteral("Laphossz (%1..%2)").arg(FutasAllapot.MinLaphossz).arg(adat::MaxLaphossz));
-  Parameter.leLaphossz().setText(QString::number(FutasAllapot.Laphossz));
+  fmGeneralParameter().Mutat(FutasAllapot.MinLaphossz, adat::MaxLaphossz, FutasAllapot.Laphossz);
 }
 
 void TfmFoAblak::miGeneralClick() {
   bool Kesz = false;  // the user has cancelled
   bool Ujra = true;   // ask for a name again
   while (!Kesz && Ujra) {
-    const std::optional<QString> Ut = Dialogusok.MentesiUt(*sdKi);
+    const std::optional<QString> Ut = Parbeszed.MentesiUt(*sdKi);
     if (!Ut) {
       Kesz = true;
       break;
     }
     FutasAllapot.FajlNev = Utvonal(*Ut);
     Ujra = adat::Letezik(FutasAllapot.FajlNev);
-    if (Ujra) Ujra = !Dialogusok.Kerdes(this, U("Ez a fájl már létezik! Jó lesz?"));
+    if (Ujra) Ujra = !Parbeszed.Kerdes(this, U("Ez a fájl már létezik! Jó lesz?"));
   }
   if (Kesz || Ujra) {
     ListazasEngedelyezese(false);
@@ -225,14 +251,14 @@ void TfmFoAblak::miGeneralClick() {
   ListazasEngedelyezese(true);
   Kimenet->Torol();
   FajlNevKiirasa();
-  Allapotsor->Beallit(7, QString::number(adat::MaxTanszek(FutasAllapot.FajlNev)));
+  Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(adat::MaxTanszek(FutasAllapot.FajlNev)));
 }
 
 // A file whose largest department does not fit on a page forces a longer
 // page through the page-length window, which forgets the file: it has to be
 // opened again at the new length.
 void TfmFoAblak::miMegnyitClick() {
-  const std::optional<QString> Ut = Dialogusok.MegnyitasiUt(*odBe);
+  const std::optional<QString> Ut = Parbeszed.MegnyitasiUt(*odBe);
   if (!Ut) {
     ListazasEngedelyezese(false);
     return;
@@ -244,41 +270,16 @@ void TfmFoAblak::miMegnyitClick() {
   const std::int64_t m = adat::MaxTanszek(FutasAllapot.FajlNev);
   const std::int64_t v = (FutasAllapot.MinLaphossz - 2) + m;  // the page length m employees need
   if (v > FutasAllapot.Laphossz) {
-    Dialogusok.Informacio(this, U("Laphossz-módosítás!"));
-    TfmGeneralParameter& Parameter = fmGeneralParameter();
-    Parameter.show();
-    Parameter.leLaphossz().setText(QString::number(v));
-    Parameter.leLaphosszExit();
+    Parbeszed.Informacio(this, U("Laphossz-módosítás!"));
+    fmGeneralParameter().Kenyszerit(v);
   }
-  Allapotsor->Beallit(7, QString::number(v - (FutasAllapot.MinLaphossz - 2)));
+  Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(v - (FutasAllapot.MinLaphossz - 2)));
 }
 
-void TfmFoAblak::Listazas(const QString& Nev, const std::function<void()>& Lista) {
-  Allapotsor->Beallit(1, QString::number(FutasAllapot.Laphossz));
-  Allapotsor->Beallit(3, Nev);
-  Lista();
-}
-
-void TfmFoAblak::miSimaClick() {
-  Listazas(U("\"Józanésszel\" lapozott"),
-           [this] { lista::SimaLista(FutasAllapot.FajlNev, FutasAllapot, *Kimenet); });
-}
-
-void TfmFoAblak::miMaskentClick() {
-  Listazas(U("\"Másként\" lapozott"),
-           [this] { lista::MaskentLista(FutasAllapot.FajlNev, FutasAllapot, *Kimenet); });
-}
-
-void TfmFoAblak::miTanszekenkentClick() {
-  Listazas(U("Tanszékenkénti"), [this] {
-    TanszekenkentListazas(FutasAllapot.FajlNev, FutasAllapot, *Kimenet, Dialogusok, this);
-  });
-}
-
-void TfmFoAblak::miOsszegfokClick() {
-  Listazas(U("Összegfokozatos"), [this] {
-    OsszegfokListazas(FutasAllapot.FajlNev, FutasAllapot, *Kimenet, Dialogusok, this);
-  });
+void TfmFoAblak::miListaClick(const lista::TListaStilus& Stilus) {
+  Allapotsor->Beallit(TPanel::Laphossz, QString::number(FutasAllapot.Laphossz));
+  Allapotsor->Beallit(TPanel::Lista, C(Stilus.AllapotNev));
+  Listazas(Stilus, FutasAllapot, *Kimenet, Parbeszed, this);
 }
 
 void TfmFoAblak::miSorokSzamaClick() {

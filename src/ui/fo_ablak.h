@@ -3,16 +3,17 @@
 // owns the run state and the page-length window fmGeneralParameter.
 //
 // Every handler runs inside the error guard; the menu commands also show the
-// wait cursor while they run. The "&Listázások" menu is enabled exactly while
+// wait pointer while they run. The "&Listázások" menu is enabled exactly while
 // a file is current.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
-#include <functional>
+#include <cstdint>
 #include <memory>
 
 #include "data/futas_allapot.h"
+#include "listing/lista_stilusok.h"
 #include "ui/hibakezeles.h"
 
 class QFileDialog;
@@ -37,16 +38,13 @@ class TfmFoAblak : public QMainWindow {
   void FormActivate();
   void miGeneralClick();
   void miMegnyitClick();
-  void miSimaClick();
-  void miMaskentClick();
-  void miTanszekenkentClick();
-  void miOsszegfokClick();
+  // The items of "&Listázások", one for each listing style.
+  void miListaClick(const lista::TListaStilus& Stilus);
   void miSorokSzamaClick();
   void miKilepClick();
 
-  // What the handlers work on, for the page-length window.
+  // What the window shows and holds.
   adat::TFutasAllapot& Allapot() { return FutasAllapot; }
-  THibakezelo& Hibakezelo() { return Or; }
   TAllapotsor& sbAllapotok() const { return *Allapotsor; }
   TKimenetiNezet& mmOutput() const { return *Kimenet; }
   TfmGeneralParameter& fmGeneralParameter() const { return *ParameterAblak; }
@@ -61,14 +59,24 @@ class TfmFoAblak : public QMainWindow {
   void MenuLetrehozasa();
   void FajlParbeszedekLetrehozasa();
   void HelyBeallitasa();
+  void ParameterAblakLetrehozasa();
+
+  // The run state's defaults: page length 20, empty output view, counters at
+  // 0, no listing name or file shown, the listing menu disabled. At start,
+  // and whenever the page-length field is left.
+  void AlaphelyzetbeAllitas();
+  // The page-length field was left: the current file is forgotten, then the
+  // run state goes back to its defaults.
+  void LaphosszMezoElhagyva();
+  void LaphosszElfogadva(std::int32_t Laphossz);
+
   void ListazasEngedelyezese(bool Engedelyezve);
   void Parancs(void (TfmFoAblak::*Kezelo)());
-  void Listazas(const QString& Nev, const std::function<void()>& Lista);
   void FajlNevKiirasa();
 
   adat::TFutasAllapot FutasAllapot;
-  TParbeszed& Dialogusok;
-  THibakezelo Or;
+  TParbeszed& Parbeszed;
+  THibakezelo Hibakezelo;
   TKimenetiNezet* Kimenet = nullptr;
   TAllapotsor* Allapotsor = nullptr;
   QMenu* mmMuvelet = nullptr;

@@ -8,15 +8,14 @@
 #include <optional>
 
 #include "data/futas_allapot.h"
-#include "ui/allapotsor.h"
 #include "ui/egesz_konverzio.h"
-#include "ui/fo_ablak.h"
 #include "ui/fokusz_figyelo.h"
+#include "ui/hibakezeles.h"
 
 namespace ablak {
 
-TfmGeneralParameter::TfmGeneralParameter(TfmFoAblak& fmFoAblak)
-    : QWidget(&fmFoAblak, Qt::Window | Qt::WindowStaysOnTopHint), FoAblak(fmFoAblak) {
+TfmGeneralParameter::TfmGeneralParameter(THibakezelo& Vedo, QWidget* Szulo)
+    : QWidget(Szulo, Qt::Window | Qt::WindowStaysOnTopHint), Hibakezelo(Vedo) {
   AblakBeallitasa();
   MezoLetrehozasa();
   GombLetrehozasa();
@@ -33,17 +32,19 @@ void TfmGeneralParameter::AblakBeallitasa() {
 }
 
 void TfmGeneralParameter::MezoLetrehozasa() {
-  Mezo = new QLineEdit(QStringLiteral("20"), this);
+  Mezo = new QLineEdit(QString::number(adat::AlapLaphossz), this);
   Mezo->setObjectName(QStringLiteral("leLaphossz"));
   Mezo->setToolTip(QString::fromUtf8("Laphossz-paraméter"));
   Mezo->setGeometry(16, 24, 96, 25);
+  // The caption as the window was laid out; the main window's first
+  // activation replaces it with the range in force, "Laphossz (8..100)".
   Cimke = new QLabel(QString::fromUtf8("Laphossz (6..100)"), this);
   Cimke->setObjectName(QStringLiteral("leLaphosszCimke"));
   Cimke->setBuddy(Mezo);
   Cimke->setGeometry(16, 7, 180, std::max(14, Cimke->sizeHint().height()));
   Mezo->setFocus();  // the control that has the focus when the window is shown
   Figyelo = std::make_unique<TFokuszFigyelo>(
-      *Mezo, [this] { Vedetten(&TfmGeneralParameter::leLaphosszExit); });
+      *Mezo, [this] { Hibakezelo.Futtat([this] { leLaphosszExit(); }); });
   // Enter acts as a click of "&Becsuk": the button takes the focus from the
   // field first, so the click sees the verdict on the text just typed.
   connect(Mezo, &QLineEdit::returnPressed, this, [this] {
@@ -60,28 +61,34 @@ void TfmGeneralParameter::GombLetrehozasa() {
   Gomb->setGeometry(200, 24, 75, 25);
   Gomb->setDefault(true);
   connect(Gomb, &QPushButton::clicked, this,
-          [this] { Vedetten(&TfmGeneralParameter::bbKeszClick); });
-}
-
-void TfmGeneralParameter::Vedetten(void (TfmGeneralParameter::*Kezelo)()) {
-  FoAblak.Hibakezelo().Futtat([this, Kezelo] { (this->*Kezelo)(); });
+          [this] { Hibakezelo.Futtat([this] { bbKeszClick(); }); });
 }
 
 // A rejected value leaves the page length at 20, not at its value before:
-// the reset has already happened.
+// the reset, which the main window makes when it hears that the field was
+// left, has already happened.
 void TfmGeneralParameter::leLaphosszExit() {
-  adat::TFutasAllapot& Allapot = FoAblak.Allapot();
-  Allapot.FajlNev.clear();
-  FoAblak.FormCreate();
+  emit MezoElhagyva();
   const std::optional<std::int32_t> Ertek = SzovegbolEgesz(Mezo->text());
-  if (!Ertek || *Ertek < Allapot.MinLaphossz || *Ertek > adat::MaxLaphossz) {
+  if (!Ertek || *Ertek < adat::MinLaphosszErtek || *Ertek > adat::MaxLaphossz) {
     Mezo->setFocus();
     SzinBeallitasa(true);
     return;
   }
-  Allapot.Laphossz = *Ertek;
   SzinBeallitasa(false);
-  FoAblak.sbAllapotok().Beallit(1, QString::number(Allapot.Laphossz));
+  emit LaphosszElfogadva(*Ertek);
+}
+
+void TfmGeneralParameter::Mutat(std::int32_t MinLaphossz, std::int32_t MaxLaphossz,
+                                std::int32_t Laphossz) {
+  Cimke->setText(QStringLiteral("Laphossz (%1..%2)").arg(MinLaphossz).arg(MaxLaphossz));
+  Mezo->setText(QString::number(Laphossz));
+}
+
+void TfmGeneralParameter::Kenyszerit(std::int64_t Ertek) {
+  show();
+  Mezo->setText(QString::number(Ertek));
+  leLaphosszExit();
 }
 
 void TfmGeneralParameter::bbKeszClick() {

@@ -3,24 +3,36 @@
 #include <exception>
 #include <utility>
 
+#include "data/hiba.h"
 #include "ui/cp1250.h"
 
 namespace ablak {
+namespace {
 
-QString HibaSzoveg(std::string_view Cp1250) {
-  QString Szoveg = TCp1250Dekodolo()(Cp1250);
+QString PonttalVegzodo(QString Szoveg) {
   if (!Szoveg.endsWith(u'.')) Szoveg += u'.';
   return Szoveg;
 }
 
-THibakezelo::THibakezelo(TParbeszed& Parbeszed, QWidget* Szulo, std::function<void()> Befejezes)
-    : Dialogusok(Parbeszed), Ablak(Szulo), Kilepes(std::move(Befejezes)) {}
+}  // namespace
+
+QString HibaSzoveg(std::string_view Cp1250) { return PonttalVegzodo(TCp1250Dekodolo()(Cp1250)); }
+
+QString HibaSzovegUtf8(std::string_view Utf8) {
+  return PonttalVegzodo(
+      QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
+}
+
+THibakezelo::THibakezelo(TParbeszed& Dialogusreteg, QWidget* Szulo, std::function<void()> Befejezes)
+    : Parbeszed(Dialogusreteg), Ablak(Szulo), Kilepes(std::move(Befejezes)) {}
 
 void THibakezelo::Futtat(const std::function<void()>& Kezelo) noexcept {
   try {
     Kezelo();
+  } catch (const adat::THiba& Hiba) {
+    Jelent(HibaSzoveg(Hiba.Cp1250()));
   } catch (const std::exception& Hiba) {
-    Jelent(HibaSzoveg(Hiba.what()));
+    Jelent(HibaSzovegUtf8(Hiba.what()));
   } catch (...) {
     Jelent(QString::fromUtf8("Ismeretlen hiba."));
   }
@@ -29,7 +41,7 @@ void THibakezelo::Futtat(const std::function<void()>& Kezelo) noexcept {
 // A failure of the report itself ends the program (noexcept): there is no
 // one left to tell.
 void THibakezelo::Jelent(const QString& Szoveg) noexcept {
-  if (Dialogusok.HibaJelentes(Ablak, Szoveg) == THibaValasz::Befejezes) Kilepes();
+  if (Parbeszed.HibaJelentes(Ablak, Szoveg) == THibaValasz::Befejezes) Kilepes();
 }
 
 }  // namespace ablak

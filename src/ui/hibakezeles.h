@@ -14,9 +14,12 @@ class QWidget;
 
 namespace ablak {
 
-// A failure's text (Windows-1250) as the report shows it: decoded, with a
-// full stop appended when it does not end in one.
+// A failure's text as the report shows it: the core's Windows-1250 text
+// decoded, with a full stop appended when it does not end in one.
 QString HibaSzoveg(std::string_view Cp1250);
+// The same for a text that is UTF-8 already (what the window layer or the
+// C++ library says).
+QString HibaSzovegUtf8(std::string_view Utf8);
 
 class THibakezelo {
  public:
@@ -29,7 +32,7 @@ class THibakezelo {
  private:
   void Jelent(const QString& Szoveg) noexcept;
 
-  TParbeszed& Dialogusok;
+  TParbeszed& Parbeszed;
   QWidget* Ablak;
   std::function<void()> Kilepes;
 };

@@ -4,13 +4,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ui/kurzor.h"
+#include "ui/eger_mutato.h"
 
 namespace ablak {
 namespace {
 
 std::optional<QString> FajlValasztas(QFileDialog& Dialogus) {
-  TKurzor Nyil(Qt::ArrowCursor);
+  TEgerMutato Nyil(Qt::ArrowCursor);
   if (Dialogus.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList Fajlok = Dialogus.selectedFiles();
   if (Fajlok.isEmpty()) return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<QString> TQtParbeszed::MentesiUt(QFileDialog& sdKi) { return FajlV
 std::optional<QString> TQtParbeszed::MegnyitasiUt(QFileDialog& odBe) { return FajlValasztas(odBe); }
 
 bool TQtParbeszed::Kerdes(QWidget* Szulo, const QString& Szoveg) {
-  TKurzor Nyil(Qt::ArrowCursor);
+  TEgerMutato Nyil(Qt::ArrowCursor);
   QMessageBox Doboz(QMessageBox::Question, UzenetCim(), Szoveg, QMessageBox::Yes | QMessageBox::No,
                     Szulo);
   Doboz.button(QMessageBox::Yes)->setText(QString::fromUtf8("&Igen"));
@@ -37,13 +37,13 @@ bool TQtParbeszed::Kerdes(QWidget* Szulo, const QString& Szoveg) {
 }
 
 void TQtParbeszed::Informacio(QWidget* Szulo, const QString& Szoveg) {
-  TKurzor Nyil(Qt::ArrowCursor);
+  TEgerMutato Nyil(Qt::ArrowCursor);
   QMessageBox Doboz(QMessageBox::Information, UzenetCim(), Szoveg, QMessageBox::Ok, Szulo);
   Doboz.exec();
 }
 
 THibaValasz TQtParbeszed::HibaJelentes(QWidget* Szulo, const QString& Szoveg) {
-  TKurzor Nyil(Qt::ArrowCursor);
+  TEgerMutato Nyil(Qt::ArrowCursor);
   QMessageBox Doboz(QMessageBox::Critical, UzenetCim(), Szoveg, QMessageBox::NoButton, Szulo);
   Doboz.setInformativeText(QString::fromUtf8(
       "A parancs a hibánál véget ért. Folytatja a munkát, vagy kilép a programból?"));

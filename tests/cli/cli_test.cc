@@ -9,6 +9,7 @@
 
 #include "data/futas_allapot.h"
 #include "data/generalas.h"
+#include "listing/lista_stilusok.h"
 #include "listing/maskent_lista.h"
 #include "listing/osszegfok_lista.h"
 #include "listing/sima_lista.h"
@@ -32,8 +33,7 @@ class CliTest : public ::testing::Test {
   std::string Ut(const std::string& Nev) const { return Mappa / Nev; }
 
   // The lines of a listing made in this process, each with "\n".
-  std::string Varhato(void (*Lista)(const std::string&, adat::TFutasAllapot&, lista::TKimenet&),
-                      const std::string& Fajl, std::int32_t Laphossz) {
+  std::string Varhato(lista::TListazo Lista, const std::string& Fajl, std::int32_t Laphossz) {
     adat::TFutasAllapot Allapot;
     Allapot.Laphossz = Laphossz;
     teszt::TSorLista Kimenet;

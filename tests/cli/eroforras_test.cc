@@ -20,10 +20,8 @@
 #include "data/max_tanszek.h"
 #include "data/veletlen.h"
 #include "listing/kimenet.h"
-#include "listing/maskent_lista.h"
+#include "listing/lista_stilusok.h"
 #include "listing/osszegfok_lista.h"
-#include "listing/sima_lista.h"
-#include "listing/tanszekenkent_lista.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 
@@ -33,11 +31,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((
 extern "C" void __sanitizer_purge_allocator() __attribute__((weak));
 
 namespace {
-
-using TListazo = void (*)(const std::string&, adat::TFutasAllapot&, lista::TKimenet&);
-
-constexpr TListazo Listak[] = {lista::SimaLista, lista::MaskentLista, lista::TanszekenkentLista,
-                               lista::OsszegfokLista};
 
 // The open descriptors of this process, each with what it points to.
 std::map<std::string, std::string> NyitottLeirok() {
@@ -88,10 +81,11 @@ class EroforrasTest : public ::testing::Test {
     for (const std::string& Ut : {Mappa / "nincs.dat", Mappa / "mappa", Hibas, Rovid}) {
       Parancsok.emplace_back("MaxTanszek " + Ut, [Ut] { adat::MaxTanszek(Ut); });
     }
-    for (const auto Lista : Listak) {
+    for (const auto& Stilus : lista::ListaStilusok) {
+      const lista::TListazo Lista = Stilus.Listazo;
       for (const std::string& Ut :
            {Mappa / "nincs.dat", Mappa / "nincs/a.dat", Mappa / "mappa", Hibas}) {
-        Parancsok.emplace_back("lista " + Ut, [Lista, Ut] { Listaz(Lista, Ut); });
+        Parancsok.emplace_back("lista " + std::string(Stilus.Kulcsszo) + " " + Ut, [Lista, Ut] { Listaz(Lista, Ut); });
       }
       Parancsok.emplace_back("lista, elakadó kimenet", [this, Lista] {
         adat::TFutasAllapot Allapot;
@@ -117,7 +111,7 @@ class EroforrasTest : public ::testing::Test {
     return Parancsok;
   }
 
-  static std::size_t Listaz(TListazo Lista, const std::string& Ut) {
+  static std::size_t Listaz(lista::TListazo Lista, const std::string& Ut) {
     adat::TFutasAllapot Allapot;
     TSzamlalo Kimenet;
     Lista(Ut, Allapot, Kimenet);
@@ -158,7 +152,7 @@ TEST_F(EroforrasTest, ThousandsOfCommandsDoNotGrowMemory) {
       } catch (const std::exception&) {
       }
     }
-    for (const auto Lista : Listak) Listaz(Lista, Jo);
+    for (const auto& Stilus : lista::ListaStilusok) Listaz(Stilus.Listazo, Jo);
     adat::MaxTanszek(Jo);
     adat::TFutasAllapot Allapot;
     adat::Generalas(Mappa / "uj.dat", Allapot, adat::FolyamatVeletlen());

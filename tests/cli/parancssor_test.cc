@@ -9,7 +9,7 @@ namespace {
 
 using cli::Ertelmez;
 using cli::TMuvelet;
-using cli::TStilus;
+using lista::TStilus;
 
 TEST(ParancssorTest, ValidCommandLines) {
   auto Parancs = Ertelmez({"lista", "maskent", "--laphossz", "8", "--kodolas=cp1250", "a.dat"});

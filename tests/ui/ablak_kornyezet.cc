@@ -12,7 +12,9 @@ namespace teszt {
 
 QString Q(const std::string& Ut) { return QString::fromStdString(Ut); }
 
-QString TAblakKornyezet::Panel(int i) const { return Ablak.sbAllapotok().Szoveg(i); }
+QString TAblakKornyezet::Panel(ablak::TPanel Melyik) const {
+  return Ablak.sbAllapotok().Szoveg(Melyik);
+}
 
 QAction& TAblakKornyezet::Menupont(const char* Nev) {
   auto* Pont = Ablak.findChild<QAction*>(QString::fromLatin1(Nev));

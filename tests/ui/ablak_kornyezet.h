@@ -9,6 +9,7 @@
 
 #include "forgatokonyv.h"
 #include "support/ideiglenes_mappa.h"
+#include "ui/allapotsor.h"
 #include "ui/fo_ablak.h"
 #include "ui/general_parameter_ablak.h"
 #include "ui/kimeneti_nezet.h"
@@ -25,7 +26,7 @@ class TAblakKornyezet {
 
   ablak::TfmGeneralParameter& Parameter() { return Ablak.fmGeneralParameter(); }
   ablak::TKimenetiNezet& Kimenet() { return Ablak.mmOutput(); }
-  QString Panel(int i) const;
+  QString Panel(ablak::TPanel Melyik) const;
 
   QAction& Menupont(const char* Nev);
   // Chooses a menu item the way a user can: false, and nothing happens, when

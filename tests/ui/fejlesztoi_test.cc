@@ -33,8 +33,8 @@ void FejlesztoiTeszt::fejlesztesAlatt() {
 
   QVERIFY(K.Valaszt(QTest::currentDataTag()));
   QCOMPARE(K.Parbeszed.Uzenetek, QStringList{QString::fromUtf8("Fejlesztés alatt!")});
-  QCOMPARE(K.Panel(3), Nev);
-  QCOMPARE(K.Panel(1), QStringLiteral("20"));
+  QCOMPARE(K.Panel(ablak::TPanel::Lista), Nev);
+  QCOMPARE(K.Panel(ablak::TPanel::Laphossz), QStringLiteral("20"));
   QCOMPARE(K.Sorok(), Lista);
   QVERIFY(K.Parbeszed.Hibak.isEmpty());
   QVERIFY(K.Ablak.ListazasEngedelyezve());

@@ -15,30 +15,28 @@
 
 #include "ablak_kornyezet.h"
 #include "data/max_tanszek.h"
-#include "listing/maskent_lista.h"
-#include "listing/osszegfok_lista.h"
+#include "listing/lista_stilusok.h"
 #include "listing/sima_lista.h"
-#include "listing/sor_tar.h"
 #include "listing/tanszekenkent_lista.h"
 #include "support/cp1250.h"
 #include "support/folyamat.h"
 #include "support/rekordok.h"
+#include "support/sor_lista.h"
 #include "ui/allapotsor.h"
 
 namespace {
 
 QString U8(const char* Szoveg) { return QString::fromUtf8(Szoveg); }
 
-using Lista = void (*)(const std::string&, adat::TFutasAllapot&, lista::TKimenet&);
-
 // The listing the core writes for the file, as UTF-8 lines.
-std::vector<std::string> VartLista(Lista Listazo, const std::string& Ut, std::int32_t Laphossz) {
+std::vector<std::string> VartLista(lista::TListazo Listazo, const std::string& Ut,
+                                   std::int32_t Laphossz) {
   adat::TFutasAllapot Allapot;
   Allapot.Laphossz = Laphossz;
-  lista::TSorTar Tar;
+  teszt::TSorLista Tar;
   Listazo(Ut, Allapot, Tar);
   std::vector<std::string> Sorok;
-  for (std::size_t i = 0; i < Tar.Sorok(); ++i) Sorok.push_back(teszt::U(Tar.Sor(i)));
+  for (const std::string& Sor : Tar.Sorok) Sorok.push_back(teszt::U(Sor));
   return Sorok;
 }
 
@@ -161,7 +159,7 @@ void FoAblakTeszt::allapotsor() {
   QFETCH(int, Igazitas);
   QFETCH(QString, Szoveg);
   const int i = QString::fromLatin1(QTest::currentDataTag()).toInt();
-  QLabel& Panel = K->Ablak.sbAllapotok().Panel(i);
+  QLabel& Panel = K->Ablak.sbAllapotok().Panel(static_cast<ablak::TPanel>(i));
   QCOMPARE(Panel.width(), Szelesseg);
   QCOMPARE(static_cast<int>(Panel.alignment()), Igazitas);
   QCOMPARE(Panel.text(), Szoveg);
@@ -195,13 +193,13 @@ void FoAblakTeszt::tipikusUt() {
   K->General(Ut);
   QVERIFY(std::filesystem::file_size(Ut) > 0);
   QVERIFY(K->Ablak.ListazasEngedelyezve());
-  QCOMPARE(K->Panel(5), teszt::Q(Ut));
-  QCOMPARE(K->Panel(7), QString::number(adat::MaxTanszek(Ut)));
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Ut));
+  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QString::number(adat::MaxTanszek(Ut)));
   QVERIFY(K->Parbeszed.Kerdesek.isEmpty());
 
   QVERIFY(K->Valaszt("miSima"));
-  QCOMPARE(K->Panel(1), QStringLiteral("20"));
-  QCOMPARE(K->Panel(3), U8("\"Józanésszel\" lapozott"));
+  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("20"));
+  QCOMPARE(K->Panel(ablak::TPanel::Lista), U8("\"Józanésszel\" lapozott"));
   QCOMPARE(K->Sorok(), VartLista(lista::SimaLista, Ut, 20));
   QVERIFY(K->Parbeszed.Hibak.isEmpty());
   QVERIFY(K->Ablak.ListazasEngedelyezve());
@@ -214,7 +212,7 @@ void FoAblakTeszt::generalasALaphosszal() {
   K->Parameter().leLaphosszExit();
   const std::string Ut = K->Mappa / "kicsi.dat";
   K->General(Ut);
-  QCOMPARE(K->Panel(7), QStringLiteral("2"));
+  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QStringLiteral("2"));
 }
 
 void FoAblakTeszt::megszakitas_data() {
@@ -239,7 +237,7 @@ void FoAblakTeszt::megszakitas() {
   }
   QVERIFY(!K->Ablak.ListazasEngedelyezve());
   QVERIFY(!K->Valaszt("miSima"));
-  QCOMPARE(K->Panel(5), teszt::Q(Ut));
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Ut));
   QCOMPARE(K->Ablak.Allapot().FajlNev, Ut);
 }
 
@@ -288,12 +286,12 @@ void FoAblakTeszt::megnyitasLaphossz() {
   K->Megnyit(Ut);
   QCOMPARE(K->Parbeszed.Uzenetek, Uzenet ? QStringList{U8("Laphossz-módosítás!")} : QStringList{});
   QCOMPARE(K->Ablak.Allapot().Laphossz, Laphossz);
-  QCOMPARE(K->Panel(1), QString::number(Laphossz));
-  QCOMPARE(K->Panel(7), QString::number(Dolgozok));
+  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QString::number(Laphossz));
+  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QString::number(Dolgozok));
   QCOMPARE(K->Parameter().Piros(), Piros);
   QCOMPARE(K->Parameter().isVisible(), Uzenet);
   QCOMPARE(K->Ablak.ListazasEngedelyezve(), !Uzenet);
-  QCOMPARE(K->Panel(5), Uzenet ? QString() : teszt::Q(Ut));
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), Uzenet ? QString() : teszt::Q(Ut));
   QCOMPARE(K->Ablak.Allapot().FajlNev, Uzenet ? std::string() : Ut);
   QCOMPARE(K->Kimenet().Sorok(), std::size_t{0});
 
@@ -314,40 +312,35 @@ void FoAblakTeszt::kikenyszeritettLaphosszUtanUjraMegnyitas() {
   const std::string Nagy = K->TanszekFajl("nagy.dat", 15);
   K->Megnyit(Nagy);
   QCOMPARE(K->Kimenet().Sorok(), std::size_t{0});
-  QCOMPARE(K->Panel(3), QString());
+  QCOMPARE(K->Panel(ablak::TPanel::Lista), QString());
   K->Megnyit(Nagy);
   QVERIFY(K->Valaszt("miTanszekenkent"));
-  QCOMPARE(K->Panel(1), QStringLiteral("21"));
+  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("21"));
   QCOMPARE(K->Sorok(), VartLista(lista::TanszekenkentLista, Nagy, 21));
 }
 
-namespace {
-constexpr Lista Listazok[] = {lista::SimaLista, lista::MaskentLista, lista::TanszekenkentLista,
-                              lista::OsszegfokLista};
-}  // namespace
-
 void FoAblakTeszt::listazasok_data() {
   QTest::addColumn<QString>("Nev");
-  QTest::addColumn<int>("Listazo");
-  QTest::newRow("miSima") << U8("\"Józanésszel\" lapozott") << 0;
-  QTest::newRow("miMaskent") << U8("\"Másként\" lapozott") << 1;
-  QTest::newRow("miTanszekenkent") << U8("Tanszékenkénti") << 2;
-  QTest::newRow("miOsszegfok") << U8("Összegfokozatos") << 3;
+  QTest::addColumn<int>("Stilus");
+  QTest::newRow("miSima") << U8("\"Józanésszel\" lapozott") << int(lista::TStilus::Sima);
+  QTest::newRow("miMaskent") << U8("\"Másként\" lapozott") << int(lista::TStilus::Maskent);
+  QTest::newRow("miTanszekenkent") << U8("Tanszékenkénti") << int(lista::TStilus::Tanszekenkent);
+  QTest::newRow("miOsszegfok") << U8("Összegfokozatos") << int(lista::TStilus::Osszegfok);
 }
 
 // Each listing shows the page length and its name, then writes the core's
 // listing of the current file at the current page length.
 void FoAblakTeszt::listazasok() {
   QFETCH(QString, Nev);
-  QFETCH(int, Listazo);
+  QFETCH(int, Stilus);
   K->Parameter().leLaphossz().setText(QStringLiteral("12"));
   K->Parameter().leLaphosszExit();
   const std::string Ut = K->Fajl("h.dat", "EKTDDDTDDKTDDDD");
   K->Megnyit(Ut);
   QVERIFY(K->Valaszt(QTest::currentDataTag()));
-  QCOMPARE(K->Panel(1), QStringLiteral("12"));
-  QCOMPARE(K->Panel(3), Nev);
-  QCOMPARE(K->Sorok(), VartLista(Listazok[Listazo], Ut, 12));
+  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("12"));
+  QCOMPARE(K->Panel(ablak::TPanel::Lista), Nev);
+  QCOMPARE(K->Sorok(), VartLista(lista::Stilus(static_cast<lista::TStilus>(Stilus)).Listazo, Ut, 12));
   QVERIFY(K->Parbeszed.Uzenetek.isEmpty());
 }
 
@@ -388,7 +381,7 @@ void FoAblakTeszt::hibajelentes() {
   K->Megnyit(Jo);
   QVERIFY(K->Valaszt("miSima"));
   const std::vector<std::string> Elozo = K->Sorok();
-  const QString Max = K->Panel(7);
+  const QString Max = K->Panel(ablak::TPanel::MaxTanszek);
 
   if (Eset.startsWith(QStringLiteral("listing a file gone"))) {
     std::filesystem::remove(Jo);
@@ -417,14 +410,14 @@ void FoAblakTeszt::hibajelentes() {
     const std::string Ut = K->Mappa / "nincs/uj.dat";
     K->General(Ut);
     QCOMPARE(K->Ablak.Allapot().FajlNev, Ut);  // set before the failure
-    QCOMPARE(K->Panel(5), teszt::Q(Jo));
+    QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Jo));
     QCOMPARE(K->Sorok(), Elozo);
   } else {
     const std::string Rovid = K->Fajl("rovid.dat", "EK");
     K->Megnyit(Rovid);
     QVERIFY(K->Ablak.ListazasEngedelyezve());  // the file stays current
-    QCOMPARE(K->Panel(5), teszt::Q(Rovid));
-    QCOMPARE(K->Panel(7), Max);
+    QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Rovid));
+    QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), Max);
   }
   QCOMPARE(K->Parbeszed.Hibak.size(), 1);
   QVERIFY2(K->Parbeszed.Hibak.front().startsWith(Hiba), qPrintable(K->Parbeszed.Hibak.front()));
@@ -461,7 +454,7 @@ void FoAblakTeszt::irasvedettCel() {
   QCOMPARE(teszt::FajlOlvas(Ut), std::string("regi tartalom"));
   QCOMPARE(K->Ablak.Allapot().FajlNev, Ut);
   QVERIFY(!K->Ablak.ListazasEngedelyezve());
-  QCOMPARE(K->Panel(5), QString());
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), QString());
 }
 
 // A command runs under the wait cursor, and leaves none behind.

@@ -119,10 +119,10 @@ void GeneralParameterTeszt::mezoElhagyasa() {
   QCOMPARE(K->Ablak.Allapot().FajlNev, std::string());
   QCOMPARE(K->Kimenet().Sorok(), std::size_t{0});
   QVERIFY(!K->Ablak.ListazasEngedelyezve());
-  QCOMPARE(K->Panel(3), QString());
-  QCOMPARE(K->Panel(5), QString());
+  QCOMPARE(K->Panel(ablak::TPanel::Lista), QString());
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), QString());
   QCOMPARE(K->Ablak.Allapot().Laphossz, Laphossz);
-  QCOMPARE(K->Panel(1), QString::number(Laphossz));
+  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QString::number(Laphossz));
   QCOMPARE(K->Parameter().Piros(), !Elfogadva);
   QCOMPARE(Piros(), !Elfogadva);
   QCOMPARE(Mezo().hasFocus(), !Elfogadva);
@@ -138,14 +138,14 @@ void GeneralParameterTeszt::becsukPirosan() {
   QVERIFY(K->Parameter().isVisible());
   QVERIFY(Mezo().hasFocus());
   QVERIFY(Piros());
-  QCOMPARE(K->Panel(1), QStringLiteral("20"));
+  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("20"));
 
   Mezo().setText(QStringLiteral("30"));
   QTest::mouseClick(&K->Parameter().bbKesz(), Qt::LeftButton);
   QVERIFY(!K->Parameter().isVisible());
   QVERIFY(!Piros());
   QCOMPARE(K->Ablak.Allapot().Laphossz, 30);
-  QCOMPARE(K->Panel(1), QStringLiteral("30"));
+  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("30"));
 }
 
 void GeneralParameterTeszt::enterMintBecsuk() {

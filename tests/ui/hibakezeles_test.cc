@@ -14,6 +14,7 @@ class HibakezelesTeszt : public QObject {
   void szoveg_data();
   void szoveg();
   void valasztas();
+  void kodolasTipusSzerint();
   void hibaNelkul();
 };
 
@@ -45,20 +46,33 @@ void HibakezelesTeszt::valasztas() {
     teszt::TForgatokonyv Parbeszed;
     Parbeszed.HibaValasz = Valasz;
     int Befejezesek = 0;
-    ablak::THibakezelo Or(Parbeszed, nullptr, [&] { ++Befejezesek; });
-    Or.Futtat([] { throw adat::TFajlHiba(adat::OlvasasAVegenTul); });
-    Or.Futtat([] { throw 42; });
+    ablak::THibakezelo Hibakezelo(Parbeszed, nullptr, [&] { ++Befejezesek; });
+    Hibakezelo.Futtat([] { throw adat::TFajlHiba(adat::OlvasasAVegenTul); });
+    Hibakezelo.Futtat([] { throw 42; });
     QCOMPARE(Parbeszed.Hibak, QStringList({QStringLiteral("Read past end of file."),
                                            QString::fromUtf8("Ismeretlen hiba.")}));
     QCOMPARE(Befejezesek, Valasz == ablak::THibaValasz::Befejezes ? 2 : 0);
   }
 }
 
+// The core's texts are Windows-1250, everything else says UTF-8: the type of
+// the failure tells which, and each shows its accented letters.
+void HibakezelesTeszt::kodolasTipusSzerint() {
+  teszt::TForgatokonyv Parbeszed;
+  ablak::THibakezelo Hibakezelo(Parbeszed, nullptr, [] {});
+  Hibakezelo.Futtat([] { throw adat::THiba("Hib\xE1s laphossz: 7 (8..100 lehet)"); });
+  Hibakezelo.Futtat([] { throw adat::TFajlHiba("\xFCres szint\xFB", "/x/\xC3\xA1.dat"); });
+  Hibakezelo.Futtat([] { throw std::runtime_error("\xC3\xBCres szint\xC5\xB1"); });
+  QCOMPARE(Parbeszed.Hibak, QStringList({QString::fromUtf8("Hibás laphossz: 7 (8..100 lehet)."),
+                                         QString::fromUtf8("üres szintű."),
+                                         QString::fromUtf8("üres szintű.")}));
+}
+
 void HibakezelesTeszt::hibaNelkul() {
   teszt::TForgatokonyv Parbeszed;
-  ablak::THibakezelo Or(Parbeszed, nullptr, [] { QFAIL("ended"); });
+  ablak::THibakezelo Hibakezelo(Parbeszed, nullptr, [] { QFAIL("ended"); });
   int Futasok = 0;
-  Or.Futtat([&] { ++Futasok; });
+  Hibakezelo.Futtat([&] { ++Futasok; });
   QCOMPARE(Futasok, 1);
   QVERIFY(Parbeszed.Hibak.isEmpty());
 }

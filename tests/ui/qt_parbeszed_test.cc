@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/kurzor.h"
+#include "ui/eger_mutato.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class QtParbeszedTeszt : public QObject {
  private slots:
   void kerdes();
   void hibaJelentes();
-  void nyilKurzor();
+  void nyilMutato();
 };
 
 // Yes is the default; closing the box without a choice is No.
@@ -74,8 +74,8 @@ void QtParbeszedTeszt::hibaJelentes() {
            ablak::THibaValasz::Befejezes);
 }
 
-void QtParbeszedTeszt::nyilKurzor() {
-  ablak::TKurzor Varakozas(Qt::WaitCursor);
+void QtParbeszedTeszt::nyilMutato() {
+  ablak::TEgerMutato Varakozas(Qt::WaitCursor);
   Qt::CursorShape Alatta = Qt::WaitCursor;
   DobozzalTeendo([&Alatta](QMessageBox& Doboz) {
     Alatta = QApplication::overrideCursor()->shape();

@@ -1,0 +1,41 @@
+// The listing styles, in one table: everything that offers a listing (the
+// window's menu and status bar, the command line, the benchmarks, the fuzz
+// targets) reads it. A new style is its own listing file and one row here.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/futas_allapot.h"
+#include "listing/kimenet.h"
+
+namespace lista {
+
+// A listing: opens the file itself, clears the output, writes every line.
+using TListazo = void (*)(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
+                          TKimenet& Kimenet);
+
+enum class TStilus { Sima, Maskent, Tanszekenkent, Osszegfok };
+
+// One style. The texts are Windows-1250 bytes, like every text of the core.
+struct TListaStilus {
+  TStilus Stilus;
+  std::string_view Nev;          // the menu item's object name
+  std::string_view Kulcsszo;     // the command line's word for it
+  std::string_view Felirat;      // the menu caption; "&" marks the accelerator
+  std::string_view Sugo;         // the menu item's hint
+  std::string_view AllapotNev;   // what the status bar shows while it is the last listing
+  TListazo Listazo;
+  bool Csoportos;                // a grouped listing, left out of the development build
+};
+
+extern const std::array<TListaStilus, 4> ListaStilusok;
+
+const TListaStilus& Stilus(TStilus Melyik);
+// The style whose command-line word is Kulcsszo; nothing for an unknown word.
+const TListaStilus* StilusKulcsszobol(std::string_view Kulcsszo);
+
+}  // namespace lista
