@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -56,9 +58,10 @@ std::string NagyFajl() {
 class TMeresParbeszed : public ablak::TParbeszed {
  public:
   explicit TMeresParbeszed(std::string Ut) : Fajl(std::move(Ut)) {}
-  std::optional<QString> MentesiUt(QFileDialog&) override { return std::nullopt; }
-  std::optional<QString> MegnyitasiUt(QFileDialog&) override {
-    return QString::fromStdString(Fajl);
+  std::optional<ablak::TValasztottFajl> FajlValasztas(
+      QWidget*, const ablak::TFajlParbeszed& Parbeszed) override {
+    if (Parbeszed.Mentes) return std::nullopt;
+    return ablak::TValasztottFajl{QString::fromStdString(Fajl), 0};
   }
   bool Kerdes(QWidget*, const QString&) override { return false; }
   void Informacio(QWidget*, const QString&) override {
@@ -67,6 +70,8 @@ class TMeresParbeszed : public ablak::TParbeszed {
   ablak::THibaValasz HibaJelentes(QWidget*, const QString& Szoveg) override {
     throw std::runtime_error(Szoveg.toStdString());
   }
+  void Nevjegy(QWidget*, const QString&) override {}
+  void QtNevjegy(QWidget*) override {}
 
  private:
   std::string Fajl;
@@ -178,6 +183,13 @@ void BM_Ujrafestes(benchmark::State& State, TKornyezet& K) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication Alkalmazas(argc, argv);
+  // What the window remembers (recent files, folders) stays out of the
+  // user's settings.
+  QStandardPaths::setTestModeEnabled(true);
+  const std::filesystem::path Beallitasok =
+      std::filesystem::temp_directory_path() / "adatfeldolgozas-bench-beallitasok";
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                     QString::fromStdString(Beallitasok.string()));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // The window lives inside the application object's lifetime.

@@ -1,14 +1,19 @@
 #include "ui/fo_ablak.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
-#include <QLabel>
+#include <QFileInfo>
 #include <QLineEdit>
-#include <QMenu>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QUrl>
 #include <QVBoxLayout>
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -18,11 +23,12 @@
 #include "data/veletlen.h"
 #include "ui/allapotsor.h"
 #include "ui/cp1250.h"
-#include "ui/listazas.h"
 #include "ui/eger_mutato.h"
 #include "ui/general_parameter_ablak.h"
 #include "ui/kimeneti_nezet.h"
-#include "ui/parbeszed.h"
+#include "ui/legutobbi_menu.h"
+#include "ui/listazas.h"
+#include "ui/verzio.h"
 
 namespace ablak {
 namespace {
@@ -34,20 +40,10 @@ constexpr int AblakSzelesseg = 701;
 constexpr int AblakMagassag = 347;
 constexpr int AllapotsorMagassag = 20;
 constexpr QRect KimenetHelye(14, 4, 674, 273);
+constexpr QPoint KezdoHely(291, 188);
 
-struct TMenuPont {
-  const char* Nev;
-  const char* Felirat;  // UTF-8; "&" marks the accelerator
-  const char* Sugo;
-  void (TfmFoAblak::*Kezelo)();
-};
-
-constexpr std::array<TMenuPont, 4> AlapMenuPontok = {{
-    {"miSorokSzama", "&Sorok száma", "Lapméret módosítás", &TfmFoAblak::miSorokSzamaClick},
-    {"miGeneral", "&Generál", "Új adatfájl generálása", &TfmFoAblak::miGeneralClick},
-    {"miMegnyit", "&Megnyit", "Fájl betöltése", &TfmFoAblak::miMegnyitClick},
-    {"miKilep", "&Kilép", "Vége", &TfmFoAblak::miKilepClick},
-}};
+// The folders the data-file dialogs remember.
+const QString AdatfajlMappa = QStringLiteral("adatfajl");
 
 QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
 // A text of the core (Windows-1250).
@@ -59,16 +55,19 @@ QString UtvonalSzoveg(const std::string& Ut) {
   return QFile::decodeName(QByteArray::fromStdString(Ut));
 }
 
-QFileDialog* FajlParbeszed(QWidget* Szulo, const char* Nev, const char* Cim) {
-  auto* Dialogus = new QFileDialog(Szulo);
-  Dialogus->setObjectName(QString::fromLatin1(Nev));
-  Dialogus->setWindowTitle(U(Cim));
-  Dialogus->setDefaultSuffix(QStringLiteral("dat"));
-  Dialogus->setNameFilters({QStringLiteral("dat (*.dat)"), QStringLiteral("minden (*)")});
-  Dialogus->selectNameFilter(Dialogus->nameFilters().front());
-  Dialogus->setViewMode(QFileDialog::Detail);
-  Dialogus->selectFile(QStringLiteral("zova"));
-  return Dialogus;
+// The data-file dialogs share their filters, extension and proposed name.
+TFajlParbeszed AdatfajlParbeszed(const char* Nev, const char* Cim, bool Mentes,
+                                 const QString& Mappa) {
+  TFajlParbeszed Leiras;
+  Leiras.Nev = QString::fromLatin1(Nev);
+  Leiras.Cim = U(Cim);
+  Leiras.Mentes = Mentes;
+  Leiras.FelulirasKerdes = false;  // "&Generál" asks its own question
+  Leiras.Kiterjesztes = QStringLiteral("dat");
+  Leiras.Szurok = {QStringLiteral("dat (*.dat)"), QStringLiteral("minden (*)")};
+  Leiras.Mappa = Mappa;
+  Leiras.Fajl = QStringLiteral("zova");
+  return Leiras;
 }
 
 }  // namespace
@@ -80,7 +79,6 @@ TfmFoAblak::TfmFoAblak(TParbeszed& Dialogusreteg, QWidget* Szulo)
   AblakBeallitasa();
   KimenetLetrehozasa();
   MenuLetrehozasa();
-  FajlParbeszedekLetrehozasa();
   HelyBeallitasa();
   Hibakezelo.Futtat([this] { FormCreate(); });
   ParameterAblakLetrehozasa();
@@ -91,7 +89,11 @@ TfmFoAblak::~TfmFoAblak() = default;
 void TfmFoAblak::AblakBeallitasa() {
   setObjectName(QStringLiteral("fmFoAblak"));
   setWindowTitle(U("Adatfeldolgozás"));
+  // The window's own hint names no part of it: it is kept as its
+  // description, and no tooltip shows it over the window's empty parts.
   setToolTip(U("Összegfokozatos listázás"));
+  setAccessibleDescription(toolTip());
+  setAcceptDrops(true);
   Allapotsor = new TAllapotsor(this);
   setStatusBar(Allapotsor);
 }
@@ -110,58 +112,21 @@ void TfmFoAblak::KimenetLetrehozasa() {
   Kimenet->setFocus();  // the control that has the focus when the window is first shown
 }
 
-void TfmFoAblak::MenuLetrehozasa() {
-  QMenuBar* mmFoMenu = menuBar();
-  mmFoMenu->setObjectName(QStringLiteral("mmFoMenu"));
-  const auto Almenu = [&](const char* Nev, const char* Felirat, const char* Sugo) {
-    QMenu* Menu = mmFoMenu->addMenu(U(Felirat));
-    Menu->setObjectName(QString::fromLatin1(Nev));
-    Menu->menuAction()->setObjectName(QString::fromLatin1(Nev));
-    Menu->menuAction()->setToolTip(U(Sugo));
-    Menu->setToolTipsVisible(true);
-    return Menu;
-  };
-  const auto Pont = [this](QMenu* Menu, const QString& Nev, const QString& Felirat,
-                           const QString& Sugo) {
-    QAction* Muvelet = Menu->addAction(Felirat);
-    Muvelet->setObjectName(Nev);
-    Muvelet->setToolTip(Sugo);
-    return Muvelet;
-  };
-
-  QMenu* mmAlapMenu = Almenu("mmAlapMenu", "&Alapműveletek", "Alapfunkciók");
-  for (const TMenuPont& Alap : AlapMenuPontok) {
-    QAction* Muvelet = Pont(mmAlapMenu, QString::fromLatin1(Alap.Nev), U(Alap.Felirat), U(Alap.Sugo));
-    connect(Muvelet, &QAction::triggered, this, [this, Kezelo = Alap.Kezelo] { Parancs(Kezelo); });
-  }
-
-  mmMuvelet = Almenu("mmMuvelet", "&Listázások", "Listafunkciók");
-  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
-    QAction* Muvelet = Pont(mmMuvelet, QString::fromLatin1(Stilus.Nev), C(Stilus.Felirat),
-                            C(Stilus.Sugo));
-    connect(Muvelet, &QAction::triggered, this, [this, &Stilus] {
-      Hibakezelo.Futtat([this, &Stilus] {
-        TEgerMutato Varakozas(Qt::WaitCursor);
-        miListaClick(Stilus);
-      });
-    });
-  }
-  ListazasEngedelyezese(false);  // enabled once a file is current
-}
-
+// At the first start the window takes its described place; later it comes
+// back where it was. Either way all of it is on a screen.
 void TfmFoAblak::HelyBeallitasa() {
   resize(AblakSzelesseg, AblakMagassag + menuBar()->sizeHint().height());
-  move(291, 188);
-}
-
-void TfmFoAblak::FajlParbeszedekLetrehozasa() {
-  odBe = FajlParbeszed(this, "odBe", "Létező adatfájl megnyitása");
-  odBe->setFileMode(QFileDialog::ExistingFile);
-  odBe->setAcceptMode(QFileDialog::AcceptOpen);
-  sdKi = FajlParbeszed(this, "sdKi", "Adatfájl mentése");
-  sdKi->setFileMode(QFileDialog::AnyFile);
-  sdKi->setAcceptMode(QFileDialog::AcceptSave);
-  sdKi->setOption(QFileDialog::DontConfirmOverwrite);  // miGeneralClick asks its own question
+  move(KezdoHely);
+  const QByteArray Geometria = Beallitasok.Geometria();
+  if (!Geometria.isEmpty()) restoreGeometry(Geometria);
+  const QScreen* Kepernyo = QGuiApplication::screenAt(frameGeometry().center());
+  if (Kepernyo == nullptr) Kepernyo = QGuiApplication::primaryScreen();
+  if (Kepernyo == nullptr) return;
+  const QRect Hely = Kepernyo->availableGeometry();
+  const QRect Keret = frameGeometry();
+  const int x = std::clamp(Keret.x(), Hely.left(), std::max(Hely.left(), Hely.right() - Keret.width() + 1));
+  const int y = std::clamp(Keret.y(), Hely.top(), std::max(Hely.top(), Hely.bottom() - Keret.height() + 1));
+  move(x, y);
 }
 
 // The page-length window reports on its field; the main window owns what
@@ -186,7 +151,31 @@ bool TfmFoAblak::event(QEvent* Esemeny) {
   if (Esemeny->type() == QEvent::WindowActivate && ParameterAblak) {
     Hibakezelo.Futtat([this] { FormActivate(); });
   }
+  if (Esemeny->type() == QEvent::ToolTip) {
+    Esemeny->accept();  // nothing here for the window's own hint to describe
+    return true;
+  }
   return QMainWindow::event(Esemeny);
+}
+
+void TfmFoAblak::closeEvent(QCloseEvent* Esemeny) {
+  Beallitasok.GeometriaMentese(saveGeometry());
+  QMainWindow::closeEvent(Esemeny);
+}
+
+void TfmFoAblak::dragEnterEvent(QDragEnterEvent* Esemeny) {
+  const QList<QUrl> Cimek = Esemeny->mimeData()->urls();
+  if (!Cimek.isEmpty() && Cimek.front().isLocalFile()) Esemeny->acceptProposedAction();
+}
+
+void TfmFoAblak::dropEvent(QDropEvent* Esemeny) {
+  const QList<QUrl> Cimek = Esemeny->mimeData()->urls();
+  if (Cimek.isEmpty() || !Cimek.front().isLocalFile()) return;
+  Esemeny->acceptProposedAction();
+  const QString Ut = Cimek.front().toLocalFile();
+  // After the drop has ended: opening may show a box, which must not run
+  // inside the drag and drop of another program.
+  QMetaObject::invokeMethod(this, [this, Ut] { KulsoMegnyitas(Ut); }, Qt::QueuedConnection);
 }
 
 bool TfmFoAblak::ListazasEngedelyezve() const { return mmMuvelet->menuAction()->isEnabled(); }
@@ -197,6 +186,19 @@ void TfmFoAblak::ListazasEngedelyezese(bool Engedelyezve) {
 
 void TfmFoAblak::FajlNevKiirasa() {
   Allapotsor->Beallit(TPanel::Fajl, UtvonalSzoveg(FutasAllapot.FajlNev));
+}
+
+TFajlParbeszed TfmFoAblak::odBe() const {
+  return AdatfajlParbeszed("odBe", "Létező adatfájl megnyitása", false,
+                           Beallitasok.Mappa(AdatfajlMappa));
+}
+
+TFajlParbeszed TfmFoAblak::sdKi() const {
+  return AdatfajlParbeszed("sdKi", "Adatfájl mentése", true, Beallitasok.Mappa(AdatfajlMappa));
+}
+
+void TfmFoAblak::MappaMegjegyzese(const QString& Ut) {
+  Beallitasok.MappaMentese(AdatfajlMappa, QFileInfo(Ut).absolutePath());
 }
 
 void TfmFoAblak::FormCreate() { AlaphelyzetbeAllitas(); }
@@ -234,12 +236,13 @@ void TfmFoAblak::miGeneralClick() {
   bool Kesz = false;  // the user has cancelled
   bool Ujra = true;   // ask for a name again
   while (!Kesz && Ujra) {
-    const std::optional<QString> Ut = Parbeszed.MentesiUt(*sdKi);
-    if (!Ut) {
+    const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, sdKi());
+    if (!Valasztott) {
       Kesz = true;
       break;
     }
-    FutasAllapot.FajlNev = Utvonal(*Ut);
+    MappaMegjegyzese(Valasztott->Ut);
+    FutasAllapot.FajlNev = Utvonal(Valasztott->Ut);
     Ujra = adat::Letezik(FutasAllapot.FajlNev);
     if (Ujra) Ujra = !Parbeszed.Kerdes(this, U("Ez a fájl már létezik! Jó lesz?"));
   }
@@ -248,26 +251,40 @@ void TfmFoAblak::miGeneralClick() {
     return;
   }
   adat::Generalas(FutasAllapot.FajlNev, FutasAllapot, adat::FolyamatVeletlen());
+  mmLegutobbi->Hozzaad(UtvonalSzoveg(FutasAllapot.FajlNev));
   ListazasEngedelyezese(true);
   Kimenet->Torol();
   FajlNevKiirasa();
   Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(adat::MaxTanszek(FutasAllapot.FajlNev)));
 }
 
-// A file whose largest department does not fit on a page forces a longer
-// page through the page-length window, which forgets the file: it has to be
-// opened again at the new length.
 void TfmFoAblak::miMegnyitClick() {
-  const std::optional<QString> Ut = Parbeszed.MegnyitasiUt(*odBe);
-  if (!Ut) {
+  const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, odBe());
+  if (!Valasztott) {
     ListazasEngedelyezese(false);
     return;
   }
-  FutasAllapot.FajlNev = Utvonal(*Ut);
+  MappaMegjegyzese(Valasztott->Ut);
+  FajlMegnyitas(Valasztott->Ut);
+}
+
+void TfmFoAblak::KulsoMegnyitas(const QString& Ut) {
+  Hibakezelo.Futtat([this, &Ut] {
+    TEgerMutato Varakozas(Qt::WaitCursor);
+    FajlMegnyitas(Ut);
+  });
+}
+
+// A file whose largest department does not fit on a page forces a longer
+// page through the page-length window, which forgets the file: it has to be
+// opened again at the new length.
+void TfmFoAblak::FajlMegnyitas(const QString& Ut) {
+  FutasAllapot.FajlNev = Utvonal(Ut);
   ListazasEngedelyezese(true);
   Kimenet->Torol();
   FajlNevKiirasa();
   const std::int64_t m = adat::MaxTanszek(FutasAllapot.FajlNev);
+  mmLegutobbi->Hozzaad(Ut);
   const std::int64_t v = (FutasAllapot.MinLaphossz - 2) + m;  // the page length m employees need
   if (v > FutasAllapot.Laphossz) {
     Parbeszed.Informacio(this, U("Laphossz-módosítás!"));
@@ -291,5 +308,17 @@ void TfmFoAblak::miSorokSzamaClick() {
 }
 
 void TfmFoAblak::miKilepClick() { close(); }
+
+void TfmFoAblak::miNevjegyClick() {
+  Parbeszed.Nevjegy(
+      this, U("<h3>Adatfeldolgozás %1</h3>"
+              "<p>Egyetemi dolgozói nyilvántartás: adatfájlt generál rögzített, 76 bájtos "
+              "rekordokból (egyetem, karok, tanszékek és dolgozóik), és bármely ilyen fájlt "
+              "lapozott szöveges listaként mutat négyféle módon.</p>"
+              "<p>Licenc: MIT. © Az Adatfeldolgozás fejlesztői.</p>")
+                .arg(QString::fromLatin1(Verzio)));
+}
+
+void TfmFoAblak::miQtNevjegyClick() { Parbeszed.QtNevjegy(this); }
 
 }  // namespace ablak

@@ -14,16 +14,17 @@
 
 #include "data/futas_allapot.h"
 #include "listing/lista_stilusok.h"
+#include "ui/beallitasok.h"
 #include "ui/hibakezeles.h"
+#include "ui/parbeszed.h"
 
-class QFileDialog;
 class QMenu;
 
 namespace ablak {
 
 class TAllapotsor;
 class TKimenetiNezet;
-class TParbeszed;
+class TLegutobbiMenu;
 class TfmGeneralParameter;
 
 class TfmFoAblak : public QMainWindow {
@@ -42,6 +43,12 @@ class TfmFoAblak : public QMainWindow {
   void miListaClick(const lista::TListaStilus& Stilus);
   void miSorokSzamaClick();
   void miKilepClick();
+  void miNevjegyClick();
+  void miQtNevjegyClick();
+
+  // Opens the file at Ut as "&Megnyit" does once the file is chosen: from the
+  // command line, a file dropped on the window, a recent file.
+  void KulsoMegnyitas(const QString& Ut);
 
   // What the window shows and holds.
   adat::TFutasAllapot& Allapot() { return FutasAllapot; }
@@ -50,14 +57,20 @@ class TfmFoAblak : public QMainWindow {
   TfmGeneralParameter& fmGeneralParameter() const { return *ParameterAblak; }
   bool ListazasEngedelyezve() const;
 
+  // The file dialogs, as they are shown now.
+  TFajlParbeszed odBe() const;
+  TFajlParbeszed sdKi() const;
+
  protected:
   bool event(QEvent* Esemeny) override;
+  void closeEvent(QCloseEvent* Esemeny) override;
+  void dragEnterEvent(QDragEnterEvent* Esemeny) override;
+  void dropEvent(QDropEvent* Esemeny) override;
 
  private:
   void AblakBeallitasa();
   void KimenetLetrehozasa();
   void MenuLetrehozasa();
-  void FajlParbeszedekLetrehozasa();
   void HelyBeallitasa();
   void ParameterAblakLetrehozasa();
 
@@ -70,6 +83,11 @@ class TfmFoAblak : public QMainWindow {
   void LaphosszMezoElhagyva();
   void LaphosszElfogadva(std::int32_t Laphossz);
 
+  // The steps of "&Megnyit" after the file is chosen.
+  void FajlMegnyitas(const QString& Ut);
+  // The folder of Ut, for the data-file dialogs next time.
+  void MappaMegjegyzese(const QString& Ut);
+
   void ListazasEngedelyezese(bool Engedelyezve);
   void Parancs(void (TfmFoAblak::*Kezelo)());
   void FajlNevKiirasa();
@@ -77,11 +95,11 @@ class TfmFoAblak : public QMainWindow {
   adat::TFutasAllapot FutasAllapot;
   TParbeszed& Parbeszed;
   THibakezelo Hibakezelo;
+  TBeallitasok Beallitasok;
   TKimenetiNezet* Kimenet = nullptr;
   TAllapotsor* Allapotsor = nullptr;
   QMenu* mmMuvelet = nullptr;
-  QFileDialog* odBe = nullptr;
-  QFileDialog* sdKi = nullptr;
+  TLegutobbiMenu* mmLegutobbi = nullptr;
   std::unique_ptr<TfmGeneralParameter> ParameterAblak;  // destroyed before the run state
 };
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
-class QFileDialog;
 class QWidget;
 
 namespace ablak {
@@ -17,20 +17,43 @@ enum class THibaValasz {
   Befejezes,  // end the program
 };
 
+// What a file dialog offers. Each choice shows a dialog of its own, made
+// afresh and gone when the choice is made.
+struct TFajlParbeszed {
+  QString Nev;                   // its object name: "odBe", "sdKi", ...
+  QString Cim;                   // its title
+  bool Mentes = false;           // save (any name) or open (an existing file)
+  bool FelulirasKerdes = false;  // the dialog itself asks before a file is replaced
+  QString Kiterjesztes;          // added to a name typed without one
+  QStringList Szurok;            // name filters, "dat (*.dat)"
+  int Szuro = 0;                 // the filter in effect at first
+  QString Mappa;                 // the folder it opens in; empty: the working folder
+  QString Fajl;                  // the name it proposes
+};
+
+// The file chosen, and the filter in effect when it was chosen.
+struct TValasztottFajl {
+  QString Ut;
+  int Szuro = 0;
+};
+
 class TParbeszed {
  public:
   virtual ~TParbeszed() = default;
 
-  // The path chosen in the save dialog; nothing when the user cancels.
-  virtual std::optional<QString> MentesiUt(QFileDialog& sdKi) = 0;
-  // The path chosen in the open dialog; nothing when the user cancels.
-  virtual std::optional<QString> MegnyitasiUt(QFileDialog& odBe) = 0;
+  // The file chosen; nothing when the user cancels.
+  virtual std::optional<TValasztottFajl> FajlValasztas(QWidget* Szulo,
+                                                       const TFajlParbeszed& Parbeszed) = 0;
   // A question answered Yes (the default) or No; closing the box is No.
   virtual bool Kerdes(QWidget* Szulo, const QString& Szoveg) = 0;
   // A message with one OK button.
   virtual void Informacio(QWidget* Szulo, const QString& Szoveg) = 0;
   // A failed command's text, and whether to go on or to end the program.
   virtual THibaValasz HibaJelentes(QWidget* Szulo, const QString& Szoveg) = 0;
+  // The program's name, version, purpose and licence (rich text).
+  virtual void Nevjegy(QWidget* Szulo, const QString& Szoveg) = 0;
+  // Qt's own box about Qt.
+  virtual void QtNevjegy(QWidget* Szulo) = 0;
 };
 
 }  // namespace ablak

@@ -1,6 +1,6 @@
 // The dialog layer as the user sees it: Qt's file dialogs and message boxes,
 // shown modally. While a box is open the pointer is the normal arrow, even
-// when the command that asks shows the wait cursor.
+// when the command that asks shows the wait pointer.
 #pragma once
 
 #include "ui/parbeszed.h"
@@ -9,11 +9,13 @@ namespace ablak {
 
 class TQtParbeszed : public TParbeszed {
  public:
-  std::optional<QString> MentesiUt(QFileDialog& sdKi) override;
-  std::optional<QString> MegnyitasiUt(QFileDialog& odBe) override;
+  std::optional<TValasztottFajl> FajlValasztas(QWidget* Szulo,
+                                               const TFajlParbeszed& Parbeszed) override;
   bool Kerdes(QWidget* Szulo, const QString& Szoveg) override;
   void Informacio(QWidget* Szulo, const QString& Szoveg) override;
   THibaValasz HibaJelentes(QWidget* Szulo, const QString& Szoveg) override;
+  void Nevjegy(QWidget* Szulo, const QString& Szoveg) override;
+  void QtNevjegy(QWidget* Szulo) override;
 };
 
 }  // namespace ablak

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
 #include <stdexcept>
 
 #include "support/cp1250.h"
@@ -11,6 +13,11 @@
 namespace teszt {
 
 QString Q(const std::string& Ut) { return QString::fromStdString(Ut); }
+
+TTesztBeallitasok::TTesztBeallitasok(const std::string& Mappa) {
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Q(Mappa));
+}
 
 QString TAblakKornyezet::Panel(ablak::TPanel Melyik) const {
   return Ablak.sbAllapotok().Szoveg(Melyik);

@@ -18,10 +18,18 @@ class QAction;
 
 namespace teszt {
 
+// What the program remembers goes to a folder of the test's own, never to
+// the user's settings: Qt's test mode, and QSettings' user folder moved.
+class TTesztBeallitasok {
+ public:
+  explicit TTesztBeallitasok(const std::string& Mappa);
+};
+
 class TAblakKornyezet {
  public:
   TForgatokonyv Parbeszed;
   TIdeiglenesMappa Mappa;
+  TTesztBeallitasok Beallitasok{Mappa / "beallitasok"};
   ablak::TfmFoAblak Ablak{Parbeszed};
 
   ablak::TfmGeneralParameter& Parameter() { return Ablak.fmGeneralParameter(); }

@@ -166,25 +166,28 @@ void FoAblakTeszt::allapotsor() {
   QCOMPARE(K->Ablak.sbAllapotok().findChildren<QLabel*>().indexOf(&Panel), i);
 }
 
+// Both dialogs, as they are shown: each made afresh for its choice.
 void FoAblakTeszt::fajlParbeszedek() {
-  auto* odBe = K->Ablak.findChild<QFileDialog*>(QStringLiteral("odBe"));
-  auto* sdKi = K->Ablak.findChild<QFileDialog*>(QStringLiteral("sdKi"));
-  QVERIFY(odBe && sdKi);
-  QCOMPARE(odBe->windowTitle(), U8("Létező adatfájl megnyitása"));
-  QCOMPARE(sdKi->windowTitle(), U8("Adatfájl mentése"));
-  for (QFileDialog* D : {odBe, sdKi}) {
-    QCOMPARE(D->defaultSuffix(), QStringLiteral("dat"));
-    QCOMPARE(D->nameFilters(),
-             QStringList({QStringLiteral("dat (*.dat)"), QStringLiteral("minden (*)")}));
-    QCOMPARE(D->selectedNameFilter(), QStringLiteral("dat (*.dat)"));
-    // "zova" in the name field; accepted as it stands it becomes zova.dat.
-    QCOMPARE(QFileInfo(D->selectedFiles().value(0)).fileName(), QStringLiteral("zova.dat"));
-    QCOMPARE(D->viewMode(), QFileDialog::Detail);
+  K->Parbeszed.Megnyitasok.push_back(std::nullopt);
+  K->Parbeszed.Mentesek.push_back(std::nullopt);
+  QVERIFY(K->Valaszt("miMegnyit"));
+  QVERIFY(K->Valaszt("miGeneral"));
+  QCOMPARE(K->Parbeszed.FajlParbeszedek.size(), std::size_t{2});
+  const ablak::TFajlParbeszed& odBe = K->Parbeszed.FajlParbeszedek[0];
+  const ablak::TFajlParbeszed& sdKi = K->Parbeszed.FajlParbeszedek[1];
+  QCOMPARE(odBe.Nev, QStringLiteral("odBe"));
+  QCOMPARE(odBe.Cim, U8("Létező adatfájl megnyitása"));
+  QVERIFY(!odBe.Mentes);
+  QCOMPARE(sdKi.Nev, QStringLiteral("sdKi"));
+  QCOMPARE(sdKi.Cim, U8("Adatfájl mentése"));
+  QVERIFY(sdKi.Mentes);
+  for (const ablak::TFajlParbeszed& D : {odBe, sdKi}) {
+    QCOMPARE(D.Kiterjesztes, QStringLiteral("dat"));
+    QCOMPARE(D.Szurok, QStringList({QStringLiteral("dat (*.dat)"), QStringLiteral("minden (*)")}));
+    QCOMPARE(D.Szuro, 0);
+    QCOMPARE(D.Fajl, QStringLiteral("zova"));
+    QVERIFY(!D.FelulirasKerdes);  // "&Generál" asks its own question
   }
-  QCOMPARE(odBe->acceptMode(), QFileDialog::AcceptOpen);
-  QCOMPARE(odBe->fileMode(), QFileDialog::ExistingFile);
-  QCOMPARE(sdKi->acceptMode(), QFileDialog::AcceptSave);
-  QVERIFY(sdKi->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 // Generate a file, then list it plainly.

@@ -21,18 +21,15 @@ void TForgatokonyv::KurzorFeljegyzese() {
   UtolsoKurzor = Kurzor ? Kurzor->shape() : Qt::ArrowCursor;
 }
 
-std::optional<QString> TForgatokonyv::MentesiUt(QFileDialog&) {
+std::optional<ablak::TValasztottFajl> TForgatokonyv::FajlValasztas(
+    QWidget*, const ablak::TFajlParbeszed& Parbeszed) {
   KurzorFeljegyzese();
-  auto Valasz = Kovetkezo(Mentesek);
-  if (!Valasz) Varatlan << QStringLiteral("mentés");
-  return Valasz.value_or(std::nullopt);
-}
-
-std::optional<QString> TForgatokonyv::MegnyitasiUt(QFileDialog&) {
-  KurzorFeljegyzese();
-  auto Valasz = Kovetkezo(Megnyitasok);
-  if (!Valasz) Varatlan << QStringLiteral("megnyitás");
-  return Valasz.value_or(std::nullopt);
+  FajlParbeszedek.push_back(Parbeszed);
+  auto Valasz = Kovetkezo(Parbeszed.Mentes ? Mentesek : Megnyitasok);
+  if (!Valasz) Varatlan << (Parbeszed.Mentes ? QStringLiteral("mentés") : QStringLiteral("megnyitás"));
+  const std::optional<QString> Ut = Valasz.value_or(std::nullopt);
+  if (!Ut) return std::nullopt;
+  return ablak::TValasztottFajl{*Ut, Kovetkezo(Szurok).value_or(Parbeszed.Szuro)};
 }
 
 bool TForgatokonyv::Kerdes(QWidget*, const QString& Szoveg) {
@@ -52,6 +49,16 @@ ablak::THibaValasz TForgatokonyv::HibaJelentes(QWidget*, const QString& Szoveg) 
   KurzorFeljegyzese();
   Hibak << Szoveg;
   return HibaValasz;
+}
+
+void TForgatokonyv::Nevjegy(QWidget*, const QString& Szoveg) {
+  KurzorFeljegyzese();
+  Uzenetek << Szoveg;
+}
+
+void TForgatokonyv::QtNevjegy(QWidget*) {
+  KurzorFeljegyzese();
+  Uzenetek << QStringLiteral("Qt");
 }
 
 }  // namespace teszt

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "ui/parbeszed.h"
 
@@ -17,21 +18,25 @@ class TForgatokonyv : public ablak::TParbeszed {
   // Answers, used up in order.
   std::deque<std::optional<QString>> Mentesek;     // save dialog: a path, or cancel
   std::deque<std::optional<QString>> Megnyitasok;  // open dialog: a path, or cancel
+  std::deque<int> Szurok;  // the filter chosen with the next path; none: the one in effect
   std::deque<bool> Valaszok;                       // Yes (true) or No
   ablak::THibaValasz HibaValasz = ablak::THibaValasz::Folytatas;
 
   // What the program showed.
+  std::vector<ablak::TFajlParbeszed> FajlParbeszedek;
   QStringList Kerdesek;
   QStringList Uzenetek;
   QStringList Hibak;
   QStringList Varatlan;
   Qt::CursorShape UtolsoKurzor = Qt::ArrowCursor;  // the pointer while the last box was shown
 
-  std::optional<QString> MentesiUt(QFileDialog& sdKi) override;
-  std::optional<QString> MegnyitasiUt(QFileDialog& odBe) override;
+  std::optional<ablak::TValasztottFajl> FajlValasztas(QWidget* Szulo,
+                                                      const ablak::TFajlParbeszed& Parbeszed) override;
   bool Kerdes(QWidget* Szulo, const QString& Szoveg) override;
   void Informacio(QWidget* Szulo, const QString& Szoveg) override;
   ablak::THibaValasz HibaJelentes(QWidget* Szulo, const QString& Szoveg) override;
+  void Nevjegy(QWidget* Szulo, const QString& Szoveg) override;
+  void QtNevjegy(QWidget* Szulo) override;
 
  private:
   void KurzorFeljegyzese();
