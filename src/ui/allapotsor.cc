@@ -1,5 +1,7 @@
 #include "ui/allapotsor.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -54,14 +56,39 @@ TAllapotsor::TAllapotsor(QWidget* Szulo) : QStatusBar(Szulo) {
     Cimke->setAlignment(Leiras.Igazitas);
     Sor->addWidget(Cimke);
     Panelek[static_cast<std::size_t>(i)] = Cimke;
+    Szovegek[static_cast<std::size_t>(i)] = Cimke->text();
   }
   Sor->addStretch(1);
   addWidget(Sav, 1);
 }
 
-void TAllapotsor::Beallit(TPanel Melyik, const QString& Szoveg) { Panel(Melyik).setText(Szoveg); }
+void TAllapotsor::Beallit(TPanel Melyik, const QString& Szoveg) {
+  Szovegek.at(static_cast<std::size_t>(Melyik)) = Szoveg;
+  Kiiras(Melyik);
+}
 
-QString TAllapotsor::Szoveg(TPanel Melyik) const { return Panel(Melyik).text(); }
+QString TAllapotsor::Szoveg(TPanel Melyik) const {
+  return Szovegek.at(static_cast<std::size_t>(Melyik));
+}
+
+void TAllapotsor::Kiiras(TPanel Melyik) {
+  QLabel& Cimke = Panel(Melyik);
+  const QString& Teljes = Szovegek.at(static_cast<std::size_t>(Melyik));
+  const int Hely = Cimke.contentsRect().width() - 2 * Cimke.margin() - 2;
+  const Qt::TextElideMode Mod = Melyik == TPanel::Fajl ? Qt::ElideMiddle : Qt::ElideRight;
+  const QString Lathato = Cimke.fontMetrics().elidedText(Teljes, Mod, Hely);
+  Cimke.setText(Lathato);
+  const bool Ertek = static_cast<int>(Melyik) % 2 == 1;
+  Cimke.setToolTip(Ertek ? Teljes : QString());
+}
+
+void TAllapotsor::changeEvent(QEvent* Esemeny) {
+  QStatusBar::changeEvent(Esemeny);
+  if (Esemeny->type() != QEvent::FontChange) return;
+  for (int i = 0; i < PanelekSzama; ++i) {
+    if (Panelek[static_cast<std::size_t>(i)] != nullptr) Kiiras(static_cast<TPanel>(i));
+  }
+}
 
 QLabel& TAllapotsor::Panel(TPanel Melyik) const {
   return *Panelek.at(static_cast<std::size_t>(Melyik));

@@ -30,12 +30,21 @@ class TAllapotsor : public QStatusBar {
 
   explicit TAllapotsor(QWidget* Szulo = nullptr);
 
+  // A value panel shows as much of Szoveg as fits its width (a path loses
+  // its middle, any other text its end) and the whole as its tooltip.
   void Beallit(TPanel Melyik, const QString& Szoveg);
+  // The whole text of a panel, however much of it shows.
   QString Szoveg(TPanel Melyik) const;
   QLabel& Panel(TPanel Melyik) const;
 
+ protected:
+  void changeEvent(QEvent* Esemeny) override;
+
  private:
+  void Kiiras(TPanel Melyik);
+
   std::array<QLabel*, PanelekSzama> Panelek{};
+  std::array<QString, PanelekSzama> Szovegek;
 };
 
 }  // namespace ablak

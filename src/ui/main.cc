@@ -1,17 +1,28 @@
 // Adatfeldolgozás: the staff register's data file generator and paged lister,
 // with its main window and page-length window. Built twice from this source:
 // adatfeldolgozas, and adatfeldolgozas-fejlesztoi with FejlesztoiValtozat on.
+//
+//   adatfeldolgozas [FAJL]   opens FAJL at start, as "&Megnyit" would
 #include <QApplication>
+#include <optional>
 
+#include "ui/alkalmazas.h"
 #include "ui/fo_ablak.h"
 #include "ui/qt_parbeszed.h"
 
 int main(int argc, char** argv) {
   QApplication Alkalmazas(argc, argv);
+  ablak::TAlkalmazas Beallitas(Alkalmazas);
   ablak::TQtParbeszed Parbeszed;
   // Creates the main window (which runs FormCreate), then the page-length
   // window, hidden.
   ablak::TfmFoAblak fmFoAblak(Parbeszed);
   fmFoAblak.show();
+  // Once the loop runs, so that a box the opening shows stands over the window.
+  if (const std::optional<QString> Fajl = ablak::KezdoFajl(QCoreApplication::arguments())) {
+    QMetaObject::invokeMethod(
+        &fmFoAblak, [&fmFoAblak, Ut = *Fajl] { fmFoAblak.KulsoMegnyitas(Ut); },
+        Qt::QueuedConnection);
+  }
   return Alkalmazas.exec();
 }

@@ -43,8 +43,6 @@ bool TQtParbeszed::Kerdes(QWidget* Szulo, const QString& Szoveg) {
   TEgerMutato Nyil(Qt::ArrowCursor);
   QMessageBox Doboz(QMessageBox::Question, UzenetCim(), Szoveg, QMessageBox::Yes | QMessageBox::No,
                     Szulo);
-  Doboz.button(QMessageBox::Yes)->setText(QString::fromUtf8("&Igen"));
-  Doboz.button(QMessageBox::No)->setText(QString::fromUtf8("&Nem"));
   Doboz.setDefaultButton(QMessageBox::Yes);
   Doboz.setEscapeButton(QMessageBox::No);
   return Doboz.exec() == QMessageBox::Yes;

@@ -3,12 +3,19 @@
 #include "ui/qt_parbeszed.h"
 
 #include <QApplication>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
+#include <memory>
 
+#include "support/ideiglenes_mappa.h"
+#include "ui/alkalmazas.h"
 #include "ui/eger_mutato.h"
 
 namespace {
@@ -32,12 +39,87 @@ class QtParbeszedTeszt : public QObject {
   Q_OBJECT
 
   ablak::TQtParbeszed Parbeszed;
+  // Qt's Hungarian texts, as the programs load them.
+  std::unique_ptr<ablak::TAlkalmazas> Alkalmazas;
 
  private slots:
+  void initTestCase() {
+    Alkalmazas = std::make_unique<ablak::TAlkalmazas>(*qApp);
+    QVERIFY2(Alkalmazas->MagyarQt(), "qtbase_hu.qm (qt6-translations-l10n) is not installed");
+  }
+  void cleanupTestCase() { Alkalmazas.reset(); }
+  void fajlParbeszed();
+  void fajlParbeszedUtanNemMaradSemmi();
   void kerdes();
   void hibaJelentes();
   void nyilMutato();
 };
+
+// The dialog shows what it is told: title, mode, filters, folder, name; the
+// chosen path and filter come back. Qt's own buttons speak Hungarian.
+void QtParbeszedTeszt::fajlParbeszed() {
+  teszt::TIdeiglenesMappa Mappa;
+  ablak::TFajlParbeszed Leiras;
+  Leiras.Nev = QStringLiteral("sdKi");
+  Leiras.Cim = QString::fromUtf8("Adatfájl mentése");
+  Leiras.Mentes = true;
+  Leiras.Kiterjesztes = QStringLiteral("dat");
+  Leiras.Szurok = {QStringLiteral("dat (*.dat)"), QStringLiteral("minden (*)")};
+  Leiras.Szuro = 1;
+  Leiras.Mappa = QString::fromStdString(Mappa.Ut().string());
+  Leiras.Fajl = QStringLiteral("zova");
+  QStringList Latott;
+  QTimer::singleShot(0, [&] {
+    auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (D == nullptr) return;
+    Latott << D->objectName() << D->windowTitle() << D->selectedNameFilter()
+           << D->directory().absolutePath() << QFileInfo(D->selectedFiles().value(0)).fileName()
+           << QString::number(D->acceptMode() == QFileDialog::AcceptSave)
+           << QString::number(D->testOption(QFileDialog::DontConfirmOverwrite));
+    QMetaObject::invokeMethod(D, "accept");
+  });
+  const auto Valasztott = Parbeszed.FajlValasztas(nullptr, Leiras);
+  QCOMPARE(Latott, QStringList({QStringLiteral("sdKi"), QString::fromUtf8("Adatfájl mentése"),
+                                QStringLiteral("minden (*)"),
+                                QString::fromStdString(Mappa.Ut().string()),
+                                QStringLiteral("zova.dat"), QStringLiteral("1"),
+                                QStringLiteral("1")}));
+  QVERIFY(Valasztott);
+  QCOMPARE(Valasztott->Ut, QString::fromStdString(Mappa / "zova.dat"));
+  QCOMPARE(Valasztott->Szuro, 1);
+}
+
+// A dialog kept from one choice to the next leaves its name suggestion popup
+// on screen, and that swallows the next key press: nothing of a dialog may
+// outlive its choice.
+void QtParbeszedTeszt::fajlParbeszedUtanNemMaradSemmi() {
+  teszt::TIdeiglenesMappa Mappa;
+  std::ofstream(Mappa / "zova.dat") << "x";  // something for the suggestions to offer
+  QWidget Ablak;
+  ablak::TFajlParbeszed Leiras;
+  Leiras.Mappa = QString::fromStdString(Mappa.Ut().string());
+  const auto Legfelso = [] {
+    QStringList Nevek;
+    for (QWidget* W : QApplication::topLevelWidgets()) {
+      if (W->isVisible()) Nevek << QString::fromLatin1(W->metaObject()->className());
+    }
+    return Nevek;
+  };
+  const QStringList Elotte = Legfelso();
+  for (int i = 0; i < 2; ++i) {
+    QTimer::singleShot(0, [] {
+      auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (D == nullptr) return;
+      // Typing a name brings up the suggestions; the dialog closes with them open.
+      auto* Mezo = D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (Mezo != nullptr) QTest::keyClicks(Mezo, QStringLiteral("z"));
+      D->reject();
+    });
+    QVERIFY(!Parbeszed.FajlValasztas(&Ablak, Leiras));
+    QCOMPARE(Ablak.findChildren<QFileDialog*>().size(), 0);
+    QCOMPARE(Legfelso(), Elotte);
+  }
+}
 
 // Yes is the default; closing the box without a choice is No.
 void QtParbeszedTeszt::kerdes() {
