@@ -19,10 +19,11 @@ int main(int argc, char** argv) {
     cli::Hibauzenet(std::string(Hiba.what()) + "\n\n" + cli::Sugo());
     return 2;
   }
-  if (Parancs.Muvelet == cli::TMuvelet::Sugo) {
+  if (Parancs.Muvelet == cli::TMuvelet::Sugo || Parancs.Muvelet == cli::TMuvelet::Verzio) {
     cli::TStdoutKimenet Kimenet(STDOUT_FILENO, nullptr);
     try {
-      std::string_view Szoveg = cli::Sugo();
+      std::string_view Szoveg =
+          Parancs.Muvelet == cli::TMuvelet::Sugo ? cli::Sugo() : cli::Verzio();
       Szoveg.remove_suffix(1);  // the sink ends every line itself
       Kimenet.Hozzafuz(Szoveg);
       Kimenet.Kiurit();

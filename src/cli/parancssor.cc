@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "verzio.h"
+
 namespace cli {
 namespace {
 
@@ -46,6 +48,10 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
   for (const auto& Arg : Argumentumok) {
     if (Arg == "--") break;
     if (Arg == "--help" || Arg == "-h") return Parancs;  // Sugo
+    if (Arg == "--version" || Arg == "-V") {
+      Parancs.Muvelet = TMuvelet::Verzio;
+      return Parancs;
+    }
   }
   if (Argumentumok.empty()) throw THasznalatiHiba("hiányzik a parancs");
   Parancs.Muvelet = MuveletErtelmez(Argumentumok[0]);
@@ -107,9 +113,16 @@ const char* Sugo() {
          "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok.\n"
          "  adatfeldolgozas-cli --help\n"
          "      Ez a súgó.\n"
+         "  adatfeldolgozas-cli --version\n"
+         "      A program változata.\n"
          "\n"
          "A laphossz 8 és 100 közötti egész szám, alapértelmezése 20.\n"
          "Kilépési kód: 0 siker, 1 fájl- vagy adathiba, 2 hibás használat.\n";
+}
+
+const char* Verzio() {
+  static const std::string Szoveg = std::string("adatfeldolgozas-cli ") + adat::Verzio + "\n";
+  return Szoveg.c_str();
 }
 
 }  // namespace cli

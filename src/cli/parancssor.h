@@ -14,7 +14,7 @@
 
 namespace cli {
 
-enum class TMuvelet { Sugo, Generalas, MaxTanszek, Lista };
+enum class TMuvelet { Sugo, Verzio, Generalas, MaxTanszek, Lista };
 enum class TStilus { Sima, Maskent, Tanszekenkent, Osszegfok };
 enum class TKodolas { Utf8, Cp1250 };
 
@@ -36,5 +36,8 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok);
 
 // The usage text, in Hungarian (UTF-8).
 const char* Sugo();
+
+// The program's name and version, e.g. "adatfeldolgozas-cli 0.1.0\n".
+const char* Verzio();
 
 }  // namespace cli
