@@ -4,9 +4,18 @@
 #include <QApplication>
 
 #include "ui/fo_ablak.h"
+#include "ui/indito_kapcsolok.h"
 #include "ui/qt_parbeszed.h"
 
+#ifdef FejlesztoiValtozat
+constexpr bool Fejlesztoi = true;
+#else
+constexpr bool Fejlesztoi = false;
+#endif
+
 int main(int argc, char** argv) {
+  // --help and --version answer before Qt starts: they need no display.
+  if (const auto Kod = ablak::InditoKapcsolok(Fejlesztoi, argc, argv)) return *Kod;
   QApplication Alkalmazas(argc, argv);
   ablak::TQtParbeszed Parbeszed;
   // Creates the main window (which runs FormCreate), then the page-length
