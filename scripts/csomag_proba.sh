@@ -30,6 +30,7 @@ csomag=$(ls "$PWD"/build-csomag/adatfeldolgozas_*.deb)
 hiba() { echo "csomag_proba: $*" >&2; exit 1; }
 
 # Debian's own checks: any error or warning fails (informational tags are shown).
+command -v lintian > /dev/null || hiba "lintian is missing: scripts/fuggosegek.sh installs it"
 lintian --pedantic -I -E --fail-on error,warning "$csomag" \
   2> >(grep -v 'running with root privileges' >&2) ||
   hiba "lintian reports errors or warnings in $(basename "$csomag")"
