@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package and tries it as a user would: installs it with
-# apt-get, generates and lists a file with the installed adatfeldolgozas-cli,
-# starts the installed window programs on Qt's offscreen platform, validates
-# the desktop entry and the metainfo, then removes the package and checks that
-# nothing of it is left. Needs root on Debian; says so and does nothing elsewhere.
+# Builds the Debian package, holds it to lintian (no error, no warning), and
+# tries it as a user would: installs it with apt-get, checks the version of
+# every program against the package's, the copyright and changelog files, the
+# manual pages (rendered in the C locale and in UTF-8, without a troff warning)
+# and the bash completion, generates and lists a file with the installed
+# adatfeldolgozas-cli, starts the installed window programs on Qt's offscreen
+# platform, validates the desktop entry and the metainfo, then removes the
+# package and checks that nothing of it is left. Needs root on Debian; says so
+# and does nothing elsewhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,6 +27,14 @@ rm -f build-csomag/adatfeldolgozas_*.deb
 (cd build-csomag && cpack -G DEB >/dev/null)
 csomag=$(ls "$PWD"/build-csomag/adatfeldolgozas_*.deb)
 
+hiba() { echo "csomag_proba: $*" >&2; exit 1; }
+
+# Debian's own checks: any error or warning fails (informational tags are shown).
+command -v lintian > /dev/null || hiba "lintian is missing: scripts/fuggosegek.sh installs it"
+lintian --pedantic -I -E --fail-on error,warning "$csomag" \
+  2> >(grep -v 'running with root privileges' >&2) ||
+  hiba "lintian reports errors or warnings in $(basename "$csomag")"
+
 munka=$(mktemp -d)
 eltavolit() {
   DEBIAN_FRONTEND=noninteractive apt-get remove -y adatfeldolgozas >/dev/null 2>&1 || true
@@ -32,8 +44,51 @@ trap eltavolit EXIT
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$csomag" >/dev/null
 dpkg -L adatfeldolgozas | sort > "$munka/fajlok"
+verzio=$(dpkg-query -W -f='${Version}' adatfeldolgozas)
 
-hiba() { echo "csomag_proba: $*" >&2; exit 1; }
+# One version everywhere: the programs (the window programs with no display),
+# the changelog, the metainfo.
+[ "$(adatfeldolgozas-cli --version)" = "adatfeldolgozas-cli $verzio" ] ||
+  hiba "adatfeldolgozas-cli --version does not say $verzio"
+for program in adatfeldolgozas adatfeldolgozas-fejlesztoi; do
+  [ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)" = "$program $verzio" ] ||
+    hiba "$program --version does not say $verzio without a display"
+  sugo=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help) || hiba "$program --help fails"
+  grep -q "^Használat: $program " <<< "$sugo" || hiba "$program --help prints no usage"
+done
+doku=/usr/share/doc/adatfeldolgozas
+zcat "$doku/changelog.gz" | sed -n 1p | grep -q "^adatfeldolgozas ($verzio) " ||
+  hiba "the changelog's newest entry is not $verzio"
+grep -q "<release version=\"$verzio\"" /usr/share/metainfo/hu.adatfeldolgozas.Adatfeldolgozas.metainfo.xml ||
+  hiba "the metainfo has no release $verzio"
+
+# The machine-readable copyright file and the licence.
+head -n 1 "$doku/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  hiba "$doku/copyright is not machine-readable"
+grep -q '^License: Expat$' "$doku/copyright" || hiba "$doku/copyright names no Expat (MIT) licence"
+grep -q '^Copyright: [0-9]* Az Adatfeldolgozás fejlesztői$' "$doku/copyright" ||
+  hiba "$doku/copyright names no copyright holder"
+
+# Every manual page: found by name, a whatis line, and no troff warning (a
+# warning is a letter the device cannot show) in the C locale or in UTF-8.
+for program in adatfeldolgozas adatfeldolgozas-fejlesztoi adatfeldolgozas-cli; do
+  oldal=$(man -w "$program") || hiba "no manual page for $program"
+  lexgrog "$oldal" > /dev/null || hiba "$oldal has no readable NAME section"
+  for nyelv in C C.UTF-8; do
+    LC_ALL=$nyelv MANWIDTH=80 man --warnings -l "$oldal" > "$munka/oldal.txt" 2> "$munka/oldal.hiba" ||
+      hiba "$oldal does not render under LC_ALL=$nyelv"
+    [ -s "$munka/oldal.hiba" ] && { cat "$munka/oldal.hiba" >&2; hiba "$oldal warns under LC_ALL=$nyelv"; }
+    grep -q "$program" "$munka/oldal.txt" || hiba "$oldal renders empty under LC_ALL=$nyelv"
+  done
+done
+
+# The bash completion, from its installed place, as bash-completion loads it.
+kiegeszites=/usr/share/bash-completion/completions/adatfeldolgozas-cli
+[ "$(bash -c "source $kiegeszites; COMP_WORDS=(adatfeldolgozas-cli lista o); COMP_CWORD=2;
+              _adatfeldolgozas_cli; echo \"\${COMPREPLY[*]}\"")" = osszegfok ] ||
+  hiba "$kiegeszites does not complete the listing styles"
+bash -c "source $kiegeszites; complete -p adatfeldolgozas-cli" | grep -q -- '-F _adatfeldolgozas_cli' ||
+  hiba "$kiegeszites does not register itself for adatfeldolgozas-cli"
 
 # The command-line companion, from its installed place.
 [ "$(command -v adatfeldolgozas-cli)" = /usr/bin/adatfeldolgozas-cli ] || hiba "adatfeldolgozas-cli is not on PATH"
@@ -41,7 +96,6 @@ adatfeldolgozas-cli generalas "$munka/zova.dat"
 [ "$(adatfeldolgozas-cli maxtanszek "$munka/zova.dat")" = 13 ] || hiba "maxtanszek of the first file is not 13"
 adatfeldolgozas-cli lista osszegfok "$munka/zova.dat" > "$munka/lista.txt"
 grep -q 'Informatika Szakmódszertani' "$munka/lista.txt" || hiba "the listing lacks its accented text"
-man -l /usr/share/man/man1/adatfeldolgozas-cli.1.gz > /dev/null 2>&1 || hiba "the manual page does not render"
 
 # The window programs start and keep running until they are told to end.
 for program in adatfeldolgozas adatfeldolgozas-fejlesztoi; do

@@ -10,12 +10,14 @@ CSOMAGOK=(
   libbenchmark-dev                   # Google Benchmark (bench/)
   util-linux                         # setpriv: permission tests run as "nobody"
   clang libclang-rt-14-dev           # libFuzzer: the fuzz targets (fuzz/)
-  qt6-base-dev qt6-qpa-plugins       # Qt 6 Widgets: the window programs (src/ui)
+  qt6-base-dev                       # Qt 6 Widgets: the window programs (src/ui); libqt6gui6
+                                     # holds the xcb and offscreen platform plugins
   qt6-svg-dev                        # Qt SVG: the window's icon (and SVG pictures)
   qt6-translations-l10n              # Qt's own Hungarian texts for Qt's dialogs
   fonts-dejavu-core                  # a fixed-pitch font for the output view (DejaVu Sans Mono)
   xvfb xauth                         # xvfb-run: the program on a machine without a display
   desktop-file-utils appstream man-db  # the package test validates the desktop entry, metainfo, manual
+  lintian                            # the package test holds the package to Debian's checks
 )
 
 hianyzo=()

@@ -28,6 +28,7 @@ void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
 void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet) {
   switch (Parancs.Muvelet) {
     case TMuvelet::Sugo:
+    case TMuvelet::Verzio:
       break;
     case TMuvelet::Generalas: {
       adat::TFutasAllapot Allapot;

@@ -19,10 +19,11 @@ int main(int argc, char** argv) {
     cli::Hibauzenet(std::string(Hiba.what()) + "\n\n" + cli::Sugo());
     return 2;
   }
-  if (Parancs.Muvelet == cli::TMuvelet::Sugo) {
+  if (Parancs.Muvelet == cli::TMuvelet::Sugo || Parancs.Muvelet == cli::TMuvelet::Verzio) {
     cli::TStdoutKimenet Kimenet(STDOUT_FILENO, nullptr);
     try {
-      const std::string Szoveg = cli::Sugo();
+      const std::string Szoveg =
+          Parancs.Muvelet == cli::TMuvelet::Sugo ? cli::Sugo() : std::string(cli::Verzio());
       // The sink ends every line itself.
       Kimenet.Hozzafuz(std::string_view(Szoveg).substr(0, Szoveg.size() - 1));
       Kimenet.Kiurit();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "verzio.h"
+
 namespace cli {
 namespace {
 
@@ -60,6 +62,10 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
   for (const auto& Arg : Argumentumok) {
     if (Arg == "--") break;
     if (Arg == "--help" || Arg == "-h") return Parancs;  // Sugo
+    if (Arg == "--version" || Arg == "-V") {
+      Parancs.Muvelet = TMuvelet::Verzio;
+      return Parancs;
+    }
   }
   if (Argumentumok.empty()) throw THasznalatiHiba("hiányzik a parancs");
   Parancs.Muvelet = MuveletErtelmez(Argumentumok[0]);
@@ -123,12 +129,19 @@ std::string Sugo() {
          "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok.\n"
          "  adatfeldolgozas-cli --help\n"
          "      Ez a súgó.\n"
+         "  adatfeldolgozas-cli --version\n"
+         "      A program változata.\n"
          "\n"
          "A laphossz " +
          LaphosszHatarok() + " közötti egész szám, alapértelmezése " +
          std::to_string(adat::AlapLaphossz) +
          ".\n"
          "Kilépési kód: 0 siker, 1 fájl- vagy adathiba, 2 hibás használat.\n";
+}
+
+const char* Verzio() {
+  static const std::string Szoveg = std::string("adatfeldolgozas-cli ") + adat::Verzio + "\n";
+  return Szoveg.c_str();
 }
 
 }  // namespace cli

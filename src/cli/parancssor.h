@@ -17,7 +17,7 @@
 
 namespace cli {
 
-enum class TMuvelet { Sugo, Generalas, MaxTanszek, Lista };
+enum class TMuvelet { Sugo, Verzio, Generalas, MaxTanszek, Lista };
 enum class TKodolas { Utf8, Cp1250 };
 
 struct TParancs {
@@ -38,5 +38,8 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok);
 
 // The usage text, in Hungarian (UTF-8).
 std::string Sugo();
+
+// The program's name and version, e.g. "adatfeldolgozas-cli 0.1.0\n".
+const char* Verzio();
 
 }  // namespace cli

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 
-#include "ui/verzio.h"
+#include "verzio.h"
 
 namespace ablak {
 namespace {
@@ -16,7 +16,7 @@ const QString Azonosito = QStringLiteral("hu.adatfeldolgozas.Adatfeldolgozas");
 TAlkalmazas::TAlkalmazas(QApplication& Alkalmazas) {
   QCoreApplication::setOrganizationName(QStringLiteral("adatfeldolgozas"));
   QCoreApplication::setApplicationName(QStringLiteral("adatfeldolgozas"));
-  QCoreApplication::setApplicationVersion(QString::fromLatin1(Verzio));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(adat::Verzio));
   QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Adatfeldolgozás"));
   // The desktop entry's name, so that docks and task bars group the window with it.
   QGuiApplication::setDesktopFileName(Azonosito);

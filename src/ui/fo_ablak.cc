@@ -28,7 +28,7 @@
 #include "ui/kimeneti_nezet.h"
 #include "ui/legutobbi_menu.h"
 #include "ui/listazas.h"
-#include "ui/verzio.h"
+#include "verzio.h"
 
 namespace ablak {
 namespace {
@@ -316,7 +316,7 @@ void TfmFoAblak::miNevjegyClick() {
               "rekordokból (egyetem, karok, tanszékek és dolgozóik), és bármely ilyen fájlt "
               "lapozott szöveges listaként mutat négyféle módon.</p>"
               "<p>Licenc: MIT. © Az Adatfeldolgozás fejlesztői.</p>")
-                .arg(QString::fromLatin1(Verzio)));
+                .arg(QString::fromLatin1(adat::Verzio)));
 }
 
 void TfmFoAblak::miQtNevjegyClick() { Parbeszed.QtNevjegy(this); }

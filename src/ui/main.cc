@@ -8,9 +8,18 @@
 
 #include "ui/alkalmazas.h"
 #include "ui/fo_ablak.h"
+#include "ui/indito_kapcsolok.h"
 #include "ui/qt_parbeszed.h"
 
+#ifdef FejlesztoiValtozat
+constexpr bool Fejlesztoi = true;
+#else
+constexpr bool Fejlesztoi = false;
+#endif
+
 int main(int argc, char** argv) {
+  // --help and --version answer before Qt starts: they need no display.
+  if (const auto Kod = ablak::InditoKapcsolok(Fejlesztoi, argc, argv)) return *Kod;
   QApplication Alkalmazas(argc, argv);
   ablak::TAlkalmazas Beallitas(Alkalmazas);
   ablak::TQtParbeszed Parbeszed;

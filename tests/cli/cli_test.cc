@@ -156,6 +156,18 @@ TEST_F(CliTest, HelpIsHungarian) {
   EXPECT_NE(Eredmeny.Ki.find("lista STILUS"), std::string::npos);
 }
 
+// The version set once for the project, wherever --version or -V stands.
+TEST_F(CliTest, VersionOfTheProject) {
+  const std::string Varhato = std::string("adatfeldolgozas-cli ") + PROJEKT_VERZIO + "\n";
+  for (const std::vector<std::string>& Argumentumok : std::vector<std::vector<std::string>>{
+           {"--version"}, {"-V"}, {"lista", "sima", "--version"}, {"maxtanszek", "-V", "a.dat"}}) {
+    const auto Eredmeny = Cli(Argumentumok);
+    EXPECT_EQ(Eredmeny.Kod, 0);
+    EXPECT_EQ(Eredmeny.Ki, Varhato);
+    EXPECT_EQ(Eredmeny.Hiba, "");
+  }
+}
+
 TEST_F(CliTest, UnwritableOutputIsAFailure) {
   ASSERT_EQ(Cli({"generalas", Ut("zova.dat")}).Kod, 0);
   const auto Eredmeny = teszt::ProgramFuttat(

@@ -530,13 +530,14 @@ TEST_F(TeleTest, OutputToAFullDeviceIsAFailure) {
   EXPECT_EQ(TelebeIr({"generalas", Mappa / "uj.dat"}).Kod, 0);
 }
 
-// Fails today: the usage text to a full device ends with status 1 but says
-// nothing. Enable once main() reports its failed write like every other.
-TEST_F(TeleTest, HelpToAFullDeviceSaysWhy) {
-  const auto Eredmeny =
-      teszt::ProgramFuttat({"/bin/sh", "-c", "exec \"$0\" --help > /dev/full", Program});
-  EXPECT_EQ(Eredmeny.Kod, 1);
-  EXPECT_NE(Eredmeny.Hiba.find("a kimenet nem írható"), std::string::npos) << Eredmeny.Hiba;
+// The usage text or the version to a full device: status 1, and the reason.
+TEST_F(TeleTest, HelpAndVersionToAFullDeviceSayWhy) {
+  for (const char* Kapcsolo : {"--help", "--version"}) {
+    const auto Eredmeny = teszt::ProgramFuttat(
+        {"/bin/sh", "-c", "exec \"$0\" \"$1\" > /dev/full", Program, Kapcsolo});
+    EXPECT_EQ(Eredmeny.Kod, 1) << Kapcsolo;
+    EXPECT_NE(Eredmeny.Hiba.find("a kimenet nem írható"), std::string::npos) << Eredmeny.Hiba;
+  }
 }
 
 // --- Permissions, as "nobody" ----------------------------------------------------

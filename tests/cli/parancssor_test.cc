@@ -29,6 +29,8 @@ TEST(ParancssorTest, ValidCommandLines) {
   EXPECT_EQ(Parancs.Fajlok, std::vector<std::string>{"-furcsa.dat"});
 
   EXPECT_EQ(Ertelmez({"lista", "--help"}).Muvelet, TMuvelet::Sugo);
+  EXPECT_EQ(Ertelmez({"lista", "-V"}).Muvelet, TMuvelet::Verzio);
+  EXPECT_EQ(Ertelmez({"--version", "torles"}).Muvelet, TMuvelet::Verzio);
   EXPECT_EQ(Ertelmez({"maxtanszek", "-"}).Fajlok, std::vector<std::string>{"-"});
 }
 

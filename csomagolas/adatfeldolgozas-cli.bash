@@ -1,0 +1,131 @@
+# Bash completion of adatfeldolgozas-cli: its commands, listing styles,
+# options and their values, and data files (*.dat first, then any file).
+# Installed as /usr/share/bash-completion/completions/adatfeldolgozas-cli.
+
+# A command and the words that follow it, in order: "stilus" a listing style,
+# "fajl" a file name; "fajl..." any number of file names.
+_adatfeldolgozas_cli_parancsok=(
+    "generalas   fajl..."
+    "maxtanszek  fajl"
+    "lista       stilus fajl"
+)
+_adatfeldolgozas_cli_stilusok="sima maskent tanszekenkent osszegfok"
+
+# An option: its name, the commands it belongs to (comma-separated; "*" for
+# anywhere, before the command too), and what its value completes to: words,
+# <szam> for a number (nothing to offer), <fajl> for a file name. An option
+# without a value has no third field.
+_adatfeldolgozas_cli_kapcsolok=(
+    "--laphossz  generalas,lista  <szam>"
+    "--kodolas   lista            utf8 cp1250"
+    "--help      *"
+    "--version   *"
+)
+
+# The value words of option $1 ("" when it takes none; "-" when unknown).
+_adatfeldolgozas_cli_ertekek() {
+    local sor nev helyek ertekek
+    for sor in "${_adatfeldolgozas_cli_kapcsolok[@]}"; do
+        read -r nev helyek ertekek <<< "$sor"
+        if [[ $nev == "$1" ]]; then
+            printf '%s' "$ertekek"
+            return
+        fi
+    done
+    printf '%s' -
+}
+
+# The options that may follow command $1 ("" before the command).
+_adatfeldolgozas_cli_kapcsolo_nevek() {
+    local sor nev helyek ertekek
+    for sor in "${_adatfeldolgozas_cli_kapcsolok[@]}"; do
+        read -r nev helyek ertekek <<< "$sor"
+        if [[ $helyek == "*" || ( -n $1 && ,$helyek, == *,"$1",* ) ]]; then
+            printf '%s\n' "$nev"
+        fi
+    done
+}
+
+# File names starting with $1: data files (*.dat) and folders; every file
+# when no data file matches.
+_adatfeldolgozas_cli_fajlok() {
+    local IFS=$'\n' mappa
+    COMPREPLY=($(compgen -f -X '!*.[dD][aA][tT]' -- "$1"))
+    if ((${#COMPREPLY[@]} > 0)); then
+        for mappa in $(compgen -d -- "$1"); do
+            [[ $mappa == *.[dD][aA][tT] ]] || COMPREPLY+=("$mappa")
+        done
+    else
+        COMPREPLY=($(compgen -f -- "$1"))
+    fi
+    compopt -o filenames 2> /dev/null
+}
+
+_adatfeldolgozas_cli() {
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    local parancs="" szo ertekek varo="" vege="" sor nev
+    local -a szabad=()  # the words after the command that are neither options nor values
+    local i
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        szo=${COMP_WORDS[i]}
+        if [[ -n $varo ]]; then  # the value of the option before it
+            [[ $szo == "=" ]] || varo=""  # bash splits "--laphossz=20" at "="
+        elif [[ -z $vege && $szo == -- ]]; then
+            vege=1
+        elif [[ -z $vege && $szo == -?* ]]; then
+            ertekek=$(_adatfeldolgozas_cli_ertekek "${szo%%=*}")
+            [[ $szo != *=* && -n $ertekek && $ertekek != - ]] && varo=$szo
+        elif [[ -z $parancs ]]; then
+            parancs=$szo
+        else
+            szabad+=("$szo")
+        fi
+    done
+
+    COMPREPLY=()
+    if [[ -n $varo ]]; then
+        [[ $cur == "=" ]] && cur=""
+        ertekek=$(_adatfeldolgozas_cli_ertekek "$varo")
+        case $ertekek in
+            "<szam>") ;;
+            "<fajl>") _adatfeldolgozas_cli_fajlok "$cur" ;;
+            *) COMPREPLY=($(compgen -W "$ertekek" -- "$cur")) ;;
+        esac
+        return
+    fi
+    if [[ -z $vege && $cur == --*=* ]]; then  # "=" is not a word break here
+        ertekek=$(_adatfeldolgozas_cli_ertekek "${cur%%=*}")
+        [[ $ertekek == "<"* || $ertekek == - ]] && return
+        COMPREPLY=($(compgen -P "${cur%%=*}=" -W "$ertekek" -- "${cur#*=}"))
+        return
+    fi
+    if [[ -z $vege && $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$(_adatfeldolgozas_cli_kapcsolo_nevek "$parancs")" -- "$cur"))
+        return
+    fi
+    if [[ -z $parancs ]]; then
+        local nevek=""
+        for sor in "${_adatfeldolgozas_cli_parancsok[@]}"; do
+            nevek+=" ${sor%% *}"
+        done
+        COMPREPLY=($(compgen -W "$nevek" -- "$cur"))
+        return
+    fi
+
+    # The free word at the cursor, by the command's list of words.
+    local -a szavak=(fajl...)
+    for sor in "${_adatfeldolgozas_cli_parancsok[@]}"; do
+        read -r nev szo <<< "$sor"
+        [[ $nev == "$parancs" ]] && read -r -a szavak <<< "$szo"
+    done
+    local n=${#szabad[@]} utolso=$((${#szavak[@]} - 1))
+    if ((n > utolso)); then
+        [[ ${szavak[utolso]} == *... ]] || return
+        n=$utolso
+    fi
+    case ${szavak[n]%...} in
+        stilus) COMPREPLY=($(compgen -W "$_adatfeldolgozas_cli_stilusok" -- "$cur")) ;;
+        fajl) _adatfeldolgozas_cli_fajlok "$cur" ;;
+    esac
+}
+complete -F _adatfeldolgozas_cli adatfeldolgozas-cli
