@@ -12,6 +12,7 @@ CSOMAGOK=(
   clang libclang-rt-14-dev           # libFuzzer: the fuzz targets (fuzz/)
   qt6-base-dev qt6-qpa-plugins       # Qt 6 Widgets: the window programs (src/ui)
   fonts-dejavu-core                  # a fixed-pitch font for the output view (DejaVu Sans Mono)
+  fonts-noto-mono                    # Noto Sans Mono: its U+FFFD is two cells wide; the view's tests need it
   xvfb xauth                         # xvfb-run: the program on a machine without a display
   desktop-file-utils appstream man-db  # the package test validates the desktop entry, metainfo, manual
 )
