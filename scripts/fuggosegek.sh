@@ -13,6 +13,7 @@ CSOMAGOK=(
   qt6-base-dev qt6-qpa-plugins       # Qt 6 Widgets: the window programs (src/ui)
   fonts-dejavu-core                  # a fixed-pitch font for the output view (DejaVu Sans Mono)
   fonts-noto-mono                    # Noto Sans Mono: its U+FFFD is two cells wide; the view's tests need it
+  fonts-droid-fallback               # lacks most of Windows-1250: the view's tests draw it from fallback fonts
   xvfb xauth                         # xvfb-run: the program on a machine without a display
   desktop-file-utils appstream man-db  # the package test validates the desktop entry, metainfo, manual
 )

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
@@ -174,26 +175,32 @@ void KimenetiNezetTeszt::betutipus() {
 }
 
 // The fonts the view may be given: its own choice, the system's fixed-pitch
-// font, Courier New where installed, the two fixed-pitch fonts the dependency
-// list installs (Noto Sans Mono draws U+FFFD two cells wide), and a
-// proportional font, whose glyphs of every width stand for glyphs that come
-// from a fallback font. Csalad is the family that must be found (the font is
-// installed), or empty.
+// font, Courier New where installed, and the two fixed-pitch fonts the
+// dependency list installs (Noto Sans Mono draws U+FFFD two cells wide).
+// Then two fonts whose glyphs are not one cell wide: a proportional one,
+// and one that lacks most of the code page (Hianyzik: letters it must lack),
+// whose glyphs come from fallback fonts. Csalad is the family that must be
+// found (the dependency list installs it), or empty.
 void KimenetiNezetTeszt::cellak_data() {
   QTest::addColumn<QFont>("Betu");
   QTest::addColumn<QString>("Csalad");
   QTest::addColumn<bool>("Rogzitett");  // fixed pitch: every glyph within its cell
-  QTest::newRow("the view's own") << ablak::TKimenetiNezet::Betutipus() << QString() << true;
+  QTest::addColumn<QString>("Hianyzik");
+  QTest::newRow("the view's own") << ablak::TKimenetiNezet::Betutipus() << QString() << true
+                                  << QString();
   QFont Rendszer = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   Rendszer.setPixelSize(13);
-  QTest::newRow("system fixed-pitch") << Rendszer << QString() << true;
+  QTest::newRow("system fixed-pitch") << Rendszer << QString() << true << QString();
   for (const char* Csalad : {"Courier New", "Noto Sans Mono", "DejaVu Sans Mono"}) {
     const QString Nev = QString::fromLatin1(Csalad);
     if (Nev == QStringLiteral("Courier New") && !QFontDatabase::families().contains(Nev)) continue;
-    QTest::newRow(Csalad) << Betu13(Nev) << Nev << true;
+    QTest::newRow(Csalad) << Betu13(Nev) << Nev << true << QString();
   }
-  QTest::newRow("proportional DejaVu Sans")
-      << Betu13(QStringLiteral("DejaVu Sans"), false) << QStringLiteral("DejaVu Sans") << false;
+  QTest::newRow("proportional DejaVu Sans") << Betu13(QStringLiteral("DejaVu Sans"), false)
+                                            << QStringLiteral("DejaVu Sans") << false << QString();
+  QTest::newRow("fallback glyphs, Droid Sans Fallback")
+      << Betu13(QStringLiteral("Droid Sans Fallback"), false)
+      << QStringLiteral("Droid Sans Fallback") << false << QString::fromUtf8("őŰčŁ€–");
 }
 
 // Every one of the 256 byte values takes exactly one cell: in the line
@@ -203,11 +210,13 @@ void KimenetiNezetTeszt::cellak() {
   QFETCH(QFont, Betu);
   QFETCH(QString, Csalad);
   QFETCH(bool, Rogzitett);
+  QFETCH(QString, Hianyzik);
   if (!Csalad.isEmpty()) {
     QVERIFY2(
         QFontInfo(Betu).family() == Csalad,
         qPrintable(Csalad + QStringLiteral(" is missing (scripts/fuggosegek.sh installs it)")));
   }
+  for (const QChar Betu1 : Hianyzik) QVERIFY(!QRawFont::fromFont(Betu).supportsCharacter(Betu1));
   Nezet->setFont(Betu);
   for (int b = 0; b < 256; ++b) Nezet->Hozzafuz(std::string{' ', static_cast<char>(b), ' ', 'B'});
   QCoreApplication::sendPostedEvents();
