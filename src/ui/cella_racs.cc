@@ -25,7 +25,10 @@ TCellaRacs::TCellaRacs(const QFont& Betu) : Betutipus(Betu) {
   std::string Mind(256, '\0');
   for (std::size_t b = 0; b < Mind.size(); ++b) Mind[b] = static_cast<char>(b);
   const QString Szoveg = TCp1250Dekodolo(Helyettesito)(Mind);
-  for (std::size_t b = 0; b < Jelek.size(); ++b) Jelek[b] = Szoveg.at(static_cast<qsizetype>(b));
+  for (std::size_t b = 0; b < Jelek.size(); ++b) {
+    const auto i = static_cast<qsizetype>(b);
+    Jelek[b] = i < Szoveg.size() ? Szoveg.at(i) : Helyettesito;  // no codec: only stand-ins
+  }
   GlyphekFelvetele(Betu);
 }
 

@@ -36,9 +36,7 @@ class TCellaRacs {
   const QFont& Betu() const { return Betutipus; }
   qreal Cella() const { return Szelesseg; }     // width of one cell, in pixels
   int Magassag() const { return SorMagassag; }  // height of one line, in pixels
-  QChar Potjel() const { return Helyettesito; }
-  // The character shown for a byte, and the characters shown for a line.
-  QChar Jel(unsigned char Bajt) const { return Jelek[Bajt]; }
+  // The characters shown for a line, one for each byte.
   QString Szoveg(std::string_view Sor) const;
 
   // Draws the bytes from column Tol up to column Ig of Sor with the current
@@ -77,7 +75,7 @@ class TCellaRacs {
   int SorMagassag = 1;
   int Alapvonal = 0;
   QChar Helyettesito = QChar(u'?');
-  std::array<QChar, 256> Jelek{};
+  std::array<QChar, 256> Jelek{};  // the character shown for each byte
   std::array<TBajtGlyphjei, 256> Bajtok{};
   std::vector<TGlyph> Glyphek;
   std::vector<QRawFont> Betukeszletek;  // the chosen font first, then fallbacks
