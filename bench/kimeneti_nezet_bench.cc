@@ -1,6 +1,8 @@
 // The output view on a listing of 1,000,000 records, driven through the main
 // window's menu as a user drives it: "Lapozott -- &Sima" until the first page
-// is painted, scrolling to the end, a repaint, and the memory the view holds.
+// is painted, scrolling to the end, a repaint (with nothing and with
+// everything selected), and the memory the view holds; and what the view's
+// cell grid costs to set up for a font.
 //
 //   build/adatfeldolgozas-ui-bench                 (offscreen unless QT_QPA_PLATFORM is set)
 #include <benchmark/benchmark.h>
@@ -22,6 +24,7 @@
 
 #include "data/elem.h"
 #include "data/generalas.h"
+#include "ui/cella_racs.h"
 #include "ui/fo_ablak.h"
 #include "ui/kimeneti_nezet.h"
 #include "ui/parbeszed.h"
@@ -178,6 +181,28 @@ void BM_Ujrafestes(benchmark::State& State, TKornyezet& K) {
   for (auto _ : State) K.Nezet().viewport()->repaint();
 }
 
+// The same with everything selected: each line is drawn as its selected
+// cells, on the highlight.
+void BM_UjrafestesKijelolve(benchmark::State& State, TKornyezet& K) {
+  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  K.Megjelenit();
+  QScrollBar* Sav = K.Nezet().verticalScrollBar();
+  Sav->setValue(Sav->maximum() / 2);
+  K.Nezet().MindentKijelol();
+  for (auto _ : State) K.Nezet().viewport()->repaint();
+  K.Nezet().Kijelol({}, {});
+}
+
+// The glyphs of all 256 byte values looked up for the view's font: once at
+// start and at each change of font.
+void BM_CellaRacs(benchmark::State& State) {
+  const QFont Betu = ablak::TKimenetiNezet::Betutipus();
+  for (auto _ : State) {
+    ablak::TCellaRacs Racs(Betu);
+    benchmark::DoNotOptimize(Racs.Cella());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +227,9 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_Ujrafestes", BM_Ujrafestes, std::ref(K))
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_UjrafestesKijelolve", BM_UjrafestesKijelolve, std::ref(K))
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_CellaRacs", BM_CellaRacs)->Unit(benchmark::kMicrosecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -15,6 +15,8 @@ CSOMAGOK=(
   qt6-svg-dev                        # Qt SVG: the window's icon (and SVG pictures)
   qt6-translations-l10n              # Qt's own Hungarian texts for Qt's dialogs
   fonts-dejavu-core                  # a fixed-pitch font for the output view (DejaVu Sans Mono)
+  fonts-noto-mono                    # Noto Sans Mono: its U+FFFD is two cells wide; the view's tests need it
+  fonts-droid-fallback               # lacks most of Windows-1250: the view's tests draw it from fallback fonts
   xvfb xauth                         # xvfb-run: the program on a machine without a display
   desktop-file-utils appstream man-db  # the package test validates the desktop entry, metainfo, manual
   lintian                            # the package test holds the package to Debian's checks

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -27,7 +25,7 @@ int SzamkentEgesz(std::size_t Ertek) {
 }  // namespace
 
 TKimenetiNezet::TKimenetiNezet(THibakezelo& Or, QWidget* Szulo)
-    : QAbstractScrollArea(Szulo), Vedo(Or) {
+    : QAbstractScrollArea(Szulo), Vedo(Or), Racs(Betutipus()) {
   setFont(Betutipus());
   QPalette Paletta = palette();
   Paletta.setColor(QPalette::Text, Qt::black);
@@ -62,17 +60,11 @@ void TKimenetiNezet::MuveletekLetrehozasa() {
   addAction(Mind);
 }
 
-// The cell size and the stand-in for bytes with no character of their own;
-// a replacement character missing from the font would come from another
-// font with another width and shift the columns after it.
+// The cell grid follows the font: its cell size, its stand-in, its glyphs.
 void TKimenetiNezet::MeretekFrissitese() {
-  const QFontMetricsF Metrika(font());
-  Cella = Metrika.horizontalAdvance(QLatin1Char('M'));
-  Magassag = std::max(1, QFontMetrics(font()).lineSpacing());
-  Alapvonal = QFontMetrics(font()).ascent();
-  Dekodolo = TCp1250Dekodolo(Metrika.inFont(QChar(CsereJel)) ? QChar(CsereJel) : QChar(u'?'));
+  if (!(Racs.Betu() == font())) Racs = TCellaRacs(font());
   verticalScrollBar()->setSingleStep(1);
-  horizontalScrollBar()->setSingleStep(std::max(1, static_cast<int>(std::ceil(Cella))));
+  horizontalScrollBar()->setSingleStep(std::max(1, static_cast<int>(std::ceil(Racs.Cella()))));
   IgazitasKeres();
 }
 
@@ -106,7 +98,7 @@ void TKimenetiNezet::Igazit() {
   Fuggoleges->setRange(0, SzamkentEgesz(Tar.Sorok() > Lathato ? Tar.Sorok() - Lathato : 0));
 
   const int Szelesseg =
-      static_cast<int>(std::ceil(static_cast<qreal>(Tar.Leghosszabb()) * Cella)) + 2 * Margo;
+      static_cast<int>(std::ceil(static_cast<qreal>(Tar.Leghosszabb()) * Racs.Cella())) + 2 * Margo;
   QScrollBar* Vizszintes = horizontalScrollBar();
   Vizszintes->setPageStep(viewport()->width());
   Vizszintes->setRange(0, std::max(0, Szelesseg - viewport()->width()));
@@ -114,7 +106,7 @@ void TKimenetiNezet::Igazit() {
 }
 
 std::size_t TKimenetiNezet::LathatoSorok() const {
-  return static_cast<std::size_t>(std::max(1, viewport()->height() / Magassag));
+  return static_cast<std::size_t>(std::max(1, viewport()->height() / Racs.Magassag()));
 }
 
 std::size_t TKimenetiNezet::ElsoLathatoSor() const {
@@ -123,12 +115,11 @@ std::size_t TKimenetiNezet::ElsoLathatoSor() const {
 
 qreal TKimenetiNezet::SorKezdete() const { return Margo - horizontalScrollBar()->value(); }
 
-QString TKimenetiNezet::LathatoSzoveg(std::size_t i) { return Dekodolo(Tar.Sor(i)); }
-
 void TKimenetiNezet::paintEvent(QPaintEvent* Esemeny) {
   QPainter Festo(viewport());
-  Festo.setFont(font());
   const QRect Terulet = Esemeny->rect();
+  const int Magassag = Racs.Magassag();
+  const qreal Cella = Racs.Cella();
   const std::size_t Elso = ElsoLathatoSor();
   const std::size_t Tol = Elso + static_cast<std::size_t>(std::max(0, Terulet.top()) / Magassag);
   const std::size_t Ig = std::min(
@@ -137,26 +128,45 @@ void TKimenetiNezet::paintEvent(QPaintEvent* Esemeny) {
   const THely Veg = std::max(Horgony, Kurzor);
   const qreal x0 = SorKezdete();
   const QColor Betuszin = palette().color(QPalette::Text);
+  const QColor KiemeltSzin = palette().color(QPalette::HighlightedText);
+
+  // The columns in the area, and one more on each side for a glyph that
+  // reaches into its neighbour's cell.
+  const auto Oszlop = [&](int x) {
+    return static_cast<std::size_t>(std::clamp(std::floor((x - x0) / Cella), 0.0, 1e15));
+  };
+  const std::size_t BalOszlop = Oszlop(Terulet.left());
+  const std::size_t ElsoOszlop = BalOszlop > 0 ? BalOszlop - 1 : 0;
+  const std::size_t UtolsoOszlop = Oszlop(Terulet.right()) + 2;
 
   for (std::size_t i = Tol; i < Ig; ++i) {
-    const int y = static_cast<int>(i - Elso) * Magassag;
-    const QString Szoveg = Dekodolo(Tar.Sor(i));
-    Festo.setPen(Betuszin);
-    Festo.drawText(QPointF(x0, y + Alapvonal), Szoveg);
+    const QPointF Bal(x0, static_cast<qreal>(static_cast<int>(i - Elso) * Magassag));
+    const std::string_view Sor = Tar.Sor(i);
+    const auto Szakasz = [&](std::size_t a, std::size_t b, const QColor& Szin) {
+      a = std::max(a, ElsoOszlop);
+      b = std::min(b, UtolsoOszlop);
+      if (a >= b) return;
+      Festo.setPen(Szin);
+      Racs.Rajzol(Festo, Bal, Sor, a, b);
+    };
 
-    if (Kezdet == Veg || i < Kezdet.Sor || i > Veg.Sor) continue;
-    // The selected cells of this line; a line break inside the selection
-    // shows as one more cell.
-    const std::size_t Hossz = static_cast<std::size_t>(Szoveg.size());
+    if (Kezdet == Veg || i < Kezdet.Sor || i > Veg.Sor) {
+      Szakasz(0, Sor.size(), Betuszin);
+      continue;
+    }
+    // The selected cells of this line, on the same grid; a line break inside
+    // the selection shows as one more cell.
+    const std::size_t Hossz = Sor.size();
     const std::size_t a = std::min(i == Kezdet.Sor ? Kezdet.Oszlop : 0, Hossz);
-    const std::size_t b = i == Veg.Sor ? std::min(Veg.Oszlop, Hossz) : Hossz + 1;
-    if (b <= a) continue;
-    const QRectF Cellak(x0 + static_cast<qreal>(a) * Cella, y, static_cast<qreal>(b - a) * Cella,
-                        Magassag);
-    Festo.fillRect(Cellak, palette().brush(QPalette::Highlight));
-    Festo.setPen(palette().color(QPalette::HighlightedText));
-    Festo.drawText(QPointF(Cellak.left(), y + Alapvonal),
-                   Szoveg.mid(static_cast<qsizetype>(a), static_cast<qsizetype>(b - a)));
+    const std::size_t b = std::max(a, i == Veg.Sor ? std::min(Veg.Oszlop, Hossz) : Hossz + 1);
+    if (b > a) {
+      Festo.fillRect(QRectF(Bal.x() + static_cast<qreal>(a) * Cella, Bal.y(),
+                            static_cast<qreal>(b - a) * Cella, Magassag),
+                     palette().brush(QPalette::Highlight));
+    }
+    Szakasz(0, a, Betuszin);
+    Szakasz(a, b, KiemeltSzin);
+    Szakasz(b, Hossz, Betuszin);
   }
 }
 
@@ -204,10 +214,10 @@ TKimenetiNezet::THely TKimenetiNezet::HelyPontban(QPoint Pont) const {
   if (Tar.Sorok() == 0) return {};
   const long long Sor =
       static_cast<long long>(ElsoLathatoSor()) +
-      static_cast<long long>(std::floor(static_cast<double>(Pont.y()) / Magassag));
+      static_cast<long long>(std::floor(static_cast<double>(Pont.y()) / Racs.Magassag()));
   const std::size_t i = static_cast<std::size_t>(
       std::clamp<long long>(Sor, 0, static_cast<long long>(Tar.Sorok() - 1)));
-  const double Oszlop = std::round((Pont.x() - SorKezdete()) / Cella);
+  const double Oszlop = std::round((Pont.x() - SorKezdete()) / Racs.Cella());
   const double Hossz = static_cast<double>(Tar.Sor(i).size());
   return {i, static_cast<std::size_t>(std::clamp(Oszlop, 0.0, Hossz))};
 }

@@ -1,8 +1,9 @@
 // mmOutput, the output view: a read-only, fixed-pitch view of the listing's
 // lines. It never builds a text document: the lines stay Windows-1250 bytes
-// in one compact store, and a paint decodes and draws only the lines that
-// are visible, so a listing of a million records shows as fast as a short
-// one. No wrap; the scroll bars appear only when the text needs them.
+// in one compact store, and a paint draws only the lines and columns that
+// are visible, each byte in its own cell of a fixed grid, so a listing of a
+// million records shows as fast as a short one and no glyph can move a
+// column. No wrap; the scroll bars appear only when the text needs them.
 //
 // Keys: arrows, Page Up/Down, Home/End (with Ctrl: the first/last line);
 // Ctrl+A selects everything, Ctrl+C copies the selection. The mouse selects.
@@ -17,6 +18,7 @@
 
 #include "listing/kimenet.h"
 #include "ui/blokkos_sor_tar.h"
+#include "ui/cella_racs.h"
 #include "ui/cp1250.h"
 #include "ui/hibakezeles.h"
 
@@ -44,16 +46,21 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
   void Torol() override;
   void Hozzafuz(std::string_view Sor) override;
 
-  // What the view holds and shows.
+  // What the view holds and shows: each byte as one character, the bytes
+  // with no character of their own as the grid's stand-in.
   std::size_t Sorok() const { return Tar.Sorok(); }
   std::string_view Sor(std::size_t i) const { return Tar.Sor(i); }
-  QString LathatoSzoveg(std::size_t i);
+  QString LathatoSzoveg(std::size_t i) const { return Racs.Szoveg(Tar.Sor(i)); }
   const TBlokkosSorTar& Tarolo() const { return Tar; }
   std::size_t ElsoLathatoSor() const;
-  qreal KarakterSzelesseg() const { return Cella; }
-  int SorMagassag() const { return Magassag; }
+  qreal KarakterSzelesseg() const { return Racs.Cella(); }
+  int SorMagassag() const { return Racs.Magassag(); }
+  // Where column 0 starts, in the viewport's pixels.
+  qreal SorKezdete() const;
 
-  // Selection and copy.
+  // Selection and copy. The copy gives the characters themselves; a byte
+  // with no character of its own copies as the replacement character
+  // U+FFFD, whatever the view shows for it.
   void Kijelol(THely Horgony, THely Kurzor);
   void MindentKijelol();
   QString KijeloltSzoveg();
@@ -74,15 +81,12 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
   void IgazitasKeres();
   void Igazit();
   std::size_t LathatoSorok() const;
-  qreal SorKezdete() const;
   THely HelyPontban(QPoint Pont) const;
 
   THibakezelo& Vedo;
   TBlokkosSorTar Tar;
-  TCp1250Dekodolo Dekodolo;
-  qreal Cella = 1;    // width of one character cell, in pixels
-  int Magassag = 1;   // height of one line, in pixels
-  int Alapvonal = 0;  // baseline within a line
+  TCp1250Dekodolo Dekodolo;  // for the copy
+  TCellaRacs Racs;
   bool IgazitasKert = false;
   THely Horgony;
   THely Kurzor;

@@ -8,10 +8,13 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "forgatokonyv.h"
 #include "ui/blokkos_sor_tar.h"
@@ -27,6 +30,30 @@ std::string SzamozottSor(std::size_t Szam, std::size_t n) {
   Sor.resize(n, static_cast<char>('a' + Szam % 26));
   return Sor.substr(0, n);
 }
+
+// A font at the view's size.
+QFont Betu13(const QString& Csalad, bool Fix = true) {
+  QFont Betu(Csalad);
+  Betu.setPixelSize(13);
+  Betu.setFixedPitch(Fix);
+  Betu.setKerning(false);
+  return Betu;
+}
+
+// The number of dark pixels of a picture between the columns x (from, to)
+// and the rows y (from, to); a pixel counts where most of it lies inside.
+int Tinta(const QImage& Kep, qreal xTol, qreal xIg, int yTol, int yIg) {
+  int Db = 0;
+  for (int y = std::max(0, yTol); y < std::min(yIg, Kep.height()); ++y) {
+    for (int x = std::max(0, static_cast<int>(std::round(xTol)));
+         x < std::min(static_cast<int>(std::round(xIg)), Kep.width()); ++x) {
+      if (qGray(Kep.pixel(x, y)) < 160) ++Db;
+    }
+  }
+  return Db;
+}
+
+QString Hexa(int Bajt) { return QStringLiteral("%1").arg(Bajt, 2, 16, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -51,6 +78,11 @@ class KimenetiNezetTeszt : public QObject {
   void dekodolas_data();
   void dekodolas();
   void betutipus();
+  void cellak_data();
+  void cellak();
+  void potjelEsMasolas_data() { cellak_data(); }
+  void potjelEsMasolas();
+  void kijelolesRacson();
   void gorgetosavok();
   void billentyuk();
   void rajzolas();
@@ -140,6 +172,148 @@ void KimenetiNezetTeszt::betutipus() {
     QCOMPARE(Metrika.horizontalAdvance(Betu1), Nezet->KarakterSzelesseg());
   QCOMPARE(Metrika.horizontalAdvance(QStringLiteral("0123456789")),
            10 * Nezet->KarakterSzelesseg());
+}
+
+// The fonts the view may be given: its own choice, the system's fixed-pitch
+// font, Courier New where installed, and the two fixed-pitch fonts the
+// dependency list installs (Noto Sans Mono draws U+FFFD two cells wide).
+// Then two fonts whose glyphs are not one cell wide: a proportional one,
+// and one that lacks most of the code page (Hianyzik: letters it must lack),
+// whose glyphs come from fallback fonts. Csalad is the family that must be
+// found (the dependency list installs it), or empty.
+void KimenetiNezetTeszt::cellak_data() {
+  QTest::addColumn<QFont>("Betu");
+  QTest::addColumn<QString>("Csalad");
+  QTest::addColumn<bool>("Rogzitett");  // fixed pitch: every glyph within its cell
+  QTest::addColumn<QString>("Hianyzik");
+  QTest::newRow("the view's own") << ablak::TKimenetiNezet::Betutipus() << QString() << true
+                                  << QString();
+  QFont Rendszer = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  Rendszer.setPixelSize(13);
+  QTest::newRow("system fixed-pitch") << Rendszer << QString() << true << QString();
+  for (const char* Csalad : {"Courier New", "Noto Sans Mono", "DejaVu Sans Mono"}) {
+    const QString Nev = QString::fromLatin1(Csalad);
+    if (Nev == QStringLiteral("Courier New") && !QFontDatabase::families().contains(Nev)) continue;
+    QTest::newRow(Csalad) << Betu13(Nev) << Nev << true << QString();
+  }
+  QTest::newRow("proportional DejaVu Sans") << Betu13(QStringLiteral("DejaVu Sans"), false)
+                                            << QStringLiteral("DejaVu Sans") << false << QString();
+  QTest::newRow("fallback glyphs, Droid Sans Fallback")
+      << Betu13(QStringLiteral("Droid Sans Fallback"), false)
+      << QStringLiteral("Droid Sans Fallback") << false << QString::fromUtf8("őŰčŁ€–");
+}
+
+// Every one of the 256 byte values takes exactly one cell: in the line
+// " " + byte + " B" the "B" is drawn in column 3 exactly as after a space,
+// and in a fixed-pitch font the byte's ink stays in its own cell.
+void KimenetiNezetTeszt::cellak() {
+  QFETCH(QFont, Betu);
+  QFETCH(QString, Csalad);
+  QFETCH(bool, Rogzitett);
+  QFETCH(QString, Hianyzik);
+  if (!Csalad.isEmpty()) {
+    QVERIFY2(
+        QFontInfo(Betu).family() == Csalad,
+        qPrintable(Csalad + QStringLiteral(" is missing (scripts/fuggosegek.sh installs it)")));
+  }
+  for (const QChar Betu1 : Hianyzik) QVERIFY(!QRawFont::fromFont(Betu).supportsCharacter(Betu1));
+  Nezet->setFont(Betu);
+  for (int b = 0; b < 256; ++b) Nezet->Hozzafuz(std::string{' ', static_cast<char>(b), ' ', 'B'});
+  QCoreApplication::sendPostedEvents();
+  const int h = Nezet->SorMagassag();
+  const qreal c = Nezet->KarakterSzelesseg();
+  const qreal x0 = Nezet->SorKezdete();
+  Nezet->resize(static_cast<int>(x0 + 8 * c) + 2 * Nezet->frameWidth(),
+                256 * h + 2 * Nezet->frameWidth());
+  QCoreApplication::sendPostedEvents();
+  QCOMPARE(Nezet->verticalScrollBar()->maximum(), 0);
+  const QImage Kep = Nezet->viewport()->grab().toImage();
+  QVERIFY(Kep.height() >= 256 * h);
+
+  const QRect B(static_cast<int>(std::floor(x0 + 3 * c)), 0, static_cast<int>(std::ceil(c)) + 1, h);
+  const QImage Minta = Kep.copy(B.translated(0, ' ' * h));
+  QVERIFY(Tinta(Minta, 0, Minta.width(), 0, h) > 0);  // "B" is drawn
+  QStringList Elcsuszott;
+  QStringList Kilog;
+  for (int b = 0; b < 256; ++b) {
+    const int y = b * h;
+    if (Kep.copy(B.translated(0, y)) != Minta) Elcsuszott << Hexa(b);
+    // Half a pixel past each edge is the glyph's own antialiasing.
+    if (Rogzitett && (Tinta(Kep, 0, x0 + c - 1.5, y, y + h) > 0 ||
+                      Tinta(Kep, x0 + 2 * c + 1.5, x0 + 3 * c - 1, y, y + h) > 0)) {
+      Kilog << Hexa(b);
+    }
+  }
+  QVERIFY2(Elcsuszott.isEmpty(),
+           qPrintable(QStringLiteral("moves the next column: ") + Elcsuszott.join(u' ')));
+  QVERIFY2(Kilog.isEmpty(),
+           qPrintable(QStringLiteral("drawn outside its cell: ") + Kilog.join(u' ')));
+}
+
+// The bytes with no character of their own show as a stand-in one cell wide
+// in the font: the replacement character, or "?" where the font draws that
+// wider or lacks it. The copy gives the replacement character all the same.
+void KimenetiNezetTeszt::potjelEsMasolas() {
+  QFETCH(QFont, Betu);
+  QFETCH(bool, Rogzitett);
+  Nezet->setFont(Betu);
+  Nezet->Hozzafuz(
+      std::string("a\x81\x83\x88\x90\x98\x00\x09\x1F\x7F"
+                  "b",
+                  11));
+  QCoreApplication::sendPostedEvents();
+  const QString Lathato = Nezet->LathatoSzoveg(0);
+  QCOMPARE(Lathato.size(), 11);
+  const QChar Potjel = Lathato.at(1);
+  QVERIFY(Potjel == QChar(ablak::CsereJel) || Potjel == u'?');
+  QCOMPARE(Lathato, QStringLiteral("a") + QString(Potjel).repeated(9) + QStringLiteral("b"));
+  const QFontMetricsF Metrika(Nezet->font());
+  if (Rogzitett) QCOMPARE(Metrika.horizontalAdvance(Potjel), Nezet->KarakterSzelesseg());
+  if (Potjel == QChar(ablak::CsereJel)) QVERIFY(Metrika.inFont(Potjel));
+
+  Nezet->MindentKijelol();
+  QCOMPARE(Nezet->KijeloltSzoveg(),
+           QStringLiteral("a") + QString(QChar(ablak::CsereJel)).repeated(9) + QStringLiteral("b"));
+}
+
+// The selection follows the same grid, even in a font whose glyphs are not
+// one cell wide: exactly its cells are highlighted, and its glyphs stand
+// where they stand unselected (with the highlight in the text's own colours
+// the picture does not change).
+void KimenetiNezetTeszt::kijelolesRacson() {
+  Nezet->setFont(Betu13(QStringLiteral("DejaVu Sans"), false));
+  Nezet->Hozzafuz("WiWi\x81iWiW");
+  Nezet->Hozzafuz("iWiWiWiWiW");
+  QCoreApplication::sendPostedEvents();
+  const int h = Nezet->SorMagassag();
+  const qreal c = Nezet->KarakterSzelesseg();
+  const qreal x0 = Nezet->SorKezdete();
+  QPalette Paletta = Nezet->palette();
+  Paletta.setColor(QPalette::Highlight, Paletta.color(QPalette::Base));
+  Paletta.setColor(QPalette::HighlightedText, Paletta.color(QPalette::Text));
+  Nezet->setPalette(Paletta);
+  const QImage Kijeloletlen = Nezet->viewport()->grab().toImage();
+  Nezet->Kijelol({0, 2}, {1, 7});
+  QCOMPARE(Nezet->viewport()->grab().toImage(), Kijeloletlen);
+
+  Paletta.setColor(QPalette::Highlight, Qt::red);
+  Nezet->setPalette(Paletta);
+  const QImage Kep = Nezet->viewport()->grab().toImage();
+  // Line 0 from column 2 to its end and the line break, line 1 up to column 7.
+  for (const auto& [Sor, Tol, Ig] : {std::tuple{0, 2, 10}, std::tuple{1, 0, 7}}) {
+    int Bal = Kep.width();
+    int Jobb = -1;
+    for (int y = Sor * h; y < (Sor + 1) * h; ++y) {
+      for (int x = 0; x < Kep.width(); ++x) {
+        if (Kep.pixel(x, y) == QColor(Qt::red).rgb()) {
+          Bal = std::min(Bal, x);
+          Jobb = std::max(Jobb, x + 1);
+        }
+      }
+    }
+    QVERIFY(std::abs(Bal - (x0 + Tol * c)) <= 1);
+    QVERIFY(std::abs(Jobb - (x0 + Ig * c)) <= 1);
+  }
 }
 
 // Scroll bars show only when the text needs them.
