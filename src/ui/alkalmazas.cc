@@ -17,7 +17,6 @@ TAlkalmazas::TAlkalmazas(QApplication& Alkalmazas) {
   QCoreApplication::setOrganizationName(QStringLiteral("adatfeldolgozas"));
   QCoreApplication::setApplicationName(QStringLiteral("adatfeldolgozas"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(adat::Verzio));
-  QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Adatfeldolgozás"));
   // The desktop entry's name, so that docks and task bars group the window with it.
   QGuiApplication::setDesktopFileName(Azonosito);
   QApplication::setWindowIcon(

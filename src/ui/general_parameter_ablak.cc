@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <algorithm>
 #include <optional>
@@ -43,14 +44,21 @@ void TfmGeneralParameter::MezoLetrehozasa() {
   Cimke->setBuddy(Mezo);
   Cimke->setGeometry(16, 7, 180, std::max(14, Cimke->sizeHint().height()));
   Mezo->setFocus();  // the control that has the focus when the window is shown
+  connect(Mezo, &QLineEdit::textEdited, this, &TfmGeneralParameter::KenyszerFeloldasa);
   Figyelo = std::make_unique<TFokuszFigyelo>(
       *Mezo, [this] { Hibakezelo.Futtat([this] { leLaphosszExit(); }); });
-  // Enter acts as a click of "&Becsuk": the button takes the focus from the
-  // field first, so the click sees the verdict on the text just typed.
-  connect(Mezo, &QLineEdit::returnPressed, this, [this] {
-    Gomb->setFocus(Qt::OtherFocusReason);
-    Gomb->click();
-  });
+  // Enter, and Esc anywhere in the window, act as a click of "&Becsuk": the
+  // button takes the focus from the field first, so the click sees the
+  // verdict on the text just typed (a red field keeps the window open).
+  connect(Mezo, &QLineEdit::returnPressed, this, &TfmGeneralParameter::BecsukGombbal);
+  auto* Esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  Esc->setObjectName(QStringLiteral("scBecsuk"));
+  connect(Esc, &QShortcut::activated, this, &TfmGeneralParameter::BecsukGombbal);
+}
+
+void TfmGeneralParameter::BecsukGombbal() {
+  Gomb->setFocus(Qt::OtherFocusReason);
+  Gomb->click();
 }
 
 void TfmGeneralParameter::GombLetrehozasa() {
@@ -82,13 +90,30 @@ void TfmGeneralParameter::leLaphosszExit() {
 void TfmGeneralParameter::Mutat(std::int32_t MinLaphossz, std::int32_t MaxLaphossz,
                                 std::int32_t Laphossz) {
   Cimke->setText(QStringLiteral("Laphossz (%1..%2)").arg(MinLaphossz).arg(MaxLaphossz));
-  Mezo->setText(QString::number(Laphossz));
+  // A page length a file needs and the window refused stays in sight: the
+  // red field says why only while it shows that number.
+  if (!KenyszerElutasitva) Mezo->setText(QString::number(Laphossz));
 }
 
 void TfmGeneralParameter::Kenyszerit(std::int64_t Ertek) {
   show();
+  raise();
+  activateWindow();
   Mezo->setText(QString::number(Ertek));
   leLaphosszExit();
+  if (!Elutasitva) return;
+  KenyszerElutasitva = true;
+  Mezo->setToolTip(QString::fromUtf8("Ehhez a fájlhoz %1 soros lap kellene; a laphossz legfeljebb "
+                                     "%2 lehet.")
+                       .arg(Ertek)
+                       .arg(adat::MaxLaphossz));
+}
+
+// The field no longer shows a page length a file needed.
+void TfmGeneralParameter::KenyszerFeloldasa() {
+  if (!KenyszerElutasitva) return;
+  KenyszerElutasitva = false;
+  Mezo->setToolTip(QString::fromUtf8("Laphossz-paraméter"));
 }
 
 void TfmGeneralParameter::bbKeszClick() {
@@ -101,6 +126,7 @@ void TfmGeneralParameter::bbKeszClick() {
 
 void TfmGeneralParameter::SzinBeallitasa(bool Piros) {
   Elutasitva = Piros;
+  if (!Piros) KenyszerFeloldasa();
   QPalette Paletta;  // the window colour of the style
   if (Piros) Paletta.setColor(QPalette::Base, QColor(255, 0, 0));
   Mezo->setPalette(Paletta);

@@ -36,8 +36,10 @@ class TfmGeneralParameter : public QWidget {
   // The range in the label and the page length in the field, as the main
   // window puts them back at each of its activations.
   void Mutat(std::int32_t MinLaphossz, std::int32_t MaxLaphossz, std::int32_t Laphossz);
-  // Shows the window with Ertek in the field and takes it as if the user had
-  // just left the field: a page length a file needs.
+  // Shows the window with Ertek in the field, active, and takes it as if the
+  // user had just left the field: a page length a file needs. A refused
+  // value stays in the red field, with the reason as its tooltip, until the
+  // user edits it or a value is accepted.
   void Kenyszerit(std::int64_t Ertek);
 
   QLineEdit& leLaphossz() const { return *Mezo; }
@@ -57,12 +59,16 @@ class TfmGeneralParameter : public QWidget {
   void MezoLetrehozasa();
   void GombLetrehozasa();
   void SzinBeallitasa(bool Piros);
+  void KenyszerFeloldasa();
+  // What Enter and Esc do: "&Becsuk", as if clicked.
+  void BecsukGombbal();
 
   THibakezelo& Hibakezelo;
   QLabel* Cimke = nullptr;
   QLineEdit* Mezo = nullptr;
   QPushButton* Gomb = nullptr;
   bool Elutasitva = false;
+  bool KenyszerElutasitva = false;  // the field shows a page length a file needs, refused
   std::unique_ptr<TFokuszFigyelo> Figyelo;  // gone before the field, so no exit while closing
 };
 

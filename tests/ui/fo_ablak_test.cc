@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,7 @@ class FoAblakTeszt : public QObject {
   void megnyitasLaphossz_data();
   void megnyitasLaphossz();
   void kikenyszeritettLaphosszUtanUjraMegnyitas();
+  void elutasitottKenyszerLathatoMarad();
   void listazasok_data();
   void listazasok();
   void sorokSzama();
@@ -320,6 +322,40 @@ void FoAblakTeszt::kikenyszeritettLaphosszUtanUjraMegnyitas() {
   QVERIFY(K->Valaszt("miTanszekenkent"));
   QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("21"));
   QCOMPARE(K->Sorok(), VartLista(lista::TanszekenkentLista, Nagy, 21));
+}
+
+// A file that needs a page longer than 100: the red field shows the number
+// it needs, in the active page-length window, with the reason as its
+// tooltip, also after the main window has been active again.
+void FoAblakTeszt::elutasitottKenyszerLathatoMarad() {
+  K->Ablak.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&K->Ablak));
+  K->Megnyit(K->TanszekFajl("t.dat", 95));
+  QLineEdit& Mezo = K->Parameter().leLaphossz();
+  QVERIFY(K->Parameter().Piros());
+  QTRY_COMPARE(QApplication::activeWindow(), &K->Parameter());
+  QVERIFY(Mezo.hasFocus());
+  QCOMPARE(Mezo.text(), QStringLiteral("101"));
+  QVERIFY(Mezo.toolTip().contains(QStringLiteral("101")));
+
+  // The main window's activation that follows the message box.
+  K->Ablak.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &K->Ablak);
+  QCOMPARE(Mezo.text(), QStringLiteral("101"));
+  QVERIFY(K->Parameter().Piros());
+  QCOMPARE(K->Ablak.Allapot().Laphossz, 20);
+
+  // Once the user types, the field is an ordinary one again: a refused
+  // value gives way to the page length when the main window is active.
+  K->Parameter().activateWindow();
+  QTRY_VERIFY(Mezo.hasFocus());
+  QTest::keyClick(&Mezo, Qt::Key_Backspace);
+  QTest::keyClick(&Mezo, Qt::Key_5);
+  QCOMPARE(Mezo.toolTip(), U8("Laphossz-paraméter"));
+  K->Ablak.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &K->Ablak);
+  QVERIFY(K->Parameter().Piros());
+  QCOMPARE(Mezo.text(), QStringLiteral("20"));
 }
 
 void FoAblakTeszt::listazasok_data() {

@@ -38,6 +38,7 @@ class GeneralParameterTeszt : public QObject {
   void mezoElhagyasa_data();
   void mezoElhagyasa();
   void becsukPirosan();
+  void enterMintBecsuk_data();
   void enterMintBecsuk();
   void foAblakAktivalasa();
   void bezarasElrejti();
@@ -148,16 +149,25 @@ void GeneralParameterTeszt::becsukPirosan() {
   QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("30"));
 }
 
+void GeneralParameterTeszt::enterMintBecsuk_data() {
+  QTest::addColumn<int>("Billentyu");
+  QTest::newRow("Enter") << int(Qt::Key_Return);
+  QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+// Enter and Esc close the window as "&Becsuk" does: not while the value just
+// typed is refused.
 void GeneralParameterTeszt::enterMintBecsuk() {
+  QFETCH(int, Billentyu);
   Mezo().setText(QStringLiteral("101"));
-  QTest::keyClick(&Mezo(), Qt::Key_Return);
+  QTest::keyClick(&Mezo(), static_cast<Qt::Key>(Billentyu));
   QVERIFY(K->Parameter().isVisible());
   QVERIFY(Piros());
   QVERIFY(Mezo().hasFocus());
   QCOMPARE(K->Ablak.Allapot().Laphossz, 20);
 
   Mezo().setText(QStringLiteral("0x1E"));
-  QTest::keyClick(&Mezo(), Qt::Key_Return);
+  QTest::keyClick(&Mezo(), static_cast<Qt::Key>(Billentyu));
   QVERIFY(!K->Parameter().isVisible());
   QCOMPARE(K->Ablak.Allapot().Laphossz, 30);
 }
