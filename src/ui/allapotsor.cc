@@ -2,8 +2,8 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 
 namespace ablak {
 namespace {
@@ -34,32 +34,39 @@ TAllapotsor::TAllapotsor(QWidget* Szulo) : QStatusBar(Szulo) {
   setObjectName(QStringLiteral("sbAllapotok"));
   setToolTip(QString::fromUtf8("Álapotok"));
   setFixedHeight(20);
+  // The eight panels are wider than the window (720 against 701 pixels): no
+  // size grip takes room from the last one; the window's edges resize it.
+  setSizeGripEnabled(false);
   // The small status text of the desktop (8 points at 96 dpi), at which the
   // fixed labels fit their panels.
   QFont Betu = font();
   Betu.setPixelSize(11);
   setFont(Betu);
-  // The panels keep their widths; a window narrower than all of them cuts
-  // off the last ones instead of refusing to shrink.
+  // The panels keep their widths and places side by side: no layout squeezes
+  // them into each other. A window narrower than all of them cuts off the
+  // last ones, and each panel clips its own text.
   auto* Sav = new QWidget(this);
   Sav->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  auto* Sor = new QHBoxLayout(Sav);
-  Sor->setSizeConstraint(QLayout::SetNoConstraint);
-  Sor->setContentsMargins(0, 0, 0, 0);
-  Sor->setSpacing(0);
+  int x = 0;
   for (int i = 0; i < PanelekSzama; ++i) {
     const TPanelLeiras& Leiras = PanelLeirasok[static_cast<std::size_t>(i)];
     auto* Cimke = new QLabel(QString::fromUtf8(Leiras.Felirat), Sav);
     Cimke->setObjectName(QStringLiteral("sbAllapotokPanel%1").arg(i));
     Cimke->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Cimke->setFixedWidth(Leiras.Szelesseg);
     Cimke->setAlignment(Leiras.Igazitas);
-    Sor->addWidget(Cimke);
+    Cimke->setGeometry(x, 0, Leiras.Szelesseg, height());
+    x += Leiras.Szelesseg;
     Panelek[static_cast<std::size_t>(i)] = Cimke;
     Szovegek[static_cast<std::size_t>(i)] = Cimke->text();
   }
-  Sor->addStretch(1);
   addWidget(Sav, 1);
+}
+
+void TAllapotsor::resizeEvent(QResizeEvent* Esemeny) {
+  QStatusBar::resizeEvent(Esemeny);
+  for (QLabel* Cimke : Panelek) {
+    Cimke->resize(Cimke->width(), Cimke->parentWidget()->height());
+  }
 }
 
 void TAllapotsor::Beallit(TPanel Melyik, const QString& Szoveg) {

@@ -39,6 +39,7 @@ class TAllapotsor : public QStatusBar {
 
  protected:
   void changeEvent(QEvent* Esemeny) override;
+  void resizeEvent(QResizeEvent* Esemeny) override;
 
  private:
   void Kiiras(TPanel Melyik);

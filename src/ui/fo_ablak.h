@@ -99,6 +99,7 @@ class TfmFoAblak : public QMainWindow {
   TKimenetiNezet* Kimenet = nullptr;
   TAllapotsor* Allapotsor = nullptr;
   QMenu* mmMuvelet = nullptr;
+  QMenu* mmKimenet = nullptr;
   TLegutobbiMenu* mmLegutobbi = nullptr;
   std::unique_ptr<TfmGeneralParameter> ParameterAblak;  // destroyed before the run state
 };

@@ -1,6 +1,7 @@
 // The main window's menu: the described "&Alapműveletek" and "&Listázások"
 // (one item for each listing style of the table), and the additions beside
-// them: shortcuts, the recent files, and "&Súgó" last.
+// them: shortcuts, the recent files, "&Kimenet" after the listings and
+// "&Súgó" last.
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -108,6 +109,9 @@ void TfmFoAblak::MenuLetrehozasa() {
     });
   }
   ListazasEngedelyezese(false);  // enabled once a file is current
+
+  // What leaves the window: the listing printed or saved, the summary.
+  mmKimenet = Almenu(mmFoMenu, "mmKimenet", "&Kimenet", "A lista nyomtatása és mentése");
 
   QMenu* mmSugo = Almenu(mmFoMenu, "mmSugo", "&Súgó", "Súgó");
   Pontok(mmSugo, SugoMenuPontok);
