@@ -181,7 +181,9 @@ TEST_F(BiztonsagosIrasTest, AReplacedFileKeepsItsModeOwnerAndGroup) {
     teszt::FajlIr(Ut(), Regi);
     ASSERT_EQ(::chmod(Ut().c_str(), 0604), 0);
     // Root may give the file away; an ordinary user keeps the mode test.
-    if (teszt::RootkentFut()) ASSERT_EQ(::chown(Ut().c_str(), 65534, 65534), 0);
+    if (teszt::RootkentFut()) {
+      ASSERT_EQ(::chown(Ut().c_str(), 65534, 65534), 0);
+    }
     struct stat Elotte {
     }, Utana{};
     ASSERT_EQ(::stat(Ut().c_str(), &Elotte), 0);
