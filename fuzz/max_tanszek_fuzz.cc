@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   const fuzz::TBemenet Bemenet = fuzz::Felmer(Adat, Meret);
   const bool Hibazik = Bemenet.Rekordok < 3 || !Bemenet.MindErvenyes;
   try {
-    const std::int32_t Legnagyobb = adat::MaxTanszek(Ut);
+    const std::int64_t Legnagyobb = adat::MaxTanszek(Ut);
     fuzz::Elvar(!Hibazik, "rövid vagy érvénytelen fájlnál hibázik");
     fuzz::Elvar(Legnagyobb >= 0 && static_cast<std::size_t>(Legnagyobb) <= Bemenet.Rekordok - 3,
                 "0 és az első három utáni rekordok száma között: " + std::to_string(Legnagyobb));

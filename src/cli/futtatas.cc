@@ -1,13 +1,17 @@
 #include "cli/futtatas.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <exception>
-#include <memory>
+#include <new>
+#include <optional>
 #include <string>
 
+#include "cli/fajlnev_szoveg.h"
 #include "cli/kodolas.h"
 #include "cli/stdout_kimenet.h"
+#include "cli/teljes_iras.h"
 #include "data/futas_allapot.h"
 #include "data/generalas.h"
 #include "data/hiba.h"
@@ -18,6 +22,55 @@
 namespace cli {
 namespace {
 
+// The UTF-8 table, built only when something needs it: a listing in UTF-8,
+// or a failure's text with letters beyond ASCII. Without the C library's
+// conversion modules the commands that convert nothing still work.
+class TLustaUtf8 {
+ public:
+  explicit TLustaUtf8(bool Azonnal) {
+    if (Azonnal) Tabla.emplace();
+  }
+  const TUtf8Atalakito* Listahoz() const { return Tabla ? &*Tabla : nullptr; }
+
+  // A text of the core in UTF-8; its bytes beyond ASCII as "\xHH" when there
+  // is no table to be had.
+  std::string Szoveg(std::string_view Cp1250) {
+    bool CsakAscii = true;
+    for (const char c : Cp1250) CsakAscii = CsakAscii && static_cast<unsigned char>(c) < 0x80;
+    if (CsakAscii) return std::string(Cp1250);
+    if (!Tabla) {
+      try {
+        Tabla.emplace();
+      } catch (const std::runtime_error&) {
+        std::string Jelolt;
+        for (const char c : Cp1250) {
+          const auto Bajt = static_cast<unsigned char>(c);
+          if (Bajt < 0x80) {
+            Jelolt += c;
+          } else {
+            constexpr char Jegyek[] = "0123456789abcdef";
+            Jelolt += {'\\', 'x', Jegyek[Bajt >> 4], Jegyek[Bajt & 15]};
+          }
+        }
+        return Jelolt;
+      }
+    }
+    return Tabla->Atalakit(Cp1250);
+  }
+
+ private:
+  std::optional<TUtf8Atalakito> Tabla;
+};
+
+// Standard output is the data file itself (`lista sima x.dat >> x.dat`): a
+// listing would grow the file it reads.
+bool KimenetAzAdatfajl(const std::string& Ut) {
+  struct stat Ki {};
+  struct stat Adat {};
+  return ::fstat(STDOUT_FILENO, &Ki) == 0 && S_ISREG(Ki.st_mode) &&
+         ::stat(Ut.c_str(), &Adat) == 0 && Ki.st_dev == Adat.st_dev && Ki.st_ino == Adat.st_ino;
+}
+
 void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
   adat::TFutasAllapot Allapot;
   Allapot.FajlNev = Parancs.Fajlok.front();
@@ -25,7 +78,8 @@ void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
   lista::Stilus(Parancs.Stilus).Listazo(Allapot.FajlNev, Allapot, Kimenet);
 }
 
-void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet) {
+// Elkeszult: the files generated so far.
+void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet, std::size_t& Elkeszult) {
   switch (Parancs.Muvelet) {
     case TMuvelet::Sugo:
     case TMuvelet::Verzio:
@@ -35,6 +89,7 @@ void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet) {
       Allapot.Laphossz = Parancs.Laphossz;
       for (const auto& Fajl : Parancs.Fajlok) {
         adat::Generalas(Fajl, Allapot, adat::FolyamatVeletlen());
+        ++Elkeszult;
       }
       break;
     }
@@ -48,48 +103,65 @@ void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet) {
 }
 
 // The core's failure as this tool says it: "<file>: <text>" in UTF-8.
-std::string HibaSzoveg(const adat::THiba& Hiba, const TUtf8Atalakito& Utf8) {
-  const std::string Szoveg = Utf8.Atalakit(Hiba.Cp1250());
-  return Hiba.Utvonal().empty() ? Szoveg : Hiba.Utvonal() + ": " + Szoveg;
+std::string HibaSzoveg(const adat::THiba& Hiba, TLustaUtf8& Utf8) {
+  const std::string Szoveg = Utf8.Szoveg(Hiba.Cp1250());
+  return Hiba.Utvonal().empty() ? Szoveg : FajlnevSzoveg(Hiba.Utvonal()) + ": " + Szoveg;
+}
+
+// After a failed generation of several files: which were written and which not.
+void GeneralasJelentes(const TParancs& Parancs, std::size_t Elkeszult) {
+  if (Parancs.Muvelet != TMuvelet::Generalas || Parancs.Fajlok.size() < 2) return;
+  for (std::size_t i = 0; i < Parancs.Fajlok.size(); ++i) {
+    Hibauzenet((i < Elkeszult ? "elkészült: " : "nem készült el: ") +
+               FajlnevSzoveg(Parancs.Fajlok[i]));
+  }
 }
 
 }  // namespace
 
-void Hibauzenet(const std::string& Szoveg) {
-  const std::string Sor = "adatfeldolgozas-cli: " + Szoveg + "\n";
-  std::size_t Kiirt = 0;
-  while (Kiirt < Sor.size()) {
-    const ssize_t Most = ::write(STDERR_FILENO, Sor.data() + Kiirt, Sor.size() - Kiirt);
-    if (Most <= 0) return;
-    Kiirt += static_cast<std::size_t>(Most);
-  }
+void Hibauzenet(std::string_view Szoveg) {
+  MindetIr(STDERR_FILENO, {"adatfeldolgozas-cli: ", Szoveg, "\n"});
 }
 
 int Futtat(const TParancs& Parancs) {
-  std::unique_ptr<TUtf8Atalakito> Utf8;
+  if ((Parancs.Muvelet == TMuvelet::Lista || Parancs.Muvelet == TMuvelet::MaxTanszek) &&
+      KimenetAzAdatfajl(Parancs.Fajlok.front())) {
+    Hibauzenet(FajlnevSzoveg(Parancs.Fajlok.front()) +
+               ": a szabványos kimenet maga az adatfájl; nem írok bele");
+    return 1;
+  }
+  std::optional<TLustaUtf8> Utf8;
   try {
-    Utf8 = std::make_unique<TUtf8Atalakito>();
-  } catch (const std::exception& Hiba) {
+    Utf8.emplace(Parancs.Muvelet == TMuvelet::Lista && Parancs.Kodolas == TKodolas::Utf8);
+  } catch (const std::runtime_error& Hiba) {
     Hibauzenet(Hiba.what());
     return 1;
   }
-  TStdoutKimenet Kimenet(STDOUT_FILENO,
-                         Parancs.Kodolas == TKodolas::Utf8 ? Utf8.get() : nullptr);
+  TStdoutKimenet Kimenet(STDOUT_FILENO, Utf8->Listahoz());
+  std::size_t Elkeszult = 0;
+  // What was written before a failure stays on stdout.
+  const auto Kiurit = [&] {
+    try {
+      Kimenet.Kiurit();
+    } catch (const TKimenetHiba& Kimeneti) {
+      Hibauzenet(Kimeneti.what());
+    }
+  };
   try {
-    Vegrehajt(Parancs, Kimenet);
+    Vegrehajt(Parancs, Kimenet, Elkeszult);
     Kimenet.Kiurit();
     return 0;
   } catch (const THasznalatiHiba& Hiba) {
     Hibauzenet(Hiba.what());
     return 2;
   } catch (const adat::THiba& Hiba) {
-    // The lines written before the failure stay on stdout.
-    try {
-      Kimenet.Kiurit();
-    } catch (const TKimenetHiba& Kimeneti) {
-      Hibauzenet(Kimeneti.what());
-    }
+    Kiurit();
     Hibauzenet(HibaSzoveg(Hiba, *Utf8));
+    GeneralasJelentes(Parancs, Elkeszult);
+    return 1;
+  } catch (const std::bad_alloc&) {
+    Kiurit();
+    Hibauzenet(MemoriaHiba);
     return 1;
   } catch (const std::exception& Hiba) {
     // This tool's own failures: their texts are UTF-8 already.

@@ -2,7 +2,14 @@
 // failures into an exit status: 0 success, 1 a failed file operation,
 // invalid data or unwritable output (the text on stderr, the lines written
 // before it kept on stdout), 2 a command that cannot be run.
+//
+// A list of files to generate stops at the first that fails: the failure is
+// told, then each file as written ("elkészült") or not ("nem készült el").
+// Standard output that is the data file itself is refused before anything
+// is read. Running out of memory anywhere is a message and status 1.
 #pragma once
+
+#include <string_view>
 
 #include "cli/parancssor.h"
 
@@ -10,7 +17,11 @@ namespace cli {
 
 int Futtat(const TParancs& Parancs);
 
-// Writes "adatfeldolgozas-cli: <Szoveg>" and a line end to stderr (UTF-8).
-void Hibauzenet(const std::string& Szoveg);
+// Writes "adatfeldolgozas-cli: <Szoveg>" and a line end to stderr (UTF-8),
+// waiting while a non-blocking stderr is full; allocates nothing.
+void Hibauzenet(std::string_view Szoveg);
+
+// What running out of memory says.
+inline constexpr std::string_view MemoriaHiba = "elfogyott a memória";
 
 }  // namespace cli

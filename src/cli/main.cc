@@ -2,6 +2,7 @@
 // listings of the staff register, without a window.
 #include <unistd.h>
 
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +10,11 @@
 #include "cli/futtatas.h"
 #include "cli/parancssor.h"
 #include "cli/stdout_kimenet.h"
+#include "data/biztonsagos_iras.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Fo(int argc, char** argv) {
   const std::vector<std::string> Argumentumok(argv + 1, argv + argc);
   cli::TParancs Parancs;
   try {
@@ -34,4 +38,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   return cli::Futtat(Parancs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  adat::FajlmeretKorlatHibakent();
+  // Every allocation, from the arguments to the output buffer and the
+  // failure's own text, runs inside this guard.
+  try {
+    return Fo(argc, argv);
+  } catch (const std::bad_alloc&) {
+    cli::Hibauzenet(cli::MemoriaHiba);
+    return 1;
+  }
 }

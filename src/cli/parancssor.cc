@@ -120,6 +120,8 @@ std::string Sugo() {
          "  adatfeldolgozas-cli generalas [--laphossz N] FAJL [FAJL...]\n"
          "      Adatfájlokat generál, sorban, egyetlen frissen indított véletlensorozatból:\n"
          "      az első FAJL az, amit a program indulása után elsőként generálna.\n"
+         "      Az első sikertelen fájlnál megáll, és felsorolja, mely fájlok készültek el\n"
+         "      és melyek nem; a régi fájl csak a teljes új tartalomra cserélődik.\n"
          "  adatfeldolgozas-cli maxtanszek FAJL\n"
          "      Kiírja a fájl legnagyobb tanszékének dolgozószámát.\n"
          "  adatfeldolgozas-cli lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL\n"

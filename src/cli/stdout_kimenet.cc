@@ -1,10 +1,9 @@
 #include "cli/stdout_kimenet.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <algorithm>
 #include <cstring>
+
+#include "cli/teljes_iras.h"
 
 namespace cli {
 namespace {
@@ -29,18 +28,11 @@ void TStdoutKimenet::Hozzafuz(std::string_view Sor) {
 }
 
 void TStdoutKimenet::Kiurit() {
-  std::size_t Kiirt = 0;
-  while (Kiirt < Hossz) {
-    const ssize_t Most = ::write(Cel, Puffer.data() + Kiirt, Hossz - Kiirt);
-    if (Most < 0) {
-      if (errno == EINTR) continue;
-      const int Hibakod = errno;
-      Hossz = 0;
-      throw TKimenetHiba(std::string("a kimenet nem írható: ") + std::strerror(Hibakod));
-    }
-    Kiirt += static_cast<std::size_t>(Most);
-  }
+  const int Hibakod = MindetIr(Cel, {std::string_view(Puffer.data(), Hossz)});
   Hossz = 0;
+  if (Hibakod != 0) {
+    throw TKimenetHiba(std::string("a kimenet nem írható: ") + std::strerror(Hibakod));
+  }
 }
 
 }  // namespace cli

@@ -1,7 +1,8 @@
 // A listing's lines on a file descriptor (stdout), each followed by "\n",
 // as raw Windows-1250 bytes or converted to UTF-8. Buffered: written in large
-// blocks; Kiurit writes what is left. A failed write throws TKimenetHiba
-// (its text, like every text of this tool's own, is UTF-8).
+// blocks; Kiurit writes what is left (waiting while a non-blocking pipe is
+// full). A failed write throws TKimenetHiba (its text, like every text of this
+// tool's own, is UTF-8).
 #pragma once
 
 #include <stdexcept>

@@ -23,22 +23,26 @@ void LeiroBezar(int& Leiro) {
 
 }  // namespace
 
+// A file being written and not closed is thrown away with Iras.
 TFile::~TFile() { LeiroBezar(Leiro); }
 
 void TFile::RendszerHiba(int Hibakod) const { throw TFajlHiba(RendszerHibaSzoveg(Hibakod, Utvonal), Utvonal); }
 
 void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
   LeiroBezar(Leiro);
+  Iras.reset();
   Utvonal = UjUtvonal;
   Pozicio = 0;
   RekordokSzama = 0;
   PufferEleje = PufferVege = 0;
 
-  // Never wait in open: a named pipe without a writer (or reader) would hold
-  // the command forever.
-  const int Jelzok = O_CLOEXEC | O_NONBLOCK |
-                     (Mod == TMegnyitasMod::Olvasas ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC);
-  const int Uj = ::open(Utvonal.c_str(), Jelzok, 0666);
+  if (Mod != TMegnyitasMod::Olvasas) {
+    Iras.emplace(Utvonal);
+    return;
+  }
+  // Never wait in open: a named pipe without a writer would hold the command
+  // forever.
+  const int Uj = ::open(Utvonal.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (Uj < 0) RendszerHiba(errno);
   Leiro = Uj;
   struct stat Adatok {};
@@ -47,27 +51,33 @@ void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
     LeiroBezar(Leiro);
     RendszerHiba(Hibakod);
   }
-  if (Mod == TMegnyitasMod::Olvasas) {
-    // Only a regular file is a data file: a folder, a pipe or a device is refused.
-    if (!S_ISREG(Adatok.st_mode)) {
-      LeiroBezar(Leiro);
-      RendszerHiba(EACCES);
-    }
-    RekordokSzama = static_cast<std::uint64_t>(Adatok.st_size) / ElemMeret;
-    // A small file gets a small buffer: one record more than it holds.
-    const std::size_t Kell = static_cast<std::size_t>(
-        std::min<std::uint64_t>(BlokkMeret, (RekordokSzama + 1) * ElemMeret));
-    if (PufferMeret < Kell) {
-      Puffer = std::make_unique_for_overwrite<unsigned char[]>(Kell);
-      PufferMeret = Kell;
-    }
-  } else {
-    // Writes may wait (a pipe with a reader); only the open must not.
-    ::fcntl(Leiro, F_SETFL, ::fcntl(Leiro, F_GETFL) & ~O_NONBLOCK);
+  // Only a regular file is a data file: a folder, a pipe or a device is refused.
+  if (!S_ISREG(Adatok.st_mode)) {
+    LeiroBezar(Leiro);
+    RendszerHiba(EACCES);
+  }
+  RekordokSzama = static_cast<std::uint64_t>(Adatok.st_size) / ElemMeret;
+  // A small file gets a small buffer: one record more than it holds.
+  const std::size_t Kell = static_cast<std::size_t>(
+      std::min<std::uint64_t>(BlokkMeret, (RekordokSzama + 1) * ElemMeret));
+  if (PufferMeret < Kell) {
+    Puffer = std::make_unique_for_overwrite<unsigned char[]>(Kell);
+    PufferMeret = Kell;
   }
 }
 
 void TFile::Lezar() {
+  if (Iras) {
+    // Whatever Befejez says, the file is done with: a failed one is given up.
+    try {
+      Iras->Befejez();
+    } catch (...) {
+      Iras.reset();
+      throw;
+    }
+    Iras.reset();
+    return;
+  }
   const int Regi = Leiro;
   Leiro = -1;
   if (Regi >= 0 && ::close(Regi) != 0) RendszerHiba(errno);
@@ -103,29 +113,40 @@ void TFile::Olvas(TElem& Elem) {
   if (!ElemErvenyes(Elem)) throw HibasRekord(Utvonal, Pozicio, ElemHibaLeiras(Elem));
 }
 
+std::uint64_t TFile::LyukAtlepese() {
+  const std::size_t Pufferben = PufferVege - PufferEleje;
+  if (Leiro < 0 || Pufferben >= ElemMeret || Pozicio >= RekordokSzama) return 0;
+  const std::uint64_t Eleje = Pozicio * ElemMeret;
+  const auto Olvasott = static_cast<off_t>(Eleje + Pufferben);  // the descriptor's offset
+  std::uint64_t LyukVege = Eleje;
+  if (const off_t Adat = ::lseek(Leiro, static_cast<off_t>(Eleje), SEEK_DATA); Adat >= 0) {
+    LyukVege = static_cast<std::uint64_t>(Adat);
+  } else if (errno == ENXIO) {
+    LyukVege = RekordokSzama * ElemMeret;  // a hole to the end of the file
+  }
+  const std::uint64_t Db =
+      std::min((LyukVege - std::min(LyukVege, Eleje)) / ElemMeret, RekordokSzama - Pozicio);
+  if (Db > 0) {
+    Pozicio += Db;
+    PufferEleje = PufferVege = 0;
+  }
+  if (::lseek(Leiro, Db > 0 ? static_cast<off_t>(Pozicio * ElemMeret) : Olvasott, SEEK_SET) < 0) {
+    RendszerHiba(errno);
+  }
+  return Db;
+}
+
 void TFile::Ir(const TElem& Elem) {
-  if (Leiro < 0) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF), Utvonal);
+  if (!Iras) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF), Utvonal);
   unsigned char Bajtok[ElemMeret];
   ElemKodol(Elem, Bajtok);
-  std::size_t Kiirt = 0;
-  while (Kiirt < ElemMeret) {
-    const ssize_t Most = ::write(Leiro, Bajtok + Kiirt, ElemMeret - Kiirt);
-    if (Most < 0) {
-      if (errno == EINTR) continue;
-      RendszerHiba(errno);
-    }
-    Kiirt += static_cast<std::size_t>(Most);
-  }
+  Iras->Ir(Bajtok, ElemMeret);
   ++Pozicio;
 }
 
 bool Letezik(const std::string& Utvonal) {
-  const int Leiro = ::open(Utvonal.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (Leiro < 0) return false;
   struct stat Adatok {};
-  const bool Fajl = ::fstat(Leiro, &Adatok) == 0 && S_ISREG(Adatok.st_mode);
-  ::close(Leiro);
-  return Fajl;
+  return ::lstat(Utvonal.c_str(), &Adatok) == 0;
 }
 
 }  // namespace adat

@@ -4,19 +4,24 @@
 //
 // Calling order: Megnyit, then end tests and reads (Olvasas) or writes
 // (Letrehozas), then Lezar. Every operation that fails throws TFajlHiba.
+// Writing is safe (data/biztonsagos_iras.h): the records go to a temporary
+// file that replaces the target at Lezar, so a file given up before that
+// (a failure, a kill) leaves the target exactly as it was.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "data/biztonsagos_iras.h"
 #include "data/elem.h"
 
 namespace adat {
 
 enum class TMegnyitasMod : std::uint32_t {
-  Letrehozas = 0,  // create, or truncate an existing file; write only
+  Letrehozas = 0,  // create, or replace an existing file at Lezar; write only
   Olvasas = 1,     // open an existing file; read only
 };
 
@@ -38,9 +43,16 @@ class TFile {
   // The next record. Fails with "Read past end of file" when fewer than 76
   // bytes remain, and with a text naming the record when it is invalid.
   void Olvas(TElem& Elem);
+  // A hole of the file (a part never written) reads as zero bytes: records
+  // of employees with empty texts and salary 0, all valid. Once the buffer
+  // is used up, skips the whole records from the position on that lie in a
+  // hole, as if each had been read, and returns how many (0 when the next
+  // record is data). A reader that calls it reads nothing the file system
+  // knows to be zeros.
+  std::uint64_t LyukAtlepese();
   void Ir(const TElem& Elem);
 
-  bool Nyitva() const { return Leiro >= 0; }
+  bool Nyitva() const { return Leiro >= 0 || Iras.has_value(); }
   // Records read or written so far: the position of the last record read.
   std::uint64_t Hely() const { return Pozicio; }
   // The path the file was opened with.
@@ -50,7 +62,8 @@ class TFile {
   [[noreturn]] void RendszerHiba(int Hibakod) const;
   std::size_t Feltolt(std::size_t Kell);
 
-  int Leiro = -1;
+  int Leiro = -1;                        // reading
+  std::optional<TBiztonsagosFajl> Iras;  // writing
   std::string Utvonal;
   std::uint64_t Pozicio = 0;
   std::uint64_t RekordokSzama = 0;
@@ -61,8 +74,8 @@ class TFile {
   std::size_t PufferVege = 0;
 };
 
-// Whether the file at Utvonal is a regular file that can be opened for
-// reading; never fails, never waits.
+// Whether anything (a file of any permissions, a folder, a device, a link)
+// is at Utvonal; never fails, never waits, opens nothing.
 bool Letezik(const std::string& Utvonal);
 
 }  // namespace adat

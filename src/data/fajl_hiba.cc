@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace adat {
 namespace {
@@ -15,6 +16,14 @@ bool SzuloMappaLetezik(const std::string& Utvonal) {
   const std::string Mappa = Per == 0 ? "/" : Utvonal.substr(0, Per);
   struct stat Adatok {};
   return ::stat(Mappa.c_str(), &Adatok) == 0 && S_ISDIR(Adatok.st_mode);
+}
+
+// " (No space left on device)": the system's own reason, in English whatever
+// the locale, so that it reads the same everywhere; empty for a number the
+// system does not know.
+std::string RendszerOk(int Hibakod) {
+  const char* Ok = ::strerrordesc_np(Hibakod);
+  return Ok != nullptr ? std::string(" (") + Ok + ")" : std::string();
 }
 
 }  // namespace
@@ -48,7 +57,7 @@ std::string RendszerHibaSzoveg(int Hibakod, const std::string& Utvonal) {
     case ENFILE:
       return TulSokNyitottFajl;
     default:
-      return IsmeretlenHibaSzoveg(Hibakod);
+      return IsmeretlenHibaSzoveg(Hibakod) + RendszerOk(Hibakod);
   }
 }
 

@@ -30,7 +30,9 @@ std::string IsmeretlenHibaSzoveg(int Szam);
 
 // The text of an operating-system failure (an errno value) met while opening,
 // reading, writing or closing the file at Utvonal. A missing file is
-// "File not found"; a missing folder on the way to it is "Invalid filename".
+// "File not found"; a missing folder on the way to it is "Invalid filename";
+// a failure without a text of its own carries its number and the system's
+// reason: "Unknown Run-Time error : 028 (No space left on device)".
 std::string RendszerHibaSzoveg(int Hibakod, const std::string& Utvonal);
 
 }  // namespace adat

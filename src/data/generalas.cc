@@ -1,5 +1,6 @@
 #include "data/generalas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -28,9 +29,10 @@ void DolgozoGeneralas(TElem& Elem, TVeletlen& Veletlen) {
   Elem.Fizu = 20000 + 3000 * Veletlen.RandomInt(20);
 }
 
-// One department block: its record in Elem, written, then its employees.
-void TanszekGeneralas(TFile& Fajl, std::string_view Nev, TElem& Elem,
-                      const TFutasAllapot& Allapot, TVeletlen& Veletlen) {
+// One department block: its record in Elem, written, then its employees;
+// returns how many employees it has.
+std::int64_t TanszekGeneralas(TFile& Fajl, std::string_view Nev, TElem& Elem,
+                              const TFutasAllapot& Allapot, TVeletlen& Veletlen) {
   EgysegKitolt(Elem, TSzint::Tanszek, Nev, Veletlen);
   Fajl.Ir(Elem);
   const auto Letszam = static_cast<std::uint16_t>(
@@ -39,11 +41,13 @@ void TanszekGeneralas(TFile& Fajl, std::string_view Nev, TElem& Elem,
     DolgozoGeneralas(Elem, Veletlen);
     Fajl.Ir(Elem);
   }
+  return Letszam;
 }
 
 }  // namespace
 
-void Generalas(const std::string& FajlNev, const TFutasAllapot& Allapot, TVeletlen& Veletlen) {
+std::int64_t Generalas(const std::string& FajlNev, const TFutasAllapot& Allapot,
+                       TVeletlen& Veletlen) {
   LaphosszEllenoriz(Allapot);
   TFile Fajl;
   Fajl.Megnyit(FajlNev, TMegnyitasMod::Letrehozas);
@@ -52,11 +56,17 @@ void Generalas(const std::string& FajlNev, const TFutasAllapot& Allapot, TVeletl
   Fajl.Ir(Elem);
   EgysegKitolt(Elem, TSzint::Kar, KarNevek[0], Veletlen);
   Fajl.Ir(Elem);
-  for (const auto Tanszek : TtkTanszekek) TanszekGeneralas(Fajl, Tanszek, Elem, Allapot, Veletlen);
+  std::int64_t Legnagyobb = 0;
+  for (const auto Tanszek : TtkTanszekek) {
+    Legnagyobb = std::max(Legnagyobb, TanszekGeneralas(Fajl, Tanszek, Elem, Allapot, Veletlen));
+  }
   EgysegKitolt(Elem, TSzint::Kar, KarNevek[1], Veletlen);
   Fajl.Ir(Elem);
-  for (const auto Tanszek : BtkTanszekek) TanszekGeneralas(Fajl, Tanszek, Elem, Allapot, Veletlen);
+  for (const auto Tanszek : BtkTanszekek) {
+    Legnagyobb = std::max(Legnagyobb, TanszekGeneralas(Fajl, Tanszek, Elem, Allapot, Veletlen));
+  }
   Fajl.Lezar();
+  return Legnagyobb;
 }
 
 }  // namespace adat

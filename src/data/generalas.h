@@ -3,6 +3,7 @@
 // random employees in each department.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/futas_allapot.h"
@@ -10,8 +11,11 @@
 
 namespace adat {
 
-// Creates (or replaces) the file at FajlNev and writes the whole hierarchy.
-// A failed write ends it; the records written before stay in the file.
-void Generalas(const std::string& FajlNev, const TFutasAllapot& Allapot, TVeletlen& Veletlen);
+// Creates (or replaces) the file at FajlNev and writes the whole hierarchy,
+// safely: a failure leaves the file at FajlNev exactly as it was. Returns the
+// employee count of the largest department written, what MaxTanszek finds in
+// the file (so the caller need not read back a file it may not read).
+std::int64_t Generalas(const std::string& FajlNev, const TFutasAllapot& Allapot,
+                       TVeletlen& Veletlen);
 
 }  // namespace adat

@@ -9,6 +9,7 @@ namespace adat {
 // Takes the first three records for the university, the first faculty and the
 // first department, then counts the employee records that follow each
 // department record; the file's last record is counted whatever its level.
-std::int32_t MaxTanszek(const std::string& FajlNev);
+// Counts in 64 bits: a department may hold more than 2^31 employees.
+std::int64_t MaxTanszek(const std::string& FajlNev);
 
 }  // namespace adat

@@ -243,6 +243,7 @@ void TfmFoAblak::miGeneralClick() {
     }
     MappaMegjegyzese(Valasztott->Ut);
     FutasAllapot.FajlNev = Utvonal(Valasztott->Ut);
+    // Anything there, whatever its permissions, is asked about.
     Ujra = adat::Letezik(FutasAllapot.FajlNev);
     if (Ujra) Ujra = !Parbeszed.Kerdes(this, U("Ez a fájl már létezik! Jó lesz?"));
   }
@@ -250,12 +251,15 @@ void TfmFoAblak::miGeneralClick() {
     ListazasEngedelyezese(false);
     return;
   }
-  adat::Generalas(FutasAllapot.FajlNev, FutasAllapot, adat::FolyamatVeletlen());
+  // The generator tells the largest department it wrote: a file written but
+  // not readable (mode 0222) is no failure of this command.
+  const std::int64_t Legnagyobb =
+      adat::Generalas(FutasAllapot.FajlNev, FutasAllapot, adat::FolyamatVeletlen());
   mmLegutobbi->Hozzaad(UtvonalSzoveg(FutasAllapot.FajlNev));
   ListazasEngedelyezese(true);
   Kimenet->Torol();
   FajlNevKiirasa();
-  Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(adat::MaxTanszek(FutasAllapot.FajlNev)));
+  Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(Legnagyobb));
 }
 
 void TfmFoAblak::miMegnyitClick() {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <optional>
 
+#include "data/biztonsagos_iras.h"
 #include "ui/alkalmazas.h"
 #include "ui/fo_ablak.h"
 #include "ui/indito_kapcsolok.h"
@@ -20,6 +21,7 @@ constexpr bool Fejlesztoi = false;
 int main(int argc, char** argv) {
   // --help and --version answer before Qt starts: they need no display.
   if (const auto Kod = ablak::InditoKapcsolok(Fejlesztoi, argc, argv)) return *Kod;
+  adat::FajlmeretKorlatHibakent();
   QApplication Alkalmazas(argc, argv);
   ablak::TAlkalmazas Beallitas(Alkalmazas);
   ablak::TQtParbeszed Parbeszed;

@@ -154,6 +154,7 @@ TEST_F(CliTest, HelpIsHungarian) {
   EXPECT_EQ(Eredmeny.Kod, 0);
   EXPECT_NE(Eredmeny.Ki.find("Használat:"), std::string::npos);
   EXPECT_NE(Eredmeny.Ki.find("lista STILUS"), std::string::npos);
+  EXPECT_NE(Eredmeny.Ki.find("Az első sikertelen fájlnál megáll"), std::string::npos);
 }
 
 // The version set once for the project, wherever --version or -V stands.

@@ -29,7 +29,7 @@ constexpr const char* NincsFajl = "File not found";
 constexpr const char* NincsMappa = "Invalid filename";
 constexpr const char* Megtagadva = "Access denied";
 constexpr const char* VegenTul = "Read past end of file";
-constexpr const char* TeleLemez = "Unknown Run-Time error : 028";  // ENOSPC
+constexpr const char* TeleLemez = "Unknown Run-Time error : 028 (No space left on device)";
 constexpr const char* KimenetTele = "a kimenet nem írható: No space left on device";
 
 TFutasEredmeny Cli(std::vector<std::string> Argumentumok) {
@@ -468,31 +468,32 @@ TEST_F(TeleTest, GeneratingToAFullDeviceFails) {
   EXPECT_EQ(Eredmeny.Ki, "");
 }
 
-// A tmpfs of one page, mounted in a mount namespace of the command's own, so
-// that it is gone when the command ends. Needs root's CAP_SYS_ADMIN.
-TEST_F(TeleTest, GeneratingToAFullDiskKeepsTheRecordsWritten) {
+// A small tmpfs, mounted in a mount namespace of the command's own, so that
+// it is gone when the command ends. Needs root's CAP_SYS_ADMIN. On it a good
+// file of 33 records (2,508 bytes) with 8 KB free: generating 362 records over
+// it fails, and the good file is left as it was, nothing beside it, and still
+// lists.
+TEST_F(TeleTest, GeneratingOnAFullDiskKeepsTheOldFile) {
   const std::string Lemez = Mappa / "lemez";
   std::filesystem::create_directory(Lemez);
-  const std::string Csatol = "mount -t tmpfs -o size=4k adatlemez \"$1\" || exit 99; ";
+  const std::string Csatol = "mount -t tmpfs -o size=64k adatlemez \"$1\" || exit 99; ";
   const auto Proba =
       teszt::ProgramFuttat({"/usr/bin/unshare", "-m", "/bin/sh", "-c", Csatol, "sh", Lemez});
   if (Proba.Kod != 0) GTEST_SKIP() << "no tmpfs can be mounted here: " << Proba.Hiba;
 
-  // The command runs on the small disk; what it left there is copied out.
+  // The commands run on the small disk; what they left there is told on stdout.
   const auto Eredmeny = teszt::ProgramFuttat(
       {"/usr/bin/unshare", "-m", "/bin/sh", "-c",
-       Csatol + "\"$0\" generalas \"$1/zova.dat\"; Kod=$?; cp \"$1/zova.dat\" \"$2\"; exit $Kod",
-       Program, Lemez, Mappa / "maradek.dat"});
+       Csatol + "cd \"$1\" && \"$0\" generalas --laphossz 8 jo.dat && cp jo.dat \"$2\" && "
+                "head -c 53248 /dev/zero > toltelek && "
+                "\"$0\" generalas --laphossz 100 jo.dat; Kod=$?; "
+                "cmp -s jo.dat \"$2\" && echo valtozatlan; ls -A; "
+                "\"$0\" lista osszegfok jo.dat > /dev/null && echo listazhato; exit $Kod",
+       Program, Lemez, Mappa / "regi.dat"});
   EXPECT_EQ(Eredmeny.Kod, 1);
-  EXPECT_EQ(Eredmeny.Hiba, Hibasor(Lemez + "/zova.dat", TeleLemez));
-  adat::TFutasAllapot Allapot;
-  adat::TVeletlen Veletlen;
-  adat::Generalas(Mappa / "teljes.dat", Allapot, Veletlen);
-  const std::string Teljes = teszt::FajlOlvas(Mappa / "teljes.dat");
-  const std::string Maradek = teszt::FajlOlvas(Mappa / "maradek.dat");
-  EXPECT_GE(Maradek.size(), adat::ElemMeret);
-  EXPECT_LT(Maradek.size(), Teljes.size());
-  EXPECT_EQ(Maradek, Teljes.substr(0, Maradek.size())) << "the records written before stay";
+  EXPECT_EQ(Eredmeny.Hiba, Hibasor("jo.dat", TeleLemez));
+  EXPECT_EQ(Eredmeny.Ki, "valtozatlan\njo.dat\ntoltelek\nlistazhato\n");
+  EXPECT_EQ(std::filesystem::file_size(Mappa / "regi.dat"), 2508u);
 }
 
 // stdout on /dev/full: a command with something to say fails with a message.
@@ -588,7 +589,8 @@ TEST_F(JogokTest, AFileWithoutReadPermission) {
 }
 
 // Generating over a read-only file is refused and leaves it as it was; a
-// list of files stops at the refused one, and the files before it are whole.
+// list of files stops at the refused one, the files before it are whole, and
+// the tool says which files were written and which were not.
 TEST_F(JogokTest, AReadOnlyTargetForGenerating) {
   const std::string Irhato = Mappa / "irhato";
   std::filesystem::create_directory(Irhato);
@@ -602,7 +604,10 @@ TEST_F(JogokTest, AReadOnlyTargetForGenerating) {
   const auto Eredmeny =
       Senkikent({"generalas", Irhato + "/elso.dat", Vedett, Irhato + "/harmadik.dat"});
   EXPECT_EQ(Eredmeny.Kod, 1);
-  EXPECT_EQ(Eredmeny.Hiba, Hibasor(Vedett, Megtagadva));
+  EXPECT_EQ(Eredmeny.Hiba,
+            Hibasor(Vedett, Megtagadva) + "adatfeldolgozas-cli: elkészült: " + Irhato +
+                "/elso.dat\n" + "adatfeldolgozas-cli: nem készült el: " + Vedett + "\n" +
+                "adatfeldolgozas-cli: nem készült el: " + Irhato + "/harmadik.dat\n");
   EXPECT_TRUE(Kep(Vedett) == Elotte) << "the read-only file changed";
   adat::TFutasAllapot Allapot;
   adat::TVeletlen Veletlen;

@@ -160,14 +160,41 @@ TEST_F(FajlTest, OpeningFailuresHaveTheirTexts) {
   }
 }
 
-TEST_F(FajlTest, OtherFailuresCarryTheirNumberInAtLeastThreeDigits) {
-  EXPECT_EQ(adat::RendszerHibaSzoveg(ENOSPC, Ut()), "Unknown Run-Time error : 028");
-  EXPECT_EQ(adat::RendszerHibaSzoveg(EIO, Ut()), "Unknown Run-Time error : 005");
+// ... followed by the system's reason, in English whatever the locale.
+TEST_F(FajlTest, OtherFailuresCarryTheirNumberInAtLeastThreeDigitsAndTheReason) {
+  EXPECT_EQ(adat::RendszerHibaSzoveg(ENOSPC, Ut()),
+            "Unknown Run-Time error : 028 (No space left on device)");
+  EXPECT_EQ(adat::RendszerHibaSzoveg(EIO, Ut()),
+            "Unknown Run-Time error : 005 (Input/output error)");
+  EXPECT_EQ(adat::RendszerHibaSzoveg(EFBIG, Ut()), "Unknown Run-Time error : 027 (File too large)");
+  EXPECT_EQ(adat::RendszerHibaSzoveg(1234, Ut()), "Unknown Run-Time error : 1234");
   EXPECT_EQ(adat::IsmeretlenHibaSzoveg(1234), "Unknown Run-Time error : 1234");
 
   TFile Tele;
   Tele.Megnyit("/dev/full", TMegnyitasMod::Letrehozas);
-  EXPECT_EQ(Hibaja([&] { Tele.Ir(teszt::Egyetem()); }), "Unknown Run-Time error : 028");
+  EXPECT_EQ(Hibaja([&] { Tele.Ir(teszt::Egyetem()); }),
+            "Unknown Run-Time error : 028 (No space left on device)");
+}
+
+// Records written are the new file only once it is closed: before that the
+// old file is whole, and a file given up (a failed command) leaves it so.
+TEST_F(FajlTest, WritingReplacesTheFileOnlyWhenClosed) {
+  const std::string Regi = teszt::Bajtok(teszt::Vaz("EKTDDD"));
+  teszt::FajlIr(Ut(), Regi);
+  {
+    TFile Fajl;
+    Fajl.Megnyit(Ut(), TMegnyitasMod::Letrehozas);
+    Fajl.Ir(teszt::Egyetem());
+    EXPECT_EQ(teszt::FajlOlvas(Ut()), Regi);
+  }
+  EXPECT_EQ(teszt::FajlOlvas(Ut()), Regi);
+  EXPECT_EQ(teszt::Bejegyzesek(Mappa.Ut()), std::vector<std::string>{"adat.dat"});
+  TFile Fajl;
+  Fajl.Megnyit(Ut(), TMegnyitasMod::Letrehozas);
+  Fajl.Ir(teszt::Egyetem());
+  Fajl.Lezar();
+  EXPECT_EQ(teszt::FajlOlvas(Ut()), teszt::Bajtok({teszt::Egyetem()}));
+  EXPECT_FALSE(Fajl.Nyitva());
 }
 
 // Permissions are checked with root's privileges dropped: root reads and
@@ -200,11 +227,33 @@ TEST_F(FajlTest, ReadingNeedsReadAccessOnlyAndWritingNeedsWriteAccess) {
   if (teszt::RootkentFut()) {  // the file is root's, the child is not
     EXPECT_EQ(Kiprobal(Ut("titkos.dat"), TMegnyitasMod::Olvasas), "Access denied");
   }
-  EXPECT_FALSE(adat::Letezik(Ut("nincs.dat")));
-  EXPECT_TRUE(adat::Letezik(Ut("csak_olvashato.dat")));
-  EXPECT_FALSE(adat::Letezik(Mappa.Ut().string()));
+}
+
+// The existence test before generating: anything at the path exists, whatever
+// its permissions; it opens nothing, so a pipe does not hold it. As "nobody"
+// (root may open every file, and the old test opened the file).
+TEST_F(FajlTest, AnythingAtThePathExists) {
+  for (const auto& [Nev, Mod] : {std::pair{"csak_irhato.dat", 0222}, std::pair{"zart.dat", 0000},
+                                 std::pair{"csak_olvashato.dat", 0444}}) {
+    teszt::FajlIr(Ut(Nev), teszt::Vaz("EKTD"));
+    ASSERT_EQ(::chmod(Ut(Nev).c_str(), static_cast<mode_t>(Mod)), 0);
+  }
   ASSERT_EQ(::mkfifo(Ut("cso").c_str(), 0644), 0);
-  EXPECT_FALSE(adat::Letezik(Ut("cso")));
+  std::filesystem::create_symlink("sehol.dat", Ut("lelog.dat"));
+  const std::string Eredmeny = teszt::GyermekbenFuttat(
+      [&] {
+        if (::geteuid() == 0) return std::string("<root>");
+        std::string Szoveg;
+        for (const std::string Nev : {"csak_irhato.dat", "zart.dat", "csak_olvashato.dat", "cso",
+                                      "lelog.dat", "", "nincs.dat", "nincs/a.dat"}) {
+          Szoveg += (adat::Letezik(Ut(Nev)) ? "+" : "-") + Nev + " ";
+        }
+        return Szoveg;
+      },
+      /*JogokatElhagy=*/true);
+  EXPECT_EQ(Eredmeny,
+            "+csak_irhato.dat +zart.dat +csak_olvashato.dat +cso +lelog.dat + -nincs.dat "
+            "-nincs/a.dat ");
 }
 
 TEST_F(FajlTest, TooManyOpenFiles) {

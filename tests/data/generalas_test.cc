@@ -94,12 +94,19 @@ TEST_F(GeneralasTest, PageLength100) {
   EXPECT_EQ(adat::MaxTanszek(Mappa / "zova.dat"), 59);
 }
 
-// Every page length: departments within 2 .. Laphossz-6, well-formed texts.
+// Every page length: departments within 2 .. Laphossz-6, well-formed texts;
+// the generator tells the largest department it wrote, as the scan finds it.
 TEST_F(GeneralasTest, EveryPageLengthStaysWithinItsBounds) {
   for (std::int32_t Laphossz = 8; Laphossz <= 100; ++Laphossz) {
     SCOPED_TRACE(Laphossz);
-    const auto Elemek = Friss(Laphossz);
+    adat::TFutasAllapot Allapot;
+    Allapot.Laphossz = Laphossz;
+    adat::TVeletlen Veletlen;
+    const std::int64_t Legnagyobb = adat::Generalas(Mappa / "zova.dat", Allapot, Veletlen);
+    const auto Elemek = teszt::Rekordok(Mappa / "zova.dat");
     const auto Letszam = Letszamok(Elemek);
+    EXPECT_EQ(Legnagyobb, *std::max_element(Letszam.begin(), Letszam.end()));
+    EXPECT_EQ(Legnagyobb, adat::MaxTanszek(Mappa / "zova.dat"));
     ASSERT_EQ(Letszam.size(), 10u);
     EXPECT_GE(*std::min_element(Letszam.begin(), Letszam.end()), 2);
     EXPECT_LE(*std::max_element(Letszam.begin(), Letszam.end()), Laphossz - 6);

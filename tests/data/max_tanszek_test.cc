@@ -1,8 +1,13 @@
 #include "data/max_tanszek.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "data/fajl_hiba.h"
 #include "data/futas_allapot.h"
@@ -54,6 +59,90 @@ TEST(MaxTanszekHibaTest, FewerThanThreeRecordsReadPastTheEnd) {
     }
   }
   EXPECT_THROW(adat::MaxTanszek(Mappa / "nincs.dat"), adat::TFajlHiba);
+}
+
+// --- Holes: parts of a file never written, which read as zero bytes ----------------
+
+// A file of parts: records from a skeleton, or a hole of n zero records.
+struct TResz {
+  const char* Vaz;  // records, or nullptr for a hole
+  std::uint64_t Lyuk;
+};
+
+struct TLyukEset {
+  const char* Nev;
+  std::vector<TResz> Reszek;
+  std::int64_t Vart;
+};
+
+class LyukTest : public ::testing::TestWithParam<TLyukEset> {
+ protected:
+  // The parts written as they stand: holes as holes (Ritka), or as zeros.
+  void Ir(const std::string& Ut, bool Ritka) {
+    std::ofstream Fajl(Ut, std::ios::binary | std::ios::trunc);
+    std::uint64_t Hossz = 0;
+    for (const TResz& Resz : GetParam().Reszek) {
+      const std::uint64_t Bajtok =
+          Resz.Vaz ? std::string(Resz.Vaz).size() * adat::ElemMeret : Resz.Lyuk * adat::ElemMeret;
+      if (Resz.Vaz) {
+        Fajl.seekp(static_cast<std::streamoff>(Hossz));
+        Fajl << teszt::Bajtok(teszt::Vaz(Resz.Vaz));
+      } else if (!Ritka) {
+        Fajl.seekp(static_cast<std::streamoff>(Hossz));
+        Fajl << std::string(Bajtok, '\0');
+      }
+      Hossz += Bajtok;
+    }
+    Fajl.close();
+    ASSERT_EQ(::truncate(Ut.c_str(), static_cast<off_t>(Hossz)), 0);
+  }
+
+  teszt::TIdeiglenesMappa Mappa;
+};
+
+// The scan does not read a hole, and counts it as the records it reads as.
+TEST_P(LyukTest, AHoleCountsAsTheEmployeesItReadsAs) {
+  Ir(Mappa / "ritka.dat", true);
+  Ir(Mappa / "suru.dat", false);
+  const int Leiro = ::open((Mappa / "ritka.dat").c_str(), O_RDONLY);
+  ASSERT_GE(Leiro, 0);
+  const off_t ElsoLyuk = ::lseek(Leiro, 0, SEEK_HOLE);
+  const off_t Vege = ::lseek(Leiro, 0, SEEK_END);
+  ::close(Leiro);
+  EXPECT_LT(ElsoLyuk, Vege) << "this file system wrote no hole: the scan's shortcut is not tried";
+  EXPECT_EQ(adat::MaxTanszek(Mappa / "ritka.dat"), GetParam().Vart);
+  EXPECT_EQ(adat::MaxTanszek(Mappa / "suru.dat"), GetParam().Vart);
+}
+
+// Holes of 100,000 records (7.6 MB that cost no disk) reach past the scan's
+// read buffer; a record may straddle a hole's edge.
+constexpr std::uint64_t Szazezer = 100'000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lyukak, LyukTest,
+    ::testing::Values(
+        TLyukEset{"HoleToTheEnd", {{"EKTDD", 0}, {nullptr, Szazezer}}, 2 + Szazezer},
+        TLyukEset{
+            "HoleThenADepartment", {{"EKTD", 0}, {nullptr, Szazezer}, {"TDDD", 0}}, 1 + Szazezer},
+        TLyukEset{
+            "LargerDepartmentAfterTheHole",
+            {{"EKTD", 0}, {nullptr, 2 * Szazezer}, {"TDD", 0}, {nullptr, 3 * Szazezer}, {"KTD", 0}},
+            3 * Szazezer + 2},
+        TLyukEset{
+            "HoleAfterAUnitRecord", {{"EKT", 0}, {nullptr, Szazezer}, {"KTDDD", 0}}, Szazezer},
+        TLyukEset{"HoleEndedByAnEmptyLevel",
+                  {{"EKTDD", 0}, {nullptr, Szazezer}, {"UDDD", 0}},
+                  2 + Szazezer}),
+    [](const ::testing::TestParamInfo<TLyukEset>& Info) { return std::string(Info.param.Nev); });
+
+// A department of more than 2^31 employees: (2^31 + 8) records, all but three
+// a hole; 163 GB that cost nothing. A 32-bit count would wrap.
+TEST(MaxTanszekNagyTest, CountsPast2To31) {
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = Mappa / "nagy.dat";
+  teszt::FajlIr(Ut, teszt::Vaz("EKT"));
+  ASSERT_EQ(::truncate(Ut.c_str(), static_cast<off_t>(((std::int64_t{1} << 31) + 8) * 76)), 0);
+  EXPECT_EQ(adat::MaxTanszek(Ut), 2147483653);
 }
 
 TEST(MaxTanszekGeneraltTest, WorkedExampleAndPageLength8) {

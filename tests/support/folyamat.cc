@@ -2,7 +2,9 @@
 
 #include <grp.h>
 #include <poll.h>
+#include <sched.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +122,13 @@ std::string GyermekbenFuttat(const std::function<std::string()>& Munka, bool Jog
   ::waitpid(Azonosito, &Nyers, 0);
   if (Allapot(Nyers) != 0) return "<gyermek: " + std::to_string(Allapot(Nyers)) + ">";
   return Valasz;
+}
+
+bool KisLemezCsatolasa(const std::string& Mappa, const std::string& Meret) {
+  // Private, so that the mount does not show outside the namespace.
+  return ::unshare(CLONE_NEWNS) == 0 &&
+         ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("kislemez", Mappa.c_str(), "tmpfs", 0, ("size=" + Meret).c_str()) == 0;
 }
 
 }  // namespace teszt

@@ -28,4 +28,9 @@ bool RootkentFut();
 // With JogokatElhagy the child first becomes "nobody" when it is root.
 std::string GyermekbenFuttat(const std::function<std::string()>& Munka, bool JogokatElhagy = false);
 
+// In a child of GyermekbenFuttat: a mount namespace of the child's own with a
+// fresh tmpfs of Meret (e.g. "64k") on the folder Mappa, gone when the child
+// ends. False where none can be had (without root's CAP_SYS_ADMIN).
+bool KisLemezCsatolasa(const std::string& Mappa, const std::string& Meret);
+
 }  // namespace teszt

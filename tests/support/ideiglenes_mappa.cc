@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
@@ -24,6 +25,15 @@ TIdeiglenesMappa::~TIdeiglenesMappa() {
     if (It->is_directory(Hiba)) ::chmod(It->path().c_str(), 0755);
   }
   std::filesystem::remove_all(Gyoker, Hiba);
+}
+
+std::vector<std::string> Bejegyzesek(const std::filesystem::path& Mappa) {
+  std::vector<std::string> Nevek;
+  for (const auto& Bejegyzes : std::filesystem::directory_iterator(Mappa)) {
+    Nevek.push_back(Bejegyzes.path().filename().string());
+  }
+  std::sort(Nevek.begin(), Nevek.end());
+  return Nevek;
 }
 
 }  // namespace teszt

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace teszt {
 
@@ -21,5 +22,8 @@ class TIdeiglenesMappa {
  private:
   std::filesystem::path Gyoker;
 };
+
+// The names in a folder, hidden ones too, sorted: what a command left there.
+std::vector<std::string> Bejegyzesek(const std::filesystem::path& Mappa);
 
 }  // namespace teszt

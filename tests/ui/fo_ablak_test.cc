@@ -1,6 +1,7 @@
 // The main window: its components and settings, and every handler driven
 // through the menu with scripted dialogs.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "listing/tanszekenkent_lista.h"
 #include "support/cp1250.h"
 #include "support/folyamat.h"
+#include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 #include "support/sor_lista.h"
 #include "ui/allapotsor.h"
@@ -78,7 +80,9 @@ class FoAblakTeszt : public QObject {
 
   void hibajelentes_data();
   void hibajelentes();
-  void irasvedettCel();
+  void vedettCel_data();
+  void vedettCel();
+  void oriasTanszek();
   void varakozoKurzor();
 };
 
@@ -405,7 +409,8 @@ void FoAblakTeszt::hibajelentes_data() {
   QTest::newRow("listing a file with an invalid record") << U8("Hibás adat a(z) 4. rekordban");
   QTest::newRow("generating into a missing folder") << U8("Invalid filename.");
   QTest::newRow("opening a file too short to scan") << U8("Read past end of file.");
-  QTest::newRow("generating onto a full device") << U8("Unknown Run-Time error : 028.");
+  QTest::newRow("generating onto a full device")
+      << U8("Unknown Run-Time error : 028 (No space left on device).");
   QTest::newRow("sum-graded listing meeting an empty level")
       << U8("Hibás adat a(z) 6. rekordban: üres szintű (4) rekord nem kezdhet csoportot.");
 }
@@ -437,8 +442,9 @@ void FoAblakTeszt::hibajelentes() {
     QVERIFY(K->Valaszt("miSima"));
     QCOMPARE(K->Kimenet().Sorok(), std::size_t{4});  // the header and the three good records stay
   } else if (Eset.startsWith(QStringLiteral("generating onto"))) {
-    K->General("/dev/full");  // not a data file to ask about: no question, and the write fails
-    QVERIFY(K->Parbeszed.Kerdesek.isEmpty());
+    K->Parbeszed.Valaszok = {true};
+    K->General("/dev/full");  // something is there: the question, then the write fails
+    QCOMPARE(K->Parbeszed.Kerdesek, QStringList{U8("Ez a fájl már létezik! Jó lesz?")});
     QCOMPARE(K->Sorok(), Elozo);
   } else if (Eset.startsWith(QStringLiteral("sum-graded"))) {
     const std::string Ures = K->Fajl("ures_szint.dat", "EKTDDUDD");
@@ -471,29 +477,73 @@ void FoAblakTeszt::hibajelentes() {
   QCOMPARE(K->Parbeszed.Hibak.size(), 1);
 }
 
-// A read-only file in the save dialog: it exists (it can be read), so the
-// question comes; after Yes the generator fails with "Access denied" and the
-// file keeps its content. Root may write anything, so as root the test runs
-// itself again as "nobody".
-void FoAblakTeszt::irasvedettCel() {
+void FoAblakTeszt::vedettCel_data() {
+  QTest::addColumn<int>("Mod");
+  QTest::addColumn<bool>("Igen");
+  QTest::addColumn<QString>("Hiba");
+  QTest::newRow("read-only 0444, Yes") << 0444 << true << U8("Access denied.");
+  QTest::newRow("write-only 0222, Yes") << 0222 << true << QString();
+  QTest::newRow("write-only 0222, No") << 0222 << false << QString();
+  QTest::newRow("no permission 0000, Yes") << 0000 << true << U8("Access denied.");
+}
+
+// An existing file is asked about whatever its permissions (the question
+// needs no reading); after Yes a failure is reported only when writing fails,
+// and the listing menu follows what happened: a write-only file written is
+// current, though it cannot be read back. Root may read and write anything,
+// so as root the test runs itself again as "nobody".
+void FoAblakTeszt::vedettCel() {
   if (teszt::RootkentFut()) {
     const teszt::TFutasEredmeny Futas = teszt::ProgramFuttat(
         teszt::JogokNelkul({QCoreApplication::applicationFilePath().toStdString(), "-platform",
-                            "offscreen", "irasvedettCel"}));
+                            "offscreen", std::string("vedettCel:") + QTest::currentDataTag()}));
     QVERIFY2(Futas.Kod == 0, (Futas.Ki + Futas.Hiba).c_str());
+    QVERIFY2(Futas.Ki.find("PASS   : FoAblakTeszt::vedettCel") != std::string::npos,
+             Futas.Ki.c_str());
     return;
   }
+  QFETCH(int, Mod);
+  QFETCH(bool, Igen);
+  QFETCH(QString, Hiba);
+  QVERIFY(::geteuid() != 0);
   const std::string Ut = K->Mappa / "vedett.dat";
   teszt::FajlIr(Ut, std::string("regi tartalom"));
-  QCOMPARE(::chmod(Ut.c_str(), 0444), 0);
-  K->Parbeszed.Valaszok = {true};
-  K->General(Ut);
-  QCOMPARE(K->Parbeszed.Kerdesek.size(), 1);
-  QCOMPARE(K->Parbeszed.Hibak, QStringList{U8("Access denied.")});
-  QCOMPARE(teszt::FajlOlvas(Ut), std::string("regi tartalom"));
+  QCOMPARE(::chmod(Ut.c_str(), static_cast<mode_t>(Mod)), 0);
+  K->Parbeszed.Valaszok = {Igen};
+  K->Parbeszed.Mentesek = {teszt::Q(Ut)};
+  if (!Igen) K->Parbeszed.Mentesek.push_back(std::nullopt);  // No asks again: cancel
+  QVERIFY(K->Valaszt("miGeneral"));
+  QCOMPARE(K->Parbeszed.Kerdesek, QStringList{U8("Ez a fájl már létezik! Jó lesz?")});
+  QCOMPARE(K->Parbeszed.Hibak, Hiba.isEmpty() ? QStringList{} : QStringList{Hiba});
   QCOMPARE(K->Ablak.Allapot().FajlNev, Ut);
+  const bool Irva = Igen && Hiba.isEmpty();
+  QCOMPARE(K->Ablak.ListazasEngedelyezve(), Irva);
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), Irva ? teszt::Q(Ut) : QString());
+  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), Irva ? QStringLiteral("13") : QString());
+
+  // The file keeps its mode; its content is the new one only when written.
+  struct stat Adatok {};
+  QCOMPARE(::stat(Ut.c_str(), &Adatok), 0);
+  QCOMPARE(static_cast<int>(Adatok.st_mode & 07777), Mod);
+  QCOMPARE(::chmod(Ut.c_str(), 0644), 0);
+  QCOMPARE(teszt::FajlOlvas(Ut) == "regi tartalom", !Irva);
+  if (Irva) QCOMPARE(adat::MaxTanszek(Ut), std::int64_t{13});
+  QCOMPARE(teszt::Bejegyzesek(K->Mappa.Ut()), std::vector<std::string>{"vedett.dat"});
+}
+
+// A department of more than 2^31 employees (a sparse file of 2^31 + 8
+// records): the page length it needs is beyond 100, so the field turns red and
+// the page length stays; a 32-bit count would have wrapped and asked nothing.
+void FoAblakTeszt::oriasTanszek() {
+  const std::string Ut = K->Fajl("orias.dat", "EKT");
+  QCOMPARE(::truncate(Ut.c_str(), static_cast<off_t>(((std::int64_t{1} << 31) + 8) * 76)), 0);
+  K->Megnyit(Ut);
+  QCOMPARE(K->Parbeszed.Uzenetek, QStringList{U8("Laphossz-módosítás!")});
+  QVERIFY(K->Parameter().Piros());
+  QCOMPARE(K->Parameter().leLaphossz().text(), QStringLiteral("2147483659"));
+  QCOMPARE(K->Ablak.Allapot().Laphossz, 20);
+  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QStringLiteral("2147483653"));
   QVERIFY(!K->Ablak.ListazasEngedelyezve());
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), QString());
 }
 
 // A command runs under the wait cursor, and leaves none behind.

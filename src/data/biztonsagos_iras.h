@@ -1,0 +1,103 @@
+// Writing a file safely, whatever the file holds (a data file, a listing
+// saved as text, a PDF, a picture): the new content goes to a temporary file
+// in the target's folder, is flushed to the disk, and takes the target's name
+// in one rename only when it is complete. Whatever stops the writing before
+// that (a failure, a full disk, a file-size limit, a kill), the target keeps
+// its old content byte for byte, and no torn file ever carries its name.
+//
+//   TBiztonsagosFajl Fajl(Ut);  // a failure throws TFajlHiba naming Ut
+//   Fajl.Ir(Adat, Meret);       // or write to Fajl.Leiro() and report with Fajl.Hiba()
+//   Fajl.Befejez();             // flush, rename over the target, sync the folder
+//   // destroyed without Befejez: the new content is thrown away
+//
+// A replaced file keeps its permission bits, and its owner and group as far as
+// the process may set them; a new file gets what open(2) would give it (0666
+// less the umask, or the folder's default ACL). Two writers of one path each
+// leave a whole file: the last rename wins.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+
+#include "data/leiro.h"
+
+namespace adat {
+
+// How a TBiztonsagosFajl writes.
+enum class TIrasMod {
+  // An unnamed temporary file (O_TMPFILE), given a name only when it is
+  // complete: a kill leaves nothing behind, but in the instant between that
+  // link and the rename over the target.
+  Nevtelen,
+  // A hidden temporary file ".<name>.<pid>-<8 hex digits>.tmp" beside the
+  // target, where the file system has no unnamed ones. It is removed on every
+  // failure the program sees; one left by a killed process is removed by the
+  // next writer of the same target.
+  Nevesitett,
+  // The existing file itself, emptied first: its folder cannot take a new
+  // file (no write permission there, or a sticky folder where the process may
+  // not replace another's file) but the file may be written. A failure then
+  // leaves what was written so far.
+  Helyben,
+  // A target that is not a regular file (/dev/null, a pipe, a terminal):
+  // written as it is.
+  Kozvetlen,
+};
+
+// Whether an unnamed temporary file is tried first (the tests also exercise
+// the named one on file systems that have both).
+enum class TAtmenetiFajl { NevtelenHaLehet, Nevesitett };
+
+class TBiztonsagosFajl {
+ public:
+  explicit TBiztonsagosFajl(std::string Utvonal,
+                            TAtmenetiFajl Atmeneti = TAtmenetiFajl::NevtelenHaLehet);
+  ~TBiztonsagosFajl();
+  TBiztonsagosFajl(const TBiztonsagosFajl&) = delete;
+  TBiztonsagosFajl& operator=(const TBiztonsagosFajl&) = delete;
+
+  // Where the new content goes; valid until Befejez.
+  int Leiro() const noexcept { return Fajl.Get(); }
+  // Writes all Meret bytes; a failure throws TFajlHiba.
+  void Ir(const void* Adat, std::size_t Meret);
+  // The content is complete: flushed, given the target's name, the folder
+  // synced. A failure throws TFajlHiba and (but in place) leaves the target as
+  // it was.
+  void Befejez();
+
+  TIrasMod Mod() const noexcept { return IrasMod; }
+  const std::string& Ut() const noexcept { return Utvonal; }
+  // The failure Hibakod (an errno value) of writing this file, as TFajlHiba.
+  [[noreturn]] void Hiba(int Hibakod) const;
+
+ private:
+  void KozvetlenMegnyitas();
+  void MappaMegnyitasa(const std::string& Mappa);
+  bool AtmenetiNyitas(TAtmenetiFajl Atmeneti);
+  bool NevesitettNyitas();
+  void ElhagyottakTorlese() const;
+  std::string UjAtmenetiNev() const;
+  void Nevadas();
+
+  std::string Utvonal;  // as given: failures name it
+  TIrasMod IrasMod = TIrasMod::Kozvetlen;
+  TLeiro Fajl;
+  TLeiro MappaLeiro;  // the target's folder
+  bool MappaSzinkronizalhato = false;
+  std::string Nev;          // the target's name in its folder
+  std::string AtmenetiNev;  // a temporary name given in the folder; empty when none
+  bool VoltRegi = false;    // a regular file was there, with these:
+  mode_t RegiMod = 0;
+  uid_t RegiTulajdonos = 0;
+  gid_t RegiCsoport = 0;
+  bool Kesz = false;
+};
+
+// A write beyond the process's file-size limit (ulimit -f) fails with EFBIG,
+// which a TBiztonsagosFajl reports, instead of killing the process silently
+// with SIGXFSZ. Each program calls it once, at start.
+void FajlmeretKorlatHibakent();
+
+}  // namespace adat
