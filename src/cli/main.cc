@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   try {
     Parancs = cli::Ertelmez(Argumentumok);
   } catch (const cli::THasznalatiHiba& Hiba) {
-    cli::Hibauzenet(std::string(Hiba.what()) + "\n\n" + cli::Sugo());
+    // The reason and the hint, in one write.
+    cli::Hibauzenet(std::string(Hiba.what()) + "\n" + cli::SugoTipp);
     return 2;
   }
   if (Parancs.Muvelet == cli::TMuvelet::Sugo || Parancs.Muvelet == cli::TMuvelet::Verzio) {
