@@ -2,6 +2,7 @@
 // listings of the staff register, without a window.
 #include <unistd.h>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "cli/futtatas.h"
 #include "cli/parancssor.h"
 #include "cli/stdout_kimenet.h"
+#include "cli/szabvanyos_bemenet.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> Argumentumok(argv + 1, argv + argc);
@@ -33,6 +35,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     return 0;
+  }
+  if (Parancs.Muvelet != cli::TMuvelet::Generalas) {
+    try {
+      for (auto& Fajl : Parancs.Fajlok) Fajl = cli::OlvasasiUt(Fajl);  // "-": standard input
+    } catch (const std::runtime_error& Hiba) {
+      cli::Hibauzenet(Hiba.what());
+      return 1;
+    }
   }
   return cli::Futtat(Parancs);
 }

@@ -183,6 +183,33 @@ TEST_F(CliTest, ShortOptionsDoWhatLongOnesDo) {
   EXPECT_EQ(Cli({"lista", "--he"}).Ki, Sugo.Ki);
 }
 
+// "-" lists and scans the file standard input is redirected from, whole.
+TEST_F(CliTest, StandardInputRedirectedFromAFile) {
+  ASSERT_EQ(Cli({"generalas", Ut("zova.dat")}).Kod, 0);
+  const auto Bemenettel = [&](const std::vector<std::string>& Argumentumok) {
+    std::vector<std::string> Parancs = {"/bin/sh", "-c",
+                                        "Bemenet=$1; shift; exec \"$0\" \"$@\" < \"$Bemenet\"",
+                                        CLI_PROGRAM, Ut("zova.dat")};
+    Parancs.insert(Parancs.end(), Argumentumok.begin(), Argumentumok.end());
+    return teszt::ProgramFuttat(Parancs);
+  };
+  auto Eredmeny = Bemenettel({"maxtanszek", "-"});
+  EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+  EXPECT_EQ(Eredmeny.Ki, "13\n");
+  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+    Eredmeny =
+        Bemenettel({"lista", std::string(Stilus.Kulcsszo), "-k", "cp1250", "-l", "8", "--", "-"});
+    EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+    EXPECT_EQ(Eredmeny.Ki, Varhato(Stilus.Listazo, Ut("zova.dat"), 8)) << Stilus.Kulcsszo;
+  }
+  // Read whole, from its first byte, wherever the shell left the descriptor.
+  Eredmeny = teszt::ProgramFuttat(
+      {"/bin/sh", "-c", "{ head -c 760 > /dev/null; exec \"$0\" lista sima -k cp1250 -; } < \"$1\"",
+       CLI_PROGRAM, Ut("zova.dat")});
+  EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+  EXPECT_EQ(Eredmeny.Ki, Varhato(lista::SimaLista, Ut("zova.dat"), 20));
+}
+
 // generalas never writes to stdout: "-" is refused before anything is
 // written; a file named "-" is "./-".
 TEST_F(CliTest, GeneratingToStandardOutputIsRefused) {
