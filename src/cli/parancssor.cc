@@ -79,7 +79,7 @@ struct TBeolvasott {
 
 // A long option getopt_long did not take: unknown, or a shortening of more than one.
 std::string HosszuHiba(std::string Szo) {
-  if (const auto Egyenlo = Szo.find('='); Egyenlo > 2) Szo.resize(std::min(Egyenlo, Szo.size()));
+  if (const auto Egyenlo = Szo.find('=', 3); Egyenlo != std::string::npos) Szo.resize(Egyenlo);
   const std::string_view Nev = std::string_view(Szo).substr(2);
   std::string Jeloltek;
   std::size_t Db = 0;
@@ -162,8 +162,9 @@ TBeolvasott Beolvas(const std::vector<std::string>& Argumentumok) {
     }
   }
   // The words after "--".
-  for (int i = optind; i < Argc; ++i)
+  for (int i = optind; i < Argc; ++i) {
     Eredmeny.Szabad.emplace_back(Argv[static_cast<std::size_t>(i)]);
+  }
   return Eredmeny;
 }
 

@@ -192,6 +192,7 @@ TEST(ParancssorTest, UsageErrors) {
       {{"lista", "sima", "-x", "a.dat"}, "ismeretlen kapcsoló: \"-x\""},
       {{"lista", "sima", "-é", "a.dat"}, "ismeretlen kapcsoló: \"-é\""},
       {{"lista", "sima", "--foo=1", "a.dat"}, "ismeretlen kapcsoló: \"--foo\""},
+      {{"lista", "sima", "--=1", "a.dat"}, "ismeretlen kapcsoló: \"--=1\""},
       {{"lista", "sima", "--kodolasx=utf8", "a.dat"}, "ismeretlen kapcsoló: \"--kodolasx\""},
       {{"lista", "sima", "--help=1", "a.dat"}, "a(z) --help kapcsoló nem kap értéket"},
       {{"lista", "sima", "--laphossz", "--help", "a.dat"}, Laphossz + "\"--help\""},
