@@ -11,38 +11,68 @@ _adatfeldolgozas_cli_parancsok=(
 )
 _adatfeldolgozas_cli_stilusok="sima maskent tanszekenkent osszegfok"
 
-# An option: its name, the commands it belongs to (comma-separated; "*" for
-# anywhere, before the command too), and what its value completes to: words,
-# <szam> for a number (nothing to offer), <fajl> for a file name. An option
-# without a value has no third field.
+# An option: its long name, its short letter ("-" for none), the commands it
+# belongs to (comma-separated; "*" for anywhere, before the command too), and
+# what its value completes to: words, <szam> for a number (nothing to offer),
+# <fajl> for a file name. An option without a value has no fourth field.
+# The same table as the program's (its --help lists them; the test compares).
 _adatfeldolgozas_cli_kapcsolok=(
-    "--laphossz  generalas,lista  <szam>"
-    "--kodolas   lista            utf8 cp1250"
-    "--help      *"
-    "--version   *"
+    "--laphossz  -l  generalas,lista  <szam>"
+    "--kodolas   -k  lista            utf8 cp1250"
+    "--help      -h  *"
+    "--version   -V  *"
 )
 
-# The value words of option $1 ("" when it takes none; "-" when unknown).
+# The value words of option $1, a long name (shortened as far as it stays
+# unambiguous) or a short one ("-l"): "" when it takes none, "-" when unknown.
 _adatfeldolgozas_cli_ertekek() {
-    local sor nev helyek ertekek
+    local sor nev rovid helyek ertekek talalt="-" db=0
     for sor in "${_adatfeldolgozas_cli_kapcsolok[@]}"; do
-        read -r nev helyek ertekek <<< "$sor"
-        if [[ $nev == "$1" ]]; then
+        read -r nev rovid helyek ertekek <<< "$sor"
+        if [[ $nev == "$1" || $rovid == "$1" ]]; then
             printf '%s' "$ertekek"
             return
         fi
+        if [[ $1 == --?* && $nev == "$1"* ]]; then
+            talalt=$ertekek
+            db=$((db + 1))
+        fi
     done
-    printf '%s' -
+    ((db == 1)) && printf '%s' "$talalt" || printf '%s' -
 }
 
-# The options that may follow command $1 ("" before the command).
+# The long options that may follow command $1 ("" before the command).
 _adatfeldolgozas_cli_kapcsolo_nevek() {
-    local sor nev helyek ertekek
+    local sor nev rovid helyek ertekek
     for sor in "${_adatfeldolgozas_cli_kapcsolok[@]}"; do
-        read -r nev helyek ertekek <<< "$sor"
+        read -r nev rovid helyek ertekek <<< "$sor"
         if [[ $helyek == "*" || ( -n $1 && ,$helyek, == *,"$1",* ) ]]; then
             printf '%s\n' "$nev"
         fi
+    done
+}
+
+# A word of short options ("-l30", "-kc", "-hV"), read as getopt_long reads
+# it. Prints the letter whose value the word leaves to the next word ("-k"
+# for "-k"); the letter that takes the rest of the word as its value, and
+# that rest ("-k=c" for "-kc"); "!" for a letter no option has; nothing when
+# the word is whole.
+_adatfeldolgozas_cli_rovidek() {
+    local i betu ertekek
+    for ((i = 1; i < ${#1}; i++)); do
+        betu=${1:i:1}
+        ertekek=$(_adatfeldolgozas_cli_ertekek "-$betu")
+        if [[ $ertekek == - ]]; then
+            printf '%s' '!'
+            return
+        fi
+        [[ -z $ertekek ]] && continue
+        if ((i + 1 < ${#1})); then
+            printf '%s' "-$betu=${1:i+1}"
+        else
+            printf '%s' "-$betu"
+        fi
+        return
     done
 }
 
@@ -63,7 +93,7 @@ _adatfeldolgozas_cli_fajlok() {
 
 _adatfeldolgozas_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
-    local parancs="" szo ertekek varo="" vege="" sor nev
+    local parancs="" szo ertekek varo="" vege="" sor nev rovid
     local -a szabad=()  # the words after the command that are neither options nor values
     local i
     for ((i = 1; i < COMP_CWORD; i++)); do
@@ -72,9 +102,12 @@ _adatfeldolgozas_cli() {
             [[ $szo == "=" ]] || varo=""  # bash splits "--laphossz=20" at "="
         elif [[ -z $vege && $szo == -- ]]; then
             vege=1
-        elif [[ -z $vege && $szo == -?* ]]; then
+        elif [[ -z $vege && $szo == --?* ]]; then
             ertekek=$(_adatfeldolgozas_cli_ertekek "${szo%%=*}")
             [[ $szo != *=* && -n $ertekek && $ertekek != - ]] && varo=$szo
+        elif [[ -z $vege && $szo == -?* ]]; then
+            rovid=$(_adatfeldolgozas_cli_rovidek "$szo")
+            [[ $rovid == -? ]] && varo=$rovid
         elif [[ -z $parancs ]]; then
             parancs=$szo
         else
@@ -97,6 +130,19 @@ _adatfeldolgozas_cli() {
         ertekek=$(_adatfeldolgozas_cli_ertekek "${cur%%=*}")
         [[ $ertekek == "<"* || $ertekek == - ]] && return
         COMPREPLY=($(compgen -P "${cur%%=*}=" -W "$ertekek" -- "${cur#*=}"))
+        return
+    fi
+    if [[ -z $vege && $cur == -[!-]* ]]; then  # short options: their value, or the word whole
+        rovid=$(_adatfeldolgozas_cli_rovidek "$cur")
+        case $rovid in
+            -?=*)
+                ertekek=$(_adatfeldolgozas_cli_ertekek "${rovid%%=*}")
+                [[ $ertekek == "<"* ]] && return
+                COMPREPLY=($(compgen -P "${cur%"${rovid#*=}"}" -W "$ertekek" -- "${rovid#*=}"))
+                ;;
+            "!") ;;
+            *) COMPREPLY=("$cur") ;;
+        esac
         return
     fi
     if [[ -z $vege && $cur == -* ]]; then

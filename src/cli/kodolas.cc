@@ -1,19 +1,35 @@
 #include "cli/kodolas.h"
 
 #include <iconv.h>
+#include <sys/mman.h>
 
+#include <cerrno>
 #include <cstring>
+#include <new>
 #include <stdexcept>
+#include <string>
 
 namespace cli {
 namespace {
 
+bool VanMegEgyMegabajt() {
+  constexpr std::size_t Meret = std::size_t{1} << 20;
+  void* Terulet = ::mmap(nullptr, Meret, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (Terulet == MAP_FAILED) return false;
+  ::munmap(Terulet, Meret);
+  return true;
+}
+
 class TIconv {
  public:
   TIconv() : Leiro(::iconv_open("UTF-8", "WINDOWS-1250")) {
-    if (Leiro == reinterpret_cast<iconv_t>(-1)) {
-      throw std::runtime_error("a Windows-1250 kódolás nem érhető el (iconv)");
-    }
+    if (Leiro != reinterpret_cast<iconv_t>(-1)) return;
+    const int Hibakod = errno;
+    // Loading the conversion module may need more memory than is left, and
+    // the C library then says only that the conversion is unknown: when not
+    // even a megabyte can be had, memory is what failed.
+    if (Hibakod == ENOMEM || !VanMegEgyMegabajt()) throw std::bad_alloc();
+    throw std::runtime_error("a Windows-1250 kódolás nem érhető el (iconv)");
   }
   ~TIconv() { ::iconv_close(Leiro); }
   TIconv(const TIconv&) = delete;

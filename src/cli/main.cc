@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "cli/futtatas.h"
 #include "cli/parancssor.h"
 #include "cli/stdout_kimenet.h"
+#include "cli/szabvanyos_bemenet.h"
 #include "data/biztonsagos_iras.h"
 
 namespace {
@@ -20,7 +22,8 @@ int Fo(int argc, char** argv) {
   try {
     Parancs = cli::Ertelmez(Argumentumok);
   } catch (const cli::THasznalatiHiba& Hiba) {
-    cli::Hibauzenet(std::string(Hiba.what()) + "\n\n" + cli::Sugo());
+    // The reason and the hint, in one write.
+    cli::Hibauzenet(std::string(Hiba.what()) + "\n" + cli::SugoTipp);
     return 2;
   }
   if (Parancs.Muvelet == cli::TMuvelet::Sugo || Parancs.Muvelet == cli::TMuvelet::Verzio) {
@@ -36,6 +39,14 @@ int Fo(int argc, char** argv) {
       return 1;
     }
     return 0;
+  }
+  if (Parancs.Muvelet != cli::TMuvelet::Generalas) {
+    try {
+      for (auto& Fajl : Parancs.Fajlok) Fajl = cli::OlvasasiUt(Fajl);  // "-": standard input
+    } catch (const std::runtime_error& Hiba) {
+      cli::Hibauzenet(Hiba.what());
+      return 1;
+    }
   }
   return cli::Futtat(Parancs);
 }

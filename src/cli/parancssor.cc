@@ -1,29 +1,28 @@
 #include "cli/parancssor.h"
 
-#include <charconv>
+#include <getopt.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
+#include "cli/kapcsolok.h"
 #include "verzio.h"
 
 namespace cli {
 namespace {
 
-// "8 és 100"
-std::string LaphosszHatarok() {
-  return std::to_string(adat::MinLaphosszErtek) + " és " + std::to_string(adat::MaxLaphossz);
-}
+struct TParancsSzo {
+  std::string_view Szo;
+  TMuvelet Muvelet;
+};
 
-std::int32_t LaphosszErtelmez(const std::string& Szoveg) {
-  std::int32_t Ertek = 0;
-  const auto [Vege, Hiba] = std::from_chars(Szoveg.data(), Szoveg.data() + Szoveg.size(), Ertek);
-  if (Szoveg.empty() || Hiba != std::errc() || Vege != Szoveg.data() + Szoveg.size() ||
-      Ertek < adat::MinLaphosszErtek || Ertek > adat::MaxLaphossz) {
-    throw THasznalatiHiba("a laphossz " + LaphosszHatarok() + " közötti egész szám legyen, nem \"" +
-                          Szoveg + "\"");
-  }
-  return Ertek;
-}
+constexpr TParancsSzo ParancsSzavak[] = {
+    {"generalas", TMuvelet::Generalas},
+    {"maxtanszek", TMuvelet::MaxTanszek},
+    {"lista", TMuvelet::Lista},
+};
 
 // The styles' words joined: "sima, maskent, tanszekenkent vagy osszegfok",
 // or with Elvalaszto between them all: "sima | maskent | ...".
@@ -42,102 +41,259 @@ lista::TStilus StilusErtelmez(const std::string& Szoveg) {
                         Kulcsszavak(", ", " vagy ") + ")");
 }
 
-TKodolas KodolasErtelmez(const std::string& Szoveg) {
-  if (Szoveg == "utf8") return TKodolas::Utf8;
-  if (Szoveg == "cp1250") return TKodolas::Cp1250;
-  throw THasznalatiHiba("ismeretlen kódolás: \"" + Szoveg + "\" (utf8 vagy cp1250)");
+TMuvelet MuveletErtelmez(const std::string& Szoveg) {
+  for (const auto& [Szo, Muvelet] : ParancsSzavak) {
+    if (Szo == Szoveg) return Muvelet;
+  }
+  throw THasznalatiHiba("ismeretlen parancs: \"" + Szoveg + "\"");
 }
 
-TMuvelet MuveletErtelmez(const std::string& Szoveg) {
-  if (Szoveg == "generalas") return TMuvelet::Generalas;
-  if (Szoveg == "maxtanszek") return TMuvelet::MaxTanszek;
-  if (Szoveg == "lista") return TMuvelet::Lista;
-  throw THasznalatiHiba("ismeretlen parancs: \"" + Szoveg + "\"");
+std::string_view MuveletSzo(TMuvelet Muvelet) {
+  for (const auto& [Szo, Egy] : ParancsSzavak) {
+    if (Egy == Muvelet) return Szo;
+  }
+  return {};
+}
+
+std::string HosszuAlak(const TKapcsolo& Kapcsolo) { return "--" + std::string(Kapcsolo.Nev); }
+
+// --- Reading the line with getopt_long -------------------------------------------
+
+// getopt_long answers a long option with this plus its row; a short one with
+// its letter.
+constexpr int HosszuKod = 256;
+
+// An option as it stood on the line.
+struct TMegadott {
+  std::size_t Sor;   // its row in Kapcsolok
+  std::string Alak;  // how it was written, for the messages: "-l" or "--laphossz"
+};
+
+struct TBeolvasott {
+  std::vector<std::string> Szabad;                  // the words that are no option, in order
+  std::vector<TMegadott> Megadottak;                // the options, in order
+  std::vector<std::optional<std::string>> Ertekek;  // per row: the last value given
+  std::optional<std::size_t> Onallo;                // the first stand-alone option's row
+  std::optional<std::string> Hiba;                  // the first word getopt_long refused
+};
+
+// A long option getopt_long did not take: unknown, or a shortening of more than one.
+std::string HosszuHiba(std::string Szo) {
+  if (const auto Egyenlo = Szo.find('=', 3); Egyenlo != std::string::npos) Szo.resize(Egyenlo);
+  const std::string_view Nev = std::string_view(Szo).substr(2);
+  std::string Jeloltek;
+  std::size_t Db = 0;
+  for (const TKapcsolo& Kapcsolo : Kapcsolok) {
+    if (!Nev.empty() && Kapcsolo.Nev.starts_with(Nev)) {
+      Jeloltek += (Db++ > 0 ? ", " : "") + HosszuAlak(Kapcsolo);
+    }
+  }
+  if (Db > 1) return "nem egyértelmű kapcsoló: \"" + Szo + "\" (" + Jeloltek + ")";
+  return "ismeretlen kapcsoló: \"" + Szo + "\"";
+}
+
+TBeolvasott Beolvas(const std::vector<std::string>& Argumentumok) {
+  TBeolvasott Eredmeny;
+  Eredmeny.Ertekek.resize(Kapcsolok.size());
+
+  // "-": every word in order, options and the rest alike (whatever
+  // POSIXLY_CORRECT says); ":": no messages of getopt_long's own.
+  std::string Rovidek = "-:";
+  std::vector<std::string> Nevek;  // NUL-terminated copies for struct option
+  Nevek.reserve(Kapcsolok.size());
+  std::vector<option> Hosszuak;
+  for (std::size_t i = 0; i < Kapcsolok.size(); ++i) {
+    const TKapcsolo& Kapcsolo = Kapcsolok[i];
+    const bool Erteke = !Kapcsolo.Ertek.empty();
+    if (Kapcsolo.Betu != '\0') (Rovidek += Kapcsolo.Betu) += Erteke ? ":" : "";
+    Nevek.emplace_back(Kapcsolo.Nev);
+    Hosszuak.push_back({Nevek.back().c_str(), Erteke ? required_argument : no_argument, nullptr,
+                        HosszuKod + static_cast<int>(i)});
+  }
+  Hosszuak.push_back({});
+
+  std::vector<std::string> Szavak = {"adatfeldolgozas-cli"};
+  Szavak.insert(Szavak.end(), Argumentumok.begin(), Argumentumok.end());
+  std::vector<char*> Argv;
+  for (auto& Szo : Szavak) Argv.push_back(Szo.data());
+  Argv.push_back(nullptr);
+  const int Argc = static_cast<int>(Szavak.size());
+
+  const auto Hibas = [&Eredmeny](std::string Szoveg) {
+    if (!Eredmeny.Hiba) Eredmeny.Hiba = std::move(Szoveg);
+  };
+  const auto RovidSor = [](int Betu) -> std::optional<std::size_t> {
+    for (std::size_t i = 0; i < Kapcsolok.size(); ++i) {
+      if (Kapcsolok[i].Betu != '\0' && Kapcsolok[i].Betu == Betu) return i;
+    }
+    return std::nullopt;
+  };
+  // The option optopt names in a getopt_long error: "-l" or "--laphossz".
+  const auto Alak = [](int Kod) {
+    if (Kod >= HosszuKod) return HosszuAlak(Kapcsolok[static_cast<std::size_t>(Kod - HosszuKod)]);
+    return std::string("-") + static_cast<char>(Kod);
+  };
+
+  optind = 0;  // 0, not 1: getopt_long forgets the previous line's state too
+  for (;;) {
+    const int Szo = std::max(optind, 1);  // the word getopt_long reads next
+    const int Kod = ::getopt_long(Argc, Argv.data(), Rovidek.c_str(), Hosszuak.data(), nullptr);
+    if (Kod == -1) break;
+    if (Kod == 1) {
+      Eredmeny.Szabad.emplace_back(optarg);
+    } else if (Kod == ':') {
+      Hibas("a(z) " + Alak(optopt) + " kapcsolóhoz érték kell");
+    } else if (Kod == '?' && optopt >= HosszuKod) {
+      Hibas("a(z) " + Alak(optopt) + " kapcsoló nem kap értéket");
+    } else if (Kod == '?' && optopt == 0) {
+      Hibas(HosszuHiba(Argv[static_cast<std::size_t>(optind - 1)]));
+    } else if (Kod == '?') {
+      // An unknown letter; a byte of a multibyte letter is shown with its word.
+      const bool Ascii = optopt > ' ' && optopt < 0x7F;
+      Hibas("ismeretlen kapcsoló: \"" +
+            (Ascii ? Alak(optopt) : std::string(Argv[static_cast<std::size_t>(Szo)])) + "\"");
+    } else {
+      const auto Sor = Kod >= HosszuKod ? std::optional(static_cast<std::size_t>(Kod - HosszuKod))
+                                        : RovidSor(Kod);
+      if (!Sor) continue;  // cannot happen: every letter has its row
+      Eredmeny.Megadottak.push_back({*Sor, Alak(Kod)});
+      Eredmeny.Ertekek[*Sor] = optarg != nullptr ? optarg : "";
+      if (Kapcsolok[*Sor].Parancsok == Onallo && !Eredmeny.Onallo) Eredmeny.Onallo = *Sor;
+    }
+  }
+  // The words after "--".
+  for (int i = optind; i < Argc; ++i) {
+    Eredmeny.Szabad.emplace_back(Argv[static_cast<std::size_t>(i)]);
+  }
+  return Eredmeny;
+}
+
+// " [--laphossz N] [--kodolas utf8|cp1250]": the options of a command's usage line.
+std::string Szinopszis(TMuvelet Muvelet) {
+  std::string Szoveg;
+  for (const TKapcsolo& Kapcsolo : Kapcsolok) {
+    if (Kapcsolo.Parancsok == Onallo || (Kapcsolo.Parancsok & Parancsban(Muvelet)) == 0) continue;
+    Szoveg += " [" + HosszuAlak(Kapcsolo);
+    if (!Kapcsolo.Ertek.empty()) (Szoveg += " ") += Kapcsolo.Ertek;
+    Szoveg += "]";
+  }
+  return Szoveg;
+}
+
+// "  -l, --laphossz=N    sorok száma laponként (generalas, lista)", one line an option.
+std::string KapcsoloSorok() {
+  std::vector<std::string> Bal;
+  std::size_t Szeles = 0;
+  for (const TKapcsolo& Kapcsolo : Kapcsolok) {
+    std::string Alak = Kapcsolo.Betu != '\0' ? std::string("-") + Kapcsolo.Betu + ", " : "    ";
+    Alak += HosszuAlak(Kapcsolo);
+    if (!Kapcsolo.Ertek.empty()) (Alak += "=") += Kapcsolo.Ertek;
+    Szeles = std::max(Szeles, Alak.size());
+    Bal.push_back(std::move(Alak));
+  }
+  std::string Sorok;
+  for (std::size_t i = 0; i < Kapcsolok.size(); ++i) {
+    const TKapcsolo& Kapcsolo = Kapcsolok[i];
+    Sorok += "  " + Bal[i] + std::string(Szeles - Bal[i].size() + 2, ' ');
+    Sorok += Kapcsolo.Sugo;
+    if (Kapcsolo.Parancsok != Onallo) {
+      std::string Parancsok;
+      for (const auto& [Szo, Muvelet] : ParancsSzavak) {
+        if ((Kapcsolo.Parancsok & Parancsban(Muvelet)) == 0) continue;
+        (Parancsok += Parancsok.empty() ? "" : ", ") += Szo;
+      }
+      Sorok += " (" + Parancsok + ")";
+    }
+    Sorok += "\n";
+  }
+  return Sorok;
+}
+
+// "--help | --version"
+std::string OnalloKapcsolok() {
+  std::string Szoveg;
+  for (const TKapcsolo& Kapcsolo : Kapcsolok) {
+    if (Kapcsolo.Parancsok == Onallo)
+      (Szoveg += Szoveg.empty() ? "" : " | ") += HosszuAlak(Kapcsolo);
+  }
+  return Szoveg;
 }
 
 }  // namespace
 
 TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
+  const TBeolvasott Sor = Beolvas(Argumentumok);
   TParancs Parancs;
-  for (const auto& Arg : Argumentumok) {
-    if (Arg == "--") break;
-    if (Arg == "--help" || Arg == "-h") return Parancs;  // Sugo
-    if (Arg == "--version" || Arg == "-V") {
-      Parancs.Muvelet = TMuvelet::Verzio;
-      return Parancs;
+  if (Sor.Onallo) {
+    Kapcsolok[*Sor.Onallo].Beallit(Parancs, "");
+    return Parancs;
+  }
+  if (Sor.Szabad.empty()) throw THasznalatiHiba(Sor.Hiba ? *Sor.Hiba : "hiányzik a parancs");
+  Parancs.Muvelet = MuveletErtelmez(Sor.Szabad.front());
+  if (Sor.Hiba) throw THasznalatiHiba(*Sor.Hiba);
+  for (const auto& [Kapcsolo, Alak] : Sor.Megadottak) {
+    if ((Kapcsolok[Kapcsolo].Parancsok & Parancsban(Parancs.Muvelet)) == 0) {
+      throw THasznalatiHiba("a(z) " + std::string(MuveletSzo(Parancs.Muvelet)) +
+                            " parancsnak nincs " + Alak + " kapcsolója");
     }
   }
-  if (Argumentumok.empty()) throw THasznalatiHiba("hiányzik a parancs");
-  Parancs.Muvelet = MuveletErtelmez(Argumentumok[0]);
-
-  std::vector<std::string> Szabad;  // arguments that are not options
-  std::optional<std::string> Laphossz, Kodolas;
-  bool Opciok = true;
-  for (std::size_t i = 1; i < Argumentumok.size(); ++i) {
-    const std::string& Arg = Argumentumok[i];
-    const bool Opcio = Opciok && Arg.size() > 1 && Arg[0] == '-';
-    if (!Opcio) {
-      Szabad.push_back(Arg);
-      continue;
-    }
-    if (Arg == "--") {
-      Opciok = false;
-      continue;
-    }
-    const auto Egyenlo = Arg.find('=');
-    const std::string Nev = Arg.substr(0, Egyenlo);
-    std::optional<std::string>* Cel = nullptr;
-    if (Nev == "--laphossz" && Parancs.Muvelet != TMuvelet::MaxTanszek) Cel = &Laphossz;
-    if (Nev == "--kodolas" && Parancs.Muvelet == TMuvelet::Lista) Cel = &Kodolas;
-    if (Cel == nullptr) throw THasznalatiHiba("ismeretlen kapcsoló: \"" + Arg + "\"");
-    if (Egyenlo != std::string::npos) {
-      *Cel = Arg.substr(Egyenlo + 1);
-    } else if (i + 1 < Argumentumok.size()) {
-      *Cel = Argumentumok[++i];
-    } else {
-      throw THasznalatiHiba("a(z) " + Nev + " kapcsolóhoz érték kell");
-    }
+  for (std::size_t i = 0; i < Kapcsolok.size(); ++i) {
+    if (Sor.Ertekek[i]) Kapcsolok[i].Beallit(Parancs, *Sor.Ertekek[i]);
   }
-  if (Laphossz) Parancs.Laphossz = LaphosszErtelmez(*Laphossz);
-  if (Kodolas) Parancs.Kodolas = KodolasErtelmez(*Kodolas);
 
-  auto Kovetkezo = Szabad.begin();
+  auto Kovetkezo = Sor.Szabad.begin() + 1;
   if (Parancs.Muvelet == TMuvelet::Lista) {
-    if (Kovetkezo == Szabad.end()) throw THasznalatiHiba("hiányzik a listastílus");
+    if (Kovetkezo == Sor.Szabad.end()) throw THasznalatiHiba("hiányzik a listastílus");
     Parancs.Stilus = StilusErtelmez(*Kovetkezo++);
   }
-  Parancs.Fajlok.assign(Kovetkezo, Szabad.end());
+  Parancs.Fajlok.assign(Kovetkezo, Sor.Szabad.end());
   if (Parancs.Fajlok.empty()) throw THasznalatiHiba("hiányzik a fájlnév");
   if (Parancs.Muvelet != TMuvelet::Generalas && Parancs.Fajlok.size() > 1) {
     throw THasznalatiHiba("egyetlen fájlnév kell, " + std::to_string(Parancs.Fajlok.size()) +
                           " érkezett");
+  }
+  if (Parancs.Muvelet == TMuvelet::Generalas &&
+      std::find(Parancs.Fajlok.begin(), Parancs.Fajlok.end(), "-") != Parancs.Fajlok.end()) {
+    throw THasznalatiHiba(
+        "a generalas nem ír a szabványos kimenetre: adjon meg fájlnevet (a \"-\" nevű fájl: ./-)");
   }
   return Parancs;
 }
 
 std::string Sugo() {
   return "Használat:\n"
-         "  adatfeldolgozas-cli generalas [--laphossz N] FAJL [FAJL...]\n"
-         "      Adatfájlokat generál, sorban, egyetlen frissen indított véletlensorozatból:\n"
+         "  adatfeldolgozas-cli generalas" +
+         Szinopszis(TMuvelet::Generalas) +
+         " FAJL [FAJL...]\n"
+         "      Adatfájlokat generál sorban, egyetlen frissen indított véletlensorozatból:\n"
          "      az első FAJL az, amit a program indulása után elsőként generálna.\n"
          "      Az első sikertelen fájlnál megáll, és felsorolja, mely fájlok készültek el\n"
          "      és melyek nem; a régi fájl csak a teljes új tartalomra cserélődik.\n"
-         "  adatfeldolgozas-cli maxtanszek FAJL\n"
+         "  adatfeldolgozas-cli maxtanszek" +
+         Szinopszis(TMuvelet::MaxTanszek) +
+         " FAJL\n"
          "      Kiírja a fájl legnagyobb tanszékének dolgozószámát.\n"
-         "  adatfeldolgozas-cli lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL\n"
+         "  adatfeldolgozas-cli lista STILUS" +
+         Szinopszis(TMuvelet::Lista) +
+         " FAJL\n"
          "      Kilistázza a fájlt. STILUS: " +
          Kulcsszavak(" | ", " | ") +
          ".\n"
          "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok.\n"
-         "  adatfeldolgozas-cli --help\n"
-         "      Ez a súgó.\n"
-         "  adatfeldolgozas-cli --version\n"
-         "      A program változata.\n"
+         "  adatfeldolgozas-cli " +
+         OnalloKapcsolok() +
+         "\n"
+         "\n"
+         "Kapcsolók (bárhol állhatnak; a -- utáni szavak nem kapcsolók):\n" +
+         KapcsoloSorok() +
          "\n"
          "A laphossz " +
          LaphosszHatarok() + " közötti egész szám, alapértelmezése " +
          std::to_string(adat::AlapLaphossz) +
          ".\n"
+         "A - mint FAJL a szabványos bemenet, ha az egy fájlból van átirányítva (például\n"
+         "< zova.dat): a maxtanszek és a lista az elejétől olvassa. A generalas nem ír a\n"
+         "szabványos kimenetre. A - nevű fájl így adható meg: ./-\n"
          "Kilépési kód: 0 siker, 1 fájl- vagy adathiba, 2 hibás használat.\n";
 }
 

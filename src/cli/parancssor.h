@@ -3,8 +3,14 @@
 //   generalas [--laphossz N] FAJL [FAJL...]
 //   maxtanszek FAJL
 //   lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL
+//   --help | --version
 //
-// Options may stand anywhere after the command; "--" ends them.
+// The options are those of the table in cli/kapcsolok.h, read by getopt_long
+// with the GNU conventions: "-l 30", "-l30", "--laphossz 30", "--laphossz=30",
+// "--lap=30" (a long name may be shortened while it stays unambiguous),
+// anywhere on the line; "--" ends them. "-" is a file name: standard input for
+// the commands that read a data file, refused for generalas, which never
+// writes to standard output.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +40,13 @@ class THasznalatiHiba : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Argumentumok: the words after the program's name. Fails with
+// THasznalatiHiba. Not reentrant: getopt_long keeps its state in the C
+// library's globals (each call starts it afresh).
 TParancs Ertelmez(const std::vector<std::string>& Argumentumok);
+
+// The line that follows a usage error's reason on stderr.
+inline constexpr const char* SugoTipp = "Próbálja: adatfeldolgozas-cli --help";
 
 // The usage text, in Hungarian (UTF-8).
 std::string Sugo();

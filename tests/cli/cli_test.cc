@@ -1,10 +1,11 @@
 // adatfeldolgozas-cli end to end: the real program, its output and exit status.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/futas_allapot.h"
@@ -76,7 +77,8 @@ TEST_F(CliTest, ListsInBothEncodings) {
     EXPECT_EQ(Eredmeny.Ki, Varhato(lista::SimaLista, Ut("zova.dat"), Laphossz));
     Eredmeny = Cli({"lista", "maskent", "--laphossz=" + L, Ut("zova.dat"), "--kodolas=cp1250"});
     EXPECT_EQ(Eredmeny.Ki, Varhato(lista::MaskentLista, Ut("zova.dat"), Laphossz));
-    Eredmeny = Cli({"lista", "tanszekenkent", "--laphossz=" + L, "--kodolas=cp1250", Ut("zova.dat")});
+    Eredmeny =
+        Cli({"lista", "tanszekenkent", "--laphossz=" + L, "--kodolas=cp1250", Ut("zova.dat")});
     EXPECT_EQ(Eredmeny.Ki, Varhato(lista::TanszekenkentLista, Ut("zova.dat"), Laphossz));
     Eredmeny = Cli({"lista", "osszegfok", "--laphossz=" + L, "--kodolas=cp1250", Ut("zova.dat")});
     EXPECT_EQ(Eredmeny.Ki, Varhato(lista::OsszegfokLista, Ut("zova.dat"), Laphossz));
@@ -132,21 +134,101 @@ TEST_F(CliTest, FailuresExitWith1AndKeepWhatWasWritten) {
   }
 }
 
-TEST_F(CliTest, UsageErrorsExitWith2) {
+// A usage error is one line, its reason, and a hint; nothing on stdout.
+TEST_F(CliTest, UsageErrorsExitWith2AndOneLineWithAHint) {
   teszt::FajlIr(Ut("a.dat"), teszt::Vaz("EKTD"));
-  for (const auto& Argumentumok : std::vector<std::vector<std::string>>{
-           {},
-           {"listaz", Ut("a.dat")},
-           {"lista", "sima", "--laphossz", "7", Ut("a.dat")},
-           {"lista", "sima", "--laphossz", "101", Ut("a.dat")},
-           {"lista", "sima"},
-           {"generalas"},
+  const std::string Laphossz = "a laphossz 8 és 100 közötti egész szám legyen, nem ";
+  for (const auto& [Argumentumok, Ok] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{}, "hiányzik a parancs"},
+           {{"listaz", Ut("a.dat")}, "ismeretlen parancs: \"listaz\""},
+           {{"lista", "sima", "--laphossz", "7", Ut("a.dat")}, Laphossz + "\"7\""},
+           {{"lista", "sima", "-l101", Ut("a.dat")}, Laphossz + "\"101\""},
+           {{"lista", "-k", "latin2", "sima", Ut("a.dat")},
+            "ismeretlen kódolás: \"latin2\" (utf8 vagy cp1250)"},
+           {{"lista", "sima"}, "hiányzik a fájlnév"},
+           {{"lista", "sima", "-x", Ut("a.dat")}, "ismeretlen kapcsoló: \"-x\""},
+           {{"maxtanszek", "-l", "20", Ut("a.dat")},
+            "a(z) maxtanszek parancsnak nincs -l kapcsolója"},
+           {{"generalas"}, "hiányzik a fájlnév"},
        }) {
     const auto Eredmeny = Cli(Argumentumok);
-    EXPECT_EQ(Eredmeny.Kod, 2);
+    EXPECT_EQ(Eredmeny.Kod, 2) << Ok;
     EXPECT_EQ(Eredmeny.Ki, "");
-    EXPECT_NE(Eredmeny.Hiba.find("Használat"), std::string::npos);
+    EXPECT_EQ(Eredmeny.Hiba,
+              "adatfeldolgozas-cli: " + Ok + "\nPróbálja: adatfeldolgozas-cli --help\n");
   }
+}
+
+// The short forms and the shortened long names do what the long ones do.
+TEST_F(CliTest, ShortOptionsDoWhatLongOnesDo) {
+  ASSERT_EQ(Cli({"generalas", "-l", "30", Ut("rovid.dat")}).Kod, 0);
+  ASSERT_EQ(Cli({"generalas", Ut("hosszu.dat"), "--laphossz=30"}).Kod, 0);
+  ASSERT_EQ(Cli({"generalas", Ut("alap.dat")}).Kod, 0);
+  EXPECT_EQ(teszt::FajlOlvas(Ut("rovid.dat")), teszt::FajlOlvas(Ut("hosszu.dat")));
+  EXPECT_NE(teszt::FajlOlvas(Ut("rovid.dat")), teszt::FajlOlvas(Ut("alap.dat")));
+
+  const std::string Varhato30 = Varhato(lista::OsszegfokLista, Ut("alap.dat"), 30);
+  for (const auto& Argumentumok : std::vector<std::vector<std::string>>{
+           {"lista", "osszegfok", "-l", "30", "-k", "cp1250", Ut("alap.dat")},
+           {"lista", "-l30", "-kcp1250", "osszegfok", Ut("alap.dat")},
+           {"lista", "osszegfok", Ut("alap.dat"), "--lap", "30", "--kod=cp1250"},
+       }) {
+    const auto Eredmeny = Cli(Argumentumok);
+    EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+    EXPECT_EQ(Eredmeny.Ki, Varhato30);
+  }
+  const auto Sugo = Cli({"--help"});
+  EXPECT_EQ(Cli({"-h"}).Ki, Sugo.Ki);
+  EXPECT_EQ(Cli({"lista", "--he"}).Ki, Sugo.Ki);
+}
+
+// "-" lists and scans the file standard input is redirected from, whole.
+TEST_F(CliTest, StandardInputRedirectedFromAFile) {
+  ASSERT_EQ(Cli({"generalas", Ut("zova.dat")}).Kod, 0);
+  const auto Bemenettel = [&](const std::vector<std::string>& Argumentumok) {
+    std::vector<std::string> Parancs = {"/bin/sh", "-c",
+                                        "Bemenet=$1; shift; exec \"$0\" \"$@\" < \"$Bemenet\"",
+                                        CLI_PROGRAM, Ut("zova.dat")};
+    Parancs.insert(Parancs.end(), Argumentumok.begin(), Argumentumok.end());
+    return teszt::ProgramFuttat(Parancs);
+  };
+  auto Eredmeny = Bemenettel({"maxtanszek", "-"});
+  EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+  EXPECT_EQ(Eredmeny.Ki, "13\n");
+  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+    Eredmeny =
+        Bemenettel({"lista", std::string(Stilus.Kulcsszo), "-k", "cp1250", "-l", "8", "--", "-"});
+    EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+    EXPECT_EQ(Eredmeny.Ki, Varhato(Stilus.Listazo, Ut("zova.dat"), 8)) << Stilus.Kulcsszo;
+  }
+  // Read whole, from its first byte, wherever the shell left the descriptor.
+  Eredmeny = teszt::ProgramFuttat(
+      {"/bin/sh", "-c", "{ head -c 760 > /dev/null; exec \"$0\" lista sima -k cp1250 -; } < \"$1\"",
+       CLI_PROGRAM, Ut("zova.dat")});
+  EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+  EXPECT_EQ(Eredmeny.Ki, Varhato(lista::SimaLista, Ut("zova.dat"), 20));
+}
+
+// generalas never writes to stdout: "-" is refused before anything is
+// written; a file named "-" is "./-".
+TEST_F(CliTest, GeneratingToStandardOutputIsRefused) {
+  const auto Mappaban = [&](const std::string& Parancs) {
+    return teszt::ProgramFuttat(
+        {"/bin/sh", "-c", "cd \"$1\" && exec \"$0\" " + Parancs, CLI_PROGRAM, Mappa.Ut().string()});
+  };
+  for (const char* Parancs : {"generalas -", "generalas a.dat - b.dat", "generalas -- -"}) {
+    const auto Eredmeny = Mappaban(Parancs);
+    EXPECT_EQ(Eredmeny.Kod, 2) << Parancs;
+    EXPECT_EQ(Eredmeny.Ki, "");
+    EXPECT_NE(Eredmeny.Hiba.find("a generalas nem ír a szabványos kimenetre"), std::string::npos)
+        << Eredmeny.Hiba;
+    EXPECT_TRUE(std::filesystem::is_empty(Mappa.Ut())) << Parancs;
+  }
+  auto Eredmeny = Mappaban("generalas ./-");
+  EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+  Eredmeny = Mappaban("maxtanszek ./-");
+  EXPECT_EQ(Eredmeny.Ki, "13\n") << Eredmeny.Hiba;
 }
 
 TEST_F(CliTest, HelpIsHungarian) {
@@ -171,8 +253,9 @@ TEST_F(CliTest, VersionOfTheProject) {
 
 TEST_F(CliTest, UnwritableOutputIsAFailure) {
   ASSERT_EQ(Cli({"generalas", Ut("zova.dat")}).Kod, 0);
-  const auto Eredmeny = teszt::ProgramFuttat(
-      {"/bin/sh", "-c", std::string("\"$0\" lista sima \"$1\" > /dev/full"), CLI_PROGRAM, Ut("zova.dat")});
+  const auto Eredmeny =
+      teszt::ProgramFuttat({"/bin/sh", "-c", std::string("\"$0\" lista sima \"$1\" > /dev/full"),
+                            CLI_PROGRAM, Ut("zova.dat")});
   EXPECT_EQ(Eredmeny.Kod, 1);
   EXPECT_NE(Eredmeny.Hiba.find("a kimenet nem írható"), std::string::npos) << Eredmeny.Hiba;
 }

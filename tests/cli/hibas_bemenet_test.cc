@@ -433,6 +433,53 @@ TEST_F(UtvonalTest, ANamedPipeGivenAsTheFileIsRefusedAtOnce) {
   }
 }
 
+// "-" reads standard input only when a regular file is redirected to it. A
+// pipe (even one whose writer never ends), a folder, a device or a closed
+// descriptor is refused at once, with a line that says what it is.
+TEST_F(UtvonalTest, StandardInputThatIsNoFileIsRefusedAtOnce) {
+  const std::string Utana =
+      ", nem fájl: a \"-\" csak fájlból átirányított bemenetet olvas (például < zova.dat)";
+  struct TEset {
+    std::string Hej;  // the shell's command line; "$0" "$@" is the program and its words
+    std::string Szoveg;
+  };
+  for (const auto& [Hej, Szoveg] : {
+           TEset{"yes | exec \"$0\" \"$@\"", "a szabványos bemenet csővezeték" + Utana},
+           TEset{"exec \"$0\" \"$@\" < /dev/null", "a szabványos bemenet eszköz" + Utana},
+           TEset{"exec \"$0\" \"$@\" < /", "a szabványos bemenet mappa" + Utana},
+           TEset{"exec \"$0\" \"$@\" <&-",
+                 "a szabványos bemenet zárva van: a \"-\" csak fájlból átirányított bemenetet "
+                 "olvas (például < zova.dat)"},
+       }) {
+    for (const auto& Argumentumok : std::vector<std::vector<std::string>>{
+             {"maxtanszek", "-"},
+             {"lista", "osszegfok", "--", "-"},
+         }) {
+      SCOPED_TRACE(Hej + " " + Argumentumok[0]);
+      std::vector<std::string> Parancs = {"/usr/bin/timeout", "10", "/bin/sh", "-c", Hej, Program};
+      Parancs.insert(Parancs.end(), Argumentumok.begin(), Argumentumok.end());
+      const auto Eredmeny = teszt::ProgramFuttat(Parancs);
+      EXPECT_EQ(Eredmeny.Kod, 1);
+      EXPECT_EQ(Eredmeny.Hiba, "adatfeldolgozas-cli: " + Szoveg + "\n");
+      EXPECT_EQ(Eredmeny.Ki, "");
+    }
+  }
+}
+
+// Invalid data on standard input fails as in a named file, naming /dev/stdin.
+TEST_F(UtvonalTest, InvalidDataOnStandardInput) {
+  const std::string Ut = Mappa / "hibas.dat";
+  teszt::FajlIr(Ut, Elrontva(Ket, 6, 4, "\x1D"));
+  const auto Nevvel = Cli({"lista", "sima", "-k", "cp1250", Ut});
+  const auto Bemenetrol = teszt::ProgramFuttat(
+      {"/bin/sh", "-c", "exec \"$0\" lista sima -k cp1250 - < \"$1\"", Program, Ut});
+  EXPECT_EQ(Bemenetrol.Kod, 1);
+  EXPECT_EQ(Bemenetrol.Hiba,
+            Hibasor("/dev/stdin", Hibas(6, "a név hossza 29 (legfeljebb 28 lehet)")));
+  EXPECT_EQ(Bemenetrol.Ki, Nevvel.Ki);
+  EXPECT_EQ(Vazlat(Bemenetrol.Ki), "[ E1 K2 T3 D4:20000 D5:20000");
+}
+
 // A path longer than 255 bytes is used whole, for writing and for reading.
 TEST_F(UtvonalTest, APathLongerThan255BytesIsUsedWhole) {
   const std::filesystem::path Mely = Mappa.Ut() / std::string(100, 'a') / std::string(100, 'b');

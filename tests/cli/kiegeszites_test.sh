@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The bash completion of adatfeldolgozas-cli, called as bash calls it (the
 # words of the line and the index of the one at the cursor), in a folder of
-# data files, other files and a folder. With the program given too, its long
-# options are compared with those --help names, so that neither lacks one.
+# data files, other files and a folder. With the program given too, its
+# commands, listing styles and options (long name, short letter, the commands
+# that take each, its value) are compared with what --help says.
 #   kiegeszites_test.sh COMPLETION_FILE [PROGRAM]
 set -u
 kiegeszites=$(realpath "$1")
@@ -50,6 +51,24 @@ eset "--help|--kodolas|--laphossz|--version" lista sima --
 eset "--help|--laphossz|--version" generalas -
 eset "--help|--version" maxtanszek -
 eset "--kodolas" lista --k
+# Short options, alone, in a cluster, with their value stuck to them or not.
+eset "cp1250|utf8" lista -k ""
+eset "maskent|osszegfok|sima|tanszekenkent" lista -l 20 -k cp1250 ""
+eset "osszegfok" lista -l30 o
+eset "osszegfok" lista -hkcp1250 o
+eset "-kcp1250" lista -kc
+eset "cp1250|utf8" lista -Vk ""
+eset "-Vkcp1250" lista -Vkc
+eset "-k" lista -k
+eset "-hV" maxtanszek -hV
+eset "" generalas -l ""
+eset "" lista -l3
+eset "" lista -x
+eset "generalas|lista|maxtanszek" -l 30 ""
+# Long names shortened as far as they stay unambiguous.
+eset "maskent|osszegfok|sima|tanszekenkent" lista --lap 20 ""
+eset "utf8" lista --kod u
+eset "maskent|osszegfok|sima|tanszekenkent" lista --kod = cp1250 ""
 # Option values: words, a number (nothing to offer), "=" split off or not.
 eset "cp1250|utf8" lista --kodolas ""
 eset "cp1250" lista sima --kodolas c
@@ -70,14 +89,47 @@ eset "-k.dat|a.dat|adatok|b.DAT|x y.dat" maxtanszek --laphossz 20 ""
 eset "" maxtanszek a.dat ""
 eset "" lista sima a.dat ""
 
-if [[ -n $program ]]; then
-  sugo=$("$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u | paste -sd' ')
-  kiegeszitesben=$(_adatfeldolgozas_cli_kapcsolo_nevek lista && _adatfeldolgozas_cli_kapcsolo_nevek generalas)
-  kiegeszitesben=$(grep -- '^--' <<< "$kiegeszitesben" | sort -u | paste -sd' ')
-  if [[ $sugo != "$kiegeszitesben" ]]; then
-    echo "--help names \"$sugo\", the completion \"$kiegeszitesben\"" >&2
+# nem_egyezik MIT SUGOBAN KIEGESZITESBEN: counts a difference from --help.
+nem_egyezik() {
+  if [[ $2 != "$3" ]]; then
+    echo "$1: --help says \"$2\", the completion \"$3\"" >&2
     hibak=$((hibak + 1))
   fi
+}
+
+if [[ -n $program ]]; then
+  sugo=$("$program" --help)
+  # Commands: the usage lines "  adatfeldolgozas-cli PARANCS ...".
+  sugoban=$(sed -n 's/^  adatfeldolgozas-cli \([a-z][a-z]*\).*/\1/p' <<< "$sugo" | sort | paste -sd' ')
+  kiegeszitesben=$(printf '%s\n' "${_adatfeldolgozas_cli_parancsok[@]}" | cut -d' ' -f1 | sort | paste -sd' ')
+  nem_egyezik "commands" "$sugoban" "$kiegeszitesben"
+  # Styles: "STILUS: sima | maskent | ...".
+  sugoban=$(sed -n 's/.*STILUS: \(.*\)\.$/\1/p' <<< "$sugo" | sed 's/ | / /g')
+  nem_egyezik "styles" "$sugoban" "$_adatfeldolgozas_cli_stilusok"
+  # Options: "  -l, --laphossz=N   text (generalas, lista)", as rows of the
+  # completion's table: long name, letter, commands ("*" for none named), and
+  # whether it takes a value; the values too when --help lists them ("a|b").
+  sugoban=""
+  while IFS= read -r sor; do
+    [[ $sor =~ ^\ \ (-([[:alnum:]]),\ |\ \ \ \ )(--[a-z][a-z-]*)(=([^ ]*))?\ \ +(.*)$ ]] || continue
+    rovid=${BASH_REMATCH[2]:+-${BASH_REMATCH[2]}}
+    nev=${BASH_REMATCH[3]} ertek=${BASH_REMATCH[5]} leiras=${BASH_REMATCH[6]}
+    helyek="*"
+    [[ $leiras =~ \(([a-z]+(, [a-z]+)*)\)$ ]] && helyek=${BASH_REMATCH[1]//, /,}
+    case $ertek in
+      "") ertek="" ;;
+      *"|"*) ertek=${ertek//|/ } ;;
+      *) ertek="<ertek>" ;;
+    esac
+    sugoban+="$nev ${rovid:--} $helyek${ertek:+ $ertek}"$'\n'
+  done <<< "$sugo"
+  kiegeszitesben=""
+  for sor in "${_adatfeldolgozas_cli_kapcsolok[@]}"; do
+    read -r nev rovid helyek ertek <<< "$sor"
+    [[ $ertek == "<"* ]] && ertek="<ertek>"
+    kiegeszitesben+="$nev $rovid $helyek${ertek:+ $ertek}"$'\n'
+  done
+  nem_egyezik "options" "$(sort <<< "$sugoban")" "$(sort <<< "$kiegeszitesben")"
 fi
 
 if ((hibak > 0)); then

@@ -1,0 +1,52 @@
+#include "cli/kapcsolok.h"
+
+#include <charconv>
+
+#include "data/futas_allapot.h"
+
+namespace cli {
+namespace {
+
+void LaphosszBeallit(TParancs& Parancs, const std::string& Szoveg) {
+  std::int32_t Ertek = 0;
+  const auto [Vege, Hiba] = std::from_chars(Szoveg.data(), Szoveg.data() + Szoveg.size(), Ertek);
+  if (Szoveg.empty() || Hiba != std::errc() || Vege != Szoveg.data() + Szoveg.size() ||
+      Ertek < adat::MinLaphosszErtek || Ertek > adat::MaxLaphossz) {
+    throw THasznalatiHiba("a laphossz " + LaphosszHatarok() + " közötti egész szám legyen, nem \"" +
+                          Szoveg + "\"");
+  }
+  Parancs.Laphossz = Ertek;
+}
+
+void KodolasBeallit(TParancs& Parancs, const std::string& Szoveg) {
+  if (Szoveg == "utf8") {
+    Parancs.Kodolas = TKodolas::Utf8;
+  } else if (Szoveg == "cp1250") {
+    Parancs.Kodolas = TKodolas::Cp1250;
+  } else {
+    throw THasznalatiHiba("ismeretlen kódolás: \"" + Szoveg + "\" (utf8 vagy cp1250)");
+  }
+}
+
+void SugoBeallit(TParancs& Parancs, const std::string&) { Parancs.Muvelet = TMuvelet::Sugo; }
+void VerzioBeallit(TParancs& Parancs, const std::string&) { Parancs.Muvelet = TMuvelet::Verzio; }
+
+constexpr TParancsok GeneralasLista = Parancsban(TMuvelet::Generalas) | Parancsban(TMuvelet::Lista);
+
+constexpr TKapcsolo Tabla[] = {
+    {"laphossz", 'l', GeneralasLista, "N", "sorok száma laponként", LaphosszBeallit},
+    {"kodolas", 'k', Parancsban(TMuvelet::Lista), "utf8|cp1250",
+     "a kiírt sorok kódolása", KodolasBeallit},
+    {"help", 'h', Onallo, "", "ez a súgó", SugoBeallit},
+    {"version", 'V', Onallo, "", "a program változata", VerzioBeallit},
+};
+
+}  // namespace
+
+const std::span<const TKapcsolo> Kapcsolok(Tabla);
+
+std::string LaphosszHatarok() {
+  return std::to_string(adat::MinLaphosszErtek) + " és " + std::to_string(adat::MaxLaphossz);
+}
+
+}  // namespace cli
