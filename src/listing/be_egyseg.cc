@@ -20,15 +20,6 @@ void TBeEgyseg::Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem, std::int64
   if (Folyamatos) Kiurit(Lap);
 }
 
-void TBeEgyseg::KovetkezoFelvetele(TLapszerkeszto& Lap) {
-  Hozzaad(Lap, Varakozo);
-  if (Fajl.Vege()) {
-    Elfogyott();
-  } else {
-    Beolvas();
-  }
-}
-
 void TBeEgyseg::Kiir(TLapszerkeszto& Lap, bool UjLap) {
   if (UjLap && !Folyamatos) {
     Lap.Lablec();

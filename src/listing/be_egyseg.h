@@ -16,6 +16,7 @@
 #include "data/elem.h"
 #include "data/fajl.h"
 #include "data/futas_allapot.h"
+#include "listing/elore_olvaso.h"
 #include "listing/kimenet.h"
 #include "listing/lapszerkeszto.h"
 
@@ -30,18 +31,13 @@ struct TCsoportSor {
   std::int64_t Fizu = 0;
 };
 
-class TBeEgyseg {
+// The group buffer reads ahead itself: the record that waits is the one
+// that opens the next group.
+class TBeEgyseg : public TEloreOlvaso {
  public:
-  explicit TBeEgyseg(adat::TFile& Olvasott) : Fajl(Olvasott) { Elemek.reserve(CsoportKorlat + 1); }
-
-  // Reads the file's first record; it waits to open the first group.
-  void Kezdes() { Beolvas(); }
-  // A record is waiting to open the next group.
-  bool VanKovetkezo() const { return Var; }
-  // The waiting record.
-  const adat::TElem& Kovetkezo() const { return Varakozo; }
-  // The file it reads: the waiting record is the one at its position.
-  const adat::TFile& Forras() const { return Fajl; }
+  explicit TBeEgyseg(adat::TFile& Olvasott) : TEloreOlvaso(Olvasott) {
+    Elemek.reserve(CsoportKorlat + 1);
+  }
 
   // Starts an empty group.
   void Uj();
@@ -50,28 +46,19 @@ class TBeEgyseg {
 
   // The waiting record joins the group (with its own salary); the next
   // record is read in its place, or nothing waits when the file has ended.
-  void KovetkezoFelvetele(TLapszerkeszto& Lap);
-  // The waiting record is used up and the next one is read, whether the file
-  // has one or not ("Read past end of file").
-  void Beolvas() {
-    Fajl.Olvas(Varakozo);
-    Var = true;
+  void KovetkezoFelvetele(TLapszerkeszto& Lap) {
+    Hozzaad(Lap, Kovetkezo());
+    Tovabb();
   }
   // The employees that follow: each joins the group and is handed to
   // Dolgozonkent. The file's last record joins it whatever its level, and then
   // nothing waits.
   template <typename F>
   void DolgozokFelvetele(TLapszerkeszto& Lap, F&& Dolgozonkent) {
-    while (!Fajl.Vege() && Varakozo.Szint == adat::TSzint::Dolgozo) {
-      Hozzaad(Lap, Varakozo);
-      Dolgozonkent(Varakozo);
-      Beolvas();
-    }
-    if (Fajl.Vege()) {
-      Hozzaad(Lap, Varakozo);
-      Dolgozonkent(Varakozo);
-      Elfogyott();
-    }
+    Tagok([&](const adat::TElem& Elem) {
+      Hozzaad(Lap, Elem);
+      Dolgozonkent(Elem);
+    });
   }
 
   // SorDb + Db + 1, formed as ordinary integers: what the page-break rules
@@ -84,15 +71,8 @@ class TBeEgyseg {
   void Kiir(TLapszerkeszto& Lap, bool UjLap);
 
  private:
-  void Elfogyott() {
-    Varakozo = adat::UresElem;
-    Var = false;
-  }
   void Kiurit(TLapszerkeszto& Lap);
 
-  adat::TFile& Fajl;
-  adat::TElem Varakozo = adat::UresElem;
-  bool Var = false;
   std::vector<TCsoportSor> Elemek;
   std::size_t Osszes = 0;  // lines in the group, those already on the page included
   bool Folyamatos = false;
@@ -104,8 +84,8 @@ class TBeEgyseg {
 // header, hands over one group after another while a record waits, then
 // closes the file and the last page.
 template <typename F>
-void CsoportosListazas(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
-                       TKimenet& Kimenet, F&& Csoportonkent) {
+void CsoportosListazas(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimenet& Kimenet,
+                       F&& Csoportonkent) {
   TLapszerkeszto Lap(Allapot, Kimenet);
   adat::TFile Fajl;
   Fajl.Megnyit(FajlNev, adat::TMegnyitasMod::Olvasas);

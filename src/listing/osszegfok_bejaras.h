@@ -1,0 +1,71 @@
+// The walk of the sum-graded listing over a data file, told as events: what
+// records each group takes and which sums it closes. The listing prints from
+// these events and the summary counts from them, so the two cannot disagree.
+//
+// A group: its opening records, as many as the waiting record's level and
+// taken by position (a university record brings the next two records as its
+// faculty and department, a faculty record the next one), then the employees
+// that follow; the file's last record joins its group whatever its level.
+// Then the levels close from the department up: always the department; the
+// faculty too when the next record is a faculty or university record or the
+// file has ended; the university too when the next record is a university
+// record or the file has ended. A level's total passes to the level above.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "data/elem.h"
+#include "listing/elore_olvaso.h"
+
+namespace lista {
+
+// What a walk tells, in the order it happens; between the events the walk
+// reads the file, so a failure stops it right after the last event told.
+class TOsszegfokFigyelo {
+ public:
+  virtual ~TOsszegfokFigyelo() = default;
+
+  // A group begins.
+  virtual void CsoportKezdes() = 0;
+  // An opening record of the group (its salary set to 0): it opens level
+  // Szint, whatever its own level.
+  virtual void Nyito(const adat::TElem& Elem, adat::TSzint Szint) = 0;
+  // A record joins the group, its salary added to the department's total:
+  // an employee, or the file's last record whatever its level.
+  virtual void Tag(const adat::TElem& Elem) = 0;
+  // Level Szint closes: the record that opened it (UresElem when none has
+  // since the level last closed) and its total, that of the lines it sums.
+  virtual void Zaras(adat::TSzint Szint, const adat::TElem& Elem, std::int64_t Osszeg) = 0;
+  // The group is complete.
+  virtual void CsoportVege() = 0;
+};
+
+class TOsszegfokBejaro {
+ public:
+  TOsszegfokBejaro();
+
+  // Reads the group the waiting record of Olvaso opens, telling Figyelo.
+  // A record of level Ures that would open it, or that waits after it, fails
+  // naming its position: its level would decide the grouping.
+  void Csoport(TEloreOlvaso& Olvaso, TOsszegfokFigyelo& Figyelo);
+
+ private:
+  struct TSzintOsszeg {
+    adat::TElem Elem;
+    std::int64_t Osszeg = 0;
+  };
+  // The running sum of each level, indexed by TSzint: Tanszek sums the
+  // current department's salaries, Kar the closed departments' totals,
+  // Egyetem the closed faculties' totals; Ures receives the university's.
+  std::array<TSzintOsszeg, adat::SzintekSzama> Osszegek;
+};
+
+// The whole file: opens it, reads its first record, walks every group and
+// closes it. A file that cannot be opened or holds no whole record fails
+// before any event.
+void OsszegfokBejaras(const std::string& FajlNev, TOsszegfokFigyelo& Figyelo);
+
+}  // namespace lista
