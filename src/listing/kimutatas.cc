@@ -1,0 +1,100 @@
+#include "listing/kimutatas.h"
+
+#include <algorithm>
+#include <array>
+
+#include "listing/osszegfok_bejaras.h"
+
+namespace lista {
+namespace {
+
+constexpr auto Szam(adat::TSzint Szint) { return static_cast<std::size_t>(Szint); }
+
+// The walk's events as figures: each closed department, faculty and
+// university becomes a unit of the summary.
+class TGyujto : public TOsszegfokFigyelo {
+ public:
+  void CsoportKezdes() override {}
+  void Nyito(const adat::TElem&, adat::TSzint Szint) override { Nyitott[Szam(Szint)] = true; }
+  void Tag(const adat::TElem& Elem) override {
+    if (Elem.Szint == adat::TSzint::Dolgozo) ++Letszam;
+  }
+  void Zaras(adat::TSzint Szint, const adat::TElem& Elem, std::int64_t Osszeg) override {
+    TKimutatasEgyseg Egyseg{std::string(Elem.Nev.Szoveg()), Nyitott[Szam(Szint)], 0, Osszeg};
+    Nyitott[Szam(Szint)] = false;
+    switch (Szint) {
+      case adat::TSzint::Tanszek:
+        Egyseg.Letszam = Letszam;
+        Letszam = 0;
+        Eredmeny.Tanszekek.push_back(std::move(Egyseg));
+        break;
+      case adat::TSzint::Kar: {
+        const std::size_t Eleje = Eredmeny.Karok.empty() ? 0 : Eredmeny.Karok.back().TanszekVege;
+        for (std::size_t i = Eleje; i < Eredmeny.Tanszekek.size(); ++i) {
+          Egyseg.Letszam += Eredmeny.Tanszekek[i].Letszam;
+        }
+        Eredmeny.Karok.push_back({std::move(Egyseg), Eleje, Eredmeny.Tanszekek.size()});
+        break;
+      }
+      default: {
+        const std::size_t Eleje =
+            Eredmeny.Egyetemek.empty() ? 0 : Eredmeny.Egyetemek.back().KarVege;
+        for (std::size_t i = Eleje; i < Eredmeny.Karok.size(); ++i) {
+          Egyseg.Letszam += Eredmeny.Karok[i].Adat.Letszam;
+        }
+        Eredmeny.Egyetemek.push_back({std::move(Egyseg), Eleje, Eredmeny.Karok.size()});
+        break;
+      }
+    }
+  }
+  void CsoportVege() override {}
+
+  TKimutatas Eredmeny;
+
+ private:
+  std::array<bool, adat::SzintekSzama> Nyitott{};  // a record opened the level since it last closed
+  std::int64_t Letszam = 0;                        // the current department's employees
+};
+
+}  // namespace
+
+std::optional<std::int64_t> TKimutatasEgyseg::Atlag() const {
+  if (Letszam <= 0) return std::nullopt;
+  std::int64_t Hanyados = Osszeg / Letszam;
+  const std::int64_t Maradek = Osszeg % Letszam;
+  // |Maradek| >= Letszam - |Maradek|: at least half way to the next whole number.
+  const std::uint64_t Abszolut =
+      Maradek < 0 ? 0 - static_cast<std::uint64_t>(Maradek) : static_cast<std::uint64_t>(Maradek);
+  if (Abszolut >= static_cast<std::uint64_t>(Letszam) - Abszolut) Hanyados += Osszeg < 0 ? -1 : 1;
+  return Hanyados;
+}
+
+const TKimutatasKar& TanszekKara(const TKimutatas& Kimutatas, std::size_t Tanszek) {
+  // The faculties' ranges follow each other: the first that ends after it.
+  return *std::upper_bound(
+      Kimutatas.Karok.begin(), Kimutatas.Karok.end(), Tanszek,
+      [](std::size_t i, const TKimutatasKar& Kar) { return i < Kar.TanszekVege; });
+}
+
+TKimutatas Kimutatas(const std::string& FajlNev) {
+  TGyujto Gyujto;
+  OsszegfokBejaras(FajlNev, Gyujto);
+  return std::move(Gyujto.Eredmeny);
+}
+
+std::string MegjelenitettNev(const TKimutatasEgyseg& Egyseg, TKimutatasSzint Szint) {
+  if (!Egyseg.Megnyitott) {
+    switch (Szint) {
+      case TKimutatasSzint::Tanszek:
+        return "(nincs tansz\xE9k)";  // tanszék
+      case TKimutatasSzint::Kar:
+        return "(nincs kar)";
+      case TKimutatasSzint::Egyetem:
+        return "(nincs egyetem)";
+    }
+  }
+  if (Egyseg.Nev.empty()) return "(n\xE9vtelen)";  // névtelen
+  return Egyseg.Nev;
+}
+
+}  // namespace lista

@@ -1,0 +1,73 @@
+// The summary of a data file: per department its headcount, salary total and
+// average, grouped under its faculty, with the faculty and university totals.
+// Its totals are those of the sum-graded listing's sum lines, exactly: both
+// come from the same walk (listing/osszegfok_bejaras.h), and a department
+// here is what closes there as a department, with the records the listing
+// groups into it.
+//
+// One pass over the file; memory in proportion to the departments.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/elem.h"
+
+namespace lista {
+
+// A department, a faculty or a university of the summary.
+struct TKimutatasEgyseg {
+  // The name of the record that opened it (Windows-1250); empty with
+  // Megnyitott false when no record did (employees before any department,
+  // departments before any faculty: the listing's empty-level sum lines).
+  std::string Nev;
+  bool Megnyitott = false;
+  std::int64_t Letszam = 0;  // employee records (level Dolgozo) summed into it
+  std::int64_t Osszeg = 0;   // the salary total: the listing's sum line
+
+  // The average salary, rounded to the nearest whole number, a half away from
+  // zero; none without employees.
+  std::optional<std::int64_t> Atlag() const;
+};
+
+struct TKimutatasKar {
+  TKimutatasEgyseg Adat;
+  std::size_t TanszekEleje = 0;  // its departments: [TanszekEleje, TanszekVege)
+  std::size_t TanszekVege = 0;
+};
+
+struct TKimutatasEgyetem {
+  TKimutatasEgyseg Adat;
+  std::size_t KarEleje = 0;  // its faculties: [KarEleje, KarVege)
+  std::size_t KarVege = 0;
+};
+
+// In file order, as the listing closes them. A file in hierarchy order gives
+// one university; a hand-made one may give more (each university record
+// after the first closes the one before).
+struct TKimutatas {
+  std::vector<TKimutatasEgyseg> Tanszekek;
+  std::vector<TKimutatasKar> Karok;
+  std::vector<TKimutatasEgyetem> Egyetemek;
+};
+
+// The faculty of department Tanszek (an index into Kimutatas.Tanszekek).
+const TKimutatasKar& TanszekKara(const TKimutatas& Kimutatas, std::size_t Tanszek);
+
+// Reads the file once with the listings' reader and checks: a failure (a file
+// that cannot be opened, an invalid record, a file ending inside a group's
+// opening records) is the listing's, and no summary is returned.
+TKimutatas Kimutatas(const std::string& FajlNev);
+
+// A unit's level: what its name shows when no record opened it.
+enum class TKimutatasSzint { Tanszek, Kar, Egyetem };
+
+// The name to show (Windows-1250): the record's name, "(névtelen)" for an
+// empty one, "(nincs tanszék)", "(nincs kar)" or "(nincs egyetem)" when no
+// record opened the unit.
+std::string MegjelenitettNev(const TKimutatasEgyseg& Egyseg, TKimutatasSzint Szint);
+
+}  // namespace lista
