@@ -1,0 +1,113 @@
+// The summary as a picture, planned without drawing: rectangles, lines and
+// texts at logical coordinates (pixels at scale 1). The window paints the
+// plan with QPainter (and exports it as PNG and SVG), the command line writes
+// it as SVG text; so every picture of a summary comes from this one layout.
+//
+//   Bérkimutatás tanszékenként                    Sávhossz: bérösszeg
+//   Tanszék                          Összeg (Ft)  Létszám (fő)  Átlag (Ft)
+//   TTK                                  694 000            28      24 786   (faculty: grey band)
+//     Informatika Szakmódszertani ████   130 000             5      26 000   (one bar each)
+//     ...
+//   ZOVA összesen                      1 234 000            50      24 680   (university: darker
+//   band)
+//
+// One row per department, grouped under a row of its faculty, each university
+// closed by its total row. Bar lengths are in proportion to the chosen figure
+// of each department, from a common zero; the faculties' bars alternate
+// between a dark and a light colour, which stay apart in grey print too.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "listing/kimutatas.h"
+
+namespace lista {
+
+// What the bars measure.
+enum class TMutato { Osszeg, Letszam, Atlag };
+
+struct TSzin {
+  std::uint8_t R = 0, G = 0, B = 0;
+  bool operator==(const TSzin&) const = default;
+};
+
+struct TTeglalap {
+  double X = 0, Y = 0, Szelesseg = 0, Magassag = 0;
+  TSzin Kitoltes;
+  // A department's bar: the department's index in TKimutatas::Tanszekek.
+  std::optional<std::size_t> Tanszek;
+};
+
+struct TVonal {
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  TSzin Szin;
+};
+
+enum class TIgazitas { Balra, Jobbra };
+
+struct TFelirat {
+  double X = 0;        // where the text begins (Balra) or ends (Jobbra)
+  double Y = 0;        // its baseline
+  std::string Szoveg;  // Windows-1250
+  double Meret = 0;    // font size in pixels
+  bool Felkover = false;
+  TIgazitas Igazitas = TIgazitas::Balra;
+  TSzin Szin;
+};
+
+// Drawn in this order: the rectangles (the first is the background), the
+// lines, the texts.
+struct TRajz {
+  double Szelesseg = 0, Magassag = 0;
+  std::vector<TTeglalap> Teglalapok;
+  std::vector<TVonal> Vonalak;
+  std::vector<TFelirat> Feliratok;
+  double SorMagassag = 0;  // the height of every row
+};
+
+// How wide a text will be drawn, so that the layout makes room for it.
+class TSzovegMero {
+ public:
+  virtual ~TSzovegMero() = default;
+  // The width of Szoveg (Windows-1250) at a font size of Meret pixels.
+  virtual double Szelesseg(std::string_view Szoveg, double Meret, bool Felkover) const = 0;
+};
+
+// A generous estimate from DejaVu Sans's widths, for pictures whose fonts
+// cannot be measured where they are planned (SVG): texts get at least the room
+// that font needs, narrower fonts a little more.
+class TBecsultMero : public TSzovegMero {
+ public:
+  double Szelesseg(std::string_view Szoveg, double Meret, bool Felkover) const override;
+};
+
+// The font the plan is meant for, first choice first (SVG's font-family).
+inline constexpr std::string_view RajzBetucsalad = "DejaVu Sans, Verdana, Arial, sans-serif";
+
+// Rows between these heights (logical pixels). The text is 0.6 of a row, or
+// smaller where the width would not hold the names and figures with room for
+// the bars, but never below BetuMin.
+inline constexpr double SorMin = 18;
+inline constexpr double SorMax = 36;
+inline constexpr double BetuMin = 9;
+
+// The plan of Kimutatas at Szelesseg x Magassag: rows share the height, each
+// between SorMin and SorMax, so the plan is taller than Magassag when the
+// rows do not fit (a view scrolls); when even SorMax leaves room, the rest
+// stays blank below. Names too long for their column are shortened with "…".
+TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesseg, double Magassag,
+                    const TSzovegMero& Mero);
+
+// The plan's name of a figure: "bérösszeg", "létszám", "átlagbér" (Windows-1250).
+std::string_view MutatoNev(TMutato Mutato);
+
+// 1234567 as "1 234 567", the groups of three digits apart by a no-break
+// space (Windows-1250 0xA0).
+std::string Tagolt(std::int64_t Szam);
+
+}  // namespace lista

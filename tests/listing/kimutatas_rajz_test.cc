@@ -1,0 +1,209 @@
+#include "listing/kimutatas_rajz.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "data/generalas.h"
+#include "data/veletlen.h"
+#include "listing/svg_rajz.h"
+#include "support/cp1250.h"
+#include "support/ideiglenes_mappa.h"
+#include "support/rekordok.h"
+
+namespace {
+
+using lista::TMutato;
+
+class KimutatasRajzTest : public ::testing::Test {
+ protected:
+  KimutatasRajzTest() {
+    adat::TVeletlen Veletlen;
+    adat::TFutasAllapot Allapot;
+    adat::Generalas(Ut, Allapot, Veletlen);
+    Generalt = lista::Kimutatas(Ut);
+  }
+  lista::TKimutatas Kimutatas(const std::vector<adat::TElem>& Elemek) {
+    teszt::FajlIr(Ut, Elemek);
+    return lista::Kimutatas(Ut);
+  }
+  // The bars, top to bottom.
+  static std::vector<lista::TTeglalap> Savok(const lista::TRajz& Rajz) {
+    std::vector<lista::TTeglalap> Savok;
+    for (const auto& T : Rajz.Teglalapok) {
+      if (T.Tanszek) Savok.push_back(T);
+    }
+    return Savok;
+  }
+  static double Ertek(const lista::TKimutatasEgyseg& E, TMutato Mutato) {
+    switch (Mutato) {
+      case TMutato::Osszeg:
+        return static_cast<double>(E.Osszeg);
+      case TMutato::Letszam:
+        return static_cast<double>(E.Letszam);
+      case TMutato::Atlag:
+        return static_cast<double>(E.Atlag().value_or(0));
+    }
+    return 0;
+  }
+
+  teszt::TIdeiglenesMappa Mappa;
+  std::string Ut = Mappa / "a.dat";
+  lista::TKimutatas Generalt;
+  lista::TBecsultMero Mero;
+};
+
+// One bar per department, in file order downwards, all from one zero, each as
+// long as its figure in proportion; a faculty's bars share a colour, the next
+// faculty's differ.
+TEST_F(KimutatasRajzTest, BarsInOrderAndInProportionForEachFigure) {
+  for (const TMutato Mutato : {TMutato::Osszeg, TMutato::Letszam, TMutato::Atlag}) {
+    SCOPED_TRACE(static_cast<int>(Mutato));
+    const lista::TRajz Rajz = lista::KimutatasRajz(Generalt, Mutato, 701, 347, Mero);
+    const auto Savok = this->Savok(Rajz);
+    ASSERT_EQ(Savok.size(), Generalt.Tanszekek.size());
+    double Legnagyobb = 0;
+    for (const auto& T : Generalt.Tanszekek) Legnagyobb = std::max(Legnagyobb, Ertek(T, Mutato));
+    const double Teljes = std::max_element(Savok.begin(), Savok.end(), [](auto& a, auto& b) {
+                            return a.Szelesseg < b.Szelesseg;
+                          })->Szelesseg;
+    EXPECT_GE(Teljes, std::floor((701 - 16) / 5.0));  // the bars have a fifth of the width at least
+    for (std::size_t i = 0; i < Savok.size(); ++i) {
+      EXPECT_EQ(*Savok[i].Tanszek, i);
+      if (i > 0) {
+        EXPECT_GE(Savok[i].Y, Savok[i - 1].Y + Savok[i - 1].Magassag);
+      }
+      EXPECT_EQ(Savok[i].X, Savok[0].X);
+      EXPECT_DOUBLE_EQ(Savok[i].Szelesseg / Teljes,
+                       Ertek(Generalt.Tanszekek[i], Mutato) / Legnagyobb);
+      const bool UgyanazAKar = &lista::TanszekKara(Generalt, i) == &lista::TanszekKara(Generalt, 0);
+      EXPECT_EQ(Savok[i].Kitoltes == Savok[0].Kitoltes, UgyanazAKar) << i;
+    }
+  }
+}
+
+// Texts stay inside the picture and out of the bars' column; rows share the
+// height between their bounds, so the picture scales with its window.
+TEST_F(KimutatasRajzTest, FitsItsSizeAndScalesWithIt) {
+  struct TEset {
+    double Szelesseg, Magassag, Sor;
+    bool Olvashato;  // wide enough for no name to be shortened, nor the text below 11 px
+  };
+  const double Sorok = 2 + 2 + 10 + 1;
+  for (const auto& Eset : {TEset{701, 347, std::floor((347 - 16) / Sorok), true},
+                           TEset{500, 100, lista::SorMin, false},
+                           TEset{1400, 500, std::floor((500 - 16) / Sorok), true},
+                           TEset{1400, 2000, lista::SorMax, true}}) {
+    SCOPED_TRACE(std::to_string(Eset.Szelesseg) + "x" + std::to_string(Eset.Magassag));
+    const lista::TRajz Rajz =
+        lista::KimutatasRajz(Generalt, TMutato::Osszeg, Eset.Szelesseg, Eset.Magassag, Mero);
+    EXPECT_EQ(Rajz.SorMagassag, Eset.Sor);
+    EXPECT_EQ(Rajz.Szelesseg, Eset.Szelesseg);
+    EXPECT_EQ(Rajz.Magassag, std::max(Eset.Magassag, 16 + Sorok * Eset.Sor));
+    const auto Savok = this->Savok(Rajz);
+    double SavokVege = 0;
+    for (const auto& T : Savok) SavokVege = std::max(SavokVege, T.X + T.Szelesseg);
+    for (const auto& F : Rajz.Feliratok) {
+      SCOPED_TRACE(teszt::U(F.Szoveg));
+      const double Szeles = Mero.Szelesseg(F.Szoveg, F.Meret, F.Felkover);
+      const double Bal = F.Igazitas == lista::TIgazitas::Balra ? F.X : F.X - Szeles;
+      EXPECT_GE(Bal, 0);
+      EXPECT_LE(Bal + Szeles, Rajz.Szelesseg + 0.01);
+      EXPECT_LE(F.Y, Rajz.Magassag);
+      EXPECT_LE(F.Meret, 0.6 * Rajz.SorMagassag + 1e-9);
+      EXPECT_GE(F.Meret, lista::BetuMin);
+      if (Eset.Olvashato) {
+        EXPECT_EQ(F.Szoveg.find('\x85'), std::string::npos);
+        EXPECT_GE(F.Meret, std::min(0.6 * Rajz.SorMagassag, 11.0));
+      }
+      // A department's name ends before the bars begin; its figures begin after them.
+      if (F.Y > Savok.front().Y && F.Y < Savok.back().Y + Rajz.SorMagassag) {
+        if (F.Igazitas == lista::TIgazitas::Balra) {
+          EXPECT_LE(Bal + Szeles, Savok.front().X);
+        } else {
+          EXPECT_GE(Bal, SavokVege);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(KimutatasRajzTest, NegativeFiguresGoLeftOfZeroAndEmptyOnesHaveNoBar) {
+  std::vector<adat::TElem> Elemek = teszt::Vaz("EKTDDTDTT");
+  Elemek[3].Fizu = -30000;  // T3: -30000 + 20000
+  const auto Adatok = Kimutatas(Elemek);
+  // T3 -10000, T6 20000, T8 0 (no employees; T9 joins it as the last record)
+  ASSERT_EQ(Adatok.Tanszekek.size(), 3u);
+  const auto Savok = this->Savok(lista::KimutatasRajz(Adatok, TMutato::Osszeg, 701, 347, Mero));
+  ASSERT_EQ(Savok.size(), 2u);
+  EXPECT_EQ(*Savok[0].Tanszek, 0u);
+  EXPECT_EQ(*Savok[1].Tanszek, 1u);
+  EXPECT_DOUBLE_EQ(Savok[0].X + Savok[0].Szelesseg, Savok[1].X);  // both meet at zero
+  EXPECT_DOUBLE_EQ(Savok[1].Szelesseg, 2 * Savok[0].Szelesseg);
+  // No average without employees: the average bars leave T8 out.
+  const auto Atlagok = this->Savok(lista::KimutatasRajz(Adatok, TMutato::Atlag, 701, 347, Mero));
+  for (const auto& T : Atlagok) EXPECT_NE(*T.Tanszek, 2u);
+}
+
+TEST_F(KimutatasRajzTest, LongNamesAreShortenedToTheirColumn) {
+  const std::string Hosszu = "Mmmmmmmmmmmmmmmmmmmmmmmmmmmm";  // 28 wide letters
+  const auto Adatok =
+      Kimutatas({teszt::Egyetem(), teszt::Kar("K"), teszt::Tanszek(Hosszu), teszt::Dolgozo("a", 1),
+                 teszt::Tanszek("B"), teszt::Dolgozo("b", 2)});
+  const lista::TRajz Rajz = lista::KimutatasRajz(Adatok, TMutato::Osszeg, 300, 300, Mero);
+  bool Rovidult = false;
+  for (const auto& F : Rajz.Feliratok) {
+    if (F.Szoveg.starts_with("Mmm")) {
+      Rovidult = true;
+      EXPECT_EQ(F.Szoveg.back(), '\x85');  // …
+      EXPECT_LE(F.X + Mero.Szelesseg(F.Szoveg, F.Meret, F.Felkover), Savok(Rajz).front().X);
+    }
+  }
+  EXPECT_TRUE(Rovidult);
+  EXPECT_EQ(teszt::U(lista::Tagolt(-1234567)), "-1\u00A0234\u00A0567");
+  EXPECT_EQ(lista::Tagolt(123), "123");
+}
+
+// The SVG document holds the plan: its bars read back in order and proportion,
+// its texts escaped.
+TEST_F(KimutatasRajzTest, SvgHoldsThePlan) {
+  auto Elemek = teszt::Vaz("EKTDDTD");
+  Elemek[2].Nev.Beallit("<a & \"b\"\x01>");
+  const auto Adatok = Kimutatas(Elemek);
+  const lista::TRajz Rajz = lista::KimutatasRajz(Generalt, TMutato::Osszeg, 701, 347, Mero);
+  const std::string Svg = lista::SvgRajz(Rajz, teszt::U);
+  EXPECT_TRUE(Svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+  EXPECT_NE(Svg.find("width=\"701\" height=\"347\""), std::string::npos);
+  const std::regex Sav(
+      R"re(<rect class="sav" id="sav-(\d+)" x="([\d.]+)" y="([\d.]+)" width="([\d.]+)" height="([\d.]+)")re");
+  std::vector<std::pair<std::size_t, double>> Szelessegek;
+  double ElozoY = -1;
+  for (auto i = std::sregex_iterator(Svg.begin(), Svg.end(), Sav); i != std::sregex_iterator();
+       ++i) {
+    Szelessegek.emplace_back(std::stoul((*i)[1]), std::stod((*i)[4]));
+    EXPECT_GT(std::stod((*i)[3]), ElozoY);
+    ElozoY = std::stod((*i)[3]);
+  }
+  ASSERT_EQ(Szelessegek.size(), Generalt.Tanszekek.size());
+  const auto Legnagyobb = std::max_element(Generalt.Tanszekek.begin(), Generalt.Tanszekek.end(),
+                                           [](auto& a, auto& b) { return a.Osszeg < b.Osszeg; });
+  const double Teljes =
+      Szelessegek[static_cast<std::size_t>(Legnagyobb - Generalt.Tanszekek.begin())].second;
+  for (std::size_t i = 0; i < Szelessegek.size(); ++i) {
+    EXPECT_EQ(Szelessegek[i].first, i);
+    // Two decimals in the document.
+    EXPECT_NEAR(
+        Szelessegek[i].second / Teljes,
+        static_cast<double>(Generalt.Tanszekek[i].Osszeg) / static_cast<double>(Legnagyobb->Osszeg),
+        0.01 / Teljes);
+  }
+  const std::string Escaped =
+      lista::SvgRajz(lista::KimutatasRajz(Adatok, TMutato::Osszeg, 701, 347, Mero), teszt::U);
+  EXPECT_NE(Escaped.find(">&lt;a &amp; &quot;b&quot;\uFFFD&gt;</text>"), std::string::npos);
+  EXPECT_NE(Escaped.find("<title>Bérkimutatás tanszékenként (Ft)</title>"), std::string::npos);
+}
+
+}  // namespace
