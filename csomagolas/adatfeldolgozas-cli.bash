@@ -8,17 +8,21 @@ _adatfeldolgozas_cli_parancsok=(
     "generalas   fajl..."
     "maxtanszek  fajl"
     "lista       stilus fajl"
+    "kimutatas   fajl"
 )
 _adatfeldolgozas_cli_stilusok="sima maskent tanszekenkent osszegfok"
 
 # An option: its long name, its short letter ("-" for none), the commands it
 # belongs to (comma-separated; "*" for anywhere, before the command too), and
 # what its value completes to: words, <szam> for a number (nothing to offer),
-# <fajl> for a file name. An option without a value has no fourth field.
+# <fajl> for a data file, <celfajl> for any file name to write. An option
+# without a value has no fourth field.
 # The same table as the program's (its --help lists them; the test compares).
 _adatfeldolgozas_cli_kapcsolok=(
     "--laphossz  -l  generalas,lista  <szam>"
     "--kodolas   -k  lista            utf8 cp1250"
+    "--formatum  -f  kimutatas        szoveg csv svg png"
+    "--celfajl   -o  kimutatas        <celfajl>"
     "--help      -h  *"
     "--version   -V  *"
 )
@@ -122,6 +126,11 @@ _adatfeldolgozas_cli() {
         case $ertekek in
             "<szam>") ;;
             "<fajl>") _adatfeldolgozas_cli_fajlok "$cur" ;;
+            "<celfajl>")
+                local IFS=$'\n'
+                COMPREPLY=($(compgen -f -- "$cur"))
+                compopt -o filenames 2> /dev/null
+                ;;
             *) COMPREPLY=($(compgen -W "$ertekek" -- "$cur")) ;;
         esac
         return

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/fajlnev_szoveg.h"
+#include "cli/kimutatas_parancs.h"
 #include "cli/kodolas.h"
 #include "cli/stdout_kimenet.h"
 #include "cli/teljes_iras.h"
@@ -79,7 +80,8 @@ void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
 }
 
 // Elkeszult: the files generated so far.
-void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet, std::size_t& Elkeszult) {
+void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet, const TUtf8Atalakito* Utf8,
+               std::size_t& Elkeszult) {
   switch (Parancs.Muvelet) {
     case TMuvelet::Sugo:
     case TMuvelet::Verzio:
@@ -98,6 +100,9 @@ void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet, std::size_t& E
       break;
     case TMuvelet::Lista:
       Lista(Parancs, Kimenet);
+      break;
+    case TMuvelet::Kimutatas:
+      Kimutatas(Parancs, *Utf8);  // built for every summary
       break;
   }
 }
@@ -132,7 +137,9 @@ int Futtat(const TParancs& Parancs) {
   }
   std::optional<TLustaUtf8> Utf8;
   try {
-    Utf8.emplace(Parancs.Muvelet == TMuvelet::Lista && Parancs.Kodolas == TKodolas::Utf8);
+    // The summary is UTF-8 in every form.
+    Utf8.emplace((Parancs.Muvelet == TMuvelet::Lista && Parancs.Kodolas == TKodolas::Utf8) ||
+                 Parancs.Muvelet == TMuvelet::Kimutatas);
   } catch (const std::runtime_error& Hiba) {
     Hibauzenet(Hiba.what());
     return 1;
@@ -148,7 +155,7 @@ int Futtat(const TParancs& Parancs) {
     }
   };
   try {
-    Vegrehajt(Parancs, Kimenet, Elkeszult);
+    Vegrehajt(Parancs, Kimenet, Utf8->Listahoz(), Elkeszult);
     Kimenet.Kiurit();
     return 0;
   } catch (const THasznalatiHiba& Hiba) {

@@ -28,6 +28,25 @@ void KodolasBeallit(TParancs& Parancs, const std::string& Szoveg) {
   }
 }
 
+void FormatumBeallit(TParancs& Parancs, const std::string& Szoveg) {
+  if (Szoveg == "szoveg") {
+    Parancs.Formatum = TFormatum::Szoveg;
+  } else if (Szoveg == "csv") {
+    Parancs.Formatum = TFormatum::Csv;
+  } else if (Szoveg == "svg") {
+    Parancs.Formatum = TFormatum::Svg;
+  } else if (Szoveg == "png") {
+    Parancs.Formatum = TFormatum::Png;
+  } else {
+    throw THasznalatiHiba("ismeretlen formátum: \"" + Szoveg + "\" (szoveg, csv, svg vagy png)");
+  }
+}
+
+void CelfajlBeallit(TParancs& Parancs, const std::string& Szoveg) {
+  if (Szoveg.empty()) throw THasznalatiHiba("a célfájl neve nem lehet üres");
+  Parancs.Celfajl = Szoveg == "-" ? std::string() : Szoveg;  // "-": standard output
+}
+
 void SugoBeallit(TParancs& Parancs, const std::string&) { Parancs.Muvelet = TMuvelet::Sugo; }
 void VerzioBeallit(TParancs& Parancs, const std::string&) { Parancs.Muvelet = TMuvelet::Verzio; }
 
@@ -37,6 +56,10 @@ constexpr TKapcsolo Tabla[] = {
     {"laphossz", 'l', GeneralasLista, "N", "sorok száma laponként", LaphosszBeallit},
     {"kodolas", 'k', Parancsban(TMuvelet::Lista), "utf8|cp1250",
      "a kiírt sorok kódolása", KodolasBeallit},
+    {"formatum", 'f', Parancsban(TMuvelet::Kimutatas), "szoveg|csv|svg|png",
+     "a kimutatás formája", FormatumBeallit},
+    {"celfajl", 'o', Parancsban(TMuvelet::Kimutatas), "CELFAJL",
+     "a kimutatás fájlja", CelfajlBeallit},
     {"help", 'h', Onallo, "", "ez a súgó", SugoBeallit},
     {"version", 'V', Onallo, "", "a program változata", VerzioBeallit},
 };

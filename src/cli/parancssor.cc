@@ -22,6 +22,7 @@ constexpr TParancsSzo ParancsSzavak[] = {
     {"generalas", TMuvelet::Generalas},
     {"maxtanszek", TMuvelet::MaxTanszek},
     {"lista", TMuvelet::Lista},
+    {"kimutatas", TMuvelet::Kimutatas},
 };
 
 // The styles' words joined: "sima, maskent, tanszekenkent vagy osszegfok",
@@ -168,16 +169,31 @@ TBeolvasott Beolvas(const std::vector<std::string>& Argumentumok) {
   return Eredmeny;
 }
 
-// " [--laphossz N] [--kodolas utf8|cp1250]": the options of a command's usage line.
-std::string Szinopszis(TMuvelet Muvelet) {
-  std::string Szoveg;
+// "  adatfeldolgozas-cli lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL\n":
+// a command's usage line with its options, wrapped before 80 columns under
+// its first option.
+std::string HasznalatiSor(TMuvelet Muvelet, std::string_view Elotte, std::string_view Utana) {
+  const std::string Eleje = "  adatfeldolgozas-cli " + std::string(MuveletSzo(Muvelet));
+  std::vector<std::string> Darabok;
+  if (!Elotte.empty()) Darabok.emplace_back(Elotte);
   for (const TKapcsolo& Kapcsolo : Kapcsolok) {
     if (Kapcsolo.Parancsok == Onallo || (Kapcsolo.Parancsok & Parancsban(Muvelet)) == 0) continue;
-    Szoveg += " [" + HosszuAlak(Kapcsolo);
-    if (!Kapcsolo.Ertek.empty()) (Szoveg += " ") += Kapcsolo.Ertek;
-    Szoveg += "]";
+    std::string Darab = "[" + HosszuAlak(Kapcsolo);
+    if (!Kapcsolo.Ertek.empty()) (Darab += " ") += Kapcsolo.Ertek;
+    Darabok.push_back(Darab + "]");
   }
-  return Szoveg;
+  Darabok.emplace_back(Utana);
+  std::string Szoveg = Eleje;
+  std::size_t Sor = Eleje.size();  // the current line's length (ASCII only)
+  for (const std::string& Darab : Darabok) {
+    if (Sor + 1 + Darab.size() > 80) {
+      Szoveg += "\n" + std::string(Eleje.size(), ' ');
+      Sor = Eleje.size();
+    }
+    (Szoveg += " ") += Darab;
+    Sor += 1 + Darab.size();
+  }
+  return Szoveg + "\n";
 }
 
 // "  -l, --laphossz=N    sorok száma laponként (generalas, lista)", one line an option.
@@ -261,25 +277,22 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
 }
 
 std::string Sugo() {
-  return "Használat:\n"
-         "  adatfeldolgozas-cli generalas" +
-         Szinopszis(TMuvelet::Generalas) +
-         " FAJL [FAJL...]\n"
+  return "Használat:\n" + HasznalatiSor(TMuvelet::Generalas, "", "FAJL [FAJL...]") +
          "      Adatfájlokat generál sorban, egyetlen frissen indított véletlensorozatból:\n"
          "      az első FAJL az, amit a program indulása után elsőként generálna.\n"
          "      Az első sikertelen fájlnál megáll, és felsorolja, mely fájlok készültek el\n"
-         "      és melyek nem; a régi fájl csak a teljes új tartalomra cserélődik.\n"
-         "  adatfeldolgozas-cli maxtanszek" +
-         Szinopszis(TMuvelet::MaxTanszek) +
-         " FAJL\n"
-         "      Kiírja a fájl legnagyobb tanszékének dolgozószámát.\n"
-         "  adatfeldolgozas-cli lista STILUS" +
-         Szinopszis(TMuvelet::Lista) +
-         " FAJL\n"
-         "      Kilistázza a fájlt. STILUS: " +
-         Kulcsszavak(" | ", " | ") +
+         "      és melyek nem; a régi fájl csak a teljes új tartalomra cserélődik.\n" +
+         HasznalatiSor(TMuvelet::MaxTanszek, "", "FAJL") +
+         "      Kiírja a fájl legnagyobb tanszékének dolgozószámát.\n" +
+         HasznalatiSor(TMuvelet::Lista, "STILUS", "FAJL") +
+         "      Kilistázza a fájlt. STILUS: " + Kulcsszavak(" | ", " | ") +
          ".\n"
-         "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok.\n"
+         "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok.\n" +
+         HasznalatiSor(TMuvelet::Kimutatas, "", "FAJL") +
+         "      Tanszékenként a létszám, a bérösszeg és az átlagbér, kari és egyetemi\n"
+         "      összesítéssel (ugyanazok az összegek, mint az osszegfok listában):\n"
+         "      igazított táblázat (szoveg, alapértelmezés), CSV, vagy SVG/PNG-kép, a\n"
+         "      szabványos kimenetre vagy a CELFAJL fájlba. PNG-t terminálra nem ír.\n"
          "  adatfeldolgozas-cli " +
          OnalloKapcsolok() +
          "\n"
@@ -292,8 +305,8 @@ std::string Sugo() {
          std::to_string(adat::AlapLaphossz) +
          ".\n"
          "A - mint FAJL a szabványos bemenet, ha az egy fájlból van átirányítva (például\n"
-         "< zova.dat): a maxtanszek és a lista az elejétől olvassa. A generalas nem ír a\n"
-         "szabványos kimenetre. A - nevű fájl így adható meg: ./-\n"
+         "< zova.dat): a maxtanszek, a lista és a kimutatas az elejétől olvassa. A\n"
+         "generalas nem ír a szabványos kimenetre. A - nevű fájl így adható meg: ./-\n"
          "Kilépési kód: 0 siker, 1 fájl- vagy adathiba, 2 hibás használat.\n";
 }
 

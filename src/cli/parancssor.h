@@ -3,6 +3,7 @@
 //   generalas [--laphossz N] FAJL [FAJL...]
 //   maxtanszek FAJL
 //   lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL
+//   kimutatas [--formatum szoveg|csv|svg|png] [--celfajl CELFAJL] FAJL
 //   --help | --version
 //
 // The options are those of the table in cli/kapcsolok.h, read by getopt_long
@@ -23,14 +24,18 @@
 
 namespace cli {
 
-enum class TMuvelet { Sugo, Verzio, Generalas, MaxTanszek, Lista };
+enum class TMuvelet { Sugo, Verzio, Generalas, MaxTanszek, Lista, Kimutatas };
 enum class TKodolas { Utf8, Cp1250 };
+// The summary's forms: an aligned text table, CSV, an SVG or a PNG picture.
+enum class TFormatum { Szoveg, Csv, Svg, Png };
 
 struct TParancs {
   TMuvelet Muvelet = TMuvelet::Sugo;
   lista::TStilus Stilus = lista::TStilus::Sima;
   std::int32_t Laphossz = adat::AlapLaphossz;
   TKodolas Kodolas = TKodolas::Utf8;
+  TFormatum Formatum = TFormatum::Szoveg;
+  std::string Celfajl;  // the summary's file; empty: standard output
   std::vector<std::string> Fajlok;
 };
 

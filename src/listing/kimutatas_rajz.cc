@@ -88,6 +88,13 @@ double TBecsultMero::Szelesseg(std::string_view Szoveg, double Meret, bool Felko
   return Em * Meret * (Felkover ? 1.12 : 1.0);
 }
 
+double RajzMagassag(const TKimutatas& Kimutatas, double Sor) {
+  // The title, the header, a row per faculty, department and university.
+  const std::size_t Sorok =
+      2 + Kimutatas.Karok.size() + Kimutatas.Tanszekek.size() + Kimutatas.Egyetemek.size();
+  return 2 * Margo + static_cast<double>(Sorok) * Sor;
+}
+
 std::string_view MutatoNev(TMutato Mutato) {
   switch (Mutato) {
     case TMutato::Osszeg:

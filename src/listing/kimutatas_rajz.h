@@ -103,6 +103,10 @@ inline constexpr double BetuMin = 9;
 TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesseg, double Magassag,
                     const TSzovegMero& Mero);
 
+// The height at which every row of Kimutatas's plan is Sor high (between
+// SorMin and SorMax).
+double RajzMagassag(const TKimutatas& Kimutatas, double Sor);
+
 // The plan's name of a figure: "bérösszeg", "létszám", "átlagbér" (Windows-1250).
 std::string_view MutatoNev(TMutato Mutato);
 

@@ -36,10 +36,11 @@ eset() {
 }
 
 # Commands, and the options allowed before one.
-eset "generalas|lista|maxtanszek" ""
+eset "generalas|kimutatas|lista|maxtanszek" ""
 eset "lista" l
+eset "kimutatas" k
 eset "--help|--version" -
-eset "generalas|lista|maxtanszek" --version ""
+eset "generalas|kimutatas|lista|maxtanszek" --version ""
 # Styles, after options and their values in both spellings.
 eset "maskent|osszegfok|sima|tanszekenkent" lista ""
 eset "tanszekenkent" lista t
@@ -64,7 +65,7 @@ eset "-hV" maxtanszek -hV
 eset "" generalas -l ""
 eset "" lista -l3
 eset "" lista -x
-eset "generalas|lista|maxtanszek" -l 30 ""
+eset "generalas|kimutatas|lista|maxtanszek" -l 30 ""
 # Long names shortened as far as they stay unambiguous.
 eset "maskent|osszegfok|sima|tanszekenkent" lista --lap 20 ""
 eset "utf8" lista --kod u
@@ -85,9 +86,20 @@ eset "-k.dat|a.dat|adatok|b.DAT|x y.dat" generalas a.dat --laphossz 20 ""
 eset "x y.dat" generalas "x"
 eset "-k.dat" lista sima -- -
 eset "-k.dat|a.dat|adatok|b.DAT|x y.dat" maxtanszek --laphossz 20 ""
-# One file is all that maxtanszek and lista take.
+# The summary: its forms, its output file (any file), its data file.
+eset "--celfajl|--formatum|--help|--version" kimutatas -
+eset "csv|png|svg|szoveg" kimutatas -f ""
+eset "svg|szoveg" kimutatas --formatum s
+eset "--formatum=csv" kimutatas --formatum=c
+eset "-fpng" kimutatas -fp
+eset "-k.dat|a.dat|adatok|b.DAT|x y.dat" kimutatas -f csv ""
+eset "jegyzet.txt" kimutatas -o j
+eset "a.dat|adatok" kimutatas --celfajl a
+eset "-k.dat|a.dat|adatok|b.DAT|x y.dat" kimutatas -o kep.png ""
+# One file is all that maxtanszek, lista and kimutatas take.
 eset "" maxtanszek a.dat ""
 eset "" lista sima a.dat ""
+eset "" kimutatas a.dat ""
 
 # nem_egyezik MIT SUGOBAN KIEGESZITESBEN: counts a difference from --help.
 nem_egyezik() {

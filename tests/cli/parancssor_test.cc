@@ -12,6 +12,7 @@
 namespace {
 
 using cli::Ertelmez;
+using cli::TFormatum;
 using cli::TKodolas;
 using cli::TMuvelet;
 using lista::TStilus;
@@ -30,6 +31,8 @@ struct TJoEset {
   std::int32_t Laphossz = 20;
   TKodolas Kodolas = TKodolas::Utf8;
   TStilus Stilus = TStilus::Sima;
+  TFormatum Formatum = TFormatum::Szoveg;
+  std::string Celfajl = "";
 };
 
 // Each spelling GNU getopt_long takes, in each place the line may hold it.
@@ -75,6 +78,19 @@ TEST(ParancssorTest, ValidCommandLines) {
       {{"maxtanszek", "-"}, TMuvelet::MaxTanszek, {"-"}},
       {{"lista", "sima", "--", "-"}, TMuvelet::Lista, {"-"}},
       {{"generalas", "./-"}, TMuvelet::Generalas, {"./-"}},
+      // The summary: its form and its file, "-" for standard output.
+      {{"kimutatas", "a.dat"}, TMuvelet::Kimutatas, {"a.dat"}},
+      {{"kimutatas", "-f", "csv", "a.dat"}, TMuvelet::Kimutatas, {"a.dat"}, 20, TKodolas::Utf8,
+       TStilus::Sima, TFormatum::Csv},
+      {{"-fpng", "kimutatas", "-o", "k.png", "-"}, TMuvelet::Kimutatas, {"-"}, 20,
+       TKodolas::Utf8, TStilus::Sima, TFormatum::Png, "k.png"},
+      {{"kimutatas", "a.dat", "--form=svg", "--cel=-"}, TMuvelet::Kimutatas, {"a.dat"}, 20,
+       TKodolas::Utf8, TStilus::Sima, TFormatum::Svg},
+      {{"kimutatas", "--formatum", "szoveg", "--celfajl", "t.txt", "a.dat"}, TMuvelet::Kimutatas,
+       {"a.dat"}, 20, TKodolas::Utf8, TStilus::Sima, TFormatum::Szoveg, "t.txt"},
+      // The summary's options leave the listing options' shortened names as they were.
+      {{"lista", "--k", "cp1250", "sima", "a.dat"}, TMuvelet::Lista, {"a.dat"}, 20,
+       TKodolas::Cp1250},
   };
   for (const auto& Eset : Esetek) {
     SCOPED_TRACE(Egyben(Eset.Szavak));
@@ -87,6 +103,8 @@ TEST(ParancssorTest, ValidCommandLines) {
       if (Eset.Muvelet == TMuvelet::Lista) {
         EXPECT_EQ(Parancs.Stilus, Eset.Stilus);
       }
+      EXPECT_EQ(Parancs.Formatum, Eset.Formatum);
+      EXPECT_EQ(Parancs.Celfajl, Eset.Celfajl);
     } catch (const cli::THasznalatiHiba& Hiba) {
       ADD_FAILURE() << Hiba.what();
     }
@@ -197,6 +215,19 @@ TEST(ParancssorTest, UsageErrors) {
       {{"lista", "sima", "--help=1", "a.dat"}, "a(z) --help kapcsoló nem kap értéket"},
       {{"lista", "sima", "--laphossz", "--help", "a.dat"}, Laphossz + "\"--help\""},
       {{"generalas", "-l", "--", "a.dat"}, Laphossz + "\"--\""},
+      {{"kimutatas"}, "hiányzik a fájlnév"},
+      {{"kimutatas", "a.dat", "b.dat"}, "egyetlen fájlnév kell, 2 érkezett"},
+      {{"kimutatas", "-f", "pdf", "a.dat"},
+       "ismeretlen formátum: \"pdf\" (szoveg, csv, svg vagy png)"},
+      {{"kimutatas", "--formatum=PNG", "a.dat"},
+       "ismeretlen formátum: \"PNG\" (szoveg, csv, svg vagy png)"},
+      {{"kimutatas", "a.dat", "-f"}, "a(z) -f kapcsolóhoz érték kell"},
+      {{"kimutatas", "--celfajl=", "a.dat"}, "a célfájl neve nem lehet üres"},
+      {{"kimutatas", "-l", "30", "a.dat"}, "a(z) kimutatas parancsnak nincs -l kapcsolója"},
+      {{"kimutatas", "--kodolas", "cp1250", "a.dat"},
+       "a(z) kimutatas parancsnak nincs --kodolas kapcsolója"},
+      {{"lista", "sima", "-f", "csv", "a.dat"}, "a(z) lista parancsnak nincs -f kapcsolója"},
+      {{"maxtanszek", "-o", "x", "a.dat"}, "a(z) maxtanszek parancsnak nincs -o kapcsolója"},
   };
   for (const auto& [Szavak, Szoveg] : Esetek) {
     SCOPED_TRACE(Egyben(Szavak));
@@ -221,10 +252,15 @@ TEST(ParancssorTest, HelpNamesEveryOptionAndFits80Columns) {
     EXPECT_NE(Sugo.find("\n  " + Rovid + Hosszu), std::string::npos);
     for (const auto& [Parancs, Muvelet] :
          {std::pair{"generalas", TMuvelet::Generalas},
-          std::pair{"maxtanszek", TMuvelet::MaxTanszek}, std::pair{"lista", TMuvelet::Lista}}) {
+          std::pair{"maxtanszek", TMuvelet::MaxTanszek}, std::pair{"lista", TMuvelet::Lista},
+          std::pair{"kimutatas", TMuvelet::Kimutatas}}) {
       const auto Eleje = Sugo.find(std::string("  adatfeldolgozas-cli ") + Parancs + " ");
       ASSERT_NE(Eleje, std::string::npos) << Parancs;
-      const std::string Sor = Sugo.substr(Eleje, Sugo.find('\n', Eleje) - Eleje);
+      // A usage line, with the lines it is wrapped onto (indented further
+      // than the description under it).
+      std::size_t Vege = Sugo.find('\n', Eleje);
+      while (Sugo.compare(Vege + 1, 8, std::string(8, ' ')) == 0) Vege = Sugo.find('\n', Vege + 1);
+      const std::string Sor = Sugo.substr(Eleje, Vege - Eleje);
       const bool Veszi =
           Kapcsolo.Parancsok != cli::Onallo && (Kapcsolo.Parancsok & cli::Parancsban(Muvelet)) != 0;
       EXPECT_EQ(Sor.find("[" + Hosszu) != std::string::npos, Veszi) << Sor;

@@ -9,58 +9,14 @@
 #include "data/generalas.h"
 #include "data/veletlen.h"
 #include "support/cp1250.h"
+#include "support/csv_olvaso.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 
 namespace {
 
-using Rekord = std::vector<std::string>;
-
-// A CSV reader as spreadsheets read RFC 4180: quoted fields may hold commas,
-// line ends and doubled quotes. Fails the test on anything else.
-std::vector<Rekord> CsvOlvas(std::string_view Szoveg) {
-  std::vector<Rekord> Rekordok;
-  Rekord Sor;
-  std::string Mezo;
-  std::size_t i = 0;
-  while (i < Szoveg.size()) {
-    if (Szoveg[i] == '"') {
-      for (++i;; ++i) {
-        if (i >= Szoveg.size()) {
-          ADD_FAILURE() << "unterminated quote";
-          return Rekordok;
-        }
-        if (Szoveg[i] == '"') {
-          if (i + 1 < Szoveg.size() && Szoveg[i + 1] == '"') {
-            Mezo += '"';
-            ++i;
-          } else {
-            ++i;
-            break;
-          }
-        } else {
-          Mezo += Szoveg[i];
-        }
-      }
-    }
-    while (i < Szoveg.size() && Szoveg[i] != ',' && Szoveg[i] != '\r') {
-      EXPECT_NE(Szoveg[i], '"') << "a quote inside an unquoted field";
-      EXPECT_NE(Szoveg[i], '\n') << "a bare line feed";
-      Mezo += Szoveg[i++];
-    }
-    Sor.push_back(std::move(Mezo));
-    Mezo.clear();
-    if (i < Szoveg.size() && Szoveg[i] == ',') {
-      ++i;
-      continue;
-    }
-    EXPECT_EQ(Szoveg.substr(i, 2), "\r\n") << "a record ends in CR LF";
-    i += 2;
-    Rekordok.push_back(std::move(Sor));
-    Sor.clear();
-  }
-  return Rekordok;
-}
+using teszt::CsvOlvas;
+using Rekord = teszt::TCsvRekord;
 
 class KimutatasSzovegTest : public ::testing::Test {
  protected:

@@ -1,0 +1,94 @@
+#include "cli/kimutatas_parancs.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "cli/fajlnev_szoveg.h"
+#include "cli/kep_segedprogram.h"
+#include "cli/teljes_iras.h"
+#include "data/biztonsagos_iras.h"
+#include "listing/kimutatas.h"
+#include "listing/kimutatas_rajz.h"
+#include "listing/kimutatas_szoveg.h"
+#include "listing/svg_rajz.h"
+
+namespace cli {
+namespace {
+
+bool UgyanazAFajl(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Refuses, before anything is read, an output that would be the data file
+// itself or a PNG on a terminal.
+void KimenetEllenorzese(const TParancs& Parancs) {
+  const std::string& Adatfajl = Parancs.Fajlok.front();
+  struct stat Adat {};
+  const bool VanAdat = ::stat(Adatfajl.c_str(), &Adat) == 0;
+  struct stat Ki {};
+  if (!Parancs.Celfajl.empty()) {
+    if (VanAdat && ::stat(Parancs.Celfajl.c_str(), &Ki) == 0 && UgyanazAFajl(Ki, Adat)) {
+      throw std::runtime_error(FajlnevSzoveg(Parancs.Celfajl) +
+                               ": a célfájl maga az adatfájl; nem írok bele");
+    }
+    return;
+  }
+  if (VanAdat && ::fstat(STDOUT_FILENO, &Ki) == 0 && S_ISREG(Ki.st_mode) &&
+      UgyanazAFajl(Ki, Adat)) {
+    throw std::runtime_error(FajlnevSzoveg(Adatfajl) +
+                             ": a szabványos kimenet maga az adatfájl; nem írok bele");
+  }
+  if (Parancs.Formatum == TFormatum::Png && ::isatty(STDOUT_FILENO) == 1) {
+    throw std::runtime_error(
+        "a PNG-kép bináris adat, terminálra nem írom: irányítsa fájlba, vagy adja meg a "
+        "--celfajl kapcsolót");
+  }
+}
+
+std::string Tartalom(const TParancs& Parancs, const lista::TKimutatas& Adatok,
+                     const TUtf8Atalakito& Utf8) {
+  switch (Parancs.Formatum) {
+    case TFormatum::Szoveg:
+      return Utf8.Atalakit(lista::KimutatasTablazat(Adatok));
+    case TFormatum::Csv:
+      return Utf8.Atalakit(lista::KimutatasCsv(Adatok));
+    case TFormatum::Svg:
+    case TFormatum::Png:
+      break;
+  }
+  const lista::TBecsultMero Mero;
+  const lista::TRajz Rajz = lista::KimutatasRajz(Adatok, lista::TMutato::Osszeg, KepSzelesseg,
+                                                 lista::RajzMagassag(Adatok, KepSorMagassag), Mero);
+  const std::string Svg =
+      lista::SvgRajz(Rajz, [&Utf8](std::string_view Szoveg) { return Utf8.Atalakit(Szoveg); });
+  if (Parancs.Formatum == TFormatum::Svg) return Svg;
+  if (Rajz.Magassag > PngMaxMagassag) {
+    throw std::runtime_error("a PNG-kép túl magas lenne (" +
+                             std::to_string(static_cast<long long>(Rajz.Magassag)) + " képpont, " +
+                             std::to_string(Adatok.Tanszekek.size()) +
+                             " tanszék); az svg formátum bármekkora lehet");
+  }
+  return PngKep(Svg);
+}
+
+}  // namespace
+
+void Kimutatas(const TParancs& Parancs, const TUtf8Atalakito& Utf8) {
+  KimenetEllenorzese(Parancs);
+  const std::string Kesz = Tartalom(Parancs, lista::Kimutatas(Parancs.Fajlok.front()), Utf8);
+  if (Parancs.Celfajl.empty()) {
+    if (const int Hibakod = MindetIr(STDOUT_FILENO, {Kesz}); Hibakod != 0) {
+      throw std::runtime_error(std::string("a kimenet nem írható: ") + std::strerror(Hibakod));
+    }
+    return;
+  }
+  adat::TBiztonsagosFajl Fajl(Parancs.Celfajl);
+  Fajl.Ir(Kesz.data(), Kesz.size());
+  Fajl.Befejez();
+}
+
+}  // namespace cli

@@ -1,0 +1,25 @@
+// adatfeldolgozas-cli kimutatas: the summary of a data file as an aligned
+// text table, CSV (both UTF-8), an SVG or a PNG picture.
+//
+// It goes to standard output, or with --celfajl to that file, written safely
+// (data/biztonsagos_iras.h): the whole summary is made first, so a failure
+// leaves the old file as it was. A PNG is not written to a terminal; nothing
+// is written into the data file itself. The data file is read once.
+#pragma once
+
+#include "cli/kodolas.h"
+#include "cli/parancssor.h"
+
+namespace cli {
+
+// The picture's width, and its rows' height, in pixels.
+inline constexpr double KepSzelesseg = 1000;
+inline constexpr double KepSorMagassag = 24;
+// The tallest PNG picture made (QImage's and most viewers' limit).
+inline constexpr double PngMaxMagassag = 32767;
+
+// Fails with adat::THiba (the data file, the output file) or
+// std::runtime_error (its text UTF-8: the refusals, the PNG helper, stdout).
+void Kimutatas(const TParancs& Parancs, const TUtf8Atalakito& Utf8);
+
+}  // namespace cli

@@ -1,0 +1,239 @@
+// adatfeldolgozas-cli kimutatas end to end: the real program, its forms, its
+// output file, its refusals and failures, and its exit status.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "listing/kimutatas.h"
+#include "listing/kimutatas_szoveg.h"
+#include "support/cp1250.h"
+#include "support/csv_olvaso.h"
+#include "support/folyamat.h"
+#include "support/ideiglenes_mappa.h"
+#include "support/rekordok.h"
+
+extern char** environ;
+
+namespace {
+
+using teszt::TFutasEredmeny;
+
+class KimutatasCliTest : public ::testing::Test {
+ protected:
+  KimutatasCliTest() { EXPECT_EQ(Cli({"generalas", Ut("zova.dat")}).Kod, 0); }
+  // A build without the windows has no picture helper to make a PNG.
+  static bool VanKepSeged() {
+#ifdef KEP_SEGED_NELKUL
+    return false;
+#else
+    return true;
+#endif
+  }
+
+  TFutasEredmeny Cli(std::vector<std::string> Argumentumok,
+                     const std::string& Program = CLI_PROGRAM) {
+    Argumentumok.insert(Argumentumok.begin(), Program);
+    return teszt::ProgramFuttat(Argumentumok);
+  }
+  std::string Ut(const std::string& Nev) const { return Mappa / Nev; }
+
+  teszt::TIdeiglenesMappa Mappa;
+};
+
+// The default form is the aligned table; CSV reads back as the summary, row
+// by row; "-" reads the data file from standard input.
+TEST_F(KimutatasCliTest, TableAndCsv) {
+  const lista::TKimutatas Adatok = lista::Kimutatas(Ut("zova.dat"));
+  auto Eredmeny = Cli({"kimutatas", Ut("zova.dat")});
+  EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+  EXPECT_EQ(Eredmeny.Hiba, "");
+  EXPECT_EQ(Eredmeny.Ki, teszt::U(lista::KimutatasTablazat(Adatok)));
+  EXPECT_NE(Eredmeny.Ki.find("TTK   Informatika Szakmódszertani"), std::string::npos)
+      << Eredmeny.Ki;
+
+  for (const std::vector<std::string>& Argumentumok : std::vector<std::vector<std::string>>{
+           {"kimutatas", "--formatum", "csv", Ut("zova.dat")},
+           {"-fcsv", "kimutatas", "--celfajl=-", Ut("zova.dat")}}) {
+    Eredmeny = Cli(Argumentumok);
+    EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+    const auto Rekordok = teszt::CsvOlvas(Eredmeny.Ki);
+    ASSERT_EQ(Rekordok.size(), 1 + Adatok.Tanszekek.size());
+    EXPECT_EQ(Rekordok[0], (teszt::TCsvRekord{"Kar", "Tanszék", "Létszám", "Összeg", "Átlag"}));
+    for (std::size_t i = 0; i < Adatok.Tanszekek.size(); ++i) {
+      const auto& T = Adatok.Tanszekek[i];
+      EXPECT_EQ(Rekordok[i + 1],
+                (teszt::TCsvRekord{teszt::U(lista::TanszekKara(Adatok, i).Adat.Nev),
+                                   teszt::U(T.Nev), std::to_string(T.Letszam),
+                                   std::to_string(T.Osszeg), std::to_string(*T.Atlag())}));
+    }
+  }
+
+  Eredmeny = teszt::ProgramFuttat(
+      {"/bin/sh", "-c", "exec \"$0\" kimutatas -f csv - < \"$1\"", CLI_PROGRAM, Ut("zova.dat")});
+  EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+  EXPECT_EQ(Eredmeny.Ki, teszt::U(lista::KimutatasCsv(Adatok)));
+}
+
+// The pictures: an SVG document with a bar for each department, a PNG image;
+// to standard output or to a file written safely.
+TEST_F(KimutatasCliTest, Pictures) {
+  auto Svg = Cli({"kimutatas", "-f", "svg", Ut("zova.dat")});
+  EXPECT_EQ(Svg.Kod, 0) << Svg.Hiba;
+  EXPECT_TRUE(Svg.Ki.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")) << Svg.Ki;
+  std::size_t Savok = 0;
+  for (auto i = Svg.Ki.find("class=\"sav\""); i != std::string::npos;
+       i = Svg.Ki.find("class=\"sav\"", i + 1)) {
+    ++Savok;
+  }
+  EXPECT_EQ(Savok, 10u);
+  EXPECT_NE(Svg.Ki.find(">Informatika Szakmódszertani</text>"), std::string::npos);
+
+  if (!VanKepSeged()) GTEST_SKIP() << "built without the windows: no PNG helper";
+  const auto Png = Cli({"kimutatas", "-f", "png", Ut("zova.dat")});
+  ASSERT_EQ(Png.Kod, 0) << Png.Hiba;
+  EXPECT_TRUE(Png.Ki.starts_with("\x89PNG\r\n\x1a\n"));
+
+  // To a file: the same bytes; an existing file is replaced whole.
+  teszt::FajlIr(Ut("kep.png"), std::string("régi"));
+  for (const auto& [Formatum, Varhato] : {std::pair{"svg", Svg.Ki}, std::pair{"png", Png.Ki}}) {
+    const auto Fajlba = Cli({"kimutatas", "-f", Formatum, "-o", Ut("kep.png"), Ut("zova.dat")});
+    EXPECT_EQ(Fajlba.Kod, 0) << Fajlba.Hiba;
+    EXPECT_EQ(Fajlba.Ki, "");
+    EXPECT_EQ(teszt::FajlOlvas(Ut("kep.png")), Varhato) << Formatum;
+  }
+  EXPECT_EQ(teszt::Bejegyzesek(Mappa.Ut()), (std::vector<std::string>{"kep.png", "zova.dat"}));
+}
+
+// A file the listing refuses: status 1, its reason, nothing written, and an
+// existing output file left as it was.
+TEST_F(KimutatasCliTest, FailuresExitWith1AndWriteNothing) {
+  std::string Hibas = teszt::Bajtok(teszt::Vaz("EKTDDDD"));
+  Hibas[5 * 76] = 7;  // record 6's level
+  teszt::FajlIr(Ut("hibas.dat"), Hibas);
+  teszt::FajlIr(Ut("ures.dat"), std::string());
+  teszt::FajlIr(Ut("regi.csv"), std::string("régi"));
+  struct TEset {
+    std::vector<std::string> Argumentumok;
+    std::string Szoveg;
+  };
+  for (const auto& Eset : {
+           TEset{{"kimutatas", Ut("hibas.dat")},
+                 "hibas.dat: Hibás adat a(z) 6. rekordban: a szint értéke 7"},
+           TEset{{"kimutatas", "-f", "csv", "-o", Ut("regi.csv"), Ut("hibas.dat")},
+                 "Hibás adat a(z) 6."},
+           TEset{{"kimutatas", "-f", "svg", Ut("ures.dat")}, "ures.dat: Read past end of file"},
+           TEset{{"kimutatas", "-f", "svg", Ut("nincs.dat")}, "nincs.dat: File not found"},
+           TEset{{"kimutatas", "-o", Ut("nincs/a.txt"), Ut("zova.dat")}, "Invalid filename"},
+           TEset{{"kimutatas", "-o", Ut("zova.dat"), Ut("zova.dat")},
+                 "zova.dat: a célfájl maga az adatfájl; nem írok bele"},
+       }) {
+    const auto Eredmeny = Cli(Eset.Argumentumok);
+    EXPECT_EQ(Eredmeny.Kod, 1) << Eset.Szoveg;
+    EXPECT_EQ(Eredmeny.Ki, "");
+    EXPECT_NE(Eredmeny.Hiba.find(Eset.Szoveg), std::string::npos) << Eredmeny.Hiba;
+  }
+  EXPECT_EQ(teszt::FajlOlvas(Ut("regi.csv")), "régi");
+  EXPECT_EQ(teszt::Bejegyzesek(Mappa.Ut()),
+            (std::vector<std::string>{"hibas.dat", "regi.csv", "ures.dat", "zova.dat"}));
+
+  // Into the data file through the shell: refused, the file untouched.
+  const std::string Eredeti = teszt::FajlOlvas(Ut("zova.dat"));
+  const auto Onmaga =
+      teszt::ProgramFuttat({"/bin/sh", "-c", "exec \"$0\" kimutatas -f csv \"$1\" >> \"$1\"",
+                            CLI_PROGRAM, Ut("zova.dat")});
+  EXPECT_EQ(Onmaga.Kod, 1);
+  EXPECT_NE(Onmaga.Hiba.find("a szabványos kimenet maga az adatfájl"), std::string::npos);
+  EXPECT_EQ(teszt::FajlOlvas(Ut("zova.dat")), Eredeti);
+}
+
+TEST_F(KimutatasCliTest, UsageErrorsExitWith2) {
+  for (const auto& [Argumentumok, Ok] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"kimutatas"}, "hiányzik a fájlnév"},
+           {{"kimutatas", "-f", "pdf", Ut("zova.dat")},
+            "ismeretlen formátum: \"pdf\" (szoveg, csv, svg vagy png)"},
+           {{"kimutatas", "-l", "30", Ut("zova.dat")},
+            "a(z) kimutatas parancsnak nincs -l kapcsolója"},
+           {{"lista", "sima", "-f", "csv", Ut("zova.dat")},
+            "a(z) lista parancsnak nincs -f kapcsolója"},
+       }) {
+    const auto Eredmeny = Cli(Argumentumok);
+    EXPECT_EQ(Eredmeny.Kod, 2) << Ok;
+    EXPECT_EQ(Eredmeny.Ki, "");
+    EXPECT_EQ(Eredmeny.Hiba,
+              "adatfeldolgozas-cli: " + Ok + "\nPróbálja: adatfeldolgozas-cli --help\n");
+  }
+}
+
+// A PNG is never written to a terminal; the text forms are.
+TEST_F(KimutatasCliTest, NoPngOnATerminal) {
+  const auto Terminalon = [&](const std::string& Formatum) {
+    int Mester = -1, Szolga = -1;
+    EXPECT_EQ(::openpty(&Mester, &Szolga, nullptr, nullptr, nullptr), 0);
+    posix_spawn_file_actions_t Muveletek;
+    posix_spawn_file_actions_init(&Muveletek);
+    posix_spawn_file_actions_adddup2(&Muveletek, Szolga, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&Muveletek, Szolga, STDERR_FILENO);
+    std::vector<std::string> Szavak = {CLI_PROGRAM, "kimutatas", "-f", Formatum, Ut("zova.dat")};
+    std::vector<char*> Argv;
+    for (auto& Szo : Szavak) Argv.push_back(Szo.data());
+    Argv.push_back(nullptr);
+    pid_t Gyermek = 0;
+    EXPECT_EQ(::posix_spawn(&Gyermek, Argv[0], &Muveletek, nullptr, Argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&Muveletek);
+    ::close(Szolga);
+    std::string Kiirt;
+    char Puffer[4096];
+    for (ssize_t n; (n = ::read(Mester, Puffer, sizeof Puffer)) > 0;)
+      Kiirt.append(Puffer, static_cast<std::size_t>(n));
+    ::close(Mester);
+    int Allapot = 0;
+    ::waitpid(Gyermek, &Allapot, 0);
+    return std::pair{WIFEXITED(Allapot) ? WEXITSTATUS(Allapot) : -1, Kiirt};
+  };
+  const auto [Kod, Kiirt] = Terminalon("png");
+  EXPECT_EQ(Kod, 1);
+  EXPECT_NE(Kiirt.find("a PNG-kép bináris adat, terminálra nem írom"), std::string::npos) << Kiirt;
+  EXPECT_EQ(Kiirt.find("PNG\r\n"), std::string::npos);
+  EXPECT_EQ(Terminalon("csv").first, 0);
+}
+
+// The text path needs no window library: the tool links no Qt, and without
+// its picture helper every form but PNG works; PNG says what is missing.
+TEST_F(KimutatasCliTest, OnlyPngNeedsTheHelper) {
+  EXPECT_EQ(teszt::FajlOlvas(CLI_PROGRAM).find("libQt"), std::string::npos);
+  const std::string Magaban = Ut("adatfeldolgozas-cli");
+  std::filesystem::copy_file(CLI_PROGRAM, Magaban);
+  std::filesystem::permissions(Magaban, std::filesystem::perms::owner_all);
+  for (const char* Formatum : {"szoveg", "csv", "svg"}) {
+    EXPECT_EQ(Cli({"kimutatas", "-f", Formatum, Ut("zova.dat")}, Magaban).Kod, 0) << Formatum;
+  }
+  const auto Png = Cli({"kimutatas", "-f", "png", Ut("zova.dat")}, Magaban);
+  EXPECT_EQ(Png.Kod, 1);
+  EXPECT_EQ(Png.Ki, "");
+  EXPECT_NE(Png.Hiba.find("a PNG-kép nem készült el: nem található a segédprogramja "
+                          "(adatfeldolgozas-kep"),
+            std::string::npos)
+      << Png.Hiba;
+}
+
+// A picture taller than a PNG may be: refused with the reason; SVG has no limit.
+TEST_F(KimutatasCliTest, APngTooTallIsRefused) {
+  std::string Betuk = "EK";
+  for (int i = 0; i < 1400; ++i) Betuk += "TD";
+  teszt::FajlIr(Ut("sok.dat"), teszt::Vaz(Betuk));
+  const auto Png = Cli({"kimutatas", "-f", "png", Ut("sok.dat")});
+  EXPECT_EQ(Png.Kod, 1);
+  EXPECT_NE(Png.Hiba.find("a PNG-kép túl magas lenne (33712 képpont, 1400 tanszék)"),
+            std::string::npos)
+      << Png.Hiba;
+  EXPECT_EQ(Cli({"kimutatas", "-f", "svg", Ut("sok.dat")}).Kod, 0);
+}
+
+}  // namespace
