@@ -1,6 +1,7 @@
 # Installation and the Debian package.
-#   cmake --install build --prefix /usr/local   the three programs, the desktop entry,
-#                         icon, metainfo, manual pages, bash completion, copyright, changelog
+#   cmake --install build --prefix /usr/local   the three programs, the command line's
+#                         picture helper, the desktop entry, icon, metainfo, manual pages,
+#                         bash completion, copyright, changelog
 #   (cd build && cpack -G DEB)                  adatfeldolgozas_<version>_<arch>.deb
 # The package's dependencies are found by dpkg-shlibdeps from the programs.
 # Files made from a template or compressed go to build/csomagolas/.
@@ -29,13 +30,23 @@ if(ADATFELDOLGOZAS_UI)
   list(APPEND Programok adatfeldolgozas adatfeldolgozas-fejlesztoi)
 endif()
 install(TARGETS ${Programok} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(Telepitettek "")
+foreach(Program IN LISTS Programok)
+  list(APPEND Telepitettek ${CMAKE_INSTALL_BINDIR}/${Program})
+endforeach()
+# adatfeldolgozas-cli's PNG helper: no command of its own, so not on PATH; the
+# tool finds it from its own place (KepSegedMappa, set in CMakeLists.txt).
+if(TARGET adatfeldolgozas-kep)
+  install(TARGETS adatfeldolgozas-kep RUNTIME DESTINATION ${KepSegedMappa})
+  list(APPEND Telepitettek ${KepSegedMappa}/adatfeldolgozas-kep)
+endif()
 # Stripping (cpack, cmake --install --strip) also drops the compiler's notes
 # in .comment, as Debian's own packaging does.
-foreach(Program IN LISTS Programok)
+foreach(Program IN LISTS Telepitettek)
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
       execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
-                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${Program}\"
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${Program}\"
                       COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 endforeach()

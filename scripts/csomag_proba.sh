@@ -96,6 +96,13 @@ adatfeldolgozas-cli generalas "$munka/zova.dat"
 [ "$(adatfeldolgozas-cli maxtanszek "$munka/zova.dat")" = 13 ] || hiba "maxtanszek of the first file is not 13"
 adatfeldolgozas-cli lista osszegfok "$munka/zova.dat" > "$munka/lista.txt"
 grep -q 'Informatika Szakmódszertani' "$munka/lista.txt" || hiba "the listing lacks its accented text"
+# The summary, and its PNG through the installed helper in libexec.
+adatfeldolgozas-cli kimutatas "$munka/zova.dat" | grep -q '^ZOVA  egyetem összesen  *79  *3881000' ||
+  hiba "the summary's university total is not that of the first file"
+env -u DISPLAY -u WAYLAND_DISPLAY adatfeldolgozas-cli kimutatas -f png -o "$munka/kep.png" "$munka/zova.dat" ||
+  hiba "the summary's PNG picture fails"
+[ "$(head -c 8 "$munka/kep.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+  hiba "the summary's PNG picture is no PNG"
 
 # The window programs start and keep running until they are told to end.
 for program in adatfeldolgozas adatfeldolgozas-fejlesztoi; do
