@@ -45,6 +45,8 @@ class TfmFoAblak : public QMainWindow {
   void miKilepClick();
   void miNevjegyClick();
   void miQtNevjegyClick();
+  // "&Kimutatás" in "&Kimenet": the current file's summary in a window of its own.
+  void miKimutatasClick();
 
   // Opens the file at Ut as "&Megnyit" does once the file is chosen: from the
   // command line, a file dropped on the window, a recent file.
@@ -71,6 +73,8 @@ class TfmFoAblak : public QMainWindow {
   void AblakBeallitasa();
   void KimenetLetrehozasa();
   void MenuLetrehozasa();
+  // Appends "&Kimutatás" to "&Kimenet", enabled with the listing menu.
+  void KimutatasMenuPont();
   void HelyBeallitasa();
   void ParameterAblakLetrehozasa();
 

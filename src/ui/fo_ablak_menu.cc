@@ -112,6 +112,7 @@ void TfmFoAblak::MenuLetrehozasa() {
 
   // What leaves the window: the listing printed or saved, the summary.
   mmKimenet = Almenu(mmFoMenu, "mmKimenet", "&Kimenet", "A lista nyomtatása és mentése");
+  KimutatasMenuPont();
 
   QMenu* mmSugo = Almenu(mmFoMenu, "mmSugo", "&Súgó", "Súgó");
   Pontok(mmSugo, SugoMenuPontok);
