@@ -265,8 +265,10 @@ TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesse
     }
     Y += Sor;
   }
+  // The zero: a pixel wide, just left of it, so that no bar covers it.
   if (TanszekekTeteje >= 0 && Tartomany > 0) {
-    Rajz.Vonalak.push_back({Nulla, TanszekekTeteje, Nulla, TanszekekAlja, Tengely});
+    Rajz.Teglalapok.push_back(
+        {Nulla - 1, TanszekekTeteje, 1, TanszekekAlja - TanszekekTeteje, Tengely, {}});
   }
   return Rajz;
 }
