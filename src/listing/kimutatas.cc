@@ -82,7 +82,7 @@ TKimutatas Kimutatas(const std::string& FajlNev) {
   return std::move(Gyujto.Eredmeny);
 }
 
-std::string MegjelenitettNev(const TKimutatasEgyseg& Egyseg, TKimutatasSzint Szint) {
+std::string_view MegjelenitettNev(const TKimutatasEgyseg& Egyseg, TKimutatasSzint Szint) {
   if (!Egyseg.Megnyitott) {
     switch (Szint) {
       case TKimutatasSzint::Tanszek:

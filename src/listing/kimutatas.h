@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/elem.h"
@@ -68,6 +69,7 @@ enum class TKimutatasSzint { Tanszek, Kar, Egyetem };
 // The name to show (Windows-1250): the record's name, "(névtelen)" for an
 // empty one, "(nincs tanszék)", "(nincs kar)" or "(nincs egyetem)" when no
 // record opened the unit.
-std::string MegjelenitettNev(const TKimutatasEgyseg& Egyseg, TKimutatasSzint Szint);
+// The text it points to lives as long as Egyseg.
+std::string_view MegjelenitettNev(const TKimutatasEgyseg& Egyseg, TKimutatasSzint Szint);
 
 }  // namespace lista

@@ -129,18 +129,19 @@ TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesse
   for (const TKimutatasEgyetem& Egyetem : Kimutatas.Egyetemek) {
     for (std::size_t k = Egyetem.KarEleje; k < Egyetem.KarVege; ++k, ++KarSorszam) {
       const TKimutatasKar& Kar = Kimutatas.Karok[k];
-      Sorok.push_back({TRajzSor::Kar, MegjelenitettNev(Kar.Adat, TKimutatasSzint::Kar),
+      Sorok.push_back({TRajzSor::Kar, std::string(MegjelenitettNev(Kar.Adat, TKimutatasSzint::Kar)),
                        Szamok(Kar.Adat), &Kar.Adat, k, KarSorszam});
       for (std::size_t t = Kar.TanszekEleje; t < Kar.TanszekVege; ++t) {
         const TKimutatasEgyseg& Tanszek = Kimutatas.Tanszekek[t];
-        Sorok.push_back({TRajzSor::Tanszek, MegjelenitettNev(Tanszek, TKimutatasSzint::Tanszek),
+        Sorok.push_back({TRajzSor::Tanszek,
+                         std::string(MegjelenitettNev(Tanszek, TKimutatasSzint::Tanszek)),
                          Szamok(Tanszek), &Tanszek, t, KarSorszam});
       }
     }
-    Sorok.push_back(
-        {TRajzSor::Egyetem,
-         MegjelenitettNev(Egyetem.Adat, TKimutatasSzint::Egyetem) + " \xF6sszesen",  // összesen
-         Szamok(Egyetem.Adat), &Egyetem.Adat});
+    Sorok.push_back({TRajzSor::Egyetem,
+                     std::string(MegjelenitettNev(Egyetem.Adat, TKimutatasSzint::Egyetem)) +
+                         " \xF6sszesen",  // összesen
+                     Szamok(Egyetem.Adat), &Egyetem.Adat});
   }
 
   TRajz Rajz;
