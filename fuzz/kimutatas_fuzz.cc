@@ -1,0 +1,91 @@
+// Arbitrary bytes as a data file to the summary, against the sum-graded
+// listing of the same file (at page length 20: the grouping does not depend
+// on it).
+//
+// Both fail, with the same text, or neither does. When neither does, the
+// listing has one record line for each record and one sum line for each
+// department, faculty and university of the summary; its last line is the
+// last university's sum line, showing that total; each faculty's figures add
+// up from its departments', each university's from its faculties', and the
+// departments are employees of the file, no more.
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <string>
+
+#include "bemenet.h"
+#include "data/fajl_hiba.h"
+#include "lapok_ellenorzese.h"
+#include "lista_futtatas.h"
+#include "listing/kimutatas.h"
+#include "listing/osszegfok_lista.h"
+#include "memoria_fajl.h"
+
+namespace {
+
+template <typename Egysegek, typename F>
+void Osszeadodik(const lista::TKimutatasEgyseg& Osszes, const Egysegek& Tagok, std::size_t Eleje,
+                 std::size_t Vege, F&& Adata, const char* Mi) {
+  std::int64_t Osszeg = 0, Letszam = 0;
+  for (std::size_t i = Eleje; i < Vege; ++i) {
+    Osszeg += Adata(Tagok[i]).Osszeg;
+    Letszam += Adata(Tagok[i]).Letszam;
+  }
+  fuzz::Elvar(Osszeg == Osszes.Osszeg && Letszam == Osszes.Letszam, Mi);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Meret) {
+  const std::string& Ut = fuzz::BemenetFajlba(Adat, Meret);
+  const fuzz::TBemenet Bemenet = fuzz::Felmer(Adat, Meret);
+  const auto Lista = fuzz::Listaz(lista::OsszegfokLista, Ut, 20);
+  std::optional<lista::TKimutatas> Kimutatas;
+  std::optional<std::string> Hiba;
+  try {
+    Kimutatas = lista::Kimutatas(Ut);
+  } catch (const adat::TFajlHiba& Kivetel) {
+    Hiba = Kivetel.Cp1250();
+  }
+  fuzz::Elvar(Hiba == Lista.Hiba, "ugyanaz a hiba, mint az összegfokozatos listáé");
+  if (Hiba) return 0;
+
+  fuzz::LapokEllenoriz(Lista);
+  const auto Sorok = fuzz::RekordSorok(Lista);
+  fuzz::Elvar(Sorok.size() == Bemenet.Rekordok + Kimutatas->Tanszekek.size() +
+                                  Kimutatas->Karok.size() + Kimutatas->Egyetemek.size(),
+              "rekordonként egy sor, egységenként egy összegsor");
+  // The last line: the last university's total (no figure for 0 but on an
+  // employee-level record, which shows one always).
+  const std::string& Utolso = Sorok.back();
+  const std::string Fizu = Utolso.size() > 68 ? Utolso.substr(Utolso.find_first_not_of(' ', 68)) : "";
+  const std::int64_t Vegosszeg = Kimutatas->Egyetemek.back().Adat.Osszeg;
+  fuzz::Elvar(Fizu.empty() ? Vegosszeg == 0 : std::stoll(Fizu) == Vegosszeg,
+              "az utolsó sor az egyetem összege");
+
+  std::size_t Tanszek = 0, Kar = 0;
+  for (const auto& Egyetem : Kimutatas->Egyetemek) {
+    fuzz::Elvar(Egyetem.KarEleje == Kar && Egyetem.KarVege > Kar, "az egyetem karai sorban");
+    Kar = Egyetem.KarVege;
+    Osszeadodik(Egyetem.Adat, Kimutatas->Karok, Egyetem.KarEleje, Egyetem.KarVege,
+                [](const lista::TKimutatasKar& K) -> const lista::TKimutatasEgyseg& { return K.Adat; },
+                "az egyetem a karjai összege");
+  }
+  fuzz::Elvar(Kar == Kimutatas->Karok.size(), "minden kar egy egyetemé");
+  std::int64_t Dolgozok = 0;
+  for (const auto& K : Kimutatas->Karok) {
+    fuzz::Elvar(K.TanszekEleje == Tanszek && K.TanszekVege > Tanszek, "a kar tanszékei sorban");
+    Tanszek = K.TanszekVege;
+    Osszeadodik(K.Adat, Kimutatas->Tanszekek, K.TanszekEleje, K.TanszekVege,
+                [](const lista::TKimutatasEgyseg& T) -> const lista::TKimutatasEgyseg& { return T; },
+                "a kar a tanszékei összege");
+  }
+  fuzz::Elvar(Tanszek == Kimutatas->Tanszekek.size(), "minden tanszék egy karé");
+  for (const auto& T : Kimutatas->Tanszekek) {
+    fuzz::Elvar(T.Letszam >= 0, "nemnegatív létszám");
+    Dolgozok += T.Letszam;
+  }
+  fuzz::Elvar(static_cast<std::size_t>(Dolgozok) <= Bemenet.Rekordok, "legfeljebb annyi dolgozó, ahány rekord");
+  return 0;
+}
