@@ -1,0 +1,30 @@
+// adatfeldolgozas-kimutataskep KEP.png ADATFAJL: the README's picture of the
+// summary window. Generates ADATFAJL through "&Generál", opens "&Kimutatás"
+// and saves its window, at its opening size, as it is painted. Run it on a
+// real display platform (scripts/kimutatas_kep.sh runs it under Xvfb).
+#include <QApplication>
+#include <QPixmap>
+#include <QTest>
+#include <cstdio>
+
+#include "ablak_kornyezet.h"
+#include "ui/kimutatas_ablak.h"
+
+int main(int argc, char** argv) {
+  QApplication Alkalmazas(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s KEP.png ADATFAJL\n", argv[0]);
+    return 2;
+  }
+  teszt::TAblakKornyezet Kornyezet;
+  Kornyezet.Ablak.show();
+  Kornyezet.General(argv[2]);
+  Kornyezet.Valaszt("miKimutatas");
+  auto* Ablak = Kornyezet.Ablak.findChild<ablak::TfmKimutatas*>();
+  QTest::qWait(500);
+  if (!Kornyezet.Parbeszed.Hibak.isEmpty() || Ablak == nullptr) {
+    std::fprintf(stderr, "%s\n", qPrintable(Kornyezet.Parbeszed.Hibak.join('\n')));
+    return 1;
+  }
+  return Ablak->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}
