@@ -29,7 +29,13 @@ struct TRajzSor {
   const TKimutatasEgyseg* Egyseg = nullptr;
   std::size_t Index = 0;       // a department's index
   std::size_t KarSorszam = 0;  // which faculty, counting from 0
+  double NevMinta = 0;         // the name's width at MintaMeret
 };
+
+// Texts are measured once, at this size; at the size drawn their widths are
+// taken in proportion, with Raadas to spare for the font's hinting.
+constexpr double MintaMeret = 10;
+constexpr double Raadas = 1.06;
 
 double Ertek(const TKimutatasEgyseg& Egyseg, TMutato Mutato) {
   switch (Mutato) {
@@ -153,39 +159,33 @@ TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesse
   Rajz.Teglalapok.push_back({0, 0, Rajz.Szelesseg, Rajz.Magassag, Feher, {}});
   const double Hasznos = Rajz.Szelesseg - 2 * Margo;
 
-  // Columns: names, bars, then the three figures right-aligned at the right.
-  // The widest name (a department's indented by one em) and figures at Meret.
-  struct TOszlopok {
-    double Nev = 0;
-    std::array<double, 3> Szamok{};
-  };
-  const auto Oszlopok = [&](double Meret) {
-    TOszlopok Szeles;
-    for (const TRajzSor& Egy : Sorok) {
-      const bool Felkover = Egy.Fajta != TRajzSor::Tanszek;
-      for (std::size_t i = 0; i < 3; ++i) {
-        Szeles.Szamok[i] =
-            std::max(Szeles.Szamok[i], std::ceil(Mero.Szelesseg(Egy.Szamok[i], Meret, Felkover)));
-      }
-      if (Egy.Fajta == TRajzSor::Tanszek) {
-        Szeles.Nev = std::max(Szeles.Nev, Meret + Mero.Szelesseg(Egy.Nev, Meret, false));
-      } else if (Egy.Fajta != TRajzSor::Cim) {
-        Szeles.Nev = std::max(Szeles.Nev, Mero.Szelesseg(Egy.Nev, Meret, true));
-      }
+  // Columns: names, bars, then the three figures right-aligned at the right:
+  // the widest name (a department's indented by an em) and figures, measured
+  // once at MintaMeret.
+  double NevMinta = 0;
+  std::array<double, 3> SzamMinta{};
+  for (TRajzSor& Egy : Sorok) {
+    const bool Felkover = Egy.Fajta != TRajzSor::Tanszek;
+    for (std::size_t i = 0; i < 3; ++i) {
+      SzamMinta[i] = std::max(SzamMinta[i], Mero.Szelesseg(Egy.Szamok[i], MintaMeret, Felkover));
     }
-    return Szeles;
-  };
+    if (Egy.Fajta == TRajzSor::Cim) continue;
+    Egy.NevMinta = Mero.Szelesseg(Egy.Nev, MintaMeret, Felkover);
+    const double Behuzva = Egy.Fajta == TRajzSor::Tanszek ? MintaMeret : 0;
+    NevMinta = std::max(NevMinta, Behuzva + Egy.NevMinta);
+  }
   // The text is 0.6 of a row, or smaller where the names and figures with
   // the four gaps between them (an em each) would leave the bars less than a
   // quarter of the width; never below BetuMin (then names are shortened).
-  const TOszlopok Minta = Oszlopok(10);
-  const double Emek = (Minta.Nev + Minta.Szamok[0] + Minta.Szamok[1] + Minta.Szamok[2]) / 10 + 4;
+  const double Emek =
+      Raadas * (NevMinta + SzamMinta[0] + SzamMinta[1] + SzamMinta[2]) / MintaMeret + 4;
   const double Betu = std::max(BetuMin, std::min(Sor * 0.6, Hasznos * 0.75 / Emek));
-  const double Koz = std::round(Betu);  // the gap between columns
-  const double Behuzas = Betu;          // departments stand under their faculty's name
-  const TOszlopok Szeles = Oszlopok(Betu);
-  double NevSzeles = Szeles.Nev;
-  const std::array<double, 3>& SzamSzeles = Szeles.Szamok;
+  const double Arany = Betu / MintaMeret * Raadas;  // a width at MintaMeret -> at Betu
+  const double Koz = std::round(Betu);              // the gap between columns
+  const double Behuzas = Betu;                      // departments stand under their faculty's name
+  double NevSzeles = std::ceil(NevMinta * Arany);
+  std::array<double, 3> SzamSzeles{};
+  for (std::size_t i = 0; i < 3; ++i) SzamSzeles[i] = std::ceil(SzamMinta[i] * Arany);
   const double Szamoknak = SzamSzeles[0] + SzamSzeles[1] + SzamSzeles[2] + 3 * Koz;
   // The bars keep a fifth of the width at least; names give way first.
   NevSzeles = std::ceil(std::clamp(
@@ -209,6 +209,12 @@ TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesse
   const double Nulla = SavX + (Tartomany > 0 ? std::round(SavSzeles * -Legkisebb / Tartomany) : 0);
   const double SavKoz = std::round(Sor * 0.2);  // above and below a bar, in its row
 
+  // A row's name as it fits Szeles: measured again only when its width in
+  // proportion does not fit.
+  const auto Elfer = [&](const TRajzSor& Egy, double Szeles) {
+    if (Egy.NevMinta * Arany <= Szeles) return Egy.Nev;
+    return Rovidit(Egy.Nev, Szeles, Betu, Egy.Fajta != TRajzSor::Tanszek, Mero);
+  };
   const auto Szoveg = [&](double X, double Alap, std::string Mit, bool Felkover, TIgazitas Hova) {
     Rajz.Feliratok.push_back({X, Alap, std::move(Mit), Betu, Felkover, Hova, Fekete});
   };
@@ -232,20 +238,18 @@ TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesse
         break;
       case TRajzSor::Kar:
         Rajz.Teglalapok.push_back({Margo, Y + 1, Rajz.Szelesseg - 2 * Margo, Sor - 2, KarSav, {}});
-        Szoveg(Margo, Alapvonal, Rovidit(Egy.Nev, NevSzeles, Betu, true, Mero), true,
-               TIgazitas::Balra);
+        Szoveg(Margo, Alapvonal, Elfer(Egy, NevSzeles), true, TIgazitas::Balra);
         break;
       case TRajzSor::Egyetem:
         Rajz.Teglalapok.push_back(
             {Margo, Y + 1, Rajz.Szelesseg - 2 * Margo, Sor - 2, EgyetemSav, {}});
-        Szoveg(Margo, Alapvonal, Rovidit(Egy.Nev, NevSzeles, Betu, true, Mero), true,
-               TIgazitas::Balra);
+        Szoveg(Margo, Alapvonal, Elfer(Egy, NevSzeles), true, TIgazitas::Balra);
         break;
       case TRajzSor::Tanszek: {
         if (TanszekekTeteje < 0) TanszekekTeteje = Y;
         TanszekekAlja = Y + Sor;
-        Szoveg(Margo + Behuzas, Alapvonal, Rovidit(Egy.Nev, NevSzeles - Behuzas, Betu, false, Mero),
-               false, TIgazitas::Balra);
+        Szoveg(Margo + Behuzas, Alapvonal, Elfer(Egy, NevSzeles - Behuzas), false,
+               TIgazitas::Balra);
         const double v = Ertek(*Egy.Egyseg, Mutato);
         if (Tartomany > 0 && v != 0) {
           const double Hossz = SavSzeles * std::abs(v) / Tartomany;

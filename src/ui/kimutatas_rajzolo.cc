@@ -23,11 +23,14 @@ QFont RajzBetu(double Meret, bool Felkover) {
 
 double TQtSzovegMero::Szelesseg(std::string_view Szoveg, double Meret, bool Felkover) const {
   const auto Kulcs = std::pair{Kepponttok(Meret), Felkover};
-  auto Metrika = Metrikak.find(Kulcs);
-  if (Metrika == Metrikak.end()) {
-    Metrika = Metrikak.emplace(Kulcs, QFontMetricsF(RajzBetu(Meret, Felkover))).first;
+  auto Betu = Betuk.find(Kulcs);
+  if (Betu == Betuk.end()) {
+    Betu = Betuk.emplace(Kulcs, TBetuMeret{QFontMetricsF(RajzBetu(Meret, Felkover)), {}}).first;
   }
-  return Metrika->second.horizontalAdvance(Dekodolo(Szoveg));
+  auto& [Metrika, Szelessegek] = Betu->second;
+  const auto [Hely, Uj] = Szelessegek.try_emplace(std::string(Szoveg), 0.0);
+  if (Uj) Hely->second = Metrika.horizontalAdvance(Dekodolo(Szoveg));
+  return Hely->second;
 }
 
 void RajzFestes(QPainter& Festo, const lista::TRajz& Rajz, const QRectF& Lathato) {

@@ -7,7 +7,9 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <map>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "listing/kimutatas_rajz.h"
@@ -21,13 +23,19 @@ namespace ablak {
 // size (whole pixels) and weight the plan asks for.
 QFont RajzBetu(double Meret, bool Felkover);
 
+// Measures with RajzBetu, remembering every width it has measured: a chart
+// laid out again (a resized window) measures nothing twice.
 class TQtSzovegMero : public lista::TSzovegMero {
  public:
   double Szelesseg(std::string_view Szoveg, double Meret, bool Felkover) const override;
 
  private:
+  struct TBetuMeret {
+    QFontMetricsF Metrika;
+    std::unordered_map<std::string, double> Szelessegek;
+  };
   mutable TCp1250Dekodolo Dekodolo;
-  mutable std::map<std::pair<int, bool>, QFontMetricsF> Metrikak;
+  mutable std::map<std::pair<int, bool>, TBetuMeret> Betuk;
 };
 
 // Paints the parts of Rajz that meet Lathato (logical coordinates): the
