@@ -2,6 +2,7 @@
 // listings of the staff register, without a window.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,16 @@
 #include "data/biztonsagos_iras.h"
 
 namespace {
+
+// Throwing a failure needs memory too: the C++ library sets some aside at
+// start for it, and where not even that could be had, running out of memory
+// would end in std::terminate instead of its message. A start without room to
+// work is told at once, before anything could throw.
+bool VanHely() {
+  void* Proba = std::malloc(std::size_t{256} * 1024);
+  std::free(Proba);
+  return Proba != nullptr;
+}
 
 int Fo(int argc, char** argv) {
   const std::vector<std::string> Argumentumok(argv + 1, argv + argc);
@@ -54,6 +65,10 @@ int Fo(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!VanHely()) {
+    cli::Hibauzenet(cli::MemoriaHiba);
+    return 1;
+  }
   adat::FajlmeretKorlatHibakent();
   // Every allocation, from the arguments to the output buffer and the
   // failure's own text, runs inside this guard.

@@ -234,6 +234,7 @@ TEST(MemoriaTest, EveryLimitGivesTheWorkOrAMessage) {
        std::vector<std::vector<std::string>>{{"--help"},
                                              {"lista", "sima", Ut},
                                              {"maxtanszek", Ut},
+                                             {"kimutatas", "-f", "csv", Ut},
                                              {"generalas", Mappa / "uj.dat"}}) {
     const auto Korlat = teszt::ProgramFuttat([&] {
       std::vector<std::string> P = {CLI_NYERS_PROGRAM};
