@@ -11,9 +11,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "data/biztonsagos_iras.h"
 #include "ui/eger_mutato.h"
@@ -25,6 +28,9 @@ namespace {
 
 // The size it opens at: the main window's described size.
 constexpr QSize KezdoMeret(701, 347);
+
+// The tallest and widest PNG picture saved, in device pixels.
+constexpr qreal PngMaxOldal = 32767;
 
 // The folder the picture dialogs remember.
 const QString KepMappa = QStringLiteral("kep");
@@ -57,6 +63,7 @@ TfmKimutatas::TfmKimutatas(TParbeszed& Dialogusreteg, lista::TKimutatas Adatok,
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(U("Kimutatás – %1").arg(QFileInfo(FajlNev).fileName()));
   VezerlokLetrehozasa();
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);  // Esc closes it
   resize(KezdoMeret);
 }
 
@@ -129,8 +136,15 @@ QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
   }
   // As sharp as the screen shows it.
   const qreal Arany = std::max<qreal>(1, devicePixelRatioF());
-  QImage Kep(Meret * Arany, QImage::Format_RGB32);
-  if (Kep.isNull()) throw std::runtime_error("A kép túl nagy a PNG-hez; mentse SVG-ként.");
+  QImage Kep;
+  if (Meret.height() * Arany <= PngMaxOldal && Meret.width() * Arany <= PngMaxOldal) {
+    Kep = QImage(Meret * Arany, QImage::Format_RGB32);
+  }
+  if (Kep.isNull()) {
+    throw std::runtime_error("A kép túl nagy a PNG-képhez (" +
+                             std::to_string(Kimutatas.Tanszekek.size()) +
+                             " tanszék); mentse SVG-rajzként");
+  }
   Kep.setDevicePixelRatio(Arany);
   Kep.fill(Qt::white);
   {

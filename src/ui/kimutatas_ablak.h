@@ -4,7 +4,7 @@
 // figure stands beside its bar. The picture can be saved as PNG or SVG.
 //
 // A window of its own, not modal, for the summary it was given: it reads no
-// file itself. Its commands run inside its own error guard.
+// file itself. Its commands run inside its own error guard; Esc closes it.
 #pragma once
 
 #include <QString>

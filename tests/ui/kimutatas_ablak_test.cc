@@ -16,6 +16,7 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "ablak_kornyezet.h"
@@ -123,6 +124,8 @@ class KimutatasAblakTeszt : public QObject {
   void mentes_data();
   void mentes();
   void mentesHiba();
+  void tulMagasPng();
+  void escBezarja();
   void parancssorPng();
 };
 
@@ -292,6 +295,36 @@ void KimutatasAblakTeszt::mentesHiba() {
   QVERIFY2(K->Parbeszed.Hibak.front().contains(QStringLiteral("Invalid filename")),
            qPrintable(K->Parbeszed.Hibak.front()));
   QVERIFY(Ablak->isVisible());  // the window stays, its picture too
+}
+
+// A chart taller than a PNG may be: saving it as PNG says so and writes
+// nothing; as SVG it is saved.
+void KimutatasAblakTeszt::tulMagasPng() {
+  std::string Betuk = "EK";
+  for (int i = 0; i < 2000; ++i) Betuk += "TD";
+  K->Megnyit(K->Fajl("sok.dat", Betuk));
+  QVERIFY(K->Valaszt("miKimutatas"));
+  QCOMPARE(Ablakok().size(), 1);
+  ablak::TfmKimutatas* Ablak = Ablakok().front();
+  Ablak->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Ablak));
+  QVERIFY(Ablak->Nezet().Rajz().height() > 32767);
+  K->Parbeszed.Mentesek.push_back(teszt::Q(K->Mappa / "sok.png"));
+  K->Parbeszed.Mentesek.push_back(teszt::Q(K->Mappa / "sok.svg"));
+  QTest::mouseClick(Ablak->findChild<QPushButton*>(QStringLiteral("bbPng")), Qt::LeftButton);
+  QCOMPARE(K->Parbeszed.Hibak,
+           QStringList{U8("A kép túl nagy a PNG-képhez (2000 tanszék); mentse SVG-rajzként.")});
+  QTest::mouseClick(Ablak->findChild<QPushButton*>(QStringLiteral("bbSvg")), Qt::LeftButton);
+  QCOMPARE(K->Parbeszed.Hibak.size(), 1);
+  QVERIFY(!std::filesystem::exists(K->Mappa / "sok.png"));
+  QVERIFY(QSvgRenderer(teszt::Q(K->Mappa / "sok.svg")).isValid());
+}
+
+void KimutatasAblakTeszt::escBezarja() {
+  ablak::TfmKimutatas* Ablak = Megnyitott();
+  QVERIFY(Ablak);
+  QTest::keyClick(Ablak, Qt::Key_Escape);
+  QTRY_VERIFY(Ablakok().isEmpty());
 }
 
 // The command line's PNG: its bars read back at their pixels, where the
