@@ -72,6 +72,7 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
 
   std::vector<std::string> Szabad;  // arguments that are not options
   std::optional<std::string> Laphossz, Kodolas;
+  std::optional<std::string> Pdf;
   bool Opciok = true;
   for (std::size_t i = 1; i < Argumentumok.size(); ++i) {
     const std::string& Arg = Argumentumok[i];
@@ -89,6 +90,7 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
     std::optional<std::string>* Cel = nullptr;
     if (Nev == "--laphossz" && Parancs.Muvelet != TMuvelet::MaxTanszek) Cel = &Laphossz;
     if (Nev == "--kodolas" && Parancs.Muvelet == TMuvelet::Lista) Cel = &Kodolas;
+    if (Nev == "--pdf" && Parancs.Muvelet == TMuvelet::Lista) Cel = &Pdf;
     if (Cel == nullptr) throw THasznalatiHiba("ismeretlen kapcsoló: \"" + Arg + "\"");
     if (Egyenlo != std::string::npos) {
       *Cel = Arg.substr(Egyenlo + 1);
@@ -100,6 +102,10 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
   }
   if (Laphossz) Parancs.Laphossz = LaphosszErtelmez(*Laphossz);
   if (Kodolas) Parancs.Kodolas = KodolasErtelmez(*Kodolas);
+  if (Pdf) {
+    if (Pdf->empty()) throw THasznalatiHiba("a --pdf kapcsolóhoz fájlnév kell");
+    Parancs.Pdf = *Pdf;
+  }
 
   auto Kovetkezo = Szabad.begin();
   if (Parancs.Muvelet == TMuvelet::Lista) {
@@ -127,6 +133,8 @@ std::string Sugo() {
          Kulcsszavak(" | ", " | ") +
          ".\n"
          "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok.\n"
+         "  adatfeldolgozas-cli lista STILUS [--laphossz N] --pdf KIMENET.pdf FAJL\n"
+         "      A listát PDF-fájlba írja, minden listaoldalt egy lapra (A4, álló).\n"
          "  adatfeldolgozas-cli --help\n"
          "      Ez a súgó.\n"
          "  adatfeldolgozas-cli --version\n"

@@ -1,11 +1,11 @@
-#include "cli/kodolas.h"
+#include "listing/utf8_atalakito.h"
 
 #include <iconv.h>
 
 #include <cstring>
 #include <stdexcept>
 
-namespace cli {
+namespace lista {
 namespace {
 
 class TIconv {
@@ -82,4 +82,4 @@ std::string TUtf8Atalakito::Atalakit(std::string_view Szoveg) const {
   return Eredmeny;
 }
 
-}  // namespace cli
+}  // namespace lista
