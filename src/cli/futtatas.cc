@@ -81,7 +81,8 @@ int Futtat(const TParancs& Parancs) {
     Hibauzenet(Hiba.what());
     return 1;
   }
-  TStdoutKimenet Kimenet(STDOUT_FILENO, Parancs.Kodolas == TKodolas::Utf8 ? Utf8.get() : nullptr);
+  TStdoutKimenet Kimenet(STDOUT_FILENO,
+                         Parancs.Kodolas == TKodolas::Utf8 ? Utf8.get() : nullptr);
   try {
     Vegrehajt(Parancs, Kimenet);
     Kimenet.Kiurit();
