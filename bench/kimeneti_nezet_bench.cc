@@ -75,8 +75,19 @@ class TMeresParbeszed : public ablak::TParbeszed {
   }
   void Nevjegy(QWidget*, const QString&) override {}
   void QtNevjegy(QWidget*) override {}
+  bool Nyomtatas(QWidget*, QPrinter&) override { return false; }
+  std::unique_ptr<ablak::TFolyamatJelzo> Folyamat(QWidget*, const QString&,
+                                                  std::uint64_t) override {
+    return std::make_unique<TCsendesFolyamat>();
+  }
 
  private:
+  // A progress dialog nobody cancels.
+  class TCsendesFolyamat : public ablak::TFolyamatJelzo {
+   public:
+    bool Halad(std::uint64_t) override { return true; }
+  };
+
   std::string Fajl;
 };
 
