@@ -31,7 +31,8 @@ TRacs TLapTerv::Racs(std::size_t Oszlopok) const {
   const double SzelessegSzerint = Racs.Cella / Arany.Cella;
   const double MagassagSzerint = Racs.Sorkoz / (Arany.Emelkedes + Arany.Sullyedes);
   Racs.Betumeret = std::min(SzelessegSzerint, MagassagSzerint);
-  Racs.Nyujtas = Racs.Cella / (Arany.Cella * Racs.Betumeret);
+  Racs.Nyujtas =
+      SzelessegSzerint <= MagassagSzerint ? 1.0 : Racs.Cella / (Arany.Cella * Racs.Betumeret);
   // The line's spare height, if any, is shared above and below the text.
   const double Szabad = Racs.Sorkoz - (Arany.Emelkedes + Arany.Sullyedes) * Racs.Betumeret;
   Racs.Alapvonal = Szabad / 2 + Arany.Emelkedes * Racs.Betumeret;

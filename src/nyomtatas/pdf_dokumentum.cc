@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "nyomtatas/nyomtatas_hiba.h"
 #include "nyomtatas/pdf_betu.h"
 
 namespace nyomtatas {
@@ -112,6 +113,11 @@ void TPdfDokumentum::CsoportLezarasa() {
 }
 
 void TPdfDokumentum::Lezar() {
+  // A document of no page is not a PDF readers accept.
+  if (LapDb == 0) {
+    throw TNyomtatasHiba(
+        "A listának nincs egyetlen lapja sem: nem készült PDF");  // listának, készült
+  }
   CsoportLezarasa();
   const TPapir& Papir = Terv.Papir();
   std::string Szoveg = "<</Type/Pages/Count ";

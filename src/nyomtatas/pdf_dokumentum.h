@@ -30,7 +30,7 @@ class TPdfDokumentum : public TLapFogado {
 
   void Lap(const TLap& Lap) override;
   // The page tree, the catalogue and the cross-reference table: the
-  // document is complete.
+  // document is complete. A document of no page fails (TNyomtatasHiba).
   void Lezar();
 
   std::uint64_t Lapok() const { return LapDb; }

@@ -21,7 +21,9 @@ struct TPdfBeallitas {
 
 // Writes the pages of the listing Forras writes, Laphossz lines a page, to
 // Utvonal; returns the number of pages. The font is read before the target
-// is touched. Folyamat (may be null) hears of every page and may cancel.
+// is touched. A listing of no page (an empty file listed page batch by page
+// batch) writes nothing and fails with TNyomtatasHiba. Folyamat (may be null) hears of every page
+// and may cancel.
 std::uint64_t PdfMentes(const std::string& Utvonal, std::int32_t Laphossz,
                         const TListaForras& Forras, const TPdfBeallitas& Beallitas = {},
                         TFolyamat* Folyamat = nullptr);
