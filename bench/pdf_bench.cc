@@ -80,7 +80,8 @@ void BM_PdfLapok(benchmark::State& State) {
   State.counters["lap_per_s"] = benchmark::Counter(
       static_cast<double>(State.iterations()) * static_cast<double>(Gyujto.Lapok.size()),
       benchmark::Counter::kIsRate);
-  State.counters["bajt_per_lap"] = static_cast<double>(Bajtok) / static_cast<double>(Gyujto.Lapok.size());
+  State.counters["bajt_per_lap"] =
+      static_cast<double>(Bajtok) / static_cast<double>(Gyujto.Lapok.size());
 }
 BENCHMARK(BM_PdfLapok)->Arg(8)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -88,7 +89,8 @@ BENCHMARK(BM_PdfLapok)->Arg(8)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)
 // 55,556 pages at page length 20, into a file.
 void BM_PdfMentesEgymillio(benchmark::State& State) {
   const std::string Be = Fajl(1'000'000);
-  const std::string Ki = (std::filesystem::temp_directory_path() / "adatfeldolgozas-pdf-bench.pdf").string();
+  const std::string Ki =
+      (std::filesystem::temp_directory_path() / "adatfeldolgozas-pdf-bench.pdf").string();
   std::uint64_t Lapok = 0;
   for (auto _ : State) {
     Lapok = nyomtatas::PdfMentes(Ki, 20, [&](lista::TKimenet& Kimenet) {
@@ -97,8 +99,9 @@ void BM_PdfMentesEgymillio(benchmark::State& State) {
     });
   }
   State.counters["lapok"] = static_cast<double>(Lapok);
-  State.counters["lap_per_s"] = benchmark::Counter(
-      static_cast<double>(State.iterations()) * static_cast<double>(Lapok), benchmark::Counter::kIsRate);
+  State.counters["lap_per_s"] =
+      benchmark::Counter(static_cast<double>(State.iterations()) * static_cast<double>(Lapok),
+                         benchmark::Counter::kIsRate);
   State.counters["pdf_MB"] = static_cast<double>(std::filesystem::file_size(Ki)) / 1e6;
   State.counters["csucs_rezidens_MB"] = static_cast<double>(CsucsKb()) / 1e3;
   std::filesystem::remove(Ki);
