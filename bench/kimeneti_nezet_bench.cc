@@ -2,7 +2,9 @@
 // window's menu as a user drives it: "Lapozott -- &Sima" until the first page
 // is painted, scrolling to the end, a repaint (with nothing and with
 // everything selected), and the memory the view holds; and what the view's
-// cell grid costs to set up for a font.
+// cell grid costs to set up for a font. Then "&Kimenet" on that listing:
+// "&PDF-be mentés…" of its 55,556 pages, the print preview opened at its
+// last page, and one sheet drawn by the printer's back end.
 //
 //   build/adatfeldolgozas-ui-bench                 (offscreen unless QT_QPA_PLATFORM is set)
 #include <benchmark/benchmark.h>
@@ -10,7 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -24,10 +28,14 @@
 
 #include "data/elem.h"
 #include "data/generalas.h"
+#include "nyomtatas/lap.h"
 #include "ui/cella_racs.h"
+#include "ui/elonezet_ablak.h"
 #include "ui/fo_ablak.h"
 #include "ui/kimeneti_nezet.h"
 #include "ui/parbeszed.h"
+#include "ui/qt_lap_rajzolo.h"
+#include "ui/tar_lapjai.h"
 
 namespace {
 
@@ -57,12 +65,21 @@ std::string NagyFajl() {
   return Ut.string();
 }
 
-// Answers the open dialog with the big file; nothing else is asked.
+// Where the window's PDF export goes.
+std::string PdfUt() {
+  return (std::filesystem::temp_directory_path() / "adatfeldolgozas-ui-bench.pdf").string();
+}
+
+// Answers the open dialog with the big file, the PDF save dialog with
+// PdfUt(); nothing else is asked.
 class TMeresParbeszed : public ablak::TParbeszed {
  public:
   explicit TMeresParbeszed(std::string Ut) : Fajl(std::move(Ut)) {}
   std::optional<ablak::TValasztottFajl> FajlValasztas(
       QWidget*, const ablak::TFajlParbeszed& Parbeszed) override {
+    if (Parbeszed.Nev == QStringLiteral("sdPdf")) {
+      return ablak::TValasztottFajl{QString::fromStdString(PdfUt()), 0};
+    }
     if (Parbeszed.Mentes) return std::nullopt;
     return ablak::TValasztottFajl{QString::fromStdString(Fajl), 0};
   }
@@ -75,8 +92,19 @@ class TMeresParbeszed : public ablak::TParbeszed {
   }
   void Nevjegy(QWidget*, const QString&) override {}
   void QtNevjegy(QWidget*) override {}
+  bool Nyomtatas(QWidget*, QPrinter&) override { return false; }
+  std::unique_ptr<ablak::TFolyamatJelzo> Folyamat(QWidget*, const QString&,
+                                                  std::uint64_t) override {
+    return std::make_unique<TCsendesFolyamat>();
+  }
 
  private:
+  // A progress dialog nobody cancels.
+  class TCsendesFolyamat : public ablak::TFolyamatJelzo {
+   public:
+    bool Halad(std::uint64_t) override { return true; }
+  };
+
   std::string Fajl;
 };
 
@@ -203,6 +231,72 @@ void BM_CellaRacs(benchmark::State& State) {
   }
 }
 
+// The process's peak resident memory, in bytes.
+double Csucs() {
+  std::ifstream Allapot("/proc/self/status");
+  std::string Sor;
+  while (std::getline(Allapot, Sor)) {
+    if (Sor.rfind("VmHWM:", 0) == 0) return std::stod(Sor.substr(6)) * 1e3;
+  }
+  return -1;
+}
+
+// "&PDF-be mentés…" of the million-record listing: 55,556 pages from the
+// view's lines through the PDF writer, with the progress dialog.
+void BM_PdfMentesMenubol(benchmark::State& State, TKornyezet& K) {
+  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  K.Megjelenit();
+  const double Elotte = Rezidens();
+  for (auto _ : State) K.Menupont("miPdfMentes").trigger();
+  const double Lapok = static_cast<double>(K.Nezet().Sorok()) / 20;
+  State.counters["lapok"] = Lapok;
+  State.counters["lap_per_s"] = benchmark::Counter(Lapok * static_cast<double>(State.iterations()),
+                                                   benchmark::Counter::kIsRate);
+  State.counters["pdf_MB"] = static_cast<double>(std::filesystem::file_size(PdfUt())) / 1e6;
+  State.counters["rezidens_novekedes_MB"] = (Rezidens() - Elotte) / 1e6;
+  State.counters["csucs_rezidens_MB"] = Csucs() / 1e6;
+  std::filesystem::remove(PdfUt());
+}
+
+// "Nyomtatási &kép…" on the million-record listing until it shows its last
+// sheet: it reads only the sheets in sight.
+void BM_ElonezetUtolsoLapig(benchmark::State& State, TKornyezet& K) {
+  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  K.Megjelenit();
+  for (auto _ : State) {
+    K.Menupont("miNyomtatasiKep").trigger();
+    ablak::TElonezetAblak* Elonezet = K.Ablak.NyomtatasiKep();
+    if (Elonezet == nullptr) {
+      State.SkipWithError("no preview");
+      break;
+    }
+    Elonezet->Nezet().Ugras(Elonezet->Nezet().Lapok() - 1);
+    Elonezet->Nezet().viewport()->repaint();
+    State.PauseTiming();
+    delete Elonezet;
+    State.ResumeTiming();
+  }
+}
+
+// One sheet of the listing drawn by the printer's back end at 300 dots an
+// inch, into a picture (what a printer's engine gets, without the printer).
+void BM_QtLapRajzolas(benchmark::State& State, TKornyezet& K) {
+  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  ablak::TQtLapRajzolo Rajzolo(nyomtatas::TPapir{}, 20);
+  const ablak::TTarLapjai Lapok(K.Nezet().Tarolo(), 20);
+  nyomtatas::TLap Lap;
+  Lapok.Lap(Lapok.Lapok() / 2, Lap);
+  QImage Kep(2480, 3508, QImage::Format_RGB32);
+  for (auto _ : State) {
+    Kep.fill(Qt::white);
+    QPainter Festo(&Kep);
+    Festo.scale(300.0 / 72, 300.0 / 72);
+    Rajzolo.Rajzol(Festo, Lap);
+  }
+  State.counters["lap_per_s"] =
+      benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,6 +324,14 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_UjrafestesKijelolve", BM_UjrafestesKijelolve, std::ref(K))
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_CellaRacs", BM_CellaRacs)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_PdfMentesMenubol", BM_PdfMentesMenubol, std::ref(K))
+      ->Iterations(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kSecond);
+  benchmark::RegisterBenchmark("BM_ElonezetUtolsoLapig", BM_ElonezetUtolsoLapig, std::ref(K))
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_QtLapRajzolas", BM_QtLapRajzolas, std::ref(K))
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -28,6 +28,11 @@ void KodolasBeallit(TParancs& Parancs, const std::string& Szoveg) {
   }
 }
 
+void PdfBeallit(TParancs& Parancs, const std::string& Szoveg) {
+  if (Szoveg.empty()) throw THasznalatiHiba("a --pdf kapcsolóhoz fájlnév kell");
+  Parancs.Pdf = Szoveg;
+}
+
 void SugoBeallit(TParancs& Parancs, const std::string&) { Parancs.Muvelet = TMuvelet::Sugo; }
 void VerzioBeallit(TParancs& Parancs, const std::string&) { Parancs.Muvelet = TMuvelet::Verzio; }
 
@@ -37,6 +42,8 @@ constexpr TKapcsolo Tabla[] = {
     {"laphossz", 'l', GeneralasLista, "N", "sorok száma laponként", LaphosszBeallit},
     {"kodolas", 'k', Parancsban(TMuvelet::Lista), "utf8|cp1250",
      "a kiírt sorok kódolása", KodolasBeallit},
+    {"pdf", '\0', Parancsban(TMuvelet::Lista), "KIMENET.pdf",
+     "a lista PDF-be, listaoldalanként egy lap", PdfBeallit},
     {"help", 'h', Onallo, "", "ez a súgó", SugoBeallit},
     {"version", 'V', Onallo, "", "a program változata", VerzioBeallit},
 };

@@ -169,15 +169,30 @@ TBeolvasott Beolvas(const std::vector<std::string>& Argumentumok) {
 }
 
 // " [--laphossz N] [--kodolas utf8|cp1250]": the options of a command's usage line.
-std::string Szinopszis(TMuvelet Muvelet) {
-  std::string Szoveg;
+// "  adatfeldolgozas-cli lista STILUS [--laphossz N] ... FAJL\n": Eleje, the
+// command's options, then Vege, broken before a word that would pass column
+// 80 and carried on under the first option.
+std::string Szinopszis(const std::string& Eleje, TMuvelet Muvelet, const std::string& Vege) {
+  std::vector<std::string> Szavak;
   for (const TKapcsolo& Kapcsolo : Kapcsolok) {
     if (Kapcsolo.Parancsok == Onallo || (Kapcsolo.Parancsok & Parancsban(Muvelet)) == 0) continue;
-    Szoveg += " [" + HosszuAlak(Kapcsolo);
-    if (!Kapcsolo.Ertek.empty()) (Szoveg += " ") += Kapcsolo.Ertek;
-    Szoveg += "]";
+    std::string Szo = "[" + HosszuAlak(Kapcsolo);
+    if (!Kapcsolo.Ertek.empty()) (Szo += " ") += Kapcsolo.Ertek;
+    Szavak.push_back(Szo + "]");
   }
-  return Szoveg;
+  Szavak.push_back(Vege);
+  std::string Szoveg = Eleje;
+  std::size_t Sor = Eleje.size();
+  const std::string Behuzas(Eleje.size() + 1, ' ');
+  for (const std::string& Szo : Szavak) {
+    if (Sor + 1 + Szo.size() > 80) {
+      Szoveg += "\n" + Behuzas.substr(1);
+      Sor = Behuzas.size() - 1;
+    }
+    Szoveg += " " + Szo;
+    Sor += 1 + Szo.size();
+  }
+  return Szoveg + "\n";
 }
 
 // "  -l, --laphossz=N    sorok száma laponként (generalas, lista)", one line an option.
@@ -261,25 +276,20 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
 }
 
 std::string Sugo() {
-  return "Használat:\n"
-         "  adatfeldolgozas-cli generalas" +
-         Szinopszis(TMuvelet::Generalas) +
-         " FAJL [FAJL...]\n"
+  return std::string("Használat:\n") +
+         Szinopszis("  adatfeldolgozas-cli generalas", TMuvelet::Generalas, "FAJL [FAJL...]") +
          "      Adatfájlokat generál sorban, egyetlen frissen indított véletlensorozatból:\n"
          "      az első FAJL az, amit a program indulása után elsőként generálna.\n"
          "      Az első sikertelen fájlnál megáll, és felsorolja, mely fájlok készültek el\n"
-         "      és melyek nem; a régi fájl csak a teljes új tartalomra cserélődik.\n"
-         "  adatfeldolgozas-cli maxtanszek" +
-         Szinopszis(TMuvelet::MaxTanszek) +
-         " FAJL\n"
-         "      Kiírja a fájl legnagyobb tanszékének dolgozószámát.\n"
-         "  adatfeldolgozas-cli lista STILUS" +
-         Szinopszis(TMuvelet::Lista) +
-         " FAJL\n"
+         "      és melyek nem; a régi fájl csak a teljes új tartalomra cserélődik.\n" +
+         Szinopszis("  adatfeldolgozas-cli maxtanszek", TMuvelet::MaxTanszek, "FAJL") +
+         "      Kiírja a fájl legnagyobb tanszékének dolgozószámát.\n" +
+         Szinopszis("  adatfeldolgozas-cli lista STILUS", TMuvelet::Lista, "FAJL") +
          "      Kilistázza a fájlt. STILUS: " +
          Kulcsszavak(" | ", " | ") +
          ".\n"
-         "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok.\n"
+         "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok;\n"
+         "      a --pdf a listát PDF-fájlba írja, minden listaoldalt egy lapra.\n"
          "  adatfeldolgozas-cli " +
          OnalloKapcsolok() +
          "\n"

@@ -4,6 +4,7 @@
 //   maxtanszek FAJL
 //   lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL
 //   --help | --version
+//   lista STILUS [--laphossz N] --pdf KIMENET.pdf FAJL
 //
 // The options are those of the table in cli/kapcsolok.h, read by getopt_long
 // with the GNU conventions: "-l 30", "-l30", "--laphossz 30", "--laphossz=30",
@@ -31,6 +32,7 @@ struct TParancs {
   lista::TStilus Stilus = lista::TStilus::Sima;
   std::int32_t Laphossz = adat::AlapLaphossz;
   TKodolas Kodolas = TKodolas::Utf8;
+  std::string Pdf;  // --pdf: the listing goes to this PDF file, not to stdout
   std::vector<std::string> Fajlok;
 };
 

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrinter>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@
 #include "ui/allapotsor.h"
 #include "ui/cp1250.h"
 #include "ui/eger_mutato.h"
+#include "ui/elonezet_ablak.h"
 #include "ui/general_parameter_ablak.h"
 #include "ui/kimeneti_nezet.h"
 #include "ui/legutobbi_menu.h"

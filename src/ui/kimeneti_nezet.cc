@@ -74,6 +74,7 @@ void TKimenetiNezet::Torol() {
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
   IgazitasKeres();
+  emit TartalomValtozott(true);
 }
 
 // Called once per line of a listing: nothing here but the store. The scroll
@@ -81,6 +82,7 @@ void TKimenetiNezet::Torol() {
 void TKimenetiNezet::Hozzafuz(std::string_view Sor) {
   Tar.Hozzafuz(Sor);
   if (!IgazitasKert) IgazitasKeres();
+  if (Tar.Sorok() == 1) emit TartalomValtozott(false);
 }
 
 void TKimenetiNezet::IgazitasKeres() {

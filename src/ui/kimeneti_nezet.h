@@ -66,6 +66,10 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
   QString KijeloltSzoveg();
   void Masol();
 
+ signals:
+  // The view was cleared (Ures) or got its first line.
+  void TartalomValtozott(bool Ures);
+
  protected:
   void paintEvent(QPaintEvent* Esemeny) override;
   void resizeEvent(QResizeEvent* Esemeny) override;

@@ -209,8 +209,9 @@ TEST(ParancssorTest, UsageErrors) {
   }
 }
 
-// The usage text names every option in both forms, each in the usage line of
-// every command that takes it, and fits a terminal of 80 columns.
+// The usage text names every option in both forms, each in the usage lines of
+// every command that takes it (they run to the command's FAJL), and fits a
+// terminal of 80 columns.
 TEST(ParancssorTest, HelpNamesEveryOptionAndFits80Columns) {
   const std::string Sugo = cli::Sugo();
   for (const cli::TKapcsolo& Kapcsolo : cli::Kapcsolok) {
@@ -224,7 +225,7 @@ TEST(ParancssorTest, HelpNamesEveryOptionAndFits80Columns) {
           std::pair{"maxtanszek", TMuvelet::MaxTanszek}, std::pair{"lista", TMuvelet::Lista}}) {
       const auto Eleje = Sugo.find(std::string("  adatfeldolgozas-cli ") + Parancs + " ");
       ASSERT_NE(Eleje, std::string::npos) << Parancs;
-      const std::string Sor = Sugo.substr(Eleje, Sugo.find('\n', Eleje) - Eleje);
+      const std::string Sor = Sugo.substr(Eleje, Sugo.find("FAJL", Eleje) - Eleje);
       const bool Veszi =
           Kapcsolo.Parancsok != cli::Onallo && (Kapcsolo.Parancsok & cli::Parancsban(Muvelet)) != 0;
       EXPECT_EQ(Sor.find("[" + Hosszu) != std::string::npos, Veszi) << Sor;

@@ -1,4 +1,4 @@
-#include "cli/kodolas.h"
+#include "listing/utf8_atalakito.h"
 
 #include <iconv.h>
 #include <sys/mman.h>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace cli {
+namespace lista {
 namespace {
 
 bool VanMegEgyMegabajt() {
@@ -98,4 +98,4 @@ std::string TUtf8Atalakito::Atalakit(std::string_view Szoveg) const {
   return Eredmeny;
 }
 
-}  // namespace cli
+}  // namespace lista
