@@ -75,6 +75,7 @@ class KimenetiNezetTeszt : public QObject {
 
   void tarBlokkhatarokon();
   void tarMerete();
+  void tarEltolasai();
   void dekodolas_data();
   void dekodolas();
   void betutipus();
@@ -129,6 +130,32 @@ void KimenetiNezetTeszt::tarMerete() {
   for (std::size_t i = 0; i < 200'000; ++i) Tar.Hozzafuz(SzamozottSor(i, 77));
   QCOMPARE(Tar.Meret(), std::size_t{200'000 * 77});
   QVERIFY2(Tar.Foglalas() < Tar.Meret() * 3 / 2, qPrintable(QString::number(Tar.Foglalas())));
+}
+
+// The text as characters, every line but the last followed by a line
+// break: each line's start, the line of every offset, over blocks and empty
+// lines.
+void KimenetiNezetTeszt::tarEltolasai() {
+  ablak::TBlokkosSorTar Tar;
+  QCOMPARE(Tar.Karakterek(), std::size_t{0});
+  std::vector<std::string> Sorok;
+  for (std::size_t i = 0; Tar.Szakaszok() < 3; ++i) {
+    Sorok.push_back(SzamozottSor(i, (i * 7919) % 3 == 0 ? 0 : 80 + i % 50));
+    Tar.Hozzafuz(Sorok.back());
+  }
+  std::size_t Kezdet = 0;
+  for (std::size_t i = 0; i < Sorok.size(); ++i) {
+    if (Tar.Eltolas(i) != Kezdet)
+      QFAIL(qPrintable(QStringLiteral("line %1 starts elsewhere").arg(i)));
+    // Its first character, its line break (or the text's end): all in line i.
+    for (const std::size_t e : {Kezdet, Kezdet + Sorok[i].size()}) {
+      if (Tar.EltolasSora(e) != i)
+        QFAIL(qPrintable(QStringLiteral("offset %1 not in line %2").arg(e).arg(i)));
+    }
+    Kezdet += Sorok[i].size() + 1;
+  }
+  QCOMPARE(Tar.Karakterek(), Kezdet - 1);
+  QCOMPARE(Tar.EltolasSora(Kezdet + 10), Sorok.size() - 1);
 }
 
 void KimenetiNezetTeszt::dekodolas_data() {
