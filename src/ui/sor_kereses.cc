@@ -11,8 +11,6 @@ using TSzakasz = TBlokkosSorTar::TSzakasz;
 // How many blocks the sample looks at, and how much of each.
 constexpr std::size_t MintaBlokkok = 16;
 constexpr std::size_t MintaHossz = 16 * 1024;
-// The scan's stride: this many bytes are looked up before any is checked.
-constexpr std::size_t Lepes = 16;
 
 std::size_t SzakaszHossza(const TSzakasz& Szakasz) { return Szakasz.Vegek[Szakasz.Db - 1]; }
 
@@ -41,26 +39,38 @@ std::array<std::uint64_t, 256> Gyakorisag(const TBlokkosSorTar& Tar) {
 
 }  // namespace
 
+// The byte looked at first: the one with the least expected cost per byte
+// of the listing, which is what its class costs to scan for, and what a
+// check costs at each member found (estimates in tenths of a nanosecond
+// from the benchmark).
 TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas,
                            const TBlokkosSorTar& Tar)
     : Hajt(Hajtogatas) {
   Minta.reserve(Nyers.size());
-  for (const char c : Nyers)
+  for (const char c : Nyers) {
     Minta.push_back(static_cast<char>(Hajt[static_cast<unsigned char>(c)]));
+  }
   if (Minta.empty()) return;
 
-  // The pattern's byte whose class is rarest in the sample.
   const std::array<std::uint64_t, 256> Db = Gyakorisag(Tar);
-  std::array<std::uint64_t, 256> Osztaly{};  // occurrences of each folded byte
-  for (std::size_t b = 0; b < Db.size(); ++b) Osztaly[Hajt[b]] += Db[b];
-  for (std::size_t j = 1; j < Minta.size(); ++j) {
-    if (Osztaly[static_cast<unsigned char>(Minta[j])] <
-        Osztaly[static_cast<unsigned char>(Minta[Horgony])]) {
-      Horgony = j;
-    }
+  std::uint64_t Osszes = 0;
+  std::array<std::uint64_t, 256> Gyakori{};  // occurrences of the bytes that fold to each byte
+  for (std::size_t b = 0; b < Db.size(); ++b) {
+    Gyakori[Hajt[b]] += Db[b];
+    Osszes += Db[b];
   }
-  for (std::size_t b = 0; b < Jelolt.size(); ++b) {
-    Jelolt[b] = Hajt[b] == static_cast<unsigned char>(Minta[Horgony]) ? 1 : 0;
+  double Legjobb = 0;
+  for (std::size_t j = 0; j < Minta.size(); ++j) {
+    const auto Betu = static_cast<unsigned char>(Minta[j]);
+    const TBajtOsztaly Jelolt(Hajt, Betu);
+    const double Keresesre = 1.5 + 0.5 * Jelolt.Tesztek();
+    const double Koltseg =
+        Keresesre + 80.0 * static_cast<double>(Gyakori[Betu]) / static_cast<double>(Osszes);
+    if (j == 0 || Koltseg < Legjobb) {
+      Legjobb = Koltseg;
+      Horgony = j;
+      Osztaly = Jelolt;
+    }
   }
 }
 
@@ -86,24 +96,13 @@ std::optional<THely> TKeresoMinta::ElsoASzakaszban(const TSzakasz& Szakasz, std:
   Ig = std::min(Ig, Hossz - n + 1);
   if (Tol >= Ig) return std::nullopt;
   const auto* Adat = reinterpret_cast<const unsigned char*>(Szakasz.Adat);
-  std::size_t p = Tol + Horgony;
-  const std::size_t Vege = Ig + Horgony;
-  while (p < Vege) {
-    if (Vege - p >= Lepes) {
-      unsigned Van = 0;
-      for (std::size_t t = 0; t < Lepes; ++t) Van |= Jelolt[Adat[p + t]];
-      if (Van == 0) {
-        p += Lepes;
-        continue;
-      }
-    }
-    const std::size_t Meddig = std::min(p + Lepes, Vege);
-    for (; p < Meddig; ++p) {
-      if (Jelolt[Adat[p]] == 0) continue;
-      if (const auto Hely = Illeszkedes(Szakasz, p - Horgony)) return Hely;
-    }
-  }
-  return std::nullopt;
+  std::optional<THely> Hely;
+  const auto Proba = [&](std::size_t p) {
+    Hely = Illeszkedes(Szakasz, p - Horgony);
+    return Hely.has_value();
+  };
+  Osztaly.Elore(Adat, Tol + Horgony, Ig + Horgony, Proba);
+  return Hely;
 }
 
 std::optional<THely> TKeresoMinta::UtolsoASzakaszban(const TSzakasz& Szakasz, std::size_t Tol,
@@ -114,25 +113,13 @@ std::optional<THely> TKeresoMinta::UtolsoASzakaszban(const TSzakasz& Szakasz, st
   Ig = std::min(Ig, Hossz - n + 1);
   if (Tol >= Ig) return std::nullopt;
   const auto* Adat = reinterpret_cast<const unsigned char*>(Szakasz.Adat);
-  const std::size_t Eleje = Tol + Horgony;
-  std::size_t p = Ig + Horgony;  // the bytes before p are left to look at
-  while (p > Eleje) {
-    if (p - Eleje >= Lepes) {
-      unsigned Van = 0;
-      for (std::size_t t = 1; t <= Lepes; ++t) Van |= Jelolt[Adat[p - t]];
-      if (Van == 0) {
-        p -= Lepes;
-        continue;
-      }
-    }
-    const std::size_t Meddig = p - Eleje >= Lepes ? p - Lepes : Eleje;
-    while (p > Meddig) {
-      --p;
-      if (Jelolt[Adat[p]] == 0) continue;
-      if (const auto Hely = Illeszkedes(Szakasz, p - Horgony)) return Hely;
-    }
-  }
-  return std::nullopt;
+  std::optional<THely> Hely;
+  const auto Proba = [&](std::size_t p) {
+    Hely = Illeszkedes(Szakasz, p - Horgony);
+    return Hely.has_value();
+  };
+  Osztaly.Hatra(Adat, Tol + Horgony, Ig + Horgony, Proba);
+  return Hely;
 }
 
 std::optional<THely> TKeresoMinta::Elso(const TBlokkosSorTar& Tar, THely Tol, THely Ig) const {

@@ -4,17 +4,19 @@
 // user asks so), so no line is ever decoded: a search runs over the blocks of
 // the store as fast as memory is read. A match lies within one line.
 //
-// The scan looks first at one byte of the pattern only, the one whose folded
-// class is rarest in the listing (judged from a sample of the store), and
-// checks the whole pattern only where that byte stands.
+// The scan looks first at one byte of the pattern only, the one cheapest to
+// look for (its folded class is small and rare in a sample of the store;
+// bajt_osztaly.h), and checks the whole pattern only where that byte stands.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "ui/bajt_osztaly.h"
 #include "ui/blokkos_sor_tar.h"
 #include "ui/szoveg_hely.h"
 
@@ -48,6 +50,7 @@ class TKeresoMinta {
 
  private:
   using TSzakasz = TBlokkosSorTar::TSzakasz;
+
   // A match starting at byte o of the block, as a place; nothing when the
   // pattern is not there or does not fit in o's line.
   std::optional<THely> Illeszkedes(const TSzakasz& Szakasz, std::size_t o) const;
@@ -57,9 +60,9 @@ class TKeresoMinta {
                                          std::size_t Ig) const;
 
   THajtogatas Hajt;
-  std::string Minta;                        // folded
-  std::size_t Horgony = 0;                  // the pattern's byte looked at first
-  std::array<unsigned char, 256> Jelolt{};  // the bytes that fold to Minta[Horgony]
+  std::string Minta;        // folded
+  std::size_t Horgony = 0;  // the pattern's byte looked at first
+  TBajtOsztaly Osztaly;     // the bytes that fold to Minta[Horgony]
 };
 
 // The match the user asks for from Honnan. Forward: the first match that

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/bajt_osztaly.h"
 #include "ui/betu_hajtogatas.h"
 #include "ui/blokkos_sor_tar.h"
 
@@ -87,6 +88,8 @@ class SorKeresesTeszt : public QObject {
   void minta();
   void kereses_data();
   void kereses();
+  void bajtOsztaly_data();
+  void bajtOsztaly();
   void blokkhatarokon();
   void veletlenSorokon();
 };
@@ -213,6 +216,82 @@ void SorKeresesTeszt::kereses() {
   QCOMPARE(Talalat->Korbeert, Korbeert);
 }
 
+// Classes looked for with one to six tests a word. The last fold table is
+// none of the program's: it folds 32 bytes into one, whose tests take some
+// bytes that are no member.
+void SorKeresesTeszt::bajtOsztaly_data() {
+  QTest::addColumn<int>("Betu");
+  QTest::addColumn<int>("Tabla");  // 0: case, 1: case and accents, 2: 32 bytes into one
+  QTest::addColumn<int>("Tesztek");
+  QTest::newRow("space") << int{' '} << 0 << 1;
+  QTest::newRow("q, Q") << int{'q'} << 0 << 1;
+  QTest::newRow("ö, Ö") << 0xF6 << 0 << 1;
+  QTest::newRow("d, D, ď, Ď") << int{'d'} << 1 << 2;
+  QTest::newRow("l, L, ĺ, Ĺ, ľ, Ľ") << int{'l'} << 1 << 3;
+  QTest::newRow("c, C, ć, Ć, č, Č, ç, Ç") << int{'c'} << 1 << 4;
+  QTest::newRow("e with its accents") << int{'e'} << 1 << 5;
+  QTest::newRow("a with its accents (Ą, ą differ in three bits)") << int{'a'} << 1 << 6;
+  QTest::newRow("32 bytes") << int{'0'} << 2 << 6;
+}
+
+// Every member of random bytes is offered, in order, both ways, from and to
+// any place; none is offered twice and no other byte is.
+void SorKeresesTeszt::bajtOsztaly() {
+  QFETCH(int, Betu);
+  QFETCH(int, Tabla);
+  QFETCH(int, Tesztek);
+  ablak::THajtogatas Hajt = ablak::Hajtogatas(Tabla == 1);
+  if (Tabla == 2) {
+    for (int b = 0; b < 16; ++b) Hajt[static_cast<std::size_t>(0x30 + b)] = '0';
+    for (int b = 0; b < 16; ++b) Hajt[static_cast<std::size_t>(0x90 + b)] = '0';
+  }
+  const ablak::TBajtOsztaly Osztaly(Hajt, static_cast<unsigned char>(Betu));
+  QCOMPARE(Osztaly.Tesztek(), Tesztek);
+  std::mt19937 Veletlen(static_cast<unsigned>(Betu));
+  std::vector<unsigned char> Adat(700);
+  for (unsigned char& b : Adat) {
+    // Mostly members and their neighbours, which the word test could take
+    // for members.
+    const int Kozel = std::uniform_int_distribution<int>(-2, 2)(Veletlen);
+    b = std::uniform_int_distribution<int>(0, 3)(Veletlen) == 0
+            ? static_cast<unsigned char>(std::uniform_int_distribution<int>(0, 255)(Veletlen))
+            : static_cast<unsigned char>(Betu + Kozel);
+  }
+  for (int Kor = 0; Kor < 200; ++Kor) {
+    std::size_t Tol = std::uniform_int_distribution<std::size_t>(0, Adat.size())(Veletlen);
+    std::size_t Ig = std::uniform_int_distribution<std::size_t>(0, Adat.size())(Veletlen);
+    if (Tol > Ig) std::swap(Tol, Ig);
+    std::vector<std::size_t> Vart;
+    for (std::size_t i = Tol; i < Ig; ++i) {
+      if (Hajt[Adat[i]] == Betu) Vart.push_back(i);
+    }
+    std::vector<std::size_t> Elore;
+    QCOMPARE(Osztaly.Elore(Adat.data(), Tol, Ig,
+                           [&](std::size_t i) {
+                             Elore.push_back(i);
+                             return false;
+                           }),
+             Ig);
+    QCOMPARE(Elore, Vart);
+    std::vector<std::size_t> Hatra;
+    QCOMPARE(Osztaly.Hatra(Adat.data(), Tol, Ig,
+                           [&](std::size_t i) {
+                             Hatra.push_back(i);
+                             return false;
+                           }),
+             ablak::TBajtOsztaly::Nincs);
+    std::reverse(Hatra.begin(), Hatra.end());
+    QCOMPARE(Hatra, Vart);
+    // The scan ends where the callback says so.
+    if (Vart.size() >= 2) {
+      QCOMPARE(Osztaly.Elore(Adat.data(), Tol, Ig, [&](std::size_t i) { return i == Vart[1]; }),
+               Vart[1]);
+      QCOMPARE(Osztaly.Hatra(Adat.data(), Tol, Ig, [&](std::size_t i) { return i == Vart[0]; }),
+               Vart[0]);
+    }
+  }
+}
+
 // A store of several blocks: matches in a block's first and last lines are
 // found from either side, and the bytes that meet where one block ends and
 // the next begins are no match.
@@ -255,7 +334,11 @@ void SorKeresesTeszt::blokkhatarokon() {
 // places both ways: the same answer as a plain scan.
 void SorKeresesTeszt::veletlenSorokon() {
   std::mt19937 Veletlen(12);
-  const std::string Betuk = "aA\xE1\xC1\xE4 bB\x81";  // a A á Á ä, space, b B, an undefined byte
+  // a A á Á ä, space, b B, an undefined byte, c C č Č, d ď
+  const std::string Betuk =
+      "aA\xE1\xC1\xE4 bB\x81"
+      "cC\xE8\xC8"
+      "d\xEF";
   const auto Szo = [&](std::size_t Max) {
     std::string Eredmeny(std::uniform_int_distribution<std::size_t>(0, Max)(Veletlen), ' ');
     for (char& c : Eredmeny) {
