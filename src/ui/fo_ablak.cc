@@ -25,6 +25,7 @@
 #include "ui/cp1250.h"
 #include "ui/eger_mutato.h"
 #include "ui/general_parameter_ablak.h"
+#include "ui/kereso_sav.h"
 #include "ui/kimeneti_nezet.h"
 #include "ui/legutobbi_menu.h"
 #include "ui/listazas.h"
@@ -108,6 +109,7 @@ void TfmFoAblak::KimenetLetrehozasa() {
   Kimenet->setObjectName(QStringLiteral("mmOutput"));
   Kimenet->setToolTip(U("Az adatfájl adott formátumú listája"));
   Elrendezes->addWidget(Kimenet);
+  Elrendezes->addWidget(new TKeresoSav(*Kimenet, Kozep));  // under the view, hidden until Ctrl+F
   setCentralWidget(Kozep);
   Kimenet->setFocus();  // the control that has the focus when the window is first shown
 }
