@@ -40,6 +40,7 @@ TKeresoSav::TKeresoSav(TKimenetiNezet& Kimenet, QWidget* Szulo)
   edKeresett->setObjectName(QStringLiteral("edKeresett"));
   edKeresett->setAccessibleName(U("Keresett szöveg"));
   edKeresett->setClearButtonEnabled(true);
+  edKeresett->setMinimumWidth(edKeresett->fontMetrics().averageCharWidth() * 24);
   edKeresett->installEventFilter(this);
   Cimke->setBuddy(edKeresett);
   QToolButton* btElozo = Gomb(this, "btElozo", "Előző", "Előző találat (Shift+F3)");
@@ -54,11 +55,11 @@ TKeresoSav::TKeresoSav(TKimenetiNezet& Kimenet, QWidget* Szulo)
   btBezar->setAccessibleName(U("Bezárás"));
 
   Elrendezes->addWidget(Cimke);
-  Elrendezes->addWidget(edKeresett, 1);
+  Elrendezes->addWidget(edKeresett);
   Elrendezes->addWidget(btElozo);
   Elrendezes->addWidget(btKovetkezo);
   Elrendezes->addWidget(cbEkezetNelkul);
-  Elrendezes->addWidget(lbUzenet, 2);
+  Elrendezes->addWidget(lbUzenet, 1);
   Elrendezes->addWidget(btBezar);
 
   connect(edKeresett, &QLineEdit::textChanged, this,
