@@ -358,7 +358,11 @@ THely TKimenetiNezet::Fuggolegesen(THely H, long long Sorok) const {
 THely TKimenetiNezet::Kiindulas() const {
   if (Tar.Sorok() == 0) return {};
   const std::size_t Elso = ElsoLathatoSor();
-  if (VanKijeloles() || (Kurzor.Sor >= Elso && Kurzor.Sor < Elso + LathatoSorok())) return Kurzor;
+  if (VanKijeloles() || (Kurzor.Sor >= Elso && Kurzor.Sor < Elso + LathatoSorok())) {
+    // Within the listing, wherever Kijelol was told.
+    const std::size_t Sor = std::min(Kurzor.Sor, Tar.Sorok() - 1);
+    return {Sor, std::min(Kurzor.Oszlop, Tar.Sor(Sor).size())};
+  }
   const std::size_t i = std::min(Elso, Tar.Sorok() - 1);
   const auto Oszlop =
       static_cast<std::size_t>(std::max(0.0, std::ceil((0 - SorKezdete() + Margo) / Racs.Cella())));
