@@ -1,10 +1,12 @@
 // The output view on a listing of 1,000,000 records, driven through the main
 // window's menu as a user drives it: "Lapozott -- &Sima" until the first page
 // is painted, scrolling to the end, a repaint (with nothing and with
-// everything selected), and the memory the view holds; and what the view's
-// cell grid costs to set up for a font. Then "&Kimenet" on that listing:
-// "&PDF-be mentés…" of its 55,556 pages, the print preview opened at its
-// last page, and one sheet drawn by the printer's back end.
+// everything selected), the memory the view holds, and the find bar's next
+// match (F3) when it has to go all the way round the listing or finds
+// nothing at all; and what the view's cell grid costs to set up for a font.
+// Then "&Kimenet" on that listing: "&PDF-be mentés…" of its 55,556 pages,
+// the print preview opened at its last page, and one sheet drawn by the
+// printer's back end.
 //
 //   build/adatfeldolgozas-ui-bench                 (offscreen unless QT_QPA_PLATFORM is set)
 #include <benchmark/benchmark.h>
@@ -13,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -29,9 +33,11 @@
 #include "data/elem.h"
 #include "data/generalas.h"
 #include "nyomtatas/lap.h"
+#include "ui/betu_hajtogatas.h"
 #include "ui/cella_racs.h"
 #include "ui/elonezet_ablak.h"
 #include "ui/fo_ablak.h"
+#include "ui/kereso_sav.h"
 #include "ui/kimeneti_nezet.h"
 #include "ui/parbeszed.h"
 #include "ui/qt_lap_rajzolo.h"
@@ -221,6 +227,72 @@ void BM_UjrafestesKijelolve(benchmark::State& State, TKornyezet& K) {
   K.Nezet().Kijelol({}, {});
 }
 
+// F3 in the find bar, timed from the key to the match selected and scrolled
+// into sight (the paint follows on its own).
+struct TKereses {
+  const char* Minta;  // UTF-8
+  bool EkezetNelkul;
+};
+
+ablak::TKeresoSav& KeresoSav(TKornyezet& K) {
+  auto* Sav = K.Ablak.findChild<ablak::TKeresoSav*>();
+  if (Sav == nullptr) throw std::logic_error("no find bar");
+  return *Sav;
+}
+
+// A pattern found once only, right before the place the search starts
+// from: F3 goes through the whole listing and round its end to find it.
+// The page numbers in the page footers, with the spaces around them, are
+// found nowhere else.
+void BM_KeresesKorbe(benchmark::State& State, TKornyezet& K) {
+  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  K.Megjelenit();
+  ablak::TKeresoSav& Sav = KeresoSav(K);
+  const auto& Tar = K.Nezet().Tarolo();
+  // The page in the middle of the listing.
+  const std::size_t Lapok = Tar.Sorok() / 20;
+  std::string Minta(1, ' ');
+  Minta += std::to_string(Lapok / 2);
+  Minta += ' ';
+  const ablak::TKeresoMinta Kereso(Minta, ablak::Hajtogatas(false), Tar);
+  const auto Hol = ablak::Keres(Tar, Kereso, {}, ablak::TIrany::Elore);
+  if (!Hol || ablak::Keres(Tar, Kereso, Hol->Veg, ablak::TIrany::Elore)->Kezdet != Hol->Kezdet) {
+    return State.SkipWithError("the page number is not found once only");
+  }
+  Sav.EkezetNelkul().setChecked(false);
+  Sav.Mezo().setText(QString::fromStdString(Minta));
+  const ablak::THely Honnan{Hol->Kezdet.Sor + 1, 0};
+  for (auto _ : State) {
+    State.PauseTiming();
+    K.Nezet().Kijelol(Honnan, Honnan);
+    State.ResumeTiming();
+    Sav.Kovetkezo();
+  }
+  if (K.Nezet().HorgonyHelye() != Hol->Kezdet) State.SkipWithError("another match was found");
+  if (Sav.Uzenet().isEmpty()) State.SkipWithError("no wrap-around note");
+  State.counters["atnezett_sorok"] = static_cast<double>(Tar.Sorok());
+  K.Nezet().Kijelol({}, {});
+}
+
+// A pattern the listing does not hold, from the middle: F3 reads the whole
+// listing once and says "Nincs találat".
+void BM_KeresesNincsTalalat(benchmark::State& State, TKornyezet& K, TKereses Kereses) {
+  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  K.Megjelenit();
+  ablak::TKeresoSav& Sav = KeresoSav(K);
+  Sav.EkezetNelkul().setChecked(Kereses.EkezetNelkul);
+  Sav.Mezo().setText(QString::fromUtf8(Kereses.Minta));
+  const ablak::THely Kozep{K.Nezet().Sorok() / 2, 0};
+  for (auto _ : State) {
+    State.PauseTiming();
+    K.Nezet().Kijelol(Kozep, Kozep);
+    State.ResumeTiming();
+    Sav.Kovetkezo();
+  }
+  if (K.Nezet().VanKijeloles()) State.SkipWithError("the pattern is in the listing");
+  Sav.Mezo().clear();
+}
+
 // The glyphs of all 256 byte values looked up for the view's font: once at
 // start and at each change of font.
 void BM_CellaRacs(benchmark::State& State) {
@@ -323,6 +395,20 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_UjrafestesKijelolve", BM_UjrafestesKijelolve, std::ref(K))
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_KeresesKorbe", BM_KeresesKorbe, std::ref(K))
+      ->Unit(benchmark::kMillisecond);
+  // Patterns the listing does not hold: rare letters; the accented name
+  // searched without accents; common letters and digits; the columns'
+  // frame and blanks, the bytes the listing holds most.
+  for (const TKereses& Kereses :
+       {TKereses{"Qxq", false}, TKereses{"kovacs", true}, TKereses{"sétány 999.", false},
+        TKereses{"| |", false}, TKereses{"  |  |", false}, TKereses{"ea ea", true}}) {
+    benchmark::RegisterBenchmark((std::string("BM_KeresesNincsTalalat/\"") + Kereses.Minta + "\"" +
+                                  (Kereses.EkezetNelkul ? "/ekezet_nelkul" : ""))
+                                     .c_str(),
+                                 BM_KeresesNincsTalalat, std::ref(K), Kereses)
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::RegisterBenchmark("BM_CellaRacs", BM_CellaRacs)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_PdfMentesMenubol", BM_PdfMentesMenubol, std::ref(K))
       ->Iterations(1)

@@ -27,6 +27,7 @@
 #include "ui/eger_mutato.h"
 #include "ui/elonezet_ablak.h"
 #include "ui/general_parameter_ablak.h"
+#include "ui/kereso_sav.h"
 #include "ui/kimeneti_nezet.h"
 #include "ui/legutobbi_menu.h"
 #include "ui/listazas.h"
@@ -110,6 +111,7 @@ void TfmFoAblak::KimenetLetrehozasa() {
   Kimenet->setObjectName(QStringLiteral("mmOutput"));
   Kimenet->setToolTip(U("Az adatfájl adott formátumú listája"));
   Elrendezes->addWidget(Kimenet);
+  Elrendezes->addWidget(new TKeresoSav(*Kimenet, Kozep));  // under the view, hidden until Ctrl+F
   setCentralWidget(Kozep);
   Kimenet->setFocus();  // the control that has the focus when the window is first shown
 }
