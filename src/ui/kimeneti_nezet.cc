@@ -40,8 +40,8 @@ bool Ures(char c) { return c == ' '; }
 
 }  // namespace
 
-TKimenetiNezet::TKimenetiNezet(THibakezelo& Or, QWidget* Szulo)
-    : QAbstractScrollArea(Szulo), Vedo(Or), Racs(Betutipus()) {
+TKimenetiNezet::TKimenetiNezet(THibakezelo& Vedelem, QWidget* Szulo)
+    : QAbstractScrollArea(Szulo), Hibakezelo(Vedelem), Racs(Betutipus()) {
   KimenetiNezetHozzaferesTelepitese();
   setFont(Betutipus());
   QPalette Paletta = palette();
@@ -73,7 +73,7 @@ void TKimenetiNezet::MuveletekLetrehozasa() {
   setContextMenuPolicy(Qt::ActionsContextMenu);
   Masolas = Muvelet(this, "&Másolás", QKeySequence::Copy);
   Masolas->setEnabled(false);
-  connect(Masolas, &QAction::triggered, this, [this] { Vedo.Futtat([this] { Masol(); }); });
+  connect(Masolas, &QAction::triggered, this, [this] { Hibakezelo.Futtat([this] { Masol(); }); });
   QAction* Mind = Muvelet(this, "Az összes &kijelölése", QKeySequence::SelectAll);
   connect(Mind, &QAction::triggered, this, [this] {
     MindentKijelol();
@@ -227,7 +227,7 @@ void TKimenetiNezet::changeEvent(QEvent* Esemeny) {
 void TKimenetiNezet::scrollContentsBy(int, int) { viewport()->update(); }
 
 void TKimenetiNezet::keyPressEvent(QKeyEvent* Esemeny) {
-  if (Esemeny->matches(QKeySequence::Copy)) return Vedo.Futtat([this] { Masol(); });
+  if (Esemeny->matches(QKeySequence::Copy)) return Hibakezelo.Futtat([this] { Masol(); });
   if (Esemeny->matches(QKeySequence::SelectAll)) {
     MindentKijelol();
     return ElsodlegesKijeloles();

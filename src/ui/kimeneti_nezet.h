@@ -45,8 +45,8 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
   // A character cell: its line, and its column (a byte of that line).
   using THely = ablak::THely;
 
-  // Copying runs inside the program's error guard Or.
-  explicit TKimenetiNezet(THibakezelo& Or, QWidget* Szulo = nullptr);
+  // Copying runs inside the program's error guard.
+  explicit TKimenetiNezet(THibakezelo& Hibakezelo, QWidget* Szulo = nullptr);
 
   // "Courier New" at 13 pixels where installed, the system's fixed-pitch
   // font at 13 pixels otherwise.
@@ -122,7 +122,7 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
   THely Jobbra(THely H, bool Szo) const;
   THely Fuggolegesen(THely H, long long Sorok) const;
 
-  THibakezelo& Vedo;
+  THibakezelo& Hibakezelo;
   TBlokkosSorTar Tar;
   TCellaRacs Racs;
   QAction* Masolas = nullptr;
