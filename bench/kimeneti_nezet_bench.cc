@@ -14,8 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QImage>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>

@@ -6,6 +6,7 @@ set -euo pipefail
 
 CSOMAGOK=(
   g++ cmake ninja-build pkg-config   # compiler and build
+  clang-format                       # the test command checks the layout of the sources
   libgtest-dev libgmock-dev          # GoogleTest
   libbenchmark-dev                   # Google Benchmark (bench/)
   util-linux                         # setpriv: permission tests run as "nobody"

@@ -40,8 +40,8 @@ constexpr TParancsok GeneralasLista = Parancsban(TMuvelet::Generalas) | Parancsb
 
 constexpr TKapcsolo Tabla[] = {
     {"laphossz", 'l', GeneralasLista, "N", "sorok száma laponként", LaphosszBeallit},
-    {"kodolas", 'k', Parancsban(TMuvelet::Lista), "utf8|cp1250",
-     "a kiírt sorok kódolása", KodolasBeallit},
+    {"kodolas", 'k', Parancsban(TMuvelet::Lista), "utf8|cp1250", "a kiírt sorok kódolása",
+     KodolasBeallit},
     {"pdf", '\0', Parancsban(TMuvelet::Lista), "KIMENET.pdf",
      "a lista PDF-be, listaoldalanként egy lap", PdfBeallit},
     {"help", 'h', Onallo, "", "ez a súgó", SugoBeallit},

@@ -285,8 +285,7 @@ std::string Sugo() {
          Szinopszis("  adatfeldolgozas-cli maxtanszek", TMuvelet::MaxTanszek, "FAJL") +
          "      Kiírja a fájl legnagyobb tanszékének dolgozószámát.\n" +
          Szinopszis("  adatfeldolgozas-cli lista STILUS", TMuvelet::Lista, "FAJL") +
-         "      Kilistázza a fájlt. STILUS: " +
-         Kulcsszavak(" | ", " | ") +
+         "      Kilistázza a fájlt. STILUS: " + Kulcsszavak(" | ", " | ") +
          ".\n"
          "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok;\n"
          "      a --pdf a listát PDF-fájlba írja, minden listaoldalt egy lapra.\n"

@@ -104,8 +104,8 @@ class TBeEgyseg {
 // header, hands over one group after another while a record waits, then
 // closes the file and the last page.
 template <typename F>
-void CsoportosListazas(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
-                       TKimenet& Kimenet, F&& Csoportonkent) {
+void CsoportosListazas(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimenet& Kimenet,
+                       F&& Csoportonkent) {
   TLapszerkeszto Lap(Allapot, Kimenet);
   adat::TFile Fajl;
   Fajl.Megnyit(FajlNev, adat::TMegnyitasMod::Olvasas);

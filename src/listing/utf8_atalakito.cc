@@ -14,7 +14,8 @@ namespace {
 
 bool VanMegEgyMegabajt() {
   constexpr std::size_t Meret = std::size_t{1} << 20;
-  void* Terulet = ::mmap(nullptr, Meret, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* Terulet =
+      ::mmap(nullptr, Meret, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (Terulet == MAP_FAILED) return false;
   ::munmap(Terulet, Meret);
   return true;

@@ -1,7 +1,7 @@
 #include "nyomtatas/pdf_mentes.h"
 
-#include "nyomtatas/bajt_cel.h"
 #include "data/biztonsagos_iras.h"
+#include "nyomtatas/bajt_cel.h"
 #include "nyomtatas/jel_tabla.h"
 #include "nyomtatas/lap_vago.h"
 #include "nyomtatas/pdf_dokumentum.h"

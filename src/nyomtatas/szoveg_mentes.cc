@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "listing/utf8_atalakito.h"
 #include "data/biztonsagos_iras.h"
+#include "listing/utf8_atalakito.h"
 
 namespace nyomtatas {
 namespace {

@@ -6,8 +6,8 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
@@ -128,8 +128,10 @@ void TfmFoAblak::HelyBeallitasa() {
   if (Kepernyo == nullptr) return;
   const QRect Hely = Kepernyo->availableGeometry();
   const QRect Keret = frameGeometry();
-  const int x = std::clamp(Keret.x(), Hely.left(), std::max(Hely.left(), Hely.right() - Keret.width() + 1));
-  const int y = std::clamp(Keret.y(), Hely.top(), std::max(Hely.top(), Hely.bottom() - Keret.height() + 1));
+  const int x =
+      std::clamp(Keret.x(), Hely.left(), std::max(Hely.left(), Hely.right() - Keret.width() + 1));
+  const int y =
+      std::clamp(Keret.y(), Hely.top(), std::max(Hely.top(), Hely.bottom() - Keret.height() + 1));
   move(x, y);
 }
 
@@ -179,7 +181,8 @@ void TfmFoAblak::dropEvent(QDropEvent* Esemeny) {
   const QString Ut = Cimek.front().toLocalFile();
   // After the drop has ended: opening may show a box, which must not run
   // inside the drag and drop of another program.
-  QMetaObject::invokeMethod(this, [this, Ut] { KulsoMegnyitas(Ut); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, Ut] { KulsoMegnyitas(Ut); }, Qt::QueuedConnection);
 }
 
 bool TfmFoAblak::ListazasEngedelyezve() const { return mmMuvelet->menuAction()->isEnabled(); }
