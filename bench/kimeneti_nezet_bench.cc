@@ -1,8 +1,12 @@
 // The output view on a listing of 1,000,000 records, driven through the main
 // window's menu as a user drives it: "Lapozott -- &Sima" until the first page
 // is painted, scrolling to the end, a repaint (with nothing and with
-// everything selected), and the memory the view holds; and what the view's
-// cell grid costs to set up for a font.
+// everything selected), the memory the view holds, and the find bar's next
+// match (F3) when it has to go all the way round the listing or finds
+// nothing at all; and what the view's cell grid costs to set up for a font.
+// Then "&Kimenet" on that listing: "&PDF-be mentés…" of its 55,556 pages,
+// the print preview opened at its last page, and one sheet drawn by the
+// printer's back end.
 //
 //   build/adatfeldolgozas-ui-bench                 (offscreen unless QT_QPA_PLATFORM is set)
 #include <benchmark/benchmark.h>
@@ -10,7 +14,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -24,10 +32,16 @@
 
 #include "data/elem.h"
 #include "data/generalas.h"
+#include "nyomtatas/lap.h"
+#include "ui/betu_hajtogatas.h"
 #include "ui/cella_racs.h"
+#include "ui/elonezet_ablak.h"
 #include "ui/fo_ablak.h"
+#include "ui/kereso_sav.h"
 #include "ui/kimeneti_nezet.h"
 #include "ui/parbeszed.h"
+#include "ui/qt_lap_rajzolo.h"
+#include "ui/tar_lapjai.h"
 
 namespace {
 
@@ -57,12 +71,21 @@ std::string NagyFajl() {
   return Ut.string();
 }
 
-// Answers the open dialog with the big file; nothing else is asked.
+// Where the window's PDF export goes.
+std::string PdfUt() {
+  return (std::filesystem::temp_directory_path() / "adatfeldolgozas-ui-bench.pdf").string();
+}
+
+// Answers the open dialog with the big file, the PDF save dialog with
+// PdfUt(); nothing else is asked.
 class TMeresParbeszed : public ablak::TParbeszed {
  public:
   explicit TMeresParbeszed(std::string Ut) : Fajl(std::move(Ut)) {}
   std::optional<ablak::TValasztottFajl> FajlValasztas(
       QWidget*, const ablak::TFajlParbeszed& Parbeszed) override {
+    if (Parbeszed.Nev == QStringLiteral("sdPdf")) {
+      return ablak::TValasztottFajl{QString::fromStdString(PdfUt()), 0};
+    }
     if (Parbeszed.Mentes) return std::nullopt;
     return ablak::TValasztottFajl{QString::fromStdString(Fajl), 0};
   }
@@ -75,8 +98,19 @@ class TMeresParbeszed : public ablak::TParbeszed {
   }
   void Nevjegy(QWidget*, const QString&) override {}
   void QtNevjegy(QWidget*) override {}
+  bool Nyomtatas(QWidget*, QPrinter&) override { return false; }
+  std::unique_ptr<ablak::TFolyamatJelzo> Folyamat(QWidget*, const QString&,
+                                                  std::uint64_t) override {
+    return std::make_unique<TCsendesFolyamat>();
+  }
 
  private:
+  // A progress dialog nobody cancels.
+  class TCsendesFolyamat : public ablak::TFolyamatJelzo {
+   public:
+    bool Halad(std::uint64_t) override { return true; }
+  };
+
   std::string Fajl;
 };
 
@@ -193,6 +227,72 @@ void BM_UjrafestesKijelolve(benchmark::State& State, TKornyezet& K) {
   K.Nezet().Kijelol({}, {});
 }
 
+// F3 in the find bar, timed from the key to the match selected and scrolled
+// into sight (the paint follows on its own).
+struct TKereses {
+  const char* Minta;  // UTF-8
+  bool EkezetNelkul;
+};
+
+ablak::TKeresoSav& KeresoSav(TKornyezet& K) {
+  auto* Sav = K.Ablak.findChild<ablak::TKeresoSav*>();
+  if (Sav == nullptr) throw std::logic_error("no find bar");
+  return *Sav;
+}
+
+// A pattern found once only, right before the place the search starts
+// from: F3 goes through the whole listing and round its end to find it.
+// The page numbers in the page footers, with the spaces around them, are
+// found nowhere else.
+void BM_KeresesKorbe(benchmark::State& State, TKornyezet& K) {
+  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  K.Megjelenit();
+  ablak::TKeresoSav& Sav = KeresoSav(K);
+  const auto& Tar = K.Nezet().Tarolo();
+  // The page in the middle of the listing.
+  const std::size_t Lapok = Tar.Sorok() / 20;
+  std::string Minta(1, ' ');
+  Minta += std::to_string(Lapok / 2);
+  Minta += ' ';
+  const ablak::TKeresoMinta Kereso(Minta, ablak::Hajtogatas(false), Tar);
+  const auto Hol = ablak::Keres(Tar, Kereso, {}, ablak::TIrany::Elore);
+  if (!Hol || ablak::Keres(Tar, Kereso, Hol->Veg, ablak::TIrany::Elore)->Kezdet != Hol->Kezdet) {
+    return State.SkipWithError("the page number is not found once only");
+  }
+  Sav.EkezetNelkul().setChecked(false);
+  Sav.Mezo().setText(QString::fromStdString(Minta));
+  const ablak::THely Honnan{Hol->Kezdet.Sor + 1, 0};
+  for (auto _ : State) {
+    State.PauseTiming();
+    K.Nezet().Kijelol(Honnan, Honnan);
+    State.ResumeTiming();
+    Sav.Kovetkezo();
+  }
+  if (K.Nezet().HorgonyHelye() != Hol->Kezdet) State.SkipWithError("another match was found");
+  if (Sav.Uzenet().isEmpty()) State.SkipWithError("no wrap-around note");
+  State.counters["atnezett_sorok"] = static_cast<double>(Tar.Sorok());
+  K.Nezet().Kijelol({}, {});
+}
+
+// A pattern the listing does not hold, from the middle: F3 reads the whole
+// listing once and says "Nincs találat".
+void BM_KeresesNincsTalalat(benchmark::State& State, TKornyezet& K, TKereses Kereses) {
+  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  K.Megjelenit();
+  ablak::TKeresoSav& Sav = KeresoSav(K);
+  Sav.EkezetNelkul().setChecked(Kereses.EkezetNelkul);
+  Sav.Mezo().setText(QString::fromUtf8(Kereses.Minta));
+  const ablak::THely Kozep{K.Nezet().Sorok() / 2, 0};
+  for (auto _ : State) {
+    State.PauseTiming();
+    K.Nezet().Kijelol(Kozep, Kozep);
+    State.ResumeTiming();
+    Sav.Kovetkezo();
+  }
+  if (K.Nezet().VanKijeloles()) State.SkipWithError("the pattern is in the listing");
+  Sav.Mezo().clear();
+}
+
 // The glyphs of all 256 byte values looked up for the view's font: once at
 // start and at each change of font.
 void BM_CellaRacs(benchmark::State& State) {
@@ -201,6 +301,72 @@ void BM_CellaRacs(benchmark::State& State) {
     ablak::TCellaRacs Racs(Betu);
     benchmark::DoNotOptimize(Racs.Cella());
   }
+}
+
+// The process's peak resident memory, in bytes.
+double Csucs() {
+  std::ifstream Allapot("/proc/self/status");
+  std::string Sor;
+  while (std::getline(Allapot, Sor)) {
+    if (Sor.rfind("VmHWM:", 0) == 0) return std::stod(Sor.substr(6)) * 1e3;
+  }
+  return -1;
+}
+
+// "&PDF-be mentés…" of the million-record listing: 55,556 pages from the
+// view's lines through the PDF writer, with the progress dialog.
+void BM_PdfMentesMenubol(benchmark::State& State, TKornyezet& K) {
+  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  K.Megjelenit();
+  const double Elotte = Rezidens();
+  for (auto _ : State) K.Menupont("miPdfMentes").trigger();
+  const double Lapok = static_cast<double>(K.Nezet().Sorok()) / 20;
+  State.counters["lapok"] = Lapok;
+  State.counters["lap_per_s"] = benchmark::Counter(Lapok * static_cast<double>(State.iterations()),
+                                                   benchmark::Counter::kIsRate);
+  State.counters["pdf_MB"] = static_cast<double>(std::filesystem::file_size(PdfUt())) / 1e6;
+  State.counters["rezidens_novekedes_MB"] = (Rezidens() - Elotte) / 1e6;
+  State.counters["csucs_rezidens_MB"] = Csucs() / 1e6;
+  std::filesystem::remove(PdfUt());
+}
+
+// "Nyomtatási &kép…" on the million-record listing until it shows its last
+// sheet: it reads only the sheets in sight.
+void BM_ElonezetUtolsoLapig(benchmark::State& State, TKornyezet& K) {
+  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  K.Megjelenit();
+  for (auto _ : State) {
+    K.Menupont("miNyomtatasiKep").trigger();
+    ablak::TElonezetAblak* Elonezet = K.Ablak.NyomtatasiKep();
+    if (Elonezet == nullptr) {
+      State.SkipWithError("no preview");
+      break;
+    }
+    Elonezet->Nezet().Ugras(Elonezet->Nezet().Lapok() - 1);
+    Elonezet->Nezet().viewport()->repaint();
+    State.PauseTiming();
+    delete Elonezet;
+    State.ResumeTiming();
+  }
+}
+
+// One sheet of the listing drawn by the printer's back end at 300 dots an
+// inch, into a picture (what a printer's engine gets, without the printer).
+void BM_QtLapRajzolas(benchmark::State& State, TKornyezet& K) {
+  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  ablak::TQtLapRajzolo Rajzolo(nyomtatas::TPapir{}, 20);
+  const ablak::TTarLapjai Lapok(K.Nezet().Tarolo(), 20);
+  nyomtatas::TLap Lap;
+  Lapok.Lap(Lapok.Lapok() / 2, Lap);
+  QImage Kep(2480, 3508, QImage::Format_RGB32);
+  for (auto _ : State) {
+    Kep.fill(Qt::white);
+    QPainter Festo(&Kep);
+    Festo.scale(300.0 / 72, 300.0 / 72);
+    Rajzolo.Rajzol(Festo, Lap);
+  }
+  State.counters["lap_per_s"] =
+      benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
 }
 
 }  // namespace
@@ -229,7 +395,29 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_UjrafestesKijelolve", BM_UjrafestesKijelolve, std::ref(K))
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_KeresesKorbe", BM_KeresesKorbe, std::ref(K))
+      ->Unit(benchmark::kMillisecond);
+  // Patterns the listing does not hold: rare letters; the accented name
+  // searched without accents; common letters and digits; the columns'
+  // frame and blanks, the bytes the listing holds most.
+  for (const TKereses& Kereses :
+       {TKereses{"Qxq", false}, TKereses{"kovacs", true}, TKereses{"sétány 999.", false},
+        TKereses{"| |", false}, TKereses{"  |  |", false}, TKereses{"ea ea", true}}) {
+    benchmark::RegisterBenchmark((std::string("BM_KeresesNincsTalalat/\"") + Kereses.Minta + "\"" +
+                                  (Kereses.EkezetNelkul ? "/ekezet_nelkul" : ""))
+                                     .c_str(),
+                                 BM_KeresesNincsTalalat, std::ref(K), Kereses)
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::RegisterBenchmark("BM_CellaRacs", BM_CellaRacs)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_PdfMentesMenubol", BM_PdfMentesMenubol, std::ref(K))
+      ->Iterations(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kSecond);
+  benchmark::RegisterBenchmark("BM_ElonezetUtolsoLapig", BM_ElonezetUtolsoLapig, std::ref(K))
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_QtLapRajzolas", BM_QtLapRajzolas, std::ref(K))
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -25,8 +25,10 @@ constexpr std::uint64_t Rekordok = 1'000'000;
 
 const std::string& NagyFajl() {
   static const std::string Ut = [] {
-    const auto Uj = (std::filesystem::temp_directory_path() / "adatfeldolgozas-bench-1m.dat").string();
-    if (!std::filesystem::exists(Uj) || std::filesystem::file_size(Uj) != Rekordok * adat::ElemMeret) {
+    const auto Uj =
+        (std::filesystem::temp_directory_path() / "adatfeldolgozas-bench-1m.dat").string();
+    if (!std::filesystem::exists(Uj) ||
+        std::filesystem::file_size(Uj) != Rekordok * adat::ElemMeret) {
       meres::NagyFajl(Uj, Rekordok);
     }
     return Uj;
@@ -35,7 +37,8 @@ const std::string& NagyFajl() {
 }
 
 void BM_Generalas(benchmark::State& State) {
-  const auto Ut = (std::filesystem::temp_directory_path() / "adatfeldolgozas-bench-gen.dat").string();
+  const auto Ut =
+      (std::filesystem::temp_directory_path() / "adatfeldolgozas-bench-gen.dat").string();
   adat::TFutasAllapot Allapot;
   Allapot.Laphossz = static_cast<std::int32_t>(State.range(0));
   for (auto _ : State) {

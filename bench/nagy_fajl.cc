@@ -26,7 +26,8 @@ void NagyFajl(const std::string& Ut, std::uint64_t Rekordok) {
   std::ofstream Ki(Ut, std::ios::binary | std::ios::trunc);
   const std::uint64_t Bajtok = Rekordok * adat::ElemMeret;
   for (std::uint64_t Irt = 0; Irt < Bajtok; Irt += Tartalom.size()) {
-    Ki.write(Tartalom.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(Tartalom.size(), Bajtok - Irt)));
+    Ki.write(Tartalom.data(),
+             static_cast<std::streamsize>(std::min<std::uint64_t>(Tartalom.size(), Bajtok - Irt)));
   }
   if (!Ki) throw std::runtime_error("cannot write " + Ut);
 }

@@ -15,12 +15,13 @@ _adatfeldolgozas_cli_stilusok="sima maskent tanszekenkent osszegfok"
 # An option: its long name, its short letter ("-" for none), the commands it
 # belongs to (comma-separated; "*" for anywhere, before the command too), and
 # what its value completes to: words, <szam> for a number (nothing to offer),
-# <fajl> for a data file, <celfajl> for any file name to write. An option
-# without a value has no fourth field.
+# <fajl> for a file name, <pdf> for a PDF file's name, <celfajl> for any file
+# name to write. An option without a value has no fourth field.
 # The same table as the program's (its --help lists them; the test compares).
 _adatfeldolgozas_cli_kapcsolok=(
     "--laphossz  -l  generalas,lista  <szam>"
     "--kodolas   -k  lista            utf8 cp1250"
+    "--pdf       -   lista            <pdf>"
     "--formatum  -f  kimutatas        szoveg csv svg png"
     "--celfajl   -o  kimutatas        <celfajl>"
     "--help      -h  *"
@@ -95,6 +96,15 @@ _adatfeldolgozas_cli_fajlok() {
     compopt -o filenames 2> /dev/null
 }
 
+# File names starting with $1 for a PDF to write: *.pdf files and folders;
+# every file when no PDF matches.
+_adatfeldolgozas_cli_pdf_fajlok() {
+    local IFS=$'\n'
+    COMPREPLY=($(compgen -f -X '!*.[pP][dD][fF]' -- "$1") $(compgen -d -- "$1"))
+    ((${#COMPREPLY[@]} > 0)) || COMPREPLY=($(compgen -f -- "$1"))
+    compopt -o filenames 2> /dev/null
+}
+
 _adatfeldolgozas_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local parancs="" szo ertekek varo="" vege="" sor nev rovid
@@ -126,6 +136,7 @@ _adatfeldolgozas_cli() {
         case $ertekek in
             "<szam>") ;;
             "<fajl>") _adatfeldolgozas_cli_fajlok "$cur" ;;
+            "<pdf>") _adatfeldolgozas_cli_pdf_fajlok "$cur" ;;
             "<celfajl>")
                 local IFS=$'\n'
                 COMPREPLY=($(compgen -f -- "$cur"))

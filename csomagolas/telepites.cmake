@@ -120,7 +120,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${Karbantarto})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-# Every dependency comes from dpkg-shlibdeps. Qt's xcb and offscreen platform
-# plugins, which Qt loads at run time, are part of libqt6gui6 itself.
+# Every library dependency comes from dpkg-shlibdeps. Qt's xcb and offscreen
+# platform plugins, which Qt loads at run time, are part of libqt6gui6 itself.
+# The font file the PDF export and printing embed is read at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   // The last line: the last university's total (no figure for 0 but on an
   // employee-level record, which shows one always).
   const std::string& Utolso = Sorok.back();
-  const std::string Fizu = Utolso.size() > 68 ? Utolso.substr(Utolso.find_first_not_of(' ', 68)) : "";
+  const std::string Fizu =
+      Utolso.size() > 68 ? Utolso.substr(Utolso.find_first_not_of(' ', 68)) : "";
   const std::int64_t Vegosszeg = Kimutatas->Egyetemek.back().Adat.Osszeg;
   fuzz::Elvar(Fizu.empty() ? Vegosszeg == 0 : std::stoll(Fizu) == Vegosszeg,
               "az utolsó sor az egyetem összege");
@@ -68,24 +69,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   for (const auto& Egyetem : Kimutatas->Egyetemek) {
     fuzz::Elvar(Egyetem.KarEleje == Kar && Egyetem.KarVege > Kar, "az egyetem karai sorban");
     Kar = Egyetem.KarVege;
-    Osszeadodik(Egyetem.Adat, Kimutatas->Karok, Egyetem.KarEleje, Egyetem.KarVege,
-                [](const lista::TKimutatasKar& K) -> const lista::TKimutatasEgyseg& { return K.Adat; },
-                "az egyetem a karjai összege");
+    Osszeadodik(
+        Egyetem.Adat, Kimutatas->Karok, Egyetem.KarEleje, Egyetem.KarVege,
+        [](const lista::TKimutatasKar& K) -> const lista::TKimutatasEgyseg& { return K.Adat; },
+        "az egyetem a karjai összege");
   }
   fuzz::Elvar(Kar == Kimutatas->Karok.size(), "minden kar egy egyetemé");
   std::int64_t Dolgozok = 0;
   for (const auto& K : Kimutatas->Karok) {
     fuzz::Elvar(K.TanszekEleje == Tanszek && K.TanszekVege > Tanszek, "a kar tanszékei sorban");
     Tanszek = K.TanszekVege;
-    Osszeadodik(K.Adat, Kimutatas->Tanszekek, K.TanszekEleje, K.TanszekVege,
-                [](const lista::TKimutatasEgyseg& T) -> const lista::TKimutatasEgyseg& { return T; },
-                "a kar a tanszékei összege");
+    Osszeadodik(
+        K.Adat, Kimutatas->Tanszekek, K.TanszekEleje, K.TanszekVege,
+        [](const lista::TKimutatasEgyseg& T) -> const lista::TKimutatasEgyseg& { return T; },
+        "a kar a tanszékei összege");
   }
   fuzz::Elvar(Tanszek == Kimutatas->Tanszekek.size(), "minden tanszék egy karé");
   for (const auto& T : Kimutatas->Tanszekek) {
     fuzz::Elvar(T.Letszam >= 0, "nemnegatív létszám");
     Dolgozok += T.Letszam;
   }
-  fuzz::Elvar(static_cast<std::size_t>(Dolgozok) <= Bemenet.Rekordok, "legfeljebb annyi dolgozó, ahány rekord");
+  fuzz::Elvar(static_cast<std::size_t>(Dolgozok) <= Bemenet.Rekordok,
+              "legfeljebb annyi dolgozó, ahány rekord");
   return 0;
 }

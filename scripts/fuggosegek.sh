@@ -6,18 +6,23 @@ set -euo pipefail
 
 CSOMAGOK=(
   g++ cmake ninja-build pkg-config   # compiler and build
+  clang-format                       # the test command checks the layout of the sources
   libgtest-dev libgmock-dev          # GoogleTest
   libbenchmark-dev                   # Google Benchmark (bench/)
   util-linux                         # setpriv: permission tests run as "nobody"
   clang libclang-rt-14-dev           # libFuzzer: the fuzz targets (fuzz/)
-  qt6-base-dev                       # Qt 6 Widgets: the window programs (src/ui); libqt6gui6
-                                     # holds the xcb and offscreen platform plugins
+  qt6-base-dev                       # Qt 6 Widgets and Print Support: the window programs (src/ui);
+                                     # libqt6gui6 holds the xcb and offscreen platform plugins
+  zlib1g-dev                         # zlib: the PDF writer's compression (src/nyomtatas)
   qt6-svg-dev                        # Qt SVG: the window's icon (and SVG pictures)
   qt6-translations-l10n              # Qt's own Hungarian texts for Qt's dialogs
-  fonts-dejavu-core                  # a fixed-pitch font for the output view (DejaVu Sans Mono)
+  fonts-dejavu-core                  # DejaVu Sans Mono: the output view's fixed-pitch font, and the
+                                     # font every PDF and print embeds (the PDF export needs it)
   fonts-noto-mono                    # Noto Sans Mono: its U+FFFD is two cells wide; the view's tests need it
   fonts-droid-fallback               # lacks most of Windows-1250: the view's tests draw it from fallback fonts
   xvfb xauth                         # xvfb-run: the program on a machine without a display
+  poppler-utils                      # pdfinfo, pdftotext, pdftoppm: the PDF tests read the PDFs back;
+                                     # scripts/pdf_kep.sh draws the README's page
   desktop-file-utils appstream man-db  # the package test validates the desktop entry, metainfo, manual
   lintian                            # the package test holds the package to Debian's checks
 )

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/fuggosegek.sh
+scripts/formatum.sh
 cmake -S . -B build-teszt -G Ninja -DCMAKE_BUILD_TYPE=Debug -DADATFELDOLGOZAS_SANITIZE=ON
 cmake --build build-teszt
 cd build-teszt

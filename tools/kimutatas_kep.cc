@@ -1,5 +1,5 @@
 // adatfeldolgozas-kimutataskep KEP.png ADATFAJL: the README's picture of the
-// summary window. Generates ADATFAJL through "&Generál", opens "&Kimutatás"
+// summary window. Generates ADATFAJL through "&Generál", opens "Ki&mutatás"
 // and saves its window, at its opening size, as it is painted. Run it on a
 // real display platform (scripts/kimutatas_kep.sh runs it under Xvfb).
 #include <QApplication>

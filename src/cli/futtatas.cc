@@ -19,6 +19,7 @@
 #include "data/max_tanszek.h"
 #include "data/veletlen.h"
 #include "listing/lista_stilusok.h"
+#include "nyomtatas/pdf_mentes.h"
 
 namespace cli {
 namespace {
@@ -76,7 +77,14 @@ void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
   adat::TFutasAllapot Allapot;
   Allapot.FajlNev = Parancs.Fajlok.front();
   Allapot.Laphossz = Parancs.Laphossz;
-  lista::Stilus(Parancs.Stilus).Listazo(Allapot.FajlNev, Allapot, Kimenet);
+  const lista::TListazo Listazo = lista::Stilus(Parancs.Stilus).Listazo;
+  if (!Parancs.Pdf.empty()) {
+    // --pdf: the pages go to the PDF; stdout stays empty.
+    nyomtatas::PdfMentes(Parancs.Pdf, Allapot.Laphossz,
+                         [&](lista::TKimenet& Lapok) { Listazo(Allapot.FajlNev, Allapot, Lapok); });
+    return;
+  }
+  Listazo(Allapot.FajlNev, Allapot, Kimenet);
 }
 
 // Elkeszult: the files generated so far.

@@ -28,6 +28,11 @@ void KodolasBeallit(TParancs& Parancs, const std::string& Szoveg) {
   }
 }
 
+void PdfBeallit(TParancs& Parancs, const std::string& Szoveg) {
+  if (Szoveg.empty()) throw THasznalatiHiba("a --pdf kapcsolóhoz fájlnév kell");
+  Parancs.Pdf = Szoveg;
+}
+
 void FormatumBeallit(TParancs& Parancs, const std::string& Szoveg) {
   if (Szoveg == "szoveg") {
     Parancs.Formatum = TFormatum::Szoveg;
@@ -54,12 +59,14 @@ constexpr TParancsok GeneralasLista = Parancsban(TMuvelet::Generalas) | Parancsb
 
 constexpr TKapcsolo Tabla[] = {
     {"laphossz", 'l', GeneralasLista, "N", "sorok száma laponként", LaphosszBeallit},
-    {"kodolas", 'k', Parancsban(TMuvelet::Lista), "utf8|cp1250",
-     "a kiírt sorok kódolása", KodolasBeallit},
-    {"formatum", 'f', Parancsban(TMuvelet::Kimutatas), "szoveg|csv|svg|png",
-     "a kimutatás formája", FormatumBeallit},
-    {"celfajl", 'o', Parancsban(TMuvelet::Kimutatas), "CELFAJL",
-     "a kimutatás fájlja", CelfajlBeallit},
+    {"kodolas", 'k', Parancsban(TMuvelet::Lista), "utf8|cp1250", "a kiírt sorok kódolása",
+     KodolasBeallit},
+    {"pdf", '\0', Parancsban(TMuvelet::Lista), "KIMENET.pdf",
+     "a lista PDF-be, listaoldalanként egy lap", PdfBeallit},
+    {"formatum", 'f', Parancsban(TMuvelet::Kimutatas), "szoveg|csv|svg|png", "a kimutatás formája",
+     FormatumBeallit},
+    {"celfajl", 'o', Parancsban(TMuvelet::Kimutatas), "CELFAJL", "a kimutatás fájlja",
+     CelfajlBeallit},
     {"help", 'h', Onallo, "", "ez a súgó", SugoBeallit},
     {"version", 'V', Onallo, "", "a program változata", VerzioBeallit},
 };

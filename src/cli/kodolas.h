@@ -1,30 +1,11 @@
-// Windows-1250 -> UTF-8 for the terminal, by a table the C library's iconv
-// fills once. The bytes Windows-1250 leaves undefined (0x81, 0x83, 0x88,
-// 0x90, 0x98) come out as U+FFFD.
+// Windows-1250 -> UTF-8 for the terminal: the core's converter, which the
+// window's text save shares.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "listing/utf8_atalakito.h"
 
 namespace cli {
 
-class TUtf8Atalakito {
- public:
-  // Fails with std::runtime_error when iconv does not know Windows-1250.
-  TUtf8Atalakito();
-
-  // Appends the UTF-8 form of Szoveg to Cel; Cel has room for 3 bytes a byte.
-  char* Atalakit(std::string_view Szoveg, char* Cel) const;
-  std::string Atalakit(std::string_view Szoveg) const;
-
- private:
-  struct TKod {
-    std::uint8_t Hossz;
-    std::array<char, 3> Bajtok;
-  };
-  std::array<TKod, 256> Tabla{};
-};
+using lista::TUtf8Atalakito;
 
 }  // namespace cli

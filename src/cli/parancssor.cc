@@ -169,48 +169,51 @@ TBeolvasott Beolvas(const std::vector<std::string>& Argumentumok) {
   return Eredmeny;
 }
 
-// "  adatfeldolgozas-cli lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL\n":
-// a command's usage line with its options, wrapped before 80 columns under
-// its first option.
-std::string HasznalatiSor(TMuvelet Muvelet, std::string_view Elotte, std::string_view Utana) {
-  const std::string Eleje = "  adatfeldolgozas-cli " + std::string(MuveletSzo(Muvelet));
-  std::vector<std::string> Darabok;
-  if (!Elotte.empty()) Darabok.emplace_back(Elotte);
+// " [--laphossz N] [--kodolas utf8|cp1250]": the options of a command's usage line.
+// "  adatfeldolgozas-cli lista STILUS [--laphossz N] ... FAJL\n": Eleje, the
+// command's options, then Vege, broken before a word that would pass column
+// 80 and carried on under the first option.
+std::string Szinopszis(const std::string& Eleje, TMuvelet Muvelet, const std::string& Vege) {
+  std::vector<std::string> Szavak;
   for (const TKapcsolo& Kapcsolo : Kapcsolok) {
     if (Kapcsolo.Parancsok == Onallo || (Kapcsolo.Parancsok & Parancsban(Muvelet)) == 0) continue;
-    std::string Darab = "[" + HosszuAlak(Kapcsolo);
-    if (!Kapcsolo.Ertek.empty()) (Darab += " ") += Kapcsolo.Ertek;
-    Darabok.push_back(Darab + "]");
+    std::string Szo = "[" + HosszuAlak(Kapcsolo);
+    if (!Kapcsolo.Ertek.empty()) (Szo += " ") += Kapcsolo.Ertek;
+    Szavak.push_back(Szo + "]");
   }
-  Darabok.emplace_back(Utana);
+  Szavak.push_back(Vege);
   std::string Szoveg = Eleje;
-  std::size_t Sor = Eleje.size();  // the current line's length (ASCII only)
-  for (const std::string& Darab : Darabok) {
-    if (Sor + 1 + Darab.size() > 80) {
-      Szoveg += "\n" + std::string(Eleje.size(), ' ');
-      Sor = Eleje.size();
+  std::size_t Sor = Eleje.size();
+  const std::string Behuzas(Eleje.size() + 1, ' ');
+  for (const std::string& Szo : Szavak) {
+    if (Sor + 1 + Szo.size() > 80) {
+      Szoveg += "\n" + Behuzas.substr(1);
+      Sor = Behuzas.size() - 1;
     }
-    (Szoveg += " ") += Darab;
-    Sor += 1 + Darab.size();
+    Szoveg += " " + Szo;
+    Sor += 1 + Szo.size();
   }
   return Szoveg + "\n";
 }
 
 // "  -l, --laphossz=N    sorok száma laponként (generalas, lista)", one line an option.
+// The texts line up after the options' forms; a form longer than OszlopKorlat
+// keeps just two spaces before its text, so that no line passes column 80.
 std::string KapcsoloSorok() {
+  constexpr std::size_t OszlopKorlat = 24;
   std::vector<std::string> Bal;
   std::size_t Szeles = 0;
   for (const TKapcsolo& Kapcsolo : Kapcsolok) {
     std::string Alak = Kapcsolo.Betu != '\0' ? std::string("-") + Kapcsolo.Betu + ", " : "    ";
     Alak += HosszuAlak(Kapcsolo);
     if (!Kapcsolo.Ertek.empty()) (Alak += "=") += Kapcsolo.Ertek;
-    Szeles = std::max(Szeles, Alak.size());
+    if (Alak.size() <= OszlopKorlat) Szeles = std::max(Szeles, Alak.size());
     Bal.push_back(std::move(Alak));
   }
   std::string Sorok;
   for (std::size_t i = 0; i < Kapcsolok.size(); ++i) {
     const TKapcsolo& Kapcsolo = Kapcsolok[i];
-    Sorok += "  " + Bal[i] + std::string(Szeles - Bal[i].size() + 2, ' ');
+    Sorok += "  " + Bal[i] + std::string(std::max(Szeles, Bal[i].size()) - Bal[i].size() + 2, ' ');
     Sorok += Kapcsolo.Sugo;
     if (Kapcsolo.Parancsok != Onallo) {
       std::string Parancsok;
@@ -277,18 +280,20 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
 }
 
 std::string Sugo() {
-  return "Használat:\n" + HasznalatiSor(TMuvelet::Generalas, "", "FAJL [FAJL...]") +
+  return std::string("Használat:\n") +
+         Szinopszis("  adatfeldolgozas-cli generalas", TMuvelet::Generalas, "FAJL [FAJL...]") +
          "      Adatfájlokat generál sorban, egyetlen frissen indított véletlensorozatból:\n"
          "      az első FAJL az, amit a program indulása után elsőként generálna.\n"
          "      Az első sikertelen fájlnál megáll, és felsorolja, mely fájlok készültek el\n"
          "      és melyek nem; a régi fájl csak a teljes új tartalomra cserélődik.\n" +
-         HasznalatiSor(TMuvelet::MaxTanszek, "", "FAJL") +
+         Szinopszis("  adatfeldolgozas-cli maxtanszek", TMuvelet::MaxTanszek, "FAJL") +
          "      Kiírja a fájl legnagyobb tanszékének dolgozószámát.\n" +
-         HasznalatiSor(TMuvelet::Lista, "STILUS", "FAJL") +
+         Szinopszis("  adatfeldolgozas-cli lista STILUS", TMuvelet::Lista, "FAJL") +
          "      Kilistázza a fájlt. STILUS: " + Kulcsszavak(" | ", " | ") +
          ".\n"
-         "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok.\n" +
-         HasznalatiSor(TMuvelet::Kimutatas, "", "FAJL") +
+         "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok;\n"
+         "      a --pdf a listát PDF-fájlba írja, minden listaoldalt egy lapra.\n" +
+         Szinopszis("  adatfeldolgozas-cli kimutatas", TMuvelet::Kimutatas, "FAJL") +
          "      Tanszékenként a létszám, a bérösszeg és az átlagbér, kari és egyetemi\n"
          "      összesítéssel (ugyanazok az összegek, mint az osszegfok listában):\n"
          "      igazított táblázat (szoveg, alapértelmezés), CSV, vagy SVG/PNG-kép, a\n"

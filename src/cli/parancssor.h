@@ -3,6 +3,7 @@
 //   generalas [--laphossz N] FAJL [FAJL...]
 //   maxtanszek FAJL
 //   lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL
+//   lista STILUS [--laphossz N] --pdf KIMENET.pdf FAJL
 //   kimutatas [--formatum szoveg|csv|svg|png] [--celfajl CELFAJL] FAJL
 //   --help | --version
 //
@@ -34,6 +35,7 @@ struct TParancs {
   lista::TStilus Stilus = lista::TStilus::Sima;
   std::int32_t Laphossz = adat::AlapLaphossz;
   TKodolas Kodolas = TKodolas::Utf8;
+  std::string Pdf;  // --pdf: the listing goes to this PDF file, not to stdout
   TFormatum Formatum = TFormatum::Szoveg;
   std::string Celfajl;  // the summary's file; empty: standard output
   std::vector<std::string> Fajlok;

@@ -55,8 +55,8 @@ std::string ElemHibaLeiras(const TElem& Elem) {
     Leiras = "a szint \xE9rt\xE9ke " + std::to_string(Szint) + " (legfeljebb " +  // értéke
              std::to_string(SzintekSzama - 1) + " lehet)";
   }
-  HosszHiba(Leiras, "a n\xE9v", Elem.Nev);     // a név
-  HosszHiba(Leiras, "a c\xEDm", Elem.Cim);     // a cím
+  HosszHiba(Leiras, "a n\xE9v", Elem.Nev);          // a név
+  HosszHiba(Leiras, "a c\xEDm", Elem.Cim);          // a cím
   HosszHiba(Leiras, "a telefonsz\xE1m", Elem.Tel);  // a telefonszám
   return Leiras;
 }

@@ -43,9 +43,7 @@ struct TSzovegMezo {
   std::uint8_t Hossz = 0;
   std::array<char, Kapacitas> Betuk{};
 
-  std::string_view Szoveg() const {
-    return {Betuk.data(), Hossz <= Kapacitas ? Hossz : Kapacitas};
-  }
+  std::string_view Szoveg() const { return {Betuk.data(), Hossz <= Kapacitas ? Hossz : Kapacitas}; }
   void Beallit(std::string_view Uj) {
     Hossz = static_cast<std::uint8_t>(Uj.size() < Kapacitas ? Uj.size() : Kapacitas);
     Betuk.fill('\0');

@@ -26,7 +26,9 @@ void LeiroBezar(int& Leiro) {
 // A file being written and not closed is thrown away with Iras.
 TFile::~TFile() { LeiroBezar(Leiro); }
 
-void TFile::RendszerHiba(int Hibakod) const { throw TFajlHiba(RendszerHibaSzoveg(Hibakod, Utvonal), Utvonal); }
+void TFile::RendszerHiba(int Hibakod) const {
+  throw TFajlHiba(RendszerHibaSzoveg(Hibakod, Utvonal), Utvonal);
+}
 
 void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
   LeiroBezar(Leiro);
@@ -92,8 +94,7 @@ std::size_t TFile::Feltolt(std::size_t Kell) {
   PufferEleje = 0;
   PufferVege = Van;
   while (PufferVege < Kell) {
-    const ssize_t Olvasott =
-        ::read(Leiro, Puffer.get() + PufferVege, PufferMeret - PufferVege);
+    const ssize_t Olvasott = ::read(Leiro, Puffer.get() + PufferVege, PufferMeret - PufferVege);
     if (Olvasott < 0) {
       if (errno == EINTR) continue;
       RendszerHiba(errno);

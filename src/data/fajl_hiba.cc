@@ -29,8 +29,9 @@ std::string RendszerOk(int Hibakod) {
 }  // namespace
 
 TFajlHiba HibasRekord(const std::string& Utvonal, std::uint64_t Hely, const std::string& Leiras) {
-  return TFajlHiba("Hib\xE1s adat a(z) " + std::to_string(Hely) + ". rekordban: " + Leiras,  // Hibás
-                   Utvonal);
+  return TFajlHiba(
+      "Hib\xE1s adat a(z) " + std::to_string(Hely) + ". rekordban: " + Leiras,  // Hibás
+      Utvonal);
 }
 
 std::string IsmeretlenHibaSzoveg(int Szam) {

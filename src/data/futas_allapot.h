@@ -16,11 +16,11 @@ inline constexpr std::int32_t MaxLaphossz = 100;
 inline constexpr std::int32_t AlapLaphossz = 20;
 
 struct TFutasAllapot {
-  std::string FajlNev;                       // current data file; empty when none
-  std::int32_t Laphossz = AlapLaphossz;      // lines per page
+  std::string FajlNev;                          // current data file; empty when none
+  std::int32_t Laphossz = AlapLaphossz;         // lines per page
   std::int32_t MinLaphossz = MinLaphosszErtek;  // the smallest page length
-  std::int32_t SorDb = 0;                    // lines on the current page, header included
-  std::uint64_t LapDb = 0;                   // number of the current page
+  std::int32_t SorDb = 0;                       // lines on the current page, header included
+  std::uint64_t LapDb = 0;                      // number of the current page
 };
 
 // A page length outside MinLaphossz..MaxLaphossz handed to the core.

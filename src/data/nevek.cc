@@ -1,5 +1,8 @@
 #include "data/nevek.h"
 
+// The word tables keep their hand layout: one word a line, its readable form beside it.
+// clang-format off
+
 namespace adat {
 
 const std::array<std::string_view, 55> VezetekNevek = {
@@ -160,3 +163,4 @@ const std::string_view NeKozben = "n\xE9 ";  // "né "
 const std::string_view NeVegen = "n\xE9";    // "né"
 
 }  // namespace adat
+// clang-format on

@@ -39,7 +39,7 @@ std::string_view Jel(adat::TSzint Szint) {
 
 const std::string& FejlecSor() {
   static const std::string Sor = " |" + Kozepre("n\xE9v", 28) + "|" +  // név
-                                 Kozepre("c\xEDm", 26) + "|" +        // cím
+                                 Kozepre("c\xEDm", 26) + "|" +         // cím
                                  Kozepre("tel.", 9) + "|" + Kozepre("fizu.", FizuSzelesseg);
   return Sor;
 }
@@ -96,4 +96,3 @@ void TLapszerkeszto::ElemKiir(const adat::TElem& Elem, std::int64_t Fizu) {
 }
 
 }  // namespace lista
-

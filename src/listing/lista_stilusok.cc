@@ -9,16 +9,17 @@ namespace lista {
 
 const std::array<TListaStilus, 4> ListaStilusok = {{
     {TStilus::Sima, "miSima", "sima", "Lapozott -- &Sima", "Egyszer\xFB lista",  // Egyszerű
-     "\"J\xF3zan\xE9sszel\" lapozott", SimaLista, false},                            // Józanésszel
-    {TStilus::Maskent, "miMaskent", "maskent", "Lapozott -- &M\xE1sk\xE9nt",      // Másként
-     "M\xF3" "dszeresen k\xE9sz\xEDtett lista",                                      // Módszeresen készített
+     "\"J\xF3zan\xE9sszel\" lapozott", SimaLista, false},                        // Józanésszel
+    {TStilus::Maskent, "miMaskent", "maskent", "Lapozott -- &M\xE1sk\xE9nt",     // Másként
+     "M\xF3"
+     "dszeresen k\xE9sz\xEDtett lista",  // Módszeresen készített
      "\"M\xE1sk\xE9nt\" lapozott", MaskentLista, false},
     {TStilus::Tanszekenkent, "miTanszekenkent", "tanszekenkent",
-     "&Tansz\xE9kenk\xE9nt lapozott",           // Tanszékenként
-     "Tansz\xE9kenk\xE9nti lista",              // Tanszékenkénti
+     "&Tansz\xE9kenk\xE9nt lapozott",  // Tanszékenként
+     "Tansz\xE9kenk\xE9nti lista",     // Tanszékenkénti
      "Tansz\xE9kenk\xE9nti", TanszekenkentLista, true},
     {TStilus::Osszegfok, "miOsszegfok", "osszegfok", "\xD6sszeg&fokozatos",  // Összegfokozatos
-     "Tansz\xE9kenk\xE9nti lista \xF6sszegfokozatokkal",                     // ...összegfokozatokkal
+     "Tansz\xE9kenk\xE9nti lista \xF6sszegfokozatokkal",  // ...összegfokozatokkal
      "\xD6sszegfokozatos", OsszegfokLista, true},
 }};
 

@@ -23,13 +23,13 @@ enum class TStilus { Sima, Maskent, Tanszekenkent, Osszegfok };
 // One style. The texts are Windows-1250 bytes, like every text of the core.
 struct TListaStilus {
   TStilus Stilus;
-  std::string_view Nev;          // the menu item's object name
-  std::string_view Kulcsszo;     // the command line's word for it
-  std::string_view Felirat;      // the menu caption; "&" marks the accelerator
-  std::string_view Sugo;         // the menu item's hint
-  std::string_view AllapotNev;   // what the status bar shows while it is the last listing
+  std::string_view Nev;         // the menu item's object name
+  std::string_view Kulcsszo;    // the command line's word for it
+  std::string_view Felirat;     // the menu caption; "&" marks the accelerator
+  std::string_view Sugo;        // the menu item's hint
+  std::string_view AllapotNev;  // what the status bar shows while it is the last listing
   TListazo Listazo;
-  bool Csoportos;                // a grouped listing, left out of the development build
+  bool Csoportos;  // a grouped listing, left out of the development build
 };
 
 extern const std::array<TListaStilus, 4> ListaStilusok;

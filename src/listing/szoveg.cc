@@ -5,7 +5,9 @@
 
 namespace lista {
 
-std::string Ismetel(char Jel, int n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, Jel); }
+std::string Ismetel(char Jel, int n) {
+  return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, Jel);
+}
 
 std::size_t KozepreIde(std::string_view s, int w, char* Cel) {
   if (w <= 0) return 0;

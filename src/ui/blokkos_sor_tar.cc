@@ -50,17 +50,64 @@ void TBlokkosSorTar::UjBlokk(std::size_t Legalabb) {
   }
   const std::size_t Kapacitas =
       (std::max(BlokkMeret, Legalabb) + BlokkMeret - 1) / BlokkMeret * BlokkMeret;
-  Blokkok.push_back(TBlokk{TLekepzes(Kapacitas), Kapacitas, 0, Vegek.size()});
+  const std::size_t Elotte = Blokkok.empty() ? 0 : Blokkok.back().ElotteBajt + Blokkok.back().Hossz;
+  Blokkok.push_back(TBlokk{TLekepzes(Kapacitas), Kapacitas, 0, Vegek.size(), Elotte});
 }
 
-std::string_view TBlokkosSorTar::Sor(std::size_t i) const {
+std::size_t TBlokkosSorTar::SzakaszSora(std::size_t i) const {
   // The last block whose first line is not after line i.
   const auto Utana =
       std::upper_bound(Blokkok.begin(), Blokkok.end(), i,
                        [](std::size_t Sor, const TBlokk& Blokk) { return Sor < Blokk.ElsoSor; });
-  const TBlokk& Blokk = *(Utana - 1);
+  return static_cast<std::size_t>(Utana - Blokkok.begin()) - 1;
+}
+
+std::string_view TBlokkosSorTar::Sor(std::size_t i) const {
+  const TBlokk& Blokk = Blokkok[SzakaszSora(i)];
   const std::size_t Eleje = i == Blokk.ElsoSor ? 0 : Vegek[i - 1];
   return {Blokk.Adat.get() + Eleje, Vegek[i] - Eleje};
+}
+
+TBlokkosSorTar::TSzakasz TBlokkosSorTar::Szakasz(std::size_t b) const {
+  const TBlokk& Blokk = Blokkok[b];
+  const std::size_t Vege = b + 1 < Blokkok.size() ? Blokkok[b + 1].ElsoSor : Vegek.size();
+  return {Blokk.ElsoSor, Vege - Blokk.ElsoSor, Blokk.Adat.get(), Vegek.data() + Blokk.ElsoSor};
+}
+
+std::size_t TBlokkosSorTar::Karakterek() const {
+  if (Blokkok.empty()) return 0;
+  return Blokkok.back().ElotteBajt + Blokkok.back().Hossz + Vegek.size() - 1;
+}
+
+// The bytes before line i, and one line break after each line before it.
+std::size_t TBlokkosSorTar::Eltolas(std::size_t i) const {
+  if (i >= Vegek.size()) return Karakterek();
+  const TBlokk& Blokk = Blokkok[SzakaszSora(i)];
+  return Blokk.ElotteBajt + (i == Blokk.ElsoSor ? 0 : Vegek[i - 1]) + i;
+}
+
+// Line i starts at ElotteBajt + (its start in the block) + i, which grows
+// with i: the last line of the last block that starts at or before e.
+std::size_t TBlokkosSorTar::EltolasSora(std::size_t e) const {
+  if (Vegek.empty()) return 0;
+  const auto Elotte = [](std::size_t Hely, const TBlokk& B) {
+    return Hely < B.ElotteBajt + B.ElsoSor;  // where the block's first line starts
+  };
+  const auto Blokk = std::upper_bound(Blokkok.begin(), Blokkok.end(), e, Elotte) - 1;
+  const std::size_t Elso = Blokk->ElsoSor;
+  const std::size_t Utolso = (Blokk + 1 != Blokkok.end() ? (Blokk + 1)->ElsoSor : Vegek.size()) - 1;
+  // The first line after Elso that starts after e, less one.
+  std::size_t Also = Elso + 1;
+  std::size_t Felso = Utolso + 1;
+  while (Also < Felso) {
+    const std::size_t Kozep = Also + (Felso - Also) / 2;
+    if (Blokk->ElotteBajt + Vegek[Kozep - 1] + Kozep <= e) {
+      Also = Kozep + 1;
+    } else {
+      Felso = Kozep;
+    }
+  }
+  return Also - 1;
 }
 
 std::size_t TBlokkosSorTar::Meret() const {

@@ -9,6 +9,11 @@
 // cleared, and each is one huge page where the system offers them: filling
 // 85 MB of fresh memory page by page of 4 KiB costs more time in page faults
 // than the listing itself.
+//
+// Beside the lines one by one, the store gives its blocks as runs of bytes
+// (for a search that scans them whole) and places in the text as character
+// offsets, each line followed by one line break but the last (for the
+// accessibility text), both without any index of its own.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +26,17 @@ namespace ablak {
 class TBlokkosSorTar {
  public:
   static constexpr std::size_t BlokkMeret = std::size_t{2} << 20;
+
+  // One block's lines as one run of bytes: Db lines from line Elso; the
+  // k-th of them ends at Vegek[k] in Adat and starts where the one before it
+  // ends (the first at 0).
+  struct TSzakasz {
+    std::size_t Elso = 0;
+    std::size_t Db = 0;
+    const char* Adat = nullptr;
+    const std::uint32_t* Vegek = nullptr;
+    std::size_t Kezdet(std::size_t k) const { return k == 0 ? 0 : Vegek[k - 1]; }
+  };
 
   void Torol();
   void Hozzafuz(std::string_view Sor) {
@@ -43,6 +59,20 @@ class TBlokkosSorTar {
   // Every byte the store holds on the heap: blocks, ends and bookkeeping.
   std::size_t Foglalas() const;
 
+  std::size_t Szakaszok() const { return Blokkok.size(); }
+  TSzakasz Szakasz(std::size_t b) const;
+  // The index of the block that holds line i.
+  std::size_t SzakaszSora(std::size_t i) const;
+
+  // The text as characters: every byte one, and a line break after every
+  // line but the last.
+  std::size_t Karakterek() const;
+  // Where line i starts in that text.
+  std::size_t Eltolas(std::size_t i) const;
+  // The line in which the character at offset e stands (its line break
+  // counts to it); the last line for an offset past the end.
+  std::size_t EltolasSora(std::size_t e) const;
+
  private:
   // Memory mapped for one block, aligned to BlokkMeret.
   class TLekepzes {
@@ -61,7 +91,8 @@ class TBlokkosSorTar {
     TLekepzes Adat;
     std::size_t Kapacitas = 0;
     std::size_t Hossz = 0;
-    std::size_t ElsoSor = 0;  // index of the block's first line
+    std::size_t ElsoSor = 0;     // index of the block's first line
+    std::size_t ElotteBajt = 0;  // the bytes of all blocks before it
   };
 
   void UjBlokk(std::size_t Legalabb);

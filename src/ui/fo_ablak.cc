@@ -6,10 +6,11 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrinter>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -24,7 +25,9 @@
 #include "ui/allapotsor.h"
 #include "ui/cp1250.h"
 #include "ui/eger_mutato.h"
+#include "ui/elonezet_ablak.h"
 #include "ui/general_parameter_ablak.h"
+#include "ui/kereso_sav.h"
 #include "ui/kimeneti_nezet.h"
 #include "ui/legutobbi_menu.h"
 #include "ui/listazas.h"
@@ -108,6 +111,7 @@ void TfmFoAblak::KimenetLetrehozasa() {
   Kimenet->setObjectName(QStringLiteral("mmOutput"));
   Kimenet->setToolTip(U("Az adatfájl adott formátumú listája"));
   Elrendezes->addWidget(Kimenet);
+  Elrendezes->addWidget(new TKeresoSav(*Kimenet, Kozep));  // under the view, hidden until Ctrl+F
   setCentralWidget(Kozep);
   Kimenet->setFocus();  // the control that has the focus when the window is first shown
 }
@@ -124,8 +128,10 @@ void TfmFoAblak::HelyBeallitasa() {
   if (Kepernyo == nullptr) return;
   const QRect Hely = Kepernyo->availableGeometry();
   const QRect Keret = frameGeometry();
-  const int x = std::clamp(Keret.x(), Hely.left(), std::max(Hely.left(), Hely.right() - Keret.width() + 1));
-  const int y = std::clamp(Keret.y(), Hely.top(), std::max(Hely.top(), Hely.bottom() - Keret.height() + 1));
+  const int x =
+      std::clamp(Keret.x(), Hely.left(), std::max(Hely.left(), Hely.right() - Keret.width() + 1));
+  const int y =
+      std::clamp(Keret.y(), Hely.top(), std::max(Hely.top(), Hely.bottom() - Keret.height() + 1));
   move(x, y);
 }
 
@@ -175,7 +181,8 @@ void TfmFoAblak::dropEvent(QDropEvent* Esemeny) {
   const QString Ut = Cimek.front().toLocalFile();
   // After the drop has ended: opening may show a box, which must not run
   // inside the drag and drop of another program.
-  QMetaObject::invokeMethod(this, [this, Ut] { KulsoMegnyitas(Ut); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, Ut] { KulsoMegnyitas(Ut); }, Qt::QueuedConnection);
 }
 
 bool TfmFoAblak::ListazasEngedelyezve() const { return mmMuvelet->menuAction()->isEnabled(); }

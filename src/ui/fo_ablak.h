@@ -7,10 +7,13 @@
 // a file is current.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "data/futas_allapot.h"
 #include "listing/lista_stilusok.h"
@@ -18,12 +21,16 @@
 #include "ui/hibakezeles.h"
 #include "ui/parbeszed.h"
 
+class QAction;
 class QMenu;
+class QPrinter;
 
 namespace ablak {
 
 class TAllapotsor;
+class TElonezetAblak;
 class TKimenetiNezet;
+class TTarLapjai;
 class TLegutobbiMenu;
 class TfmGeneralParameter;
 
@@ -45,7 +52,12 @@ class TfmFoAblak : public QMainWindow {
   void miKilepClick();
   void miNevjegyClick();
   void miQtNevjegyClick();
-  // "&Kimutatás" in "&Kimenet": the current file's summary in a window of its own.
+  // The items of "&Kimenet": the listing in the view saved, printed, previewed.
+  void miSzovegMentesClick();
+  void miNyomtatasClick();
+  void miNyomtatasiKepClick();
+  void miPdfMentesClick();
+  // "Ki&mutatás" in "&Kimenet": the current file's summary in a window of its own.
   void miKimutatasClick();
 
   // Opens the file at Ut as "&Megnyit" does once the file is chosen: from the
@@ -58,10 +70,19 @@ class TfmFoAblak : public QMainWindow {
   TKimenetiNezet& mmOutput() const { return *Kimenet; }
   TfmGeneralParameter& fmGeneralParameter() const { return *ParameterAblak; }
   bool ListazasEngedelyezve() const;
+  // "&Kimenet"'s items are enabled exactly while the view holds a listing.
+  bool KimenetEngedelyezve() const;
+  // The printer's settings, kept from one print dialog to the next: A4
+  // portrait, 15 mm margins until the dialog changes them.
+  QPrinter& Nyomtato();
+  // The print preview while it is open.
+  TElonezetAblak* NyomtatasiKep() const;
 
   // The file dialogs, as they are shown now.
   TFajlParbeszed odBe() const;
   TFajlParbeszed sdKi() const;
+  TFajlParbeszed sdSzoveg() const;
+  TFajlParbeszed sdPdf() const;
 
  protected:
   bool event(QEvent* Esemeny) override;
@@ -73,7 +94,7 @@ class TfmFoAblak : public QMainWindow {
   void AblakBeallitasa();
   void KimenetLetrehozasa();
   void MenuLetrehozasa();
-  // Appends "&Kimutatás" to "&Kimenet", enabled with the listing menu.
+  // Appends "Ki&mutatás" to "&Kimenet", enabled with the listing menu.
   void KimutatasMenuPont();
   void HelyBeallitasa();
   void ParameterAblakLetrehozasa();
@@ -93,6 +114,10 @@ class TfmFoAblak : public QMainWindow {
   void MappaMegjegyzese(const QString& Ut);
 
   void ListazasEngedelyezese(bool Engedelyezve);
+  void KimenetEngedelyezese(bool Engedelyezve);
+  // The file a save dialog proposes: the data file's name with Kiterjesztes.
+  QString KimenetiNev(const char* Kiterjesztes) const;
+  std::optional<TValasztottFajl> KimenetValasztas(const TFajlParbeszed& Parbeszed);
   void Parancs(void (TfmFoAblak::*Kezelo)());
   void FajlNevKiirasa();
 
@@ -105,6 +130,9 @@ class TfmFoAblak : public QMainWindow {
   QMenu* mmMuvelet = nullptr;
   QMenu* mmKimenet = nullptr;
   TLegutobbiMenu* mmLegutobbi = nullptr;
+  QList<QAction*> KimenetiPontok;
+  std::unique_ptr<QPrinter> NyomtatoBeallitas;
+  QPointer<TElonezetAblak> Elonezet;
   std::unique_ptr<TfmGeneralParameter> ParameterAblak;  // destroyed before the run state
 };
 

@@ -1,4 +1,4 @@
-// The main window's "&Kimutatás": the current file read once into its
+// The main window's "Ki&mutatás": the current file read once into its
 // summary, shown in a window of its own (ui/kimutatas_ablak.h).
 #include <QAction>
 #include <QFile>
@@ -13,7 +13,8 @@
 namespace ablak {
 
 void TfmFoAblak::KimutatasMenuPont() {
-  QAction* Pont = mmKimenet->addAction(QString::fromUtf8("&Kimutatás"));
+  mmKimenet->addSeparator();  // the file's summary, apart from the listing's outputs
+  QAction* Pont = mmKimenet->addAction(QString::fromUtf8("Ki&mutatás"));
   Pont->setObjectName(QStringLiteral("miKimutatas"));
   Pont->setToolTip(QString::fromUtf8("A tanszékek létszáma, bérösszege és átlagbére egy képen"));
   Pont->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));

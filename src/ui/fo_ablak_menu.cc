@@ -11,6 +11,7 @@
 #include "ui/cp1250.h"
 #include "ui/eger_mutato.h"
 #include "ui/fo_ablak.h"
+#include "ui/kimeneti_nezet.h"
 #include "ui/legutobbi_menu.h"
 
 namespace ablak {
@@ -33,6 +34,18 @@ constexpr std::array<TMenuPont, 4> AlapMenuPontok = {{
     {"miMegnyit", "&Megnyit", "Fájl betöltése", QKeySequence::Open, "",
      &TfmFoAblak::miMegnyitClick},
     {"miKilep", "&Kilép", "Vége", QKeySequence::Quit, "", &TfmFoAblak::miKilepClick},
+}};
+
+// "…": the item asks before it acts.
+constexpr std::array<TMenuPont, 4> KimenetiMenuPontok = {{
+    {"miSzovegMentes", "Mentés &szövegként…", "A lista mentése szövegfájlba", QKeySequence::Save,
+     "", &TfmFoAblak::miSzovegMentesClick},
+    {"miNyomtatas", "&Nyomtatás…", "A lista nyomtatása, listaoldalanként egy lapra",
+     QKeySequence::Print, "", &TfmFoAblak::miNyomtatasClick},
+    {"miNyomtatasiKep", "Nyomtatási &kép…", "A lapok úgy, ahogy a nyomtatóra kerülnek",
+     QKeySequence::UnknownKey, "", &TfmFoAblak::miNyomtatasiKepClick},
+    {"miPdfMentes", "&PDF-be mentés…", "A lista mentése PDF-fájlba, listaoldalanként egy lapra",
+     QKeySequence::UnknownKey, "", &TfmFoAblak::miPdfMentesClick},
 }};
 
 constexpr std::array<TMenuPont, 2> SugoMenuPontok = {{
@@ -112,7 +125,12 @@ void TfmFoAblak::MenuLetrehozasa() {
 
   // What leaves the window: the listing printed or saved, the summary.
   mmKimenet = Almenu(mmFoMenu, "mmKimenet", "&Kimenet", "A lista nyomtatása és mentése");
-  KimutatasMenuPont();
+  Pontok(mmKimenet, KimenetiMenuPontok);
+  KimenetiPontok = mmKimenet->actions();
+  KimenetEngedelyezese(false);  // enabled while the view holds a listing
+  connect(Kimenet, &TKimenetiNezet::TartalomValtozott, this,
+          [this](bool Ures) { KimenetEngedelyezese(!Ures); });
+  KimutatasMenuPont();  // enabled while a file is current
 
   QMenu* mmSugo = Almenu(mmFoMenu, "mmSugo", "&Súgó", "Súgó");
   Pontok(mmSugo, SugoMenuPontok);

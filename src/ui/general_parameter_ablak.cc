@@ -15,8 +15,8 @@
 
 namespace ablak {
 
-TfmGeneralParameter::TfmGeneralParameter(THibakezelo& Vedo, QWidget* Szulo)
-    : QWidget(Szulo, Qt::Window | Qt::WindowStaysOnTopHint), Hibakezelo(Vedo) {
+TfmGeneralParameter::TfmGeneralParameter(THibakezelo& Vedelem, QWidget* Szulo)
+    : QWidget(Szulo, Qt::Window | Qt::WindowStaysOnTopHint), Hibakezelo(Vedelem) {
   AblakBeallitasa();
   MezoLetrehozasa();
   GombLetrehozasa();

@@ -68,7 +68,7 @@ class TfmGeneralParameter : public QWidget {
   QLineEdit* Mezo = nullptr;
   QPushButton* Gomb = nullptr;
   bool Elutasitva = false;
-  bool KenyszerElutasitva = false;  // the field shows a page length a file needs, refused
+  bool KenyszerElutasitva = false;          // the field shows a page length a file needs, refused
   std::unique_ptr<TFokuszFigyelo> Figyelo;  // gone before the field, so no exit while closing
 };
 

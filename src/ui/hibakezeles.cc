@@ -19,8 +19,7 @@ QString PonttalVegzodo(QString Szoveg) {
 QString HibaSzoveg(std::string_view Cp1250) { return PonttalVegzodo(TCp1250Dekodolo()(Cp1250)); }
 
 QString HibaSzovegUtf8(std::string_view Utf8) {
-  return PonttalVegzodo(
-      QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
+  return PonttalVegzodo(QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
 }
 
 THibakezelo::THibakezelo(TParbeszed& Dialogusreteg, QWidget* Szulo, std::function<void()> Befejezes)

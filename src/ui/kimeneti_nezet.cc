@@ -1,5 +1,6 @@
 #include "ui/kimeneti_nezet.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -9,9 +10,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 #include <climits>
 #include <cmath>
+
+#include "ui/kijeloles_adat.h"
+#include "ui/kimeneti_nezet_hozzaferes.h"
 
 namespace ablak {
 namespace {
@@ -22,10 +27,22 @@ int SzamkentEgesz(std::size_t Ertek) {
   return static_cast<int>(std::min<std::size_t>(Ertek, static_cast<std::size_t>(INT_MAX)));
 }
 
+QAction* Muvelet(QWidget* Nezet, const char* Felirat, QKeySequence::StandardKey Billentyu) {
+  auto* Uj = new QAction(QString::fromUtf8(Felirat), Nezet);
+  Uj->setShortcut(Billentyu);
+  Uj->setShortcutContext(Qt::WidgetShortcut);
+  Uj->setShortcutVisibleInContextMenu(true);
+  Nezet->addAction(Uj);
+  return Uj;
+}
+
+bool Ures(char c) { return c == ' '; }
+
 }  // namespace
 
-TKimenetiNezet::TKimenetiNezet(THibakezelo& Or, QWidget* Szulo)
-    : QAbstractScrollArea(Szulo), Vedo(Or), Racs(Betutipus()) {
+TKimenetiNezet::TKimenetiNezet(THibakezelo& Vedelem, QWidget* Szulo)
+    : QAbstractScrollArea(Szulo), Hibakezelo(Vedelem), Racs(Betutipus()) {
+  KimenetiNezetHozzaferesTelepitese();
   setFont(Betutipus());
   QPalette Paletta = palette();
   Paletta.setColor(QPalette::Text, Qt::black);
@@ -50,14 +67,18 @@ QFont TKimenetiNezet::Betutipus() {
   return Betu;
 }
 
+// The context menu shows each item's key; "&Másolás" only while there is
+// something to copy.
 void TKimenetiNezet::MuveletekLetrehozasa() {
   setContextMenuPolicy(Qt::ActionsContextMenu);
-  auto* Masolas = new QAction(QString::fromUtf8("&Másolás"), this);
-  connect(Masolas, &QAction::triggered, this, [this] { Vedo.Futtat([this] { Masol(); }); });
-  addAction(Masolas);
-  auto* Mind = new QAction(QString::fromUtf8("Az összes &kijelölése"), this);
-  connect(Mind, &QAction::triggered, this, [this] { MindentKijelol(); });
-  addAction(Mind);
+  Masolas = Muvelet(this, "&Másolás", QKeySequence::Copy);
+  Masolas->setEnabled(false);
+  connect(Masolas, &QAction::triggered, this, [this] { Hibakezelo.Futtat([this] { Masol(); }); });
+  QAction* Mind = Muvelet(this, "Az összes &kijelölése", QKeySequence::SelectAll);
+  connect(Mind, &QAction::triggered, this, [this] {
+    MindentKijelol();
+    ElsodlegesKijeloles();
+  });
 }
 
 // The cell grid follows the font: its cell size, its stand-in, its glyphs.
@@ -70,10 +91,14 @@ void TKimenetiNezet::MeretekFrissitese() {
 
 void TKimenetiNezet::Torol() {
   Tar.Torol();
+  ++Valtozas;
   Horgony = Kurzor = THely{};
+  KivantOszlop = 0;
+  Masolas->setEnabled(false);
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
   IgazitasKeres();
+  emit TartalomValtozott(true);
 }
 
 // Called once per line of a listing: nothing here but the store. The scroll
@@ -81,6 +106,7 @@ void TKimenetiNezet::Torol() {
 void TKimenetiNezet::Hozzafuz(std::string_view Sor) {
   Tar.Hozzafuz(Sor);
   if (!IgazitasKert) IgazitasKeres();
+  if (Tar.Sorok() == 1) emit TartalomValtozott(false);
 }
 
 void TKimenetiNezet::IgazitasKeres() {
@@ -114,6 +140,24 @@ std::size_t TKimenetiNezet::ElsoLathatoSor() const {
 }
 
 qreal TKimenetiNezet::SorKezdete() const { return Margo - horizontalScrollBar()->value(); }
+
+// The tooltip describes an empty view; over a listing it would cover the
+// very text it describes. This holds over the scroll bars too.
+bool TKimenetiNezet::event(QEvent* Esemeny) {
+  if (Esemeny->type() == QEvent::ToolTip && Tar.Sorok() > 0) {
+    QToolTip::hideText();
+    return true;
+  }
+  return QAbstractScrollArea::event(Esemeny);
+}
+
+bool TKimenetiNezet::viewportEvent(QEvent* Esemeny) {
+  if (Esemeny->type() == QEvent::ToolTip && Tar.Sorok() > 0) {
+    QToolTip::hideText();
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(Esemeny);
+}
 
 void TKimenetiNezet::paintEvent(QPaintEvent* Esemeny) {
   QPainter Festo(viewport());
@@ -183,8 +227,12 @@ void TKimenetiNezet::changeEvent(QEvent* Esemeny) {
 void TKimenetiNezet::scrollContentsBy(int, int) { viewport()->update(); }
 
 void TKimenetiNezet::keyPressEvent(QKeyEvent* Esemeny) {
-  if (Esemeny->matches(QKeySequence::Copy)) return Vedo.Futtat([this] { Masol(); });
-  if (Esemeny->matches(QKeySequence::SelectAll)) return MindentKijelol();
+  if (Esemeny->matches(QKeySequence::Copy)) return Hibakezelo.Futtat([this] { Masol(); });
+  if (Esemeny->matches(QKeySequence::SelectAll)) {
+    MindentKijelol();
+    return ElsodlegesKijeloles();
+  }
+  if ((Esemeny->modifiers() & Qt::ShiftModifier) && KurzorMozgatas(*Esemeny)) return;
   const bool Ctrl = Esemeny->modifiers() & Qt::ControlModifier;
   QScrollBar* Fuggoleges = verticalScrollBar();
   QScrollBar* Vizszintes = horizontalScrollBar();
@@ -208,6 +256,146 @@ void TKimenetiNezet::keyPressEvent(QKeyEvent* Esemeny) {
     default:
       QAbstractScrollArea::keyPressEvent(Esemeny);
   }
+}
+
+bool TKimenetiNezet::KurzorMozgatas(const QKeyEvent& Esemeny) {
+  const bool Ctrl = Esemeny.modifiers() & Qt::ControlModifier;
+  switch (Esemeny.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      break;
+    default:
+      return false;
+  }
+  if (Tar.Sorok() == 0) return true;
+  if (IgazitasKert) Igazit();
+  const THely Honnan = Kiindulas();
+  const THely UjHorgony = VanKijeloles() ? Horgony : Honnan;
+  if (Honnan != Kurzor) KivantOszlop = Honnan.Oszlop;
+  const auto Lap = static_cast<long long>(LathatoSorok());
+  THely Hova = Honnan;
+  bool Fuggoleges = false;
+  switch (Esemeny.key()) {
+    case Qt::Key_Left:
+      Hova = Balra(Honnan, Ctrl);
+      break;
+    case Qt::Key_Right:
+      Hova = Jobbra(Honnan, Ctrl);
+      break;
+    case Qt::Key_Up:
+      Hova = Fuggolegesen(Honnan, -1);
+      Fuggoleges = true;
+      break;
+    case Qt::Key_Down:
+      Hova = Fuggolegesen(Honnan, 1);
+      Fuggoleges = true;
+      break;
+    // A page up or down scrolls the view by a page too, as far as it can.
+    case Qt::Key_PageUp:
+      Hova = Fuggolegesen(Honnan, -Lap);
+      verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+      Fuggoleges = true;
+      break;
+    case Qt::Key_PageDown:
+      Hova = Fuggolegesen(Honnan, Lap);
+      verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      Fuggoleges = true;
+      break;
+    case Qt::Key_Home:
+      Hova = Ctrl ? THely{} : THely{Honnan.Sor, 0};
+      break;
+    case Qt::Key_End:
+      Hova = SorVege(Ctrl ? Tar.Sorok() - 1 : Honnan.Sor);
+      break;
+    default:
+      break;
+  }
+  const std::size_t Oszlop = KivantOszlop;
+  Kijelol(UjHorgony, Hova);
+  if (Fuggoleges) KivantOszlop = Oszlop;
+  Megmutat(Hova, Hova);
+  ElsodlegesKijeloles();
+  return true;
+}
+
+THely TKimenetiNezet::Balra(THely H, bool Szo) const {
+  if (H.Oszlop == 0) return H.Sor == 0 ? H : SorVege(H.Sor - 1);
+  const std::string_view Sor = Tar.Sor(H.Sor);
+  std::size_t i = std::min(H.Oszlop, Sor.size());
+  if (!Szo) return {H.Sor, i - 1};
+  // To the start of this word or of the one before it.
+  while (i > 0 && Ures(Sor[i - 1])) --i;
+  while (i > 0 && !Ures(Sor[i - 1])) --i;
+  return {H.Sor, i};
+}
+
+THely TKimenetiNezet::Jobbra(THely H, bool Szo) const {
+  const std::string_view Sor = Tar.Sor(H.Sor);
+  if (H.Oszlop >= Sor.size()) return H.Sor + 1 < Tar.Sorok() ? THely{H.Sor + 1, 0} : SorVege(H.Sor);
+  if (!Szo) return {H.Sor, H.Oszlop + 1};
+  // To the start of the next word, or the line's end.
+  std::size_t i = H.Oszlop;
+  while (i < Sor.size() && !Ures(Sor[i])) ++i;
+  while (i < Sor.size() && Ures(Sor[i])) ++i;
+  return {H.Sor, i};
+}
+
+// Lines up (negative) or down; past the first or the last line the caret
+// goes to that line's start or end.
+THely TKimenetiNezet::Fuggolegesen(THely H, long long Sorok) const {
+  const auto Cel = static_cast<long long>(H.Sor) + Sorok;
+  if (Cel < 0) return {};
+  if (Cel >= static_cast<long long>(Tar.Sorok())) return SorVege(Tar.Sorok() - 1);
+  const auto i = static_cast<std::size_t>(Cel);
+  return {i, std::min(KivantOszlop, Tar.Sor(i).size())};
+}
+
+THely TKimenetiNezet::Kiindulas() const {
+  if (Tar.Sorok() == 0) return {};
+  const std::size_t Elso = ElsoLathatoSor();
+  if (VanKijeloles() || (Kurzor.Sor >= Elso && Kurzor.Sor < Elso + LathatoSorok())) {
+    // Within the listing, wherever Kijelol was told.
+    const std::size_t Sor = std::min(Kurzor.Sor, Tar.Sorok() - 1);
+    return {Sor, std::min(Kurzor.Oszlop, Tar.Sor(Sor).size())};
+  }
+  const std::size_t i = std::min(Elso, Tar.Sorok() - 1);
+  const auto Oszlop =
+      static_cast<std::size_t>(std::max(0.0, std::ceil((0 - SorKezdete() + Margo) / Racs.Cella())));
+  return {i, std::min(Oszlop, Tar.Sor(i).size())};
+}
+
+void TKimenetiNezet::Megmutat(THely Tol, THely Ig, bool Kozepre) {
+  if (IgazitasKert) Igazit();
+  QScrollBar* Fuggoleges = verticalScrollBar();
+  const std::size_t Elso = ElsoLathatoSor();
+  const std::size_t Lathato = LathatoSorok();
+  if (Tol.Sor < Elso || Ig.Sor >= Elso + Lathato) {
+    std::size_t Cel = 0;
+    if (Kozepre) {
+      Cel = Tol.Sor > Lathato / 2 ? Tol.Sor - Lathato / 2 : 0;
+    } else if (Tol.Sor < Elso) {
+      Cel = Tol.Sor;
+    } else {
+      Cel = Ig.Sor + 1 > Lathato ? Ig.Sor + 1 - Lathato : 0;
+    }
+    Fuggoleges->setValue(SzamkentEgesz(Cel));
+  }
+  // The end in sight, then the start, which wins when both do not fit.
+  QScrollBar* Vizszintes = horizontalScrollBar();
+  const int Szelesseg = viewport()->width();
+  const auto x = [&](std::size_t Oszlop) {
+    return static_cast<int>(std::ceil(static_cast<qreal>(Oszlop) * Racs.Cella())) + Margo;
+  };
+  if (x(Ig.Oszlop) + Margo > Vizszintes->value() + Szelesseg) {
+    Vizszintes->setValue(x(Ig.Oszlop) + Margo - Szelesseg);
+  }
+  if (x(Tol.Oszlop) - Margo < Vizszintes->value()) Vizszintes->setValue(x(Tol.Oszlop) - Margo);
 }
 
 TKimenetiNezet::THely TKimenetiNezet::HelyPontban(QPoint Pont) const {
@@ -239,36 +427,70 @@ void TKimenetiNezet::mouseMoveEvent(QMouseEvent* Esemeny) {
   Kijelol(Horgony, HelyPontban(Pont));
 }
 
+void TKimenetiNezet::mouseReleaseEvent(QMouseEvent* Esemeny) {
+  if (Esemeny->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(Esemeny);
+  ElsodlegesKijeloles();
+}
+
 void TKimenetiNezet::Kijelol(THely UjHorgony, THely UjKurzor) {
+  const THely RegiKurzor = Kurzor;
+  const bool VoltKijeloles = VanKijeloles();
   Horgony = UjHorgony;
   Kurzor = UjKurzor;
+  KivantOszlop = Kurzor.Oszlop;
+  Masolas->setEnabled(VanKijeloles());
   viewport()->update();
+  KijelolesJelzese(RegiKurzor, VoltKijeloles);
+}
+
+// Screen readers follow the caret and the selection.
+void TKimenetiNezet::KijelolesJelzese(THely RegiKurzor, bool VoltKijeloles) {
+  if (!QAccessible::isActive() || Tar.Sorok() == 0) return;
+  if (Kurzor != RegiKurzor) {
+    QAccessibleTextCursorEvent Esemeny(this, KarakterEltolas(*this, Kurzor));
+    QAccessible::updateAccessibility(&Esemeny);
+  }
+  if (VanKijeloles() || VoltKijeloles) {
+    QAccessibleTextSelectionEvent Esemeny(this, KarakterEltolas(*this, std::min(Horgony, Kurzor)),
+                                          KarakterEltolas(*this, std::max(Horgony, Kurzor)));
+    QAccessible::updateAccessibility(&Esemeny);
+  }
 }
 
 void TKimenetiNezet::MindentKijelol() {
   if (Tar.Sorok() == 0) return Kijelol({}, {});
-  const std::size_t Utolso = Tar.Sorok() - 1;
-  Kijelol({0, 0}, {Utolso, Tar.Sor(Utolso).size()});
+  Kijelol({0, 0}, SorVege(Tar.Sorok() - 1));
 }
 
-QString TKimenetiNezet::KijeloltSzoveg() {
-  const THely Kezdet = std::min(Horgony, Kurzor);
-  const THely Veg = std::max(Horgony, Kurzor);
-  QString Szoveg;
-  if (Kezdet == Veg || Tar.Sorok() == 0) return Szoveg;
+QString TKimenetiNezet::KijeloltSzoveg() const {
+  return Szoveg(std::min(Horgony, Kurzor), std::max(Horgony, Kurzor));
+}
+
+QString TKimenetiNezet::Szoveg(THely Kezdet, THely Veg) const {
+  QString Eredmeny;
+  if (!(Kezdet < Veg) || Tar.Sorok() == 0) return Eredmeny;
+  TCp1250Dekodolo Dekodolo;
   for (std::size_t i = Kezdet.Sor; i <= Veg.Sor && i < Tar.Sorok(); ++i) {
     std::string_view Sor = Tar.Sor(i);
     if (i == Veg.Sor) Sor = Sor.substr(0, std::min(Veg.Oszlop, Sor.size()));
     if (i == Kezdet.Sor) Sor = Sor.substr(std::min(Kezdet.Oszlop, Sor.size()));
-    if (i != Kezdet.Sor) Szoveg += u'\n';
-    Szoveg += Dekodolo(Sor);
+    if (i != Kezdet.Sor) Eredmeny += u'\n';
+    Eredmeny += Dekodolo(Sor);
   }
-  return Szoveg;
+  return Eredmeny;
 }
 
 void TKimenetiNezet::Masol() {
-  const QString Szoveg = KijeloltSzoveg();
-  if (!Szoveg.isEmpty()) QApplication::clipboard()->setText(Szoveg);
+  const QString Kijelolt = KijeloltSzoveg();
+  if (!Kijelolt.isEmpty()) QApplication::clipboard()->setText(Kijelolt);
+}
+
+void TKimenetiNezet::ElsodlegesKijeloles() {
+  QClipboard* Vagolap = QApplication::clipboard();
+  if (!VanKijeloles() || !Vagolap->supportsSelection()) return;
+  Vagolap->setMimeData(
+      new TKijelolesAdat(*this, std::min(Horgony, Kurzor), std::max(Horgony, Kurzor)),
+      QClipboard::Selection);
 }
 
 }  // namespace ablak

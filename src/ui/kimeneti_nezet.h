@@ -5,15 +5,26 @@
 // million records shows as fast as a short one and no glyph can move a
 // column. No wrap; the scroll bars appear only when the text needs them.
 //
-// Keys: arrows, Page Up/Down, Home/End (with Ctrl: the first/last line);
-// Ctrl+A selects everything, Ctrl+C copies the selection. The mouse selects.
+// Keys, as in a viewer: arrows, Page Up/Down, Home/End (with Ctrl: the first
+// and the last line) scroll the view and leave the selection alone. With
+// Shift they move the caret, the selection's moving end, and the selection
+// follows it (Ctrl+Shift+Home/End: to the listing's start and end,
+// Ctrl+Shift+arrows: a word at a time); the view scrolls to keep the caret in
+// sight. A caret scrolled out of sight with nothing selected starts again at
+// the first visible line. Ctrl+A selects everything, Ctrl+C copies the
+// selection. The mouse selects; what the mouse or the keys select is also
+// the primary selection, for a middle-click paste where the system has one.
+//
+// The view's tooltip describes it while it is empty only: over a listing it
+// would hide the text it describes. Screen readers read the listing through
+// the accessibility text interface (kimeneti_nezet_hozzaferes.h).
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QString>
-#include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "listing/kimenet.h"
@@ -21,6 +32,9 @@
 #include "ui/cella_racs.h"
 #include "ui/cp1250.h"
 #include "ui/hibakezeles.h"
+#include "ui/szoveg_hely.h"
+
+class QAction;
 
 namespace ablak {
 
@@ -29,14 +43,10 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
 
  public:
   // A character cell: its line, and its column (a byte of that line).
-  struct THely {
-    std::size_t Sor = 0;
-    std::size_t Oszlop = 0;
-    auto operator<=>(const THely&) const = default;
-  };
+  using THely = ablak::THely;
 
-  // Copying runs inside the program's error guard Or.
-  explicit TKimenetiNezet(THibakezelo& Or, QWidget* Szulo = nullptr);
+  // Copying runs inside the program's error guard.
+  explicit TKimenetiNezet(THibakezelo& Hibakezelo, QWidget* Szulo = nullptr);
 
   // "Courier New" at 13 pixels where installed, the system's fixed-pitch
   // font at 13 pixels otherwise.
@@ -52,7 +62,10 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
   std::string_view Sor(std::size_t i) const { return Tar.Sor(i); }
   QString LathatoSzoveg(std::size_t i) const { return Racs.Szoveg(Tar.Sor(i)); }
   const TBlokkosSorTar& Tarolo() const { return Tar; }
+  // Counts the listings: it changes whenever the view is cleared.
+  std::uint64_t Valtozat() const { return Valtozas; }
   std::size_t ElsoLathatoSor() const;
+  std::size_t LathatoSorok() const;
   qreal KarakterSzelesseg() const { return Racs.Cella(); }
   int SorMagassag() const { return Racs.Magassag(); }
   // Where column 0 starts, in the viewport's pixels.
@@ -60,13 +73,32 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
 
   // Selection and copy. The copy gives the characters themselves; a byte
   // with no character of its own copies as the replacement character
-  // U+FFFD, whatever the view shows for it.
+  // U+FFFD, whatever the view shows for it. Lines are joined by "\n".
   void Kijelol(THely Horgony, THely Kurzor);
   void MindentKijelol();
-  QString KijeloltSzoveg();
+  THely HorgonyHelye() const { return Horgony; }
+  THely KurzorHelye() const { return Kurzor; }
+  bool VanKijeloles() const { return Horgony != Kurzor; }
+  QString KijeloltSzoveg() const;
+  QString Szoveg(THely Tol, THely Ig) const;
   void Masol();
+  // Offers the selection as the primary selection, where the system has one.
+  void ElsodlegesKijeloles();
+
+  // Where a keyboard selection or a find starts: the caret, unless nothing is
+  // selected and the caret is out of sight; then the first visible cell.
+  THely Kiindulas() const;
+  // Scrolls so that the cells from Tol up to Ig are in sight: as little as
+  // needed, or, with Kozepre, a line out of sight to the middle.
+  void Megmutat(THely Tol, THely Ig, bool Kozepre = false);
+
+ signals:
+  // The view was cleared (Ures) or got its first line.
+  void TartalomValtozott(bool Ures);
 
  protected:
+  bool event(QEvent* Esemeny) override;
+  bool viewportEvent(QEvent* Esemeny) override;
   void paintEvent(QPaintEvent* Esemeny) override;
   void resizeEvent(QResizeEvent* Esemeny) override;
   void changeEvent(QEvent* Esemeny) override;
@@ -74,22 +106,31 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
   void keyPressEvent(QKeyEvent* Esemeny) override;
   void mousePressEvent(QMouseEvent* Esemeny) override;
   void mouseMoveEvent(QMouseEvent* Esemeny) override;
+  void mouseReleaseEvent(QMouseEvent* Esemeny) override;
 
  private:
   void MuveletekLetrehozasa();
   void MeretekFrissitese();
   void IgazitasKeres();
   void Igazit();
-  std::size_t LathatoSorok() const;
   THely HelyPontban(QPoint Pont) const;
+  void KijelolesJelzese(THely RegiKurzor, bool VoltKijeloles);
+  // Shift with a moving key: moves the caret; false for any other key.
+  bool KurzorMozgatas(const QKeyEvent& Esemeny);
+  THely SorVege(std::size_t i) const { return {i, Tar.Sor(i).size()}; }
+  THely Balra(THely H, bool Szo) const;
+  THely Jobbra(THely H, bool Szo) const;
+  THely Fuggolegesen(THely H, long long Sorok) const;
 
-  THibakezelo& Vedo;
+  THibakezelo& Hibakezelo;
   TBlokkosSorTar Tar;
-  TCp1250Dekodolo Dekodolo;  // for the copy
   TCellaRacs Racs;
+  QAction* Masolas = nullptr;
   bool IgazitasKert = false;
+  std::uint64_t Valtozas = 0;
   THely Horgony;
   THely Kurzor;
+  std::size_t KivantOszlop = 0;  // where the caret goes on a line up or down
 };
 
 }  // namespace ablak

@@ -34,7 +34,8 @@ void TLegutobbiMenu::Frissit() {
     // Later, from the event loop: opening the file renews this menu, which
     // must not delete the item while it is still reporting its click.
     connect(Pont, &QAction::triggered, this, [this, Ut] {
-      QMetaObject::invokeMethod(this, [this, Ut] { emit Valasztva(Ut); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, Ut] { emit Valasztva(Ut); }, Qt::QueuedConnection);
     });
   }
   menuAction()->setEnabled(!Fajlok.isEmpty());

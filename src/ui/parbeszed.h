@@ -5,8 +5,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace ablak {
@@ -37,6 +40,14 @@ struct TValasztottFajl {
   int Szuro = 0;
 };
 
+// A progress dialog, open while the object lives: "Kesz of Osszes done".
+class TFolyamatJelzo {
+ public:
+  virtual ~TFolyamatJelzo() = default;
+  // Kesz steps are done; false once the user has cancelled.
+  virtual bool Halad(std::uint64_t Kesz) = 0;
+};
+
 class TParbeszed {
  public:
   virtual ~TParbeszed() = default;
@@ -54,6 +65,12 @@ class TParbeszed {
   virtual void Nevjegy(QWidget* Szulo, const QString& Szoveg) = 0;
   // Qt's own box about Qt.
   virtual void QtNevjegy(QWidget* Szulo) = 0;
+  // The print dialog: the printer, the paper, the margins and the pages are
+  // set in Nyomtato; false when the user cancels.
+  virtual bool Nyomtatas(QWidget* Szulo, QPrinter& Nyomtato) = 0;
+  // A cancellable progress dialog of Osszes steps titled Cim.
+  virtual std::unique_ptr<TFolyamatJelzo> Folyamat(QWidget* Szulo, const QString& Cim,
+                                                   std::uint64_t Osszes) = 0;
 };
 
 }  // namespace ablak

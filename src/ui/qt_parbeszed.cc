@@ -1,8 +1,13 @@
 #include "ui/qt_parbeszed.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/eger_mutato.h"
 
@@ -10,6 +15,50 @@ namespace ablak {
 namespace {
 
 QString UzenetCim() { return QString::fromUtf8("Adatfeldolgozás"); }
+
+// Qt's progress dialog, modal to its window: it lets the events through
+// while the job runs, so the window repaints and the Cancel button works.
+// It is told at most every 40 ms (and at the end): a page takes far less.
+class TQtFolyamat : public TFolyamatJelzo {
+ public:
+  TQtFolyamat(QWidget* Szulo, const QString& Cim, std::uint64_t Osszes)
+      : Dialogus(Cim, QString::fromUtf8("&Mégse"), 0, Lepes(Osszes, Osszes), Szulo),
+        Osszes_(Osszes) {
+    Dialogus.setObjectName(QStringLiteral("dlgFolyamat"));
+    Dialogus.setWindowTitle(UzenetCim());
+    Dialogus.setWindowModality(Qt::WindowModal);
+    Dialogus.setMinimumDuration(400);
+    Dialogus.setAutoReset(false);
+    Dialogus.setAutoClose(false);
+    Dialogus.setValue(0);
+    Ora.start();
+  }
+
+  bool Halad(std::uint64_t Kesz) override {
+    if (Kesz >= Osszes_ || Ora.elapsed() >= 40) {
+      Dialogus.setLabelText(Szoveg(Kesz));
+      Dialogus.setValue(Lepes(Kesz, Osszes_));
+      Ora.restart();
+    }
+    return !Dialogus.wasCanceled();
+  }
+
+ private:
+  // The dialog counts in int: a count too large for it is scaled down.
+  static int Lepes(std::uint64_t Kesz, std::uint64_t Osszes) {
+    constexpr std::uint64_t Legtobb = 1'000'000;
+    if (Osszes <= Legtobb) return static_cast<int>(std::min(Kesz, Osszes));
+    return static_cast<int>(std::min(Kesz, Osszes) * Legtobb / Osszes);
+  }
+  QString Szoveg(std::uint64_t Kesz) const {
+    return QString::fromUtf8("%1 / %2 lap").arg(Kesz).arg(Osszes_);
+  }
+
+  TEgerMutato Nyil{Qt::ArrowCursor};
+  QProgressDialog Dialogus;
+  std::uint64_t Osszes_;
+  QElapsedTimer Ora;
+};
 
 }  // namespace
 
@@ -75,6 +124,22 @@ void TQtParbeszed::Nevjegy(QWidget* Szulo, const QString& Szoveg) {
 void TQtParbeszed::QtNevjegy(QWidget* Szulo) {
   TEgerMutato Nyil(Qt::ArrowCursor);
   QMessageBox::aboutQt(Szulo, QString::fromUtf8("A Qt névjegye"));
+}
+
+bool TQtParbeszed::Nyomtatas(QWidget* Szulo, QPrinter& Nyomtato) {
+  TEgerMutato Nyil(Qt::ArrowCursor);
+  QPrintDialog Dialogus(&Nyomtato, Szulo);
+  Dialogus.setObjectName(QStringLiteral("dlgNyomtatas"));
+  Dialogus.setOption(QAbstractPrintDialog::PrintToFile, true);
+  Dialogus.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  Dialogus.setOption(QAbstractPrintDialog::PrintSelection, false);
+  Dialogus.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  return Dialogus.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<TFolyamatJelzo> TQtParbeszed::Folyamat(QWidget* Szulo, const QString& Cim,
+                                                       std::uint64_t Osszes) {
+  return std::make_unique<TQtFolyamat>(Szulo, Cim, Osszes);
 }
 
 }  // namespace ablak

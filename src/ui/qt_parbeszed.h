@@ -16,6 +16,9 @@ class TQtParbeszed : public TParbeszed {
   THibaValasz HibaJelentes(QWidget* Szulo, const QString& Szoveg) override;
   void Nevjegy(QWidget* Szulo, const QString& Szoveg) override;
   void QtNevjegy(QWidget* Szulo) override;
+  bool Nyomtatas(QWidget* Szulo, QPrinter& Nyomtato) override;
+  std::unique_ptr<TFolyamatJelzo> Folyamat(QWidget* Szulo, const QString& Cim,
+                                           std::uint64_t Osszes) override;
 };
 
 }  // namespace ablak

@@ -85,7 +85,8 @@ class EroforrasTest : public ::testing::Test {
       const lista::TListazo Lista = Stilus.Listazo;
       for (const std::string& Ut :
            {Mappa / "nincs.dat", Mappa / "nincs/a.dat", Mappa / "mappa", Hibas}) {
-        Parancsok.emplace_back("lista " + std::string(Stilus.Kulcsszo) + " " + Ut, [Lista, Ut] { Listaz(Lista, Ut); });
+        Parancsok.emplace_back("lista " + std::string(Stilus.Kulcsszo) + " " + Ut,
+                               [Lista, Ut] { Listaz(Lista, Ut); });
       }
       Parancsok.emplace_back("lista, elakadó kimenet", [this, Lista] {
         adat::TFutasAllapot Allapot;

@@ -15,7 +15,7 @@ export LC_ALL=C
 mappa=$(mktemp -d)
 trap 'rm -rf "$mappa"' EXIT
 cd "$mappa" || exit 1
-touch a.dat b.DAT jegyzet.txt "x y.dat" ./-k.dat
+touch a.dat b.DAT jegyzet.txt "x y.dat" ./-k.dat regi.pdf
 mkdir adatok
 
 hibak=0
@@ -48,7 +48,7 @@ eset "maskent|osszegfok|sima|tanszekenkent" lista --laphossz 20 --kodolas cp1250
 eset "osszegfok" lista --laphossz = 30 o
 eset "osszegfok" lista --laphossz=30 o
 # Each command's options only.
-eset "--help|--kodolas|--laphossz|--version" lista sima --
+eset "--help|--kodolas|--laphossz|--pdf|--version" lista sima --
 eset "--help|--laphossz|--version" generalas -
 eset "--help|--version" maxtanszek -
 eset "--kodolas" lista --k
@@ -86,6 +86,10 @@ eset "-k.dat|a.dat|adatok|b.DAT|x y.dat" generalas a.dat --laphossz 20 ""
 eset "x y.dat" generalas "x"
 eset "-k.dat" lista sima -- -
 eset "-k.dat|a.dat|adatok|b.DAT|x y.dat" maxtanszek --laphossz 20 ""
+# The PDF to write: PDF files and folders first; any file when no PDF matches.
+eset "adatok|regi.pdf" lista sima --pdf ""
+eset "regi.pdf" lista --pdf r
+eset "jegyzet.txt" lista --pdf = j
 # The summary: its forms, its output file (any file), its data file.
 eset "--celfajl|--formatum|--help|--version" kimutatas -
 eset "csv|png|svg|szoveg" kimutatas -f ""

@@ -80,16 +80,41 @@ TEST(ParancssorTest, ValidCommandLines) {
       {{"generalas", "./-"}, TMuvelet::Generalas, {"./-"}},
       // The summary: its form and its file, "-" for standard output.
       {{"kimutatas", "a.dat"}, TMuvelet::Kimutatas, {"a.dat"}},
-      {{"kimutatas", "-f", "csv", "a.dat"}, TMuvelet::Kimutatas, {"a.dat"}, 20, TKodolas::Utf8,
-       TStilus::Sima, TFormatum::Csv},
-      {{"-fpng", "kimutatas", "-o", "k.png", "-"}, TMuvelet::Kimutatas, {"-"}, 20,
-       TKodolas::Utf8, TStilus::Sima, TFormatum::Png, "k.png"},
-      {{"kimutatas", "a.dat", "--form=svg", "--cel=-"}, TMuvelet::Kimutatas, {"a.dat"}, 20,
-       TKodolas::Utf8, TStilus::Sima, TFormatum::Svg},
-      {{"kimutatas", "--formatum", "szoveg", "--celfajl", "t.txt", "a.dat"}, TMuvelet::Kimutatas,
-       {"a.dat"}, 20, TKodolas::Utf8, TStilus::Sima, TFormatum::Szoveg, "t.txt"},
+      {{"kimutatas", "-f", "csv", "a.dat"},
+       TMuvelet::Kimutatas,
+       {"a.dat"},
+       20,
+       TKodolas::Utf8,
+       TStilus::Sima,
+       TFormatum::Csv},
+      {{"-fpng", "kimutatas", "-o", "k.png", "-"},
+       TMuvelet::Kimutatas,
+       {"-"},
+       20,
+       TKodolas::Utf8,
+       TStilus::Sima,
+       TFormatum::Png,
+       "k.png"},
+      {{"kimutatas", "a.dat", "--form=svg", "--cel=-"},
+       TMuvelet::Kimutatas,
+       {"a.dat"},
+       20,
+       TKodolas::Utf8,
+       TStilus::Sima,
+       TFormatum::Svg},
+      {{"kimutatas", "--formatum", "szoveg", "--celfajl", "t.txt", "a.dat"},
+       TMuvelet::Kimutatas,
+       {"a.dat"},
+       20,
+       TKodolas::Utf8,
+       TStilus::Sima,
+       TFormatum::Szoveg,
+       "t.txt"},
       // The summary's options leave the listing options' shortened names as they were.
-      {{"lista", "--k", "cp1250", "sima", "a.dat"}, TMuvelet::Lista, {"a.dat"}, 20,
+      {{"lista", "--k", "cp1250", "sima", "a.dat"},
+       TMuvelet::Lista,
+       {"a.dat"},
+       20,
        TKodolas::Cp1250},
   };
   for (const auto& Eset : Esetek) {
@@ -240,8 +265,9 @@ TEST(ParancssorTest, UsageErrors) {
   }
 }
 
-// The usage text names every option in both forms, each in the usage line of
-// every command that takes it, and fits a terminal of 80 columns.
+// The usage text names every option in both forms, each in the usage lines of
+// every command that takes it (they run to the command's FAJL), and fits a
+// terminal of 80 columns.
 TEST(ParancssorTest, HelpNamesEveryOptionAndFits80Columns) {
   const std::string Sugo = cli::Sugo();
   for (const cli::TKapcsolo& Kapcsolo : cli::Kapcsolok) {
@@ -256,11 +282,7 @@ TEST(ParancssorTest, HelpNamesEveryOptionAndFits80Columns) {
           std::pair{"kimutatas", TMuvelet::Kimutatas}}) {
       const auto Eleje = Sugo.find(std::string("  adatfeldolgozas-cli ") + Parancs + " ");
       ASSERT_NE(Eleje, std::string::npos) << Parancs;
-      // A usage line, with the lines it is wrapped onto (indented further
-      // than the description under it).
-      std::size_t Vege = Sugo.find('\n', Eleje);
-      while (Sugo.compare(Vege + 1, 8, std::string(8, ' ')) == 0) Vege = Sugo.find('\n', Vege + 1);
-      const std::string Sor = Sugo.substr(Eleje, Vege - Eleje);
+      const std::string Sor = Sugo.substr(Eleje, Sugo.find("FAJL", Eleje) - Eleje);
       const bool Veszi =
           Kapcsolo.Parancsok != cli::Onallo && (Kapcsolo.Parancsok & cli::Parancsban(Muvelet)) != 0;
       EXPECT_EQ(Sor.find("[" + Hosszu) != std::string::npos, Veszi) << Sor;

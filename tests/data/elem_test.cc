@@ -28,7 +28,7 @@ TEST(ElemTest, RecordLayoutByteByByte) {
   EXPECT_EQ(Bajtok[4], 3);                                             // Nev length
   EXPECT_EQ(Bajtok.substr(5, 3), "TTK");
   EXPECT_EQ(Bajtok.substr(8, 25), std::string(25, '\0'));  // the rest of Nev
-  EXPECT_EQ(Bajtok[33], 17);                                // Cim length: "é" is one byte
+  EXPECT_EQ(Bajtok[33], 17);                               // Cim length: "é" is one byte
   EXPECT_EQ(Bajtok.substr(34, 17), W("Bujtor sétány 90."));
   EXPECT_EQ(Bajtok[60], 7);  // Tel length
   EXPECT_EQ(Bajtok.substr(61, 7), "8092347");
@@ -63,7 +63,9 @@ TEST(ElemTest, StoringALongerTextKeepsItsFirstCharactersUpToTheCapacity) {
   EXPECT_EQ(Elem.Tel.Szoveg(), "123456789");
 
   Elem.Nev.Beallit("Ady");  // a shorter text later leaves no trace of the longer one
-  EXPECT_EQ(Kodolt(Elem).substr(4, 29), std::string("\x03" "Ady") + std::string(25, '\0'));
+  EXPECT_EQ(Kodolt(Elem).substr(4, 29), std::string("\x03"
+                                                    "Ady") +
+                                            std::string(25, '\0'));
 }
 
 TEST(ElemTest, EmptyRecordAndLevelLabels) {

@@ -1,11 +1,10 @@
 #include "data/fajl.h"
 
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -27,7 +26,9 @@ using adat::TMegnyitasMod;
 
 int NyitottLeirok() {
   int Db = 0;
-  for ([[maybe_unused]] const auto& Bejegyzes : std::filesystem::directory_iterator("/proc/self/fd")) ++Db;
+  for ([[maybe_unused]] const auto& Bejegyzes :
+       std::filesystem::directory_iterator("/proc/self/fd"))
+    ++Db;
   return Db;
 }
 

@@ -34,17 +34,17 @@ TEST_P(MaxTanszekTest, CountsTheLargestDepartment) {
 
 INSTANTIATE_TEST_SUITE_P(
     KisFajlok, MaxTanszekTest,
-    ::testing::Values(TEset{"EKT", 0},                         // three records
-                      TEset{"EKTD", 1},                        // one employee
-                      TEset{"EKTDDTTDDD", 3},                  // an empty department between two
-                      TEset{"EKTDDDDKTDD", 4},                 // a faculty between departments
-                      TEset{"EKTDDDTD", 3},                    // last department of one
-                      TEset{"EKTDDTDDDDD", 5},                 // last department of five
-                      TEset{"EKTDDT", 3},                      // last record a department, counted ...
-                      TEset{"EKTDTDDK", 3},                    // ... with the department before it
-                      TEset{"EKTDDDTDDD", 3},                  // two equal largest
-                      TEset{"DDDDDD", 3},                      // no hierarchy at all
-                      TEset{"EKTDDUDD", 2}));                  // an empty-level record ends a run
+    ::testing::Values(TEset{"EKT", 0},          // three records
+                      TEset{"EKTD", 1},         // one employee
+                      TEset{"EKTDDTTDDD", 3},   // an empty department between two
+                      TEset{"EKTDDDDKTDD", 4},  // a faculty between departments
+                      TEset{"EKTDDDTD", 3},     // last department of one
+                      TEset{"EKTDDTDDDDD", 5},  // last department of five
+                      TEset{"EKTDDT", 3},       // last record a department, counted ...
+                      TEset{"EKTDTDDK", 3},     // ... with the department before it
+                      TEset{"EKTDDDTDDD", 3},   // two equal largest
+                      TEset{"DDDDDD", 3},       // no hierarchy at all
+                      TEset{"EKTDDUDD", 2}));   // an empty-level record ends a run
 
 TEST(MaxTanszekHibaTest, FewerThanThreeRecordsReadPastTheEnd) {
   teszt::TIdeiglenesMappa Mappa;

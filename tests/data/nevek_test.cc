@@ -9,6 +9,9 @@
 
 #include "support/cp1250.h"
 
+// The expected word lists keep their hand layout.
+// clang-format off
+
 namespace {
 
 template <typename Tabla>
@@ -54,3 +57,4 @@ TEST(NevekTest, StreetKindsAndSuffixesAreWindows1250) {
 }
 
 }  // namespace
+// clang-format on

@@ -106,11 +106,13 @@ TEST_P(ElemSorTest, LineLayoutAndSalaryRule) {
 INSTANTIATE_TEST_SUITE_P(
     Esetek, ElemSorTest,
     ::testing::Values(
-        TSorEset{"Dolgozo", teszt::Elem(TSzint::Dolgozo, "Vasi Ottó", "Méhi sétány 262.", "7478457", 26000),
+        TSorEset{"Dolgozo",
+                 teszt::Elem(TSzint::Dolgozo, "Vasi Ottó", "Méhi sétány 262.", "7478457", 26000),
                  " |Vasi Ottó                   |Méhi sétány 262.          |7478457  |    26000"},
         TSorEset{"DolgozoNullaFizu", teszt::Elem(TSzint::Dolgozo, "A", "", "", 0),
                  " |A                           |                          |         |        0"},
-        TSorEset{"TanszekNullaFizu", teszt::Elem(TSzint::Tanszek, "Algebra", "Gábor krt. 171.", "1980306"),
+        TSorEset{"TanszekNullaFizu",
+                 teszt::Elem(TSzint::Tanszek, "Algebra", "Gábor krt. 171.", "1980306"),
                  "T|Algebra                     |Gábor krt. 171.           |1980306  |"},
         TSorEset{"KarNegativFizu", teszt::Elem(TSzint::Kar, "TTK", "", "", -5),
                  "K|TTK                         |                          |         |       -5"},
@@ -120,8 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                  " |                            |                          |         |        7"},
         TSorEset{"Nev28", teszt::Elem(TSzint::Dolgozo, std::string(28, 'n'), "", "", 1),
                  " |" + std::string(28, 'n') + "|                          |         |        1"},
-        TSorEset{"TizJegyuFizu", teszt::Elem(TSzint::Dolgozo, "A", "", "", -2147483647 - 1),
-                 " |A                           |                          |         |-2147483648"}),
+        TSorEset{
+            "TizJegyuFizu", teszt::Elem(TSzint::Dolgozo, "A", "", "", -2147483647 - 1),
+            " |A                           |                          |         |-2147483648"}),
     [](const auto& Info) { return std::string(Info.param.Nev); });
 
 TEST_F(LapszerkesztoTest, LineWidths) {

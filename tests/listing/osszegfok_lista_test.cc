@@ -14,6 +14,9 @@
 #include "support/rekordok.h"
 #include "support/sor_lista.h"
 
+// The expected listings keep their hand layout: one page a line.
+// clang-format off
+
 namespace {
 
 using adat::TElem;
@@ -178,3 +181,4 @@ TEST_F(OsszegfokTest, GeneratedFilesKeepGroupsOnOnePageAndAddUp) {
 }
 
 }  // namespace
+// clang-format on

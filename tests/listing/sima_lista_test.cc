@@ -1,4 +1,6 @@
 // The two plain listings: SimaLista and MaskentLista.
+#include "listing/sima_lista.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,12 +10,14 @@
 #include "data/fajl_hiba.h"
 #include "listing/lapszerkeszto.h"
 #include "listing/maskent_lista.h"
-#include "listing/sima_lista.h"
 #include "listing/szoveg.h"
 #include "support/cp1250.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 #include "support/sor_lista.h"
+
+// The expected listings keep their hand layout: one page a line.
+// clang-format off
 
 namespace {
 
@@ -167,3 +171,4 @@ TEST(PlainListingsAgreeTest, SameTextForEveryNonEmptyFile) {
 }
 
 }  // namespace
+// clang-format on

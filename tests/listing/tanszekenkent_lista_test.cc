@@ -13,6 +13,9 @@
 #include "support/rekordok.h"
 #include "support/sor_lista.h"
 
+// The expected listings keep their hand layout: one page a line.
+// clang-format off
+
 namespace {
 
 using Tokenek = std::vector<std::string>;
@@ -147,3 +150,4 @@ TEST_F(TanszekenkentTest, AnInvalidRecordEndsTheListingBeforeItsGroupIsPrinted) 
 }
 
 }  // namespace
+// clang-format on

@@ -7,7 +7,7 @@
 
 namespace teszt {
 
-std::string W(std::string_view Utf8);      // UTF-8 -> Windows-1250
-std::string U(std::string_view Cp1250);    // Windows-1250 -> UTF-8
+std::string W(std::string_view Utf8);    // UTF-8 -> Windows-1250
+std::string U(std::string_view Cp1250);  // Windows-1250 -> UTF-8
 
 }  // namespace teszt

@@ -44,7 +44,8 @@ TFutasEredmeny ProgramFuttat(const std::vector<std::string>& Parancs) {
   posix_spawn_file_actions_addopen(&Muveletek, 0, "/dev/null", 0, 0);
   posix_spawn_file_actions_adddup2(&Muveletek, Ki[1], 1);
   posix_spawn_file_actions_adddup2(&Muveletek, Hiba[1], 2);
-  for (int Leiro : {Ki[0], Ki[1], Hiba[0], Hiba[1]}) posix_spawn_file_actions_addclose(&Muveletek, Leiro);
+  for (int Leiro : {Ki[0], Ki[1], Hiba[0], Hiba[1]})
+    posix_spawn_file_actions_addclose(&Muveletek, Leiro);
   std::vector<char*> Argv;
   for (const auto& Arg : Parancs) Argv.push_back(const_cast<char*>(Arg.c_str()));
   Argv.push_back(nullptr);

@@ -6,6 +6,9 @@
 
 #include "support/cp1250.h"
 
+// The record makers keep their hand layout: one line each.
+// clang-format off
+
 namespace teszt {
 
 adat::TElem Elem(adat::TSzint Szint, std::string_view Nev, std::string_view Cim,
@@ -74,3 +77,4 @@ std::vector<adat::TElem> Rekordok(const std::string& Ut) {
 }
 
 }  // namespace teszt
+// clang-format on

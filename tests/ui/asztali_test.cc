@@ -220,9 +220,10 @@ void AsztaliTeszt::kezdoFajl_data() {
   QTest::newRow("none") << QStringList{P} << QString();
   QTest::newRow("a file") << QStringList{P, QStringLiteral("a.dat")} << QStringLiteral("a.dat");
   QTest::newRow("options skipped")
-      << QStringList{P, QStringLiteral("-style"), QStringLiteral("b.dat")} << QStringLiteral("b.dat");
-  QTest::newRow("after --")
-      << QStringList{P, QStringLiteral("--"), QStringLiteral("-c.dat")} << QStringLiteral("-c.dat");
+      << QStringList{P, QStringLiteral("-style"), QStringLiteral("b.dat")}
+      << QStringLiteral("b.dat");
+  QTest::newRow("after --") << QStringList{P, QStringLiteral("--"), QStringLiteral("-c.dat")}
+                            << QStringLiteral("-c.dat");
 }
 
 void AsztaliTeszt::kezdoFajl() {

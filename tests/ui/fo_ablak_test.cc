@@ -383,7 +383,8 @@ void FoAblakTeszt::listazasok() {
   QVERIFY(K->Valaszt(QTest::currentDataTag()));
   QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("12"));
   QCOMPARE(K->Panel(ablak::TPanel::Lista), Nev);
-  QCOMPARE(K->Sorok(), VartLista(lista::Stilus(static_cast<lista::TStilus>(Stilus)).Listazo, Ut, 12));
+  QCOMPARE(K->Sorok(),
+           VartLista(lista::Stilus(static_cast<lista::TStilus>(Stilus)).Listazo, Ut, 12));
   QVERIFY(K->Parbeszed.Uzenetek.isEmpty());
 }
 

@@ -63,9 +63,9 @@ void HibakezelesTeszt::kodolasTipusSzerint() {
   Hibakezelo.Futtat([] { throw adat::THiba("Hib\xE1s laphossz: 7 (8..100 lehet)"); });
   Hibakezelo.Futtat([] { throw adat::TFajlHiba("\xFCres szint\xFB", "/x/\xC3\xA1.dat"); });
   Hibakezelo.Futtat([] { throw std::runtime_error("\xC3\xBCres szint\xC5\xB1"); });
-  QCOMPARE(Parbeszed.Hibak, QStringList({QString::fromUtf8("Hibás laphossz: 7 (8..100 lehet)."),
-                                         QString::fromUtf8("üres szintű."),
-                                         QString::fromUtf8("üres szintű.")}));
+  QCOMPARE(Parbeszed.Hibak,
+           QStringList({QString::fromUtf8("Hibás laphossz: 7 (8..100 lehet)."),
+                        QString::fromUtf8("üres szintű."), QString::fromUtf8("üres szintű.")}));
 }
 
 void HibakezelesTeszt::hibaNelkul() {

@@ -7,10 +7,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QImage>
 #include <QRawFont>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -55,6 +57,22 @@ int Tinta(const QImage& Kep, qreal xTol, qreal xIg, int yTol, int yIg) {
 
 QString Hexa(int Bajt) { return QStringLiteral("%1").arg(Bajt, 2, 16, QLatin1Char('0')); }
 
+// Presses the keys of a list such as "S+Right CS+End": S Shift, C Ctrl.
+void Billentyuk(QWidget* Cel, const QString& Lista) {
+  const QHash<QString, Qt::Key> Nevek = {
+      {QStringLiteral("Left"), Qt::Key_Left},   {QStringLiteral("Right"), Qt::Key_Right},
+      {QStringLiteral("Up"), Qt::Key_Up},       {QStringLiteral("Down"), Qt::Key_Down},
+      {QStringLiteral("Home"), Qt::Key_Home},   {QStringLiteral("End"), Qt::Key_End},
+      {QStringLiteral("PgUp"), Qt::Key_PageUp}, {QStringLiteral("PgDn"), Qt::Key_PageDown}};
+  for (const QString& Elem : Lista.split(u' ', Qt::SkipEmptyParts)) {
+    const QString Modosito = Elem.section(u'+', 0, 0);
+    Qt::KeyboardModifiers Mod;
+    if (Modosito.contains(u'S')) Mod |= Qt::ShiftModifier;
+    if (Modosito.contains(u'C')) Mod |= Qt::ControlModifier;
+    QTest::keyClick(Cel, Nevek.value(Elem.section(u'+', 1)), Mod);
+  }
+}
+
 }  // namespace
 
 class KimenetiNezetTeszt : public QObject {
@@ -75,6 +93,7 @@ class KimenetiNezetTeszt : public QObject {
 
   void tarBlokkhatarokon();
   void tarMerete();
+  void tarEltolasai();
   void dekodolas_data();
   void dekodolas();
   void betutipus();
@@ -88,6 +107,11 @@ class KimenetiNezetTeszt : public QObject {
   void rajzolas();
   void kijelolesEsMasolas();
   void egerrelKijeloles();
+  void billentyukkelKijeloles_data();
+  void billentyukkelKijeloles();
+  void kurzorSzemElottMarad();
+  void helyiMenu();
+  void sugo();
 };
 
 void KimenetiNezetTeszt::init() {
@@ -129,6 +153,32 @@ void KimenetiNezetTeszt::tarMerete() {
   for (std::size_t i = 0; i < 200'000; ++i) Tar.Hozzafuz(SzamozottSor(i, 77));
   QCOMPARE(Tar.Meret(), std::size_t{200'000 * 77});
   QVERIFY2(Tar.Foglalas() < Tar.Meret() * 3 / 2, qPrintable(QString::number(Tar.Foglalas())));
+}
+
+// The text as characters, every line but the last followed by a line
+// break: each line's start, the line of every offset, over blocks and empty
+// lines.
+void KimenetiNezetTeszt::tarEltolasai() {
+  ablak::TBlokkosSorTar Tar;
+  QCOMPARE(Tar.Karakterek(), std::size_t{0});
+  std::vector<std::string> Sorok;
+  for (std::size_t i = 0; Tar.Szakaszok() < 3; ++i) {
+    Sorok.push_back(SzamozottSor(i, (i * 7919) % 3 == 0 ? 0 : 80 + i % 50));
+    Tar.Hozzafuz(Sorok.back());
+  }
+  std::size_t Kezdet = 0;
+  for (std::size_t i = 0; i < Sorok.size(); ++i) {
+    if (Tar.Eltolas(i) != Kezdet)
+      QFAIL(qPrintable(QStringLiteral("line %1 starts elsewhere").arg(i)));
+    // Its first character, its line break (or the text's end): all in line i.
+    for (const std::size_t e : {Kezdet, Kezdet + Sorok[i].size()}) {
+      if (Tar.EltolasSora(e) != i)
+        QFAIL(qPrintable(QStringLiteral("offset %1 not in line %2").arg(e).arg(i)));
+    }
+    Kezdet += Sorok[i].size() + 1;
+  }
+  QCOMPARE(Tar.Karakterek(), Kezdet - 1);
+  QCOMPARE(Tar.EltolasSora(Kezdet + 10), Sorok.size() - 1);
 }
 
 void KimenetiNezetTeszt::dekodolas_data() {
@@ -418,6 +468,163 @@ void KimenetiNezetTeszt::egerrelKijeloles() {
   QApplication::sendEvent(Felulet, &Huzas);
   QTest::mouseRelease(Felulet, Qt::LeftButton, {}, QPoint(Felulet->width() - 1, h + h / 2));
   QCOMPARE(Nezet->KijeloltSzoveg(), QStringLiteral("abc\ndef"));
+}
+
+// Shift with the moving keys selects from the caret, as in any text view;
+// the copy gives what is selected.
+void KimenetiNezetTeszt::billentyukkelKijeloles_data() {
+  QTest::addColumn<int>("Sor");  // where the caret stands, nothing selected
+  QTest::addColumn<int>("Oszlop");
+  QTest::addColumn<QString>("Lista");
+  QTest::addColumn<QString>("Kijelolt");
+  const auto Eset = [](const char* Nev, int Sor, int Oszlop, const char* Billentyuk,
+                       const char* Kijelolt) {
+    QTest::newRow(Nev) << Sor << Oszlop << QString::fromLatin1(Billentyuk)
+                       << QString::fromUtf8(Kijelolt);
+  };
+  Eset("right", 0, 1, "S+Right S+Right", "bc");
+  Eset("left", 0, 3, "S+Left", "c");
+  Eset("left over a line break", 1, 0, "S+Left", "\n");
+  Eset("right over a line break", 0, 7, "S+Right", "\n");
+  Eset("down", 0, 1, "S+Down", "bc dőf\ng");
+  Eset("up", 1, 2, "S+Up", "c dőf\ngh");
+  Eset("up from the first line", 0, 5, "S+Up", "abc d");
+  Eset("down from the last line", 3, 1, "S+Down", "lm");
+  Eset("down keeps its column over short lines", 0, 5, "S+Down S+Down S+Down", "őf\nghij\n\nklm");
+  Eset("right, then back", 0, 1, "S+Right S+Right S+Left", "b");
+  Eset("home", 0, 5, "S+Home", "abc d");
+  Eset("end", 0, 1, "S+End", "bc dőf");
+  Eset("to the listing's start", 1, 2, "CS+Home", "abc dőf\ngh");
+  Eset("to the listing's end", 1, 2, "CS+End", "ij\n\nklm");
+  Eset("a word right", 0, 1, "CS+Right", "bc ");
+  Eset("a word left", 0, 6, "CS+Left", "dő");
+  Eset("page down", 0, 1, "S+PgDn", "bc dőf\nghij\n\nklm");
+  Eset("page up", 3, 2, "S+PgUp", "abc dőf\nghij\n\nkl");
+}
+
+void KimenetiNezetTeszt::billentyukkelKijeloles() {
+  QFETCH(int, Sor);
+  QFETCH(int, Oszlop);
+  QFETCH(QString, Lista);
+  QFETCH(QString, Kijelolt);
+  for (const char* Sor1 : {"abc d\xF5"
+                           "f",
+                           "ghij", "", "klm"}) {
+    Nezet->Hozzafuz(Sor1);
+  }
+  QCoreApplication::sendPostedEvents();
+  const THely Hely{static_cast<std::size_t>(Sor), static_cast<std::size_t>(Oszlop)};
+  Nezet->Kijelol(Hely, Hely);
+  Billentyuk(Nezet.get(), Lista);
+  QCOMPARE(Nezet->KijeloltSzoveg(), Kijelolt);
+  QTest::keyClick(Nezet.get(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), Kijelolt);
+}
+
+// The plain keys scroll and leave the selection alone; with Shift the view
+// follows the caret. A caret scrolled out of sight with nothing selected
+// starts again at the first visible line.
+void KimenetiNezetTeszt::kurzorSzemElottMarad() {
+  Feltolt(1000);
+  QScrollBar* Sav = Nezet->verticalScrollBar();
+  const auto Lap = static_cast<std::size_t>(Sav->pageStep());
+  Billentyuk(Nezet.get(), QStringLiteral("+PgDn +PgDn +PgDn"));
+  QCOMPARE(Nezet->ElsoLathatoSor(), 3 * Lap);
+  Billentyuk(Nezet.get(), QStringLiteral("S+Down"));
+  QCOMPARE(Nezet->HorgonyHelye(), (THely{3 * Lap, 0}));
+  QCOMPARE(Nezet->KurzorHelye(), (THely{3 * Lap + 1, 0}));
+
+  Billentyuk(Nezet.get(), QStringLiteral("+PgDn +Down +Up +End +Home"));
+  QCOMPARE(Nezet->ElsoLathatoSor(), 4 * Lap);
+  QCOMPARE(Nezet->KurzorHelye(), (THely{3 * Lap + 1, 0}));  // the selection stays
+  // The selection goes on from its caret, out of sight; the view follows.
+  Billentyuk(Nezet.get(), QStringLiteral("S+Down"));
+  QCOMPARE(Nezet->HorgonyHelye(), (THely{3 * Lap, 0}));
+  QCOMPARE(Nezet->KurzorHelye(), (THely{3 * Lap + 2, 0}));
+  QVERIFY(Nezet->ElsoLathatoSor() <= 3 * Lap + 2 && 3 * Lap + 2 < Nezet->ElsoLathatoSor() + Lap);
+
+  // A page down moves the view by a page too; the end goes to the last page.
+  const std::size_t Elso = Nezet->ElsoLathatoSor();
+  Billentyuk(Nezet.get(), QStringLiteral("S+PgDn"));
+  QCOMPARE(Nezet->KurzorHelye(), (THely{3 * Lap + 2 + Lap, 0}));
+  QCOMPARE(Nezet->ElsoLathatoSor(), Elso + Lap);
+  Billentyuk(Nezet.get(), QStringLiteral("CS+End"));
+  QCOMPARE(Nezet->KurzorHelye(), (THely{999, 77}));
+  QCOMPARE(Nezet->ElsoLathatoSor(), 1000 - Lap);
+
+  // Sideways too: a narrow view scrolls to show the line's end.
+  Nezet->resize(200, 273);
+  QTRY_VERIFY(Nezet->horizontalScrollBar()->maximum() > 0);
+  Billentyuk(Nezet.get(), QStringLiteral("S+Home"));
+  QCOMPARE(Nezet->horizontalScrollBar()->value(), 0);
+  Billentyuk(Nezet.get(), QStringLiteral("S+End"));
+  const qreal Vege = Nezet->SorKezdete() + 77 * Nezet->KarakterSzelesseg();
+  QVERIFY(Vege <= Nezet->viewport()->width() && Vege > Nezet->viewport()->width() / 2);
+
+  // Nothing selected, the caret out of sight: Shift+Right starts at the
+  // first visible line.
+  Nezet->Kijelol({}, {});
+  Billentyuk(Nezet.get(), QStringLiteral("C+Home +PgDn S+Home"));
+  const auto UjLap = static_cast<std::size_t>(Sav->pageStep());  // the scroll bar took a line
+  QCOMPARE(Nezet->KurzorHelye(), (THely{UjLap, 0}));
+}
+
+// The context menu names each item's key; "&Másolás" is there to choose
+// only while something is selected.
+void KimenetiNezetTeszt::helyiMenu() {
+  QCOMPARE(Nezet->contextMenuPolicy(), Qt::ActionsContextMenu);
+  const QList<QAction*> Pontok = Nezet->actions();
+  QCOMPARE(Pontok.size(), 2);
+  QAction* Masolas = Pontok.at(0);
+  QAction* Mind = Pontok.at(1);
+  QCOMPARE(Masolas->text(), QString::fromUtf8("&Másolás"));
+  QCOMPARE(Mind->text(), QString::fromUtf8("Az összes &kijelölése"));
+  QCOMPARE(Masolas->shortcut(), QKeySequence(QKeySequence::Copy));
+  QCOMPARE(Mind->shortcut(), QKeySequence(QKeySequence::SelectAll));
+  QVERIFY(Masolas->isShortcutVisibleInContextMenu() && Mind->isShortcutVisibleInContextMenu());
+  QVERIFY(!QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus));
+
+  QVERIFY(!Masolas->isEnabled());
+  Feltolt(3);
+  QVERIFY(!Masolas->isEnabled());
+  Nezet->Kijelol({0, 1}, {0, 1});
+  QVERIFY(!Masolas->isEnabled());
+  Nezet->Kijelol({0, 1}, {1, 2});
+  QVERIFY(Masolas->isEnabled());
+  Masolas->trigger();
+  QCOMPARE(QApplication::clipboard()->text(), Nezet->KijeloltSzoveg());
+  Nezet->Torol();
+  QVERIFY(!Masolas->isEnabled());
+  Mind->trigger();
+  QVERIFY(!Masolas->isEnabled());  // nothing to select in an empty view
+  Feltolt(3);
+  Mind->trigger();
+  QVERIFY(Masolas->isEnabled());
+  QCOMPARE(Nezet->KijeloltSzoveg().count(u'\n'), 2);
+}
+
+// The view's tooltip describes it while it is empty, and never shows over a
+// listing (the text area and the scroll bars alike); the property stays.
+void KimenetiNezetTeszt::sugo() {
+  const QString Leiras = QString::fromUtf8("Az adatfájl adott formátumú listája");
+  Nezet->setToolTip(Leiras);
+  const auto Sugo = [&](QWidget* Hol) {
+    QToolTip::hideText();  // it fades out
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(stays)");
+    const QPoint Pont(Hol->width() / 2, Hol->height() / 2);
+    QHelpEvent Kerdes(QEvent::ToolTip, Pont, Hol->mapToGlobal(Pont));
+    QApplication::sendEvent(Hol, &Kerdes);
+    QTest::qWait(20);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  QCOMPARE(Sugo(Nezet->viewport()), Leiras);
+  Feltolt(100);
+  QTRY_VERIFY(Nezet->verticalScrollBar()->isVisible());
+  QCOMPARE(Sugo(Nezet->viewport()), QString());
+  QCOMPARE(Sugo(Nezet->verticalScrollBar()), QString());
+  QCOMPARE(Nezet->toolTip(), Leiras);
+  Nezet->Torol();
+  QCOMPARE(Sugo(Nezet->viewport()), Leiras);
 }
 
 QTEST_MAIN(KimenetiNezetTeszt)

@@ -99,7 +99,7 @@ class KimutatasAblakTeszt : public QObject {
     }
     return Talalt;
   }
-  // "&Kimutatás" on a generated file; the window it opens, shown.
+  // "Ki&mutatás" on a generated file; the window it opens, shown.
   ablak::TfmKimutatas* Megnyitott() {
     K->General(K->Mappa / "zova.dat");
     if (!K->Valaszt("miKimutatas")) return nullptr;
@@ -133,9 +133,14 @@ class KimutatasAblakTeszt : public QObject {
 // listing menu.
 void KimutatasAblakTeszt::menupont() {
   QAction& Pont = K->Menupont("miKimutatas");
-  QCOMPARE(Pont.text(), U8("&Kimutatás"));
+  QCOMPARE(Pont.text(), U8("Ki&mutatás"));
   QCOMPARE(Pont.shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
-  QCOMPARE(qobject_cast<QMenu*>(Pont.parent())->objectName(), QStringLiteral("mmKimenet"));
+  // Last in "&Kimenet", apart from the listing's items.
+  auto* Menu = qobject_cast<QMenu*>(Pont.parent());
+  QCOMPARE(Menu->objectName(), QStringLiteral("mmKimenet"));
+  QCOMPARE(Menu->actions().back(), &Pont);
+  QVERIFY(Menu->actions().size() == 1 ||
+          Menu->actions().at(Menu->actions().size() - 2)->isSeparator());
   QVERIFY(!Pont.isEnabled());
   QVERIFY(!K->Valaszt("miKimutatas"));
   K->Megnyit(K->TanszekFajl("a.dat", 3));

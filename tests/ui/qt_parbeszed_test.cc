@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +54,7 @@ class QtParbeszedTeszt : public QObject {
   void kerdes();
   void hibaJelentes();
   void nyilMutato();
+  void folyamat();
 };
 
 // The dialog shows what it is told: title, mode, filters, folder, name; the
@@ -79,11 +81,10 @@ void QtParbeszedTeszt::fajlParbeszed() {
     QMetaObject::invokeMethod(D, "accept");
   });
   const auto Valasztott = Parbeszed.FajlValasztas(nullptr, Leiras);
-  QCOMPARE(Latott, QStringList({QStringLiteral("sdKi"), QString::fromUtf8("Adatfájl mentése"),
-                                QStringLiteral("minden (*)"),
-                                QString::fromStdString(Mappa.Ut().string()),
-                                QStringLiteral("zova.dat"), QStringLiteral("1"),
-                                QStringLiteral("1")}));
+  QCOMPARE(Latott,
+           QStringList({QStringLiteral("sdKi"), QString::fromUtf8("Adatfájl mentése"),
+                        QStringLiteral("minden (*)"), QString::fromStdString(Mappa.Ut().string()),
+                        QStringLiteral("zova.dat"), QStringLiteral("1"), QStringLiteral("1")}));
   QVERIFY(Valasztott);
   QCOMPARE(Valasztott->Ut, QString::fromStdString(Mappa / "zova.dat"));
   QCOMPARE(Valasztott->Szuro, 1);
@@ -165,6 +166,27 @@ void QtParbeszedTeszt::nyilMutato() {
   });
   Parbeszed.Informacio(nullptr, QString::fromUtf8("Laphossz-módosítás!"));
   QCOMPARE(Alatta, Qt::ArrowCursor);
+  QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+}
+
+// The progress dialog counts the steps and reports a press of its Cancel
+// button; the arrow is shown over it while it is open.
+void QtParbeszedTeszt::folyamat() {
+  ablak::TEgerMutato Varakozas(Qt::WaitCursor);
+  QWidget Ablak;
+  Ablak.show();
+  std::unique_ptr<ablak::TFolyamatJelzo> Jelzo =
+      Parbeszed.Folyamat(&Ablak, QString::fromUtf8("PDF-be mentés…"), 3'000'000'000ULL);
+  auto* Dialogus = Ablak.findChild<QProgressDialog*>(QStringLiteral("dlgFolyamat"));
+  QVERIFY(Dialogus != nullptr);
+  QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+  QVERIFY(Jelzo->Halad(1));
+  QVERIFY(Jelzo->Halad(3'000'000'000ULL));  // more steps than an int counts
+  QCOMPARE(Dialogus->value(), Dialogus->maximum());
+  QVERIFY(Dialogus->labelText().contains(QStringLiteral("3000000000 / 3000000000")));
+  Dialogus->cancel();
+  QVERIFY(!Jelzo->Halad(3'000'000'000ULL));
+  Jelzo.reset();
   QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
 }
 

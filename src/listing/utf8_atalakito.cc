@@ -1,4 +1,4 @@
-#include "cli/kodolas.h"
+#include "listing/utf8_atalakito.h"
 
 #include <iconv.h>
 #include <sys/mman.h>
@@ -9,12 +9,13 @@
 #include <stdexcept>
 #include <string>
 
-namespace cli {
+namespace lista {
 namespace {
 
 bool VanMegEgyMegabajt() {
   constexpr std::size_t Meret = std::size_t{1} << 20;
-  void* Terulet = ::mmap(nullptr, Meret, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* Terulet =
+      ::mmap(nullptr, Meret, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (Terulet == MAP_FAILED) return false;
   ::munmap(Terulet, Meret);
   return true;
@@ -98,4 +99,4 @@ std::string TUtf8Atalakito::Atalakit(std::string_view Szoveg) const {
   return Eredmeny;
 }
 
-}  // namespace cli
+}  // namespace lista

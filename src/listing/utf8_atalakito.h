@@ -1,0 +1,31 @@
+// Windows-1250 -> UTF-8, by a table the C library's iconv fills once: what
+// the command line prints and the window saves as UTF-8 text. The bytes
+// Windows-1250 leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98) come out as
+// U+FFFD; every other byte as its character.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lista {
+
+class TUtf8Atalakito {
+ public:
+  // Fails with std::runtime_error when iconv does not know Windows-1250.
+  TUtf8Atalakito();
+
+  // Appends the UTF-8 form of Szoveg to Cel; Cel has room for 3 bytes a byte.
+  char* Atalakit(std::string_view Szoveg, char* Cel) const;
+  std::string Atalakit(std::string_view Szoveg) const;
+
+ private:
+  struct TKod {
+    std::uint8_t Hossz;
+    std::array<char, 3> Bajtok;
+  };
+  std::array<TKod, 256> Tabla{};
+};
+
+}  // namespace lista

@@ -1,0 +1,39 @@
+#include "nyomtatas/lap_vago.h"
+
+#include <algorithm>
+
+namespace nyomtatas {
+
+TLapVago::TLapVago(std::int32_t Laphossz_, TLapFogado& Fogado, TFolyamat* Folyamat)
+    : Laphossz(static_cast<std::size_t>(std::max<std::int32_t>(Laphossz_, 1))),
+      Cel(Fogado),
+      Jelzo(Folyamat) {
+  Aktualis.Sorok.resize(Laphossz);
+  Aktualis.Sorszam = 1;
+}
+
+void TLapVago::Torol() {
+  Sorok = 0;
+  Aktualis.Sorszam = 1;
+}
+
+void TLapVago::Hozzafuz(std::string_view Sor) {
+  Aktualis.Sorok[Sorok].assign(Sor);
+  if (++Sorok == Laphossz) Atad();
+}
+
+void TLapVago::Befejez() {
+  if (Sorok == 0) return;
+  Aktualis.Sorok.resize(Sorok);
+  Atad();
+  Aktualis.Sorok.resize(Laphossz);
+}
+
+void TLapVago::Atad() {
+  Cel.Lap(Aktualis);
+  if (Jelzo != nullptr) Jelzo->Lap(Aktualis.Sorszam);
+  ++Aktualis.Sorszam;
+  Sorok = 0;
+}
+
+}  // namespace nyomtatas

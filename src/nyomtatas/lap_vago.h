@@ -1,0 +1,37 @@
+// A listing's sink that cuts its lines into pages of Laphossz lines and hands
+// each page on as soon as it is complete: a listing of any length goes
+// through holding one page.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "listing/kimenet.h"
+#include "nyomtatas/lap.h"
+
+namespace nyomtatas {
+
+class TLapVago : public lista::TKimenet {
+ public:
+  TLapVago(std::int32_t Laphossz, TLapFogado& Fogado, TFolyamat* Folyamat = nullptr);
+
+  // A listing starts: nothing has been handed on yet.
+  void Torol() override;
+  void Hozzafuz(std::string_view Sor) override;
+  // The listing has ended: a last page cut short is handed on as it is.
+  void Befejez();
+
+  // The pages handed on so far.
+  std::uint64_t Lapok() const { return Aktualis.Sorszam - 1; }
+
+ private:
+  void Atad();
+
+  std::size_t Laphossz;
+  TLapFogado& Cel;
+  TFolyamat* Jelzo;
+  TLap Aktualis;
+  std::size_t Sorok = 0;  // lines on the current page
+};
+
+}  // namespace nyomtatas

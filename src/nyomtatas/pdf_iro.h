@@ -1,0 +1,54 @@
+// The bottom layer of the PDF writer: numbered objects written one after
+// another, streams compressed with zlib, and at the end the cross-reference
+// table that says where each object begins. It holds nothing of a document
+// but the objects' offsets (8 bytes each).
+//
+//   %PDF-1.4
+//   1 0 obj <<...>> endobj          Kezd(1) ... Vege()
+//   7 0 obj <</Length n/Filter/FlateDecode>>stream ... endstream endobj
+//   xref / trailer / startxref      Lezar(Gyoker, Info)
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nyomtatas/bajt_cel.h"
+#include "nyomtatas/tomorito.h"
+
+namespace nyomtatas {
+
+class TPdfIro {
+ public:
+  explicit TPdfIro(TBajtCel& Cel);
+
+  // A number for an object to be written later (in any order).
+  std::uint32_t UjObjektum();
+  // Begins object Szam: "Szam 0 obj\n".
+  void Kezd(std::uint32_t Szam);
+  // Ends the object begun last.
+  void Vege() { Ir("\nendobj\n"); }
+  void Ir(std::string_view Szoveg);
+  // Object Szam, a stream: its dictionary's entries (without "<<" ">>" and
+  // the length), its content compressed.
+  void Folyam(std::uint32_t Szam, std::string_view Szotar, std::string_view Tartalom);
+  // The cross-reference table and the trailer; everything is written out.
+  void Lezar(std::uint32_t Gyoker, std::uint32_t Info);
+
+ private:
+  void Kiurit();
+
+  TBajtCel& Ki;
+  TTomorito Tomorito;
+  std::string Puffer;
+  std::uint64_t Hely = 0;               // bytes written so far, the buffer's included
+  std::vector<std::uint64_t> Kezdetek;  // where each object begins; [0] unused
+};
+
+// Numbers as a PDF writes them: plain decimals, at most four places after the
+// point, never an exponent, whatever the locale.
+void SzamIr(std::string& Cel, double Ertek);
+void SzamIr(std::string& Cel, std::uint64_t Ertek);
+
+}  // namespace nyomtatas

@@ -1,0 +1,31 @@
+// A listing saved as a PDF: one listing page on one sheet, written safely
+// (a failure or a cancel leaves no file and the old one as it was). The
+// command line and the window both save through here, so the same listing
+// gives the same bytes from either.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "nyomtatas/lap.h"
+#include "nyomtatas/lap_terv.h"
+#include "nyomtatas/listazo_forras.h"
+#include "nyomtatas/truetype_betu.h"
+
+namespace nyomtatas {
+
+struct TPdfBeallitas {
+  TPapir Papir;  // A4 portrait, 15 mm margins
+  std::string BetuUtvonal = AlapBetuUtvonal;
+};
+
+// Writes the pages of the listing Forras writes, Laphossz lines a page, to
+// Utvonal; returns the number of pages. The font is read before the target
+// is touched. A listing of no page (an empty file listed page batch by page
+// batch) writes nothing and fails with TNyomtatasHiba. Folyamat (may be null) hears of every page
+// and may cancel.
+std::uint64_t PdfMentes(const std::string& Utvonal, std::int32_t Laphossz,
+                        const TListaForras& Forras, const TPdfBeallitas& Beallitas = {},
+                        TFolyamat* Folyamat = nullptr);
+
+}  // namespace nyomtatas

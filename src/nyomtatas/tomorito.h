@@ -1,0 +1,26 @@
+// zlib's deflate, set up once and reused for every stream of a document.
+#pragma once
+
+#include <zlib.h>
+
+#include <string>
+#include <string_view>
+
+namespace nyomtatas {
+
+class TTomorito {
+ public:
+  explicit TTomorito(int Szint = 6);
+  ~TTomorito();
+  TTomorito(const TTomorito&) = delete;
+  TTomorito& operator=(const TTomorito&) = delete;
+
+  // Adat compressed as one zlib stream; valid until the next call.
+  std::string_view Tomorit(std::string_view Adat);
+
+ private:
+  z_stream Folyam{};
+  std::string Ki;
+};
+
+}  // namespace nyomtatas

@@ -1,0 +1,75 @@
+// Find in the output view's line store. A pattern of Windows-1250 bytes is
+// matched against the stored bytes themselves through a fold table of 256
+// entries (each byte's lower-case letter, and without its accent where the
+// user asks so), so no line is ever decoded: a search runs over the blocks of
+// the store as fast as memory is read. A match lies within one line.
+//
+// The scan looks first at one byte of the pattern only, the one cheapest to
+// look for (its folded class is small and rare in a sample of the store;
+// bajt_osztaly.h), and checks the whole pattern only where that byte stands.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/bajt_osztaly.h"
+#include "ui/blokkos_sor_tar.h"
+#include "ui/szoveg_hely.h"
+
+namespace ablak {
+
+// The fold table: bytes that fold to the same byte match each other.
+using THajtogatas = std::array<unsigned char, 256>;
+
+enum class TIrany { Elore, Hatra };
+
+struct TTalalat {
+  THely Kezdet;
+  THely Veg;  // the column after its last byte
+  // Found only after the search went round the end of the listing (forward)
+  // or round its start (backward).
+  bool Korbeert = false;
+};
+
+class TKeresoMinta {
+ public:
+  // Minta holds the pattern's bytes (not folded yet); an empty pattern
+  // matches nothing. Tar is sampled for the choice of the byte to look at
+  // first: any store will do, the one to be searched is the best.
+  TKeresoMinta(std::string_view Minta, const THajtogatas& Hajtogatas, const TBlokkosSorTar& Tar);
+
+  std::size_t Hossz() const { return Minta.size(); }
+
+  // The first (last) match in Tar that starts at or after Tol and before Ig.
+  std::optional<THely> Elso(const TBlokkosSorTar& Tar, THely Tol, THely Ig) const;
+  std::optional<THely> Utolso(const TBlokkosSorTar& Tar, THely Tol, THely Ig) const;
+
+ private:
+  using TSzakasz = TBlokkosSorTar::TSzakasz;
+
+  // A match starting at byte o of the block, as a place; nothing when the
+  // pattern is not there or does not fit in o's line.
+  std::optional<THely> Illeszkedes(const TSzakasz& Szakasz, std::size_t o) const;
+  std::optional<THely> ElsoASzakaszban(const TSzakasz& Szakasz, std::size_t Tol,
+                                       std::size_t Ig) const;
+  std::optional<THely> UtolsoASzakaszban(const TSzakasz& Szakasz, std::size_t Tol,
+                                         std::size_t Ig) const;
+
+  THajtogatas Hajt;
+  std::string Minta;        // folded
+  std::size_t Horgony = 0;  // the pattern's byte looked at first
+  TBajtOsztaly Osztaly;     // the bytes that fold to Minta[Horgony]
+};
+
+// The match the user asks for from Honnan. Forward: the first match that
+// starts at or after Honnan, else the first from the top. Backward: the last
+// that starts before Honnan, else the last from the end. Nothing when the
+// listing holds no match at all.
+std::optional<TTalalat> Keres(const TBlokkosSorTar& Tar, const TKeresoMinta& Minta, THely Honnan,
+                              TIrany Irany);
+
+}  // namespace ablak

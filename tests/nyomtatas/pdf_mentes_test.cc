@@ -1,0 +1,288 @@
+// A listing saved as a PDF, read back as a reader reads it: one sheet a
+// listing page, each page's words in order, the letters as themselves, the
+// page inside its margins; and saved safely.
+#include "nyomtatas/pdf_mentes.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/fajl_hiba.h"
+#include "data/futas_allapot.h"
+#include "data/generalas.h"
+#include "data/veletlen.h"
+#include "listing/lista_stilusok.h"
+#include "listing/sima_lista.h"
+#include "nyomtatas/lap_terv.h"
+#include "nyomtatas/nyomtatas_hiba.h"
+#include "support/cp1250.h"
+#include "support/folyamat.h"
+#include "support/ideiglenes_mappa.h"
+#include "support/pdf.h"
+#include "support/rekordok.h"
+#include "support/sor_lista.h"
+
+namespace {
+
+class PdfMentesTest : public ::testing::Test {
+ protected:
+  // A generated register: some 150 records in every kind of group.
+  std::string Generalt() {
+    const std::string Ut = Mappa / "zova.dat";
+    adat::TFutasAllapot Allapot;
+    adat::TVeletlen Veletlen;
+    adat::Generalas(Ut, Allapot, Veletlen);
+    return Ut;
+  }
+  std::vector<std::string> Lista(lista::TListazo Listazo, const std::string& Fajl, int Laphossz) {
+    adat::TFutasAllapot Allapot;
+    Allapot.Laphossz = Laphossz;
+    teszt::TSorLista Sorok;
+    Listazo(Fajl, Allapot, Sorok);
+    return Sorok.Sorok;
+  }
+  std::uint64_t Pdf(const std::string& Cel, lista::TListazo Listazo, const std::string& Fajl,
+                    int Laphossz, nyomtatas::TFolyamat* Folyamat = nullptr) {
+    return nyomtatas::PdfMentes(
+        Cel, Laphossz,
+        [&](lista::TKimenet& Kimenet) {
+          adat::TFutasAllapot Allapot;
+          Allapot.Laphossz = Laphossz;
+          Listazo(Fajl, Allapot, Kimenet);
+        },
+        {}, Folyamat);
+  }
+  std::vector<std::string> MappaTartalma() const {
+    std::vector<std::string> Nevek;
+    for (const auto& Bejegyzes : std::filesystem::directory_iterator(Mappa.Ut())) {
+      Nevek.push_back(Bejegyzes.path().filename().string());
+    }
+    std::sort(Nevek.begin(), Nevek.end());
+    return Nevek;
+  }
+
+  teszt::TIdeiglenesMappa Mappa;
+};
+
+struct TEset {
+  lista::TStilus Stilus;
+  int Laphossz;
+};
+
+class PdfLapokTest : public PdfMentesTest, public ::testing::WithParamInterface<TEset> {};
+
+// The page count is the listing's, and every page's words are the listing
+// page's words, in order: read from the whole document, and page by page
+// with -f k -l k for the first, a middle and the last page.
+TEST_P(PdfLapokTest, EachListingPageIsOneSheetWithItsWordsInOrder) {
+  const lista::TListaStilus& Stilus = lista::Stilus(GetParam().Stilus);
+  const int L = GetParam().Laphossz;
+  const std::string Fajl = Generalt();
+  const std::vector<std::string> Sorok = Lista(Stilus.Listazo, Fajl, L);
+  ASSERT_EQ(Sorok.size() % static_cast<std::size_t>(L), 0u);
+  const std::string Cel = Mappa / "lista.pdf";
+  const std::uint64_t Lapok = Pdf(Cel, Stilus.Listazo, Fajl, L);
+
+  const auto Varhato = teszt::ListaSzavak(Sorok, L);
+  EXPECT_EQ(Lapok, Varhato.size());
+  ASSERT_EQ(teszt::PdfLapok(Cel), Varhato.size());
+  const auto Kapott = teszt::PdfSzavak(Cel);
+  ASSERT_EQ(Kapott.size(), Varhato.size());
+  for (std::size_t k = 0; k < Varhato.size(); ++k)
+    EXPECT_EQ(Kapott[k], Varhato[k]) << "page " << k + 1;
+  for (const std::uint64_t k : {std::uint64_t{1}, Lapok / 2 + 1, Lapok}) {
+    EXPECT_EQ(teszt::PdfLapSzavai(Cel, k), Varhato[k - 1]) << "page " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StilusokEsLaphosszak, PdfLapokTest,
+    ::testing::Values(TEset{lista::TStilus::Sima, 8}, TEset{lista::TStilus::Sima, 20},
+                      TEset{lista::TStilus::Sima, 100}, TEset{lista::TStilus::Maskent, 8},
+                      TEset{lista::TStilus::Maskent, 20}, TEset{lista::TStilus::Maskent, 100},
+                      TEset{lista::TStilus::Tanszekenkent, 8},
+                      TEset{lista::TStilus::Tanszekenkent, 20},
+                      TEset{lista::TStilus::Tanszekenkent, 100},
+                      TEset{lista::TStilus::Osszegfok, 8}, TEset{lista::TStilus::Osszegfok, 20},
+                      TEset{lista::TStilus::Osszegfok, 100}),
+    [](const auto& Info) {
+      return std::string(lista::Stilus(Info.param.Stilus).Kulcsszo) + "_" +
+             std::to_string(Info.param.Laphossz);
+    });
+
+TEST_F(PdfMentesTest, HungarianLettersAndBytesWithNoCharacterReadBackAsTheViewCopiesThem) {
+  adat::TElem Furcsa = teszt::Dolgozo("X", 1);
+  Furcsa.Nev.Beallit(
+      "a\x81"
+      "b\x83\x88\x90\x98"
+      "c\x01"
+      "d\x7F");
+  teszt::FajlIr(Mappa / "betuk.dat",
+                {teszt::Egyetem("ŐRZŐ ŰRLAP ÁÉÍÓÖÚÜ"), teszt::Kar("őrző űrlap áéíóöúü"),
+                 teszt::Tanszek("Tükörfúrógép"), Furcsa});
+  const std::string Cel = Mappa / "betuk.pdf";
+  Pdf(Cel, lista::SimaLista, Mappa / "betuk.dat", 8);
+  const std::vector<std::string> Szavak = teszt::PdfLapSzavai(Cel, 1);
+  for (const char* Szo :
+       {"E|ŐRZŐ", "ŰRLAP", "ÁÉÍÓÖÚÜ", "K|őrző", "űrlap", "áéíóöúü", "T|Tükörfúrógép",
+        "|a\uFFFDb\uFFFD\uFFFD\uFFFD\uFFFDc\uFFFDd\uFFFD", "név", "cím"}) {
+    EXPECT_NE(std::find(Szavak.begin(), Szavak.end(), Szo), Szavak.end()) << Szo;
+  }
+}
+
+// At 72 dots an inch a pixel is a point: the ink of a sheet stays inside
+// the margins, the header is the first line's band at the top, the page
+// number the last line's band at the foot, centred.
+TEST_F(PdfMentesTest, TheHeaderIsAtTheTopAndThePageNumberAtTheFootInsideTheMargins) {
+  const std::string Fajl = Generalt();
+  for (const int L : {8, 20, 100}) {
+    SCOPED_TRACE(L);
+    const std::string Cel = Mappa / ("kep" + std::to_string(L) + ".pdf");
+    const std::uint64_t Lapok = Pdf(Cel, lista::SimaLista, Fajl, L);
+    const nyomtatas::TPapir Papir;
+    const double Sorkoz = (Papir.Magassag - Papir.Felso - Papir.Also) / L;
+    for (const std::uint64_t k : {std::uint64_t{1}, Lapok}) {
+      const teszt::TKep Kep = teszt::PdfKep(Cel, k, 72);
+      ASSERT_NEAR(Kep.Szelesseg, Papir.Szelesseg, 1);
+      ASSERT_NEAR(Kep.Magassag, Papir.Magassag, 1);
+      const teszt::TTintaTeglalap Minden = teszt::Tinta(Kep);
+      EXPECT_GE(Minden.Bal, Papir.Bal - 1);
+      EXPECT_LE(Minden.Jobb, Papir.Szelesseg - Papir.Jobb + 1);
+      EXPECT_GE(Minden.Felso, Papir.Felso - 1);
+      EXPECT_LE(Minden.Also, Papir.Magassag - Papir.Also + 1);
+      // The header: "|" in column 2 to "|" in column 68 and "fizu." after it.
+      const int FejAlja = static_cast<int>(Papir.Felso + Sorkoz);
+      const teszt::TTintaTeglalap Fej = teszt::Tinta(Kep, 0, FejAlja);
+      const double Cella = (Papir.Szelesseg - Papir.Bal - Papir.Jobb) / 77;
+      EXPECT_NEAR(Fej.Bal, Papir.Bal + 1.5 * Cella, Cella);
+      EXPECT_NEAR(Fej.Jobb, Papir.Bal + 75 * Cella, Cella);
+      // The page number alone in the last line's band, centred.
+      const int LabTeteje = static_cast<int>(Papir.Magassag - Papir.Also - Sorkoz);
+      const teszt::TTintaTeglalap Lab = teszt::Tinta(Kep, LabTeteje);
+      ASSERT_LE(Lab.Bal, Lab.Jobb);
+      EXPECT_NEAR((Lab.Bal + Lab.Jobb) / 2.0, Papir.Bal + 38.5 * Cella, 1.5 * Cella);
+      EXPECT_LT(Lab.Jobb - Lab.Bal, 4 * Cella);
+    }
+  }
+}
+
+TEST_F(PdfMentesTest, ATotalWiderThanItsColumnStaysOnTheSheet) {
+  // Two employees whose salaries add up past nine digits.
+  teszt::FajlIr(Mappa / "nagy.dat",
+                {teszt::Egyetem(), teszt::Kar("K"), teszt::Tanszek("T"),
+                 teszt::Dolgozo("A", 2'000'000'000), teszt::Dolgozo("B", 2'000'000'000)});
+  const std::vector<std::string> Sorok =
+      Lista(lista::Stilus(lista::TStilus::Osszegfok).Listazo, Mappa / "nagy.dat", 20);
+  std::size_t Leghosszabb = 0;
+  for (const auto& Sor : Sorok) Leghosszabb = std::max(Leghosszabb, Sor.size());
+  ASSERT_GT(Leghosszabb, 77u);
+  const std::string Cel = Mappa / "nagy.pdf";
+  Pdf(Cel, lista::Stilus(lista::TStilus::Osszegfok).Listazo, Mappa / "nagy.dat", 20);
+  const teszt::TTintaTeglalap Minden = teszt::Tinta(teszt::PdfKep(Cel, 1, 72));
+  const nyomtatas::TPapir Papir;
+  EXPECT_LE(Minden.Jobb, Papir.Szelesseg - Papir.Jobb + 1);
+  EXPECT_EQ(teszt::PdfLapSzavai(Cel, 1), teszt::ListaSzavak(Sorok, 20).front());
+}
+
+// Cancels once a given number of pages is written.
+class TMegszakito : public nyomtatas::TFolyamat {
+ public:
+  explicit TMegszakito(std::uint64_t Lapnal) : Hatar(Lapnal) {}
+  void Lap(std::uint64_t Kesz) override {
+    Utolso = Kesz;
+    if (Kesz >= Hatar) throw nyomtatas::TMegszakitva();
+  }
+  std::uint64_t Hatar;
+  std::uint64_t Utolso = 0;
+};
+
+TEST_F(PdfMentesTest, ACancelLeavesNoFileOrTheOldOneAsItWas) {
+  const std::string Fajl = Generalt();
+  const std::string Cel = Mappa / "lista.pdf";
+  TMegszakito Harmadik(3);
+  EXPECT_THROW(Pdf(Cel, lista::SimaLista, Fajl, 8, &Harmadik), nyomtatas::TMegszakitva);
+  EXPECT_EQ(Harmadik.Utolso, 3u);
+  EXPECT_EQ(MappaTartalma(), std::vector<std::string>{"zova.dat"});
+
+  teszt::FajlIr(Cel, "regi tartalom");
+  TMegszakito Masik(2);
+  EXPECT_THROW(Pdf(Cel, lista::SimaLista, Fajl, 8, &Masik), nyomtatas::TMegszakitva);
+  EXPECT_EQ(teszt::FajlOlvas(Cel), "regi tartalom");
+  EXPECT_EQ(MappaTartalma(), (std::vector<std::string>{"lista.pdf", "zova.dat"}));
+}
+
+TEST_F(PdfMentesTest, AListingThatFailsLeavesNoPdfAndTheOldOneAsItWas) {
+  // The third record's name is longer than its field: the listing fails there.
+  std::string Bajtok = teszt::Bajtok(teszt::Vaz("EKTDD"));
+  Bajtok[2 * 76 + 4] = 29;
+  teszt::FajlIr(Mappa / "hibas.dat", Bajtok);
+  const std::string Cel = Mappa / "lista.pdf";
+  teszt::FajlIr(Cel, "regi");
+  EXPECT_THROW(Pdf(Cel, lista::SimaLista, Mappa / "hibas.dat", 8), adat::TFajlHiba);
+  EXPECT_EQ(teszt::FajlOlvas(Cel), "regi");
+  EXPECT_EQ(MappaTartalma(), (std::vector<std::string>{"hibas.dat", "lista.pdf"}));
+}
+
+TEST_F(PdfMentesTest, AnUnwritableTargetFailsWithItsReasonAndLosesNothing) {
+  const std::string Fajl = Generalt();
+  // A folder where a file is: not even root can write there.
+  try {
+    Pdf(Mappa / "zova.dat/lista.pdf", lista::SimaLista, Fajl, 20);
+    FAIL();
+  } catch (const adat::TFajlHiba& Hiba) {
+    EXPECT_EQ(Hiba.Cp1250(), adat::ErvenytelenFajlnev);
+    EXPECT_EQ(Hiba.Utvonal(), Mappa / "zova.dat/lista.pdf");
+  }
+  // A folder the user may not write, with an old file in it.
+  const std::string Vedett = Mappa / "vedett";
+  std::filesystem::create_directory(Vedett);
+  teszt::FajlIr(Vedett + "/lista.pdf", "regi");
+  ::chmod(Vedett.c_str(), 0755);
+  const std::string Valasz = teszt::GyermekbenFuttat(
+      [&] {
+        try {
+          Pdf(Vedett + "/lista.pdf", lista::SimaLista, Fajl, 20);
+          return std::string("nincs hiba");
+        } catch (const adat::TFajlHiba& Hiba) {
+          return Hiba.Cp1250();
+        }
+      },
+      true);
+  EXPECT_EQ(Valasz, adat::HozzaferesMegtagadva);
+  EXPECT_EQ(teszt::FajlOlvas(Vedett + "/lista.pdf"), "regi");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Vedett),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(PdfMentesTest, AMissingFontFailsBeforeTheTargetIsTouched) {
+  const std::string Fajl = Generalt();
+  const std::string Cel = Mappa / "lista.pdf";
+  teszt::FajlIr(Cel, "regi");
+  nyomtatas::TPdfBeallitas Beallitas;
+  Beallitas.BetuUtvonal = Mappa / "nincs.ttf";
+  EXPECT_THROW(nyomtatas::PdfMentes(
+                   Cel, 20,
+                   [&](lista::TKimenet& Kimenet) {
+                     adat::TFutasAllapot Allapot;
+                     lista::SimaLista(Fajl, Allapot, Kimenet);
+                   },
+                   Beallitas),
+               nyomtatas::TNyomtatasHiba);
+  EXPECT_EQ(teszt::FajlOlvas(Cel), "regi");
+}
+
+// Readers refuse a PDF of no page: a listing of none is said so, and no file
+// is written.
+TEST_F(PdfMentesTest, AListingOfNoPageWritesNoFile) {
+  teszt::FajlIr(Mappa / "ures.dat", std::string());
+  const std::string Cel = Mappa / "ures.pdf";
+  EXPECT_THROW(Pdf(Cel, lista::Stilus(lista::TStilus::Maskent).Listazo, Mappa / "ures.dat", 20),
+               nyomtatas::TNyomtatasHiba);
+  EXPECT_EQ(MappaTartalma(), std::vector<std::string>{"ures.dat"});
+}
+
+}  // namespace
