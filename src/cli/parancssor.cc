@@ -200,7 +200,7 @@ std::string Szinopszis(const std::string& Eleje, TMuvelet Muvelet, const std::st
 // The texts line up after the options' forms; a form longer than OszlopKorlat
 // keeps just two spaces before its text, so that no line passes column 80.
 std::string KapcsoloSorok() {
-  constexpr std::size_t OszlopKorlat = 24;
+  constexpr std::size_t OszlopKorlat = 25;
   std::vector<std::string> Bal;
   std::size_t Szeles = 0;
   for (const TKapcsolo& Kapcsolo : Kapcsolok) {
