@@ -87,9 +87,10 @@ std::optional<THely> TKeresoMinta::Illeszkedes(const TSzakasz& Szakasz, std::siz
 }
 
 // The block's bytes from Tol up to Ig are the match starts allowed; the scan
-// runs over the anchor bytes that belong to them.
-std::optional<THely> TKeresoMinta::ElsoASzakaszban(const TSzakasz& Szakasz, std::size_t Tol,
-                                                   std::size_t Ig) const {
+// runs over the anchor bytes that belong to them, forwards for the first
+// match, backwards for the last.
+std::optional<THely> TKeresoMinta::SzakaszbanKeres(const TSzakasz& Szakasz, std::size_t Tol,
+                                                   std::size_t Ig, bool Elore) const {
   const std::size_t n = Minta.size();
   const std::size_t Hossz = SzakaszHossza(Szakasz);
   if (Hossz < n) return std::nullopt;
@@ -101,24 +102,11 @@ std::optional<THely> TKeresoMinta::ElsoASzakaszban(const TSzakasz& Szakasz, std:
     Hely = Illeszkedes(Szakasz, p - Horgony);
     return Hely.has_value();
   };
-  Osztaly.Elore(Adat, Tol + Horgony, Ig + Horgony, Proba);
-  return Hely;
-}
-
-std::optional<THely> TKeresoMinta::UtolsoASzakaszban(const TSzakasz& Szakasz, std::size_t Tol,
-                                                     std::size_t Ig) const {
-  const std::size_t n = Minta.size();
-  const std::size_t Hossz = SzakaszHossza(Szakasz);
-  if (Hossz < n) return std::nullopt;
-  Ig = std::min(Ig, Hossz - n + 1);
-  if (Tol >= Ig) return std::nullopt;
-  const auto* Adat = reinterpret_cast<const unsigned char*>(Szakasz.Adat);
-  std::optional<THely> Hely;
-  const auto Proba = [&](std::size_t p) {
-    Hely = Illeszkedes(Szakasz, p - Horgony);
-    return Hely.has_value();
-  };
-  Osztaly.Hatra(Adat, Tol + Horgony, Ig + Horgony, Proba);
+  if (Elore) {
+    Osztaly.Elore(Adat, Tol + Horgony, Ig + Horgony, Proba);
+  } else {
+    Osztaly.Hatra(Adat, Tol + Horgony, Ig + Horgony, Proba);
+  }
   return Hely;
 }
 
@@ -131,7 +119,7 @@ std::optional<THely> TKeresoMinta::Elso(const TBlokkosSorTar& Tar, THely Tol, TH
     const TSzakasz Szakasz = Tar.Szakasz(b);
     const std::size_t a = b == Elso ? Bajt(Szakasz, Tol) : 0;
     const std::size_t e = b == Utolso && !IgAVegen ? Bajt(Szakasz, Ig) : SzakaszHossza(Szakasz);
-    if (const auto Hely = ElsoASzakaszban(Szakasz, a, e)) return Hely;
+    if (const auto Hely = SzakaszbanKeres(Szakasz, a, e, true)) return Hely;
   }
   return std::nullopt;
 }
@@ -145,7 +133,7 @@ std::optional<THely> TKeresoMinta::Utolso(const TBlokkosSorTar& Tar, THely Tol, 
     const TSzakasz Szakasz = Tar.Szakasz(b);
     const std::size_t a = b == Elso ? Bajt(Szakasz, Tol) : 0;
     const std::size_t e = b == Utolso && !IgAVegen ? Bajt(Szakasz, Ig) : SzakaszHossza(Szakasz);
-    if (const auto Hely = UtolsoASzakaszban(Szakasz, a, e)) return Hely;
+    if (const auto Hely = SzakaszbanKeres(Szakasz, a, e, false)) return Hely;
   }
   return std::nullopt;
 }

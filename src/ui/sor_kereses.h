@@ -54,10 +54,10 @@ class TKeresoMinta {
   // A match starting at byte o of the block, as a place; nothing when the
   // pattern is not there or does not fit in o's line.
   std::optional<THely> Illeszkedes(const TSzakasz& Szakasz, std::size_t o) const;
-  std::optional<THely> ElsoASzakaszban(const TSzakasz& Szakasz, std::size_t Tol,
-                                       std::size_t Ig) const;
-  std::optional<THely> UtolsoASzakaszban(const TSzakasz& Szakasz, std::size_t Tol,
-                                         std::size_t Ig) const;
+  // The first (Elore) or the last match that starts from byte Tol up to Ig
+  // of the block.
+  std::optional<THely> SzakaszbanKeres(const TSzakasz& Szakasz, std::size_t Tol, std::size_t Ig,
+                                       bool Elore) const;
 
   THajtogatas Hajt;
   std::string Minta;        // folded
