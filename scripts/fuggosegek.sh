@@ -22,7 +22,7 @@ CSOMAGOK=(
   fonts-droid-fallback               # lacks most of Windows-1250: the view's tests draw it from fallback fonts
   xvfb xauth                         # xvfb-run: the program on a machine without a display
   poppler-utils                      # pdfinfo, pdftotext, pdftoppm: the PDF tests read the PDFs back;
-                                     # scripts/pdf_kep.sh draws the README's page
+                                     # scripts/kepek.sh draws the README's page
   desktop-file-utils appstream man-db  # the package test validates the desktop entry, metainfo, manual
   lintian                            # the package test holds the package to Debian's checks
 )
