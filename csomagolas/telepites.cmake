@@ -124,5 +124,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # platform plugins, which Qt loads at run time, are part of libqt6gui6 itself.
 # The font file the PDF export and printing embed is read at run time.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Qt's own Hungarian texts for Qt's dialogs (file dialogs, standard buttons),
+# loaded at run time; without them those show in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
