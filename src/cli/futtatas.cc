@@ -10,7 +10,6 @@
 
 #include "cli/fajlnev_szoveg.h"
 #include "cli/kimutatas_parancs.h"
-#include "cli/kodolas.h"
 #include "cli/stdout_kimenet.h"
 #include "cli/teljes_iras.h"
 #include "data/futas_allapot.h"
@@ -19,6 +18,7 @@
 #include "data/max_tanszek.h"
 #include "data/veletlen.h"
 #include "listing/lista_stilusok.h"
+#include "listing/utf8_atalakito.h"
 #include "nyomtatas/pdf_mentes.h"
 
 namespace cli {
@@ -32,7 +32,7 @@ class TLustaUtf8 {
   explicit TLustaUtf8(bool Azonnal) {
     if (Azonnal) Tabla.emplace();
   }
-  const TUtf8Atalakito* Listahoz() const { return Tabla ? &*Tabla : nullptr; }
+  const lista::TUtf8Atalakito* Listahoz() const { return Tabla ? &*Tabla : nullptr; }
 
   // A text of the core in UTF-8; its bytes beyond ASCII as "\xHH" when there
   // is no table to be had.
@@ -61,7 +61,7 @@ class TLustaUtf8 {
   }
 
  private:
-  std::optional<TUtf8Atalakito> Tabla;
+  std::optional<lista::TUtf8Atalakito> Tabla;
 };
 
 // Standard output is the data file itself (`lista sima x.dat >> x.dat`): a
@@ -88,7 +88,7 @@ void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
 }
 
 // Elkeszult: the files generated so far.
-void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet, const TUtf8Atalakito* Utf8,
+void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet, const lista::TUtf8Atalakito* Utf8,
                std::size_t& Elkeszult) {
   switch (Parancs.Muvelet) {
     case TMuvelet::Sugo:

@@ -50,7 +50,7 @@ void KimenetEllenorzese(const TParancs& Parancs) {
 }
 
 std::string Tartalom(const TParancs& Parancs, const lista::TKimutatas& Adatok,
-                     const TUtf8Atalakito& Utf8) {
+                     const lista::TUtf8Atalakito& Utf8) {
   switch (Parancs.Formatum) {
     case TFormatum::Szoveg:
       return Utf8.Atalakit(lista::KimutatasTablazat(Adatok));
@@ -77,7 +77,7 @@ std::string Tartalom(const TParancs& Parancs, const lista::TKimutatas& Adatok,
 
 }  // namespace
 
-void Kimutatas(const TParancs& Parancs, const TUtf8Atalakito& Utf8) {
+void Kimutatas(const TParancs& Parancs, const lista::TUtf8Atalakito& Utf8) {
   KimenetEllenorzese(Parancs);
   const std::string Kesz = Tartalom(Parancs, lista::Kimutatas(Parancs.Fajlok.front()), Utf8);
   if (Parancs.Celfajl.empty()) {

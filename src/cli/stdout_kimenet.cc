@@ -12,7 +12,7 @@ constexpr std::size_t BlokkMeret = 1 << 20;
 
 }  // namespace
 
-TStdoutKimenet::TStdoutKimenet(int Leiro, const TUtf8Atalakito* Atalakito)
+TStdoutKimenet::TStdoutKimenet(int Leiro, const lista::TUtf8Atalakito* Atalakito)
     : Cel(Leiro), Utf8(Atalakito), Puffer(BlokkMeret, '\0') {}
 
 void TStdoutKimenet::Hozzafuz(std::string_view Sor) {
