@@ -65,7 +65,7 @@ class TLustaUtf8 {
 };
 
 // Standard output is the data file itself (`lista sima x.dat >> x.dat`): a
-// listing would grow the file it reads.
+// listing would grow the file it reads, a summary would overwrite it.
 bool KimenetAzAdatfajl(const std::string& Ut) {
   struct stat Ki {};
   struct stat Adat {};
@@ -137,8 +137,12 @@ void Hibauzenet(std::string_view Szoveg) {
 }
 
 int Futtat(const TParancs& Parancs) {
-  if ((Parancs.Muvelet == TMuvelet::Lista || Parancs.Muvelet == TMuvelet::MaxTanszek) &&
-      KimenetAzAdatfajl(Parancs.Fajlok.front())) {
+  // Refused before anything is read; the summary's --celfajl is checked by
+  // the summary itself.
+  const bool Stdoutra = Parancs.Muvelet == TMuvelet::Lista ||
+                        Parancs.Muvelet == TMuvelet::MaxTanszek ||
+                        (Parancs.Muvelet == TMuvelet::Kimutatas && Parancs.Celfajl.empty());
+  if (Stdoutra && KimenetAzAdatfajl(Parancs.Fajlok.front())) {
     Hibauzenet(FajlnevSzoveg(Parancs.Fajlok.front()) +
                ": a szabványos kimenet maga az adatfájl; nem írok bele");
     return 1;

@@ -19,28 +19,20 @@
 namespace cli {
 namespace {
 
-bool UgyanazAFajl(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Refuses, before anything is read, an output that would be the data file
-// itself or a PNG on a terminal.
+// Refuses, before anything is read, an output file that would be the data
+// file itself, or a PNG on a terminal. (A standard output that is the data
+// file is refused by Futtat, as for every command.)
 void KimenetEllenorzese(const TParancs& Parancs) {
-  const std::string& Adatfajl = Parancs.Fajlok.front();
-  struct stat Adat {};
-  const bool VanAdat = ::stat(Adatfajl.c_str(), &Adat) == 0;
-  struct stat Ki {};
   if (!Parancs.Celfajl.empty()) {
-    if (VanAdat && ::stat(Parancs.Celfajl.c_str(), &Ki) == 0 && UgyanazAFajl(Ki, Adat)) {
+    struct stat Adat {};
+    struct stat Ki {};
+    if (::stat(Parancs.Fajlok.front().c_str(), &Adat) == 0 &&
+        ::stat(Parancs.Celfajl.c_str(), &Ki) == 0 && Ki.st_dev == Adat.st_dev &&
+        Ki.st_ino == Adat.st_ino) {
       throw std::runtime_error(FajlnevSzoveg(Parancs.Celfajl) +
                                ": a célfájl maga az adatfájl; nem írok bele");
     }
     return;
-  }
-  if (VanAdat && ::fstat(STDOUT_FILENO, &Ki) == 0 && S_ISREG(Ki.st_mode) &&
-      UgyanazAFajl(Ki, Adat)) {
-    throw std::runtime_error(FajlnevSzoveg(Adatfajl) +
-                             ": a szabványos kimenet maga az adatfájl; nem írok bele");
   }
   if (Parancs.Formatum == TFormatum::Png && ::isatty(STDOUT_FILENO) == 1) {
     throw std::runtime_error(
