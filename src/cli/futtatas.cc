@@ -87,12 +87,21 @@ void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
   Listazo(Allapot.FajlNev, Allapot, Kimenet);
 }
 
+// A text of whole lines to the sink, which ends every line itself.
+void SorokKiirasa(lista::TKimenet& Kimenet, std::string_view Szoveg) {
+  Szoveg.remove_suffix(1);
+  Kimenet.Hozzafuz(Szoveg);
+}
+
 // Elkeszult: the files generated so far.
 void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet, const lista::TUtf8Atalakito* Utf8,
                std::size_t& Elkeszult) {
   switch (Parancs.Muvelet) {
     case TMuvelet::Sugo:
+      SorokKiirasa(Kimenet, Sugo());
+      break;
     case TMuvelet::Verzio:
+      SorokKiirasa(Kimenet, Verzio());
       break;
     case TMuvelet::Generalas: {
       adat::TFutasAllapot Allapot;
@@ -170,9 +179,6 @@ int Futtat(const TParancs& Parancs) {
     Vegrehajt(Parancs, Kimenet, Utf8->Listahoz(), Elkeszult);
     Kimenet.Kiurit();
     return 0;
-  } catch (const THasznalatiHiba& Hiba) {
-    Hibauzenet(Hiba.what());
-    return 2;
   } catch (const adat::THiba& Hiba) {
     Kiurit();
     Hibauzenet(HibaSzoveg(Hiba, *Utf8));
