@@ -44,17 +44,7 @@ class TLustaUtf8 {
       try {
         Tabla.emplace();
       } catch (const std::runtime_error&) {
-        std::string Jelolt;
-        for (const char c : Cp1250) {
-          const auto Bajt = static_cast<unsigned char>(c);
-          if (Bajt < 0x80) {
-            Jelolt += c;
-          } else {
-            constexpr char Jegyek[] = "0123456789abcdef";
-            Jelolt += {'\\', 'x', Jegyek[Bajt >> 4], Jegyek[Bajt & 15]};
-          }
-        }
-        return Jelolt;
+        return NemAsciiJelolve(Cp1250);
       }
     }
     return Tabla->Atalakit(Cp1250);
