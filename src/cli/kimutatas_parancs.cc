@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "cli/fajlnev_szoveg.h"
 #include "cli/kep_segedprogram.h"
+#include "cli/stdout_kimenet.h"
 #include "cli/teljes_iras.h"
 #include "data/biztonsagos_iras.h"
 #include "listing/kimutatas.h"
@@ -73,9 +73,7 @@ void Kimutatas(const TParancs& Parancs, const lista::TUtf8Atalakito& Utf8) {
   KimenetEllenorzese(Parancs);
   const std::string Kesz = Tartalom(Parancs, lista::Kimutatas(Parancs.Fajlok.front()), Utf8);
   if (Parancs.Celfajl.empty()) {
-    if (const int Hibakod = MindetIr(STDOUT_FILENO, {Kesz}); Hibakod != 0) {
-      throw std::runtime_error(std::string("a kimenet nem írható: ") + std::strerror(Hibakod));
-    }
+    if (const int Hibakod = MindetIr(STDOUT_FILENO, {Kesz}); Hibakod != 0) KimenetHiba(Hibakod);
     return;
   }
   adat::TBiztonsagosFajl Fajl(Parancs.Celfajl);

@@ -30,9 +30,11 @@ void TStdoutKimenet::Hozzafuz(std::string_view Sor) {
 void TStdoutKimenet::Kiurit() {
   const int Hibakod = MindetIr(Cel, {std::string_view(Puffer.data(), Hossz)});
   Hossz = 0;
-  if (Hibakod != 0) {
-    throw TKimenetHiba(std::string("a kimenet nem írható: ") + std::strerror(Hibakod));
-  }
+  if (Hibakod != 0) KimenetHiba(Hibakod);
+}
+
+void KimenetHiba(int Hibakod) {
+  throw TKimenetHiba(std::string("a kimenet nem írható: ") + std::strerror(Hibakod));
 }
 
 }  // namespace cli

@@ -19,6 +19,10 @@ class TKimenetHiba : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The output could not be written: Hibakod (an errno value) as TKimenetHiba,
+// "a kimenet nem írható: <the system's reason>".
+[[noreturn]] void KimenetHiba(int Hibakod);
+
 class TStdoutKimenet : public lista::TKimenet {
  public:
   // Atalakito: nullptr for raw Windows-1250 bytes.
