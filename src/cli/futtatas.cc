@@ -10,7 +10,6 @@
 
 #include "cli/fajlnev_szoveg.h"
 #include "cli/kimutatas_parancs.h"
-#include "cli/kodolas.h"
 #include "cli/stdout_kimenet.h"
 #include "cli/teljes_iras.h"
 #include "data/futas_allapot.h"
@@ -19,6 +18,7 @@
 #include "data/max_tanszek.h"
 #include "data/veletlen.h"
 #include "listing/lista_stilusok.h"
+#include "listing/utf8_atalakito.h"
 #include "nyomtatas/pdf_mentes.h"
 
 namespace cli {
@@ -32,7 +32,7 @@ class TLustaUtf8 {
   explicit TLustaUtf8(bool Azonnal) {
     if (Azonnal) Tabla.emplace();
   }
-  const TUtf8Atalakito* Listahoz() const { return Tabla ? &*Tabla : nullptr; }
+  const lista::TUtf8Atalakito* Listahoz() const { return Tabla ? &*Tabla : nullptr; }
 
   // A text of the core in UTF-8; its bytes beyond ASCII as "\xHH" when there
   // is no table to be had.
@@ -44,28 +44,18 @@ class TLustaUtf8 {
       try {
         Tabla.emplace();
       } catch (const std::runtime_error&) {
-        std::string Jelolt;
-        for (const char c : Cp1250) {
-          const auto Bajt = static_cast<unsigned char>(c);
-          if (Bajt < 0x80) {
-            Jelolt += c;
-          } else {
-            constexpr char Jegyek[] = "0123456789abcdef";
-            Jelolt += {'\\', 'x', Jegyek[Bajt >> 4], Jegyek[Bajt & 15]};
-          }
-        }
-        return Jelolt;
+        return NemAsciiJelolve(Cp1250);
       }
     }
     return Tabla->Atalakit(Cp1250);
   }
 
  private:
-  std::optional<TUtf8Atalakito> Tabla;
+  std::optional<lista::TUtf8Atalakito> Tabla;
 };
 
 // Standard output is the data file itself (`lista sima x.dat >> x.dat`): a
-// listing would grow the file it reads.
+// listing would grow the file it reads, a summary would overwrite it.
 bool KimenetAzAdatfajl(const std::string& Ut) {
   struct stat Ki {};
   struct stat Adat {};
@@ -87,12 +77,21 @@ void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
   Listazo(Allapot.FajlNev, Allapot, Kimenet);
 }
 
+// A text of whole lines to the sink, which ends every line itself.
+void SorokKiirasa(lista::TKimenet& Kimenet, std::string_view Szoveg) {
+  Szoveg.remove_suffix(1);
+  Kimenet.Hozzafuz(Szoveg);
+}
+
 // Elkeszult: the files generated so far.
-void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet, const TUtf8Atalakito* Utf8,
+void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet, const lista::TUtf8Atalakito* Utf8,
                std::size_t& Elkeszult) {
   switch (Parancs.Muvelet) {
     case TMuvelet::Sugo:
+      SorokKiirasa(Kimenet, Sugo());
+      break;
     case TMuvelet::Verzio:
+      SorokKiirasa(Kimenet, Verzio());
       break;
     case TMuvelet::Generalas: {
       adat::TFutasAllapot Allapot;
@@ -137,8 +136,12 @@ void Hibauzenet(std::string_view Szoveg) {
 }
 
 int Futtat(const TParancs& Parancs) {
-  if ((Parancs.Muvelet == TMuvelet::Lista || Parancs.Muvelet == TMuvelet::MaxTanszek) &&
-      KimenetAzAdatfajl(Parancs.Fajlok.front())) {
+  // Refused before anything is read; the summary's --celfajl is checked by
+  // the summary itself.
+  const bool Stdoutra = Parancs.Muvelet == TMuvelet::Lista ||
+                        Parancs.Muvelet == TMuvelet::MaxTanszek ||
+                        (Parancs.Muvelet == TMuvelet::Kimutatas && Parancs.Celfajl.empty());
+  if (Stdoutra && KimenetAzAdatfajl(Parancs.Fajlok.front())) {
     Hibauzenet(FajlnevSzoveg(Parancs.Fajlok.front()) +
                ": a szabványos kimenet maga az adatfájl; nem írok bele");
     return 1;
@@ -166,9 +169,6 @@ int Futtat(const TParancs& Parancs) {
     Vegrehajt(Parancs, Kimenet, Utf8->Listahoz(), Elkeszult);
     Kimenet.Kiurit();
     return 0;
-  } catch (const THasznalatiHiba& Hiba) {
-    Hibauzenet(Hiba.what());
-    return 2;
   } catch (const adat::THiba& Hiba) {
     Kiurit();
     Hibauzenet(HibaSzoveg(Hiba, *Utf8));

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cli/teljes_iras.h"
 #include "data/leiro.h"
 
 extern char** environ;
@@ -29,8 +30,9 @@ namespace {
   throw std::runtime_error("a PNG-kép nem készült el: " + Szoveg);
 }
 
-[[noreturn]] void RendszerHiba(const char* Mi) {
-  Hiba(std::string(Mi) + ": " + std::strerror(errno));
+// Mi: the call that failed; Hibakod: its errno value.
+[[noreturn]] void RendszerHiba(const char* Mi, int Hibakod = errno) {
+  Hiba(std::string(Mi) + ": " + std::strerror(Hibakod));
 }
 
 // An unnamed file in memory: the helper's input and outputs (no pipe that
@@ -42,12 +44,7 @@ adat::TLeiro MemoriaFajl(const char* Nev) {
 }
 
 void TartalomIr(int Leiro, std::string_view Adat) {
-  while (!Adat.empty()) {
-    const ssize_t Irt = ::write(Leiro, Adat.data(), Adat.size());
-    if (Irt < 0 && errno == EINTR) continue;
-    if (Irt < 0) RendszerHiba("write");
-    Adat.remove_prefix(static_cast<std::size_t>(Irt));
-  }
+  if (const int Hibakod = MindetIr(Leiro, {Adat}); Hibakod != 0) RendszerHiba("write", Hibakod);
   if (::lseek(Leiro, 0, SEEK_SET) != 0) RendszerHiba("lseek");
 }
 

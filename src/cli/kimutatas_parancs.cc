@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "cli/fajlnev_szoveg.h"
 #include "cli/kep_segedprogram.h"
+#include "cli/stdout_kimenet.h"
 #include "cli/teljes_iras.h"
 #include "data/biztonsagos_iras.h"
 #include "listing/kimutatas.h"
@@ -19,28 +19,20 @@
 namespace cli {
 namespace {
 
-bool UgyanazAFajl(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Refuses, before anything is read, an output that would be the data file
-// itself or a PNG on a terminal.
+// Refuses, before anything is read, an output file that would be the data
+// file itself, or a PNG on a terminal. (A standard output that is the data
+// file is refused by Futtat, as for every command.)
 void KimenetEllenorzese(const TParancs& Parancs) {
-  const std::string& Adatfajl = Parancs.Fajlok.front();
-  struct stat Adat {};
-  const bool VanAdat = ::stat(Adatfajl.c_str(), &Adat) == 0;
-  struct stat Ki {};
   if (!Parancs.Celfajl.empty()) {
-    if (VanAdat && ::stat(Parancs.Celfajl.c_str(), &Ki) == 0 && UgyanazAFajl(Ki, Adat)) {
+    struct stat Adat {};
+    struct stat Ki {};
+    if (::stat(Parancs.Fajlok.front().c_str(), &Adat) == 0 &&
+        ::stat(Parancs.Celfajl.c_str(), &Ki) == 0 && Ki.st_dev == Adat.st_dev &&
+        Ki.st_ino == Adat.st_ino) {
       throw std::runtime_error(FajlnevSzoveg(Parancs.Celfajl) +
                                ": a célfájl maga az adatfájl; nem írok bele");
     }
     return;
-  }
-  if (VanAdat && ::fstat(STDOUT_FILENO, &Ki) == 0 && S_ISREG(Ki.st_mode) &&
-      UgyanazAFajl(Ki, Adat)) {
-    throw std::runtime_error(FajlnevSzoveg(Adatfajl) +
-                             ": a szabványos kimenet maga az adatfájl; nem írok bele");
   }
   if (Parancs.Formatum == TFormatum::Png && ::isatty(STDOUT_FILENO) == 1) {
     throw std::runtime_error(
@@ -50,7 +42,7 @@ void KimenetEllenorzese(const TParancs& Parancs) {
 }
 
 std::string Tartalom(const TParancs& Parancs, const lista::TKimutatas& Adatok,
-                     const TUtf8Atalakito& Utf8) {
+                     const lista::TUtf8Atalakito& Utf8) {
   switch (Parancs.Formatum) {
     case TFormatum::Szoveg:
       return Utf8.Atalakit(lista::KimutatasTablazat(Adatok));
@@ -77,13 +69,11 @@ std::string Tartalom(const TParancs& Parancs, const lista::TKimutatas& Adatok,
 
 }  // namespace
 
-void Kimutatas(const TParancs& Parancs, const TUtf8Atalakito& Utf8) {
+void Kimutatas(const TParancs& Parancs, const lista::TUtf8Atalakito& Utf8) {
   KimenetEllenorzese(Parancs);
   const std::string Kesz = Tartalom(Parancs, lista::Kimutatas(Parancs.Fajlok.front()), Utf8);
   if (Parancs.Celfajl.empty()) {
-    if (const int Hibakod = MindetIr(STDOUT_FILENO, {Kesz}); Hibakod != 0) {
-      throw std::runtime_error(std::string("a kimenet nem írható: ") + std::strerror(Hibakod));
-    }
+    if (const int Hibakod = MindetIr(STDOUT_FILENO, {Kesz}); Hibakod != 0) KimenetHiba(Hibakod);
     return;
   }
   adat::TBiztonsagosFajl Fajl(Parancs.Celfajl);

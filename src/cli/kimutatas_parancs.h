@@ -7,8 +7,8 @@
 // is written into the data file itself. The data file is read once.
 #pragma once
 
-#include "cli/kodolas.h"
 #include "cli/parancssor.h"
+#include "listing/utf8_atalakito.h"
 
 namespace cli {
 
@@ -20,6 +20,6 @@ inline constexpr double PngMaxMagassag = 32767;
 
 // Fails with adat::THiba (the data file, the output file) or
 // std::runtime_error (its text UTF-8: the refusals, the PNG helper, stdout).
-void Kimutatas(const TParancs& Parancs, const TUtf8Atalakito& Utf8);
+void Kimutatas(const TParancs& Parancs, const lista::TUtf8Atalakito& Utf8);
 
 }  // namespace cli

@@ -1,17 +1,13 @@
 // adatfeldolgozas-cli: the generator, the largest-department scan and the
 // listings of the staff register, without a window.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "cli/futtatas.h"
 #include "cli/parancssor.h"
-#include "cli/stdout_kimenet.h"
 #include "cli/szabvanyos_bemenet.h"
 #include "data/biztonsagos_iras.h"
 
@@ -36,20 +32,6 @@ int Fo(int argc, char** argv) {
     // The reason and the hint, in one write.
     cli::Hibauzenet(std::string(Hiba.what()) + "\n" + cli::SugoTipp);
     return 2;
-  }
-  if (Parancs.Muvelet == cli::TMuvelet::Sugo || Parancs.Muvelet == cli::TMuvelet::Verzio) {
-    cli::TStdoutKimenet Kimenet(STDOUT_FILENO, nullptr);
-    try {
-      const std::string Szoveg =
-          Parancs.Muvelet == cli::TMuvelet::Sugo ? cli::Sugo() : std::string(cli::Verzio());
-      // The sink ends every line itself.
-      Kimenet.Hozzafuz(std::string_view(Szoveg).substr(0, Szoveg.size() - 1));
-      Kimenet.Kiurit();
-    } catch (const cli::TKimenetHiba& Hiba) {
-      cli::Hibauzenet(Hiba.what());
-      return 1;
-    }
-    return 0;
   }
   if (Parancs.Muvelet != cli::TMuvelet::Generalas) {
     try {

@@ -169,11 +169,14 @@ TBeolvasott Beolvas(const std::vector<std::string>& Argumentumok) {
   return Eredmeny;
 }
 
-// " [--laphossz N] [--kodolas utf8|cp1250]": the options of a command's usage line.
-// "  adatfeldolgozas-cli lista STILUS [--laphossz N] ... FAJL\n": Eleje, the
-// command's options, then Vege, broken before a word that would pass column
-// 80 and carried on under the first option.
-std::string Szinopszis(const std::string& Eleje, TMuvelet Muvelet, const std::string& Vege) {
+// "  adatfeldolgozas-cli lista STILUS [--laphossz N] ... FAJL\n": the
+// command's word, Elotte (what stands before its options, if anything), its
+// options, then Vege, broken before a word that would pass column 80 and
+// carried on under the first option.
+std::string Szinopszis(TMuvelet Muvelet, std::string_view Elotte, std::string_view Vege) {
+  std::string Szoveg = "  adatfeldolgozas-cli " + std::string(MuveletSzo(Muvelet));
+  if (!Elotte.empty()) (Szoveg += " ") += Elotte;
+  const std::string Behuzas(Szoveg.size(), ' ');
   std::vector<std::string> Szavak;
   for (const TKapcsolo& Kapcsolo : Kapcsolok) {
     if (Kapcsolo.Parancsok == Onallo || (Kapcsolo.Parancsok & Parancsban(Muvelet)) == 0) continue;
@@ -181,14 +184,12 @@ std::string Szinopszis(const std::string& Eleje, TMuvelet Muvelet, const std::st
     if (!Kapcsolo.Ertek.empty()) (Szo += " ") += Kapcsolo.Ertek;
     Szavak.push_back(Szo + "]");
   }
-  Szavak.push_back(Vege);
-  std::string Szoveg = Eleje;
-  std::size_t Sor = Eleje.size();
-  const std::string Behuzas(Eleje.size() + 1, ' ');
+  Szavak.emplace_back(Vege);
+  std::size_t Sor = Szoveg.size();
   for (const std::string& Szo : Szavak) {
     if (Sor + 1 + Szo.size() > 80) {
-      Szoveg += "\n" + Behuzas.substr(1);
-      Sor = Behuzas.size() - 1;
+      Szoveg += "\n" + Behuzas;
+      Sor = Behuzas.size();
     }
     Szoveg += " " + Szo;
     Sor += 1 + Szo.size();
@@ -280,20 +281,19 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
 }
 
 std::string Sugo() {
-  return std::string("Használat:\n") +
-         Szinopszis("  adatfeldolgozas-cli generalas", TMuvelet::Generalas, "FAJL [FAJL...]") +
+  return std::string("Használat:\n") + Szinopszis(TMuvelet::Generalas, "", "FAJL [FAJL...]") +
          "      Adatfájlokat generál sorban, egyetlen frissen indított véletlensorozatból:\n"
          "      az első FAJL az, amit a program indulása után elsőként generálna.\n"
          "      Az első sikertelen fájlnál megáll, és felsorolja, mely fájlok készültek el\n"
          "      és melyek nem; a régi fájl csak a teljes új tartalomra cserélődik.\n" +
-         Szinopszis("  adatfeldolgozas-cli maxtanszek", TMuvelet::MaxTanszek, "FAJL") +
+         Szinopszis(TMuvelet::MaxTanszek, "", "FAJL") +
          "      Kiírja a fájl legnagyobb tanszékének dolgozószámát.\n" +
-         Szinopszis("  adatfeldolgozas-cli lista STILUS", TMuvelet::Lista, "FAJL") +
+         Szinopszis(TMuvelet::Lista, "STILUS", "FAJL") +
          "      Kilistázza a fájlt. STILUS: " + Kulcsszavak(" | ", " | ") +
          ".\n"
          "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok;\n"
          "      a --pdf a listát PDF-fájlba írja, minden listaoldalt egy lapra.\n" +
-         Szinopszis("  adatfeldolgozas-cli kimutatas", TMuvelet::Kimutatas, "FAJL") +
+         Szinopszis(TMuvelet::Kimutatas, "", "FAJL") +
          "      Tanszékenként a létszám, a bérösszeg és az átlagbér, kari és egyetemi\n"
          "      összesítéssel (ugyanazok az összegek, mint az osszegfok listában):\n"
          "      igazított táblázat (szoveg, alapértelmezés), CSV, vagy SVG/PNG-kép, a\n"

@@ -12,7 +12,7 @@ constexpr std::size_t BlokkMeret = 1 << 20;
 
 }  // namespace
 
-TStdoutKimenet::TStdoutKimenet(int Leiro, const TUtf8Atalakito* Atalakito)
+TStdoutKimenet::TStdoutKimenet(int Leiro, const lista::TUtf8Atalakito* Atalakito)
     : Cel(Leiro), Utf8(Atalakito), Puffer(BlokkMeret, '\0') {}
 
 void TStdoutKimenet::Hozzafuz(std::string_view Sor) {
@@ -30,9 +30,11 @@ void TStdoutKimenet::Hozzafuz(std::string_view Sor) {
 void TStdoutKimenet::Kiurit() {
   const int Hibakod = MindetIr(Cel, {std::string_view(Puffer.data(), Hossz)});
   Hossz = 0;
-  if (Hibakod != 0) {
-    throw TKimenetHiba(std::string("a kimenet nem írható: ") + std::strerror(Hibakod));
-  }
+  if (Hibakod != 0) KimenetHiba(Hibakod);
+}
+
+void KimenetHiba(int Hibakod) {
+  throw TKimenetHiba(std::string("a kimenet nem írható: ") + std::strerror(Hibakod));
 }
 
 }  // namespace cli

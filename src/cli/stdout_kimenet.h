@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/kodolas.h"
 #include "listing/kimenet.h"
+#include "listing/utf8_atalakito.h"
 
 namespace cli {
 
@@ -19,10 +19,14 @@ class TKimenetHiba : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The output could not be written: Hibakod (an errno value) as TKimenetHiba,
+// "a kimenet nem írható: <the system's reason>".
+[[noreturn]] void KimenetHiba(int Hibakod);
+
 class TStdoutKimenet : public lista::TKimenet {
  public:
   // Atalakito: nullptr for raw Windows-1250 bytes.
-  TStdoutKimenet(int Leiro, const TUtf8Atalakito* Atalakito);
+  TStdoutKimenet(int Leiro, const lista::TUtf8Atalakito* Atalakito);
 
   // Standard output cannot be taken back: clearing keeps what was written.
   void Torol() override {}
@@ -31,7 +35,7 @@ class TStdoutKimenet : public lista::TKimenet {
 
  private:
   int Cel;
-  const TUtf8Atalakito* Utf8;
+  const lista::TUtf8Atalakito* Utf8;
   std::string Puffer;
   std::size_t Hossz = 0;
 };

@@ -1,6 +1,7 @@
-// Writing all of a text to a descriptor (stdout, stderr), whatever it is: a
-// write cut short goes on with the rest, an interrupted one is made again, and
-// a non-blocking pipe that is full is waited on (poll) until it takes more.
+// Writing all of a text to a descriptor (stdout, stderr, a file in memory),
+// whatever it is: a write cut short goes on with the rest, an interrupted one
+// is made again, and a non-blocking pipe that is full is waited on (poll)
+// until it takes more.
 #pragma once
 
 #include <initializer_list>

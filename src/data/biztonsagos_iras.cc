@@ -233,13 +233,11 @@ std::string TBiztonsagosFajl::UjAtmenetiNev() const {
 // longer run (a kill between their link and rename, or a kill of a writer
 // whose file system has no unnamed files). A live writer's are left alone.
 void TBiztonsagosFajl::ElhagyottakTorlese() const {
-  const int Olvaso = ::openat(MappaLeiro.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (Olvaso < 0) return;
-  const std::unique_ptr<DIR, TMappaZaro> Mappa(::fdopendir(Olvaso));
-  if (!Mappa) {
-    ::close(Olvaso);
-    return;
-  }
+  TLeiro Olvaso(::openat(MappaLeiro.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!Olvaso.Nyitva()) return;
+  const std::unique_ptr<DIR, TMappaZaro> Mappa(::fdopendir(Olvaso.Get()));
+  if (!Mappa) return;
+  Olvaso.Elenged();  // closed with Mappa
   const std::string Eleje = "." + Nev.substr(0, NevReszHossz) + ".";
   while (const dirent* Bejegyzes = ::readdir(Mappa.get())) {
     const std::string_view Bejegyzett(Bejegyzes->d_name);

@@ -6,7 +6,7 @@
 // its old content byte for byte, and no torn file ever carries its name.
 //
 //   TBiztonsagosFajl Fajl(Ut);  // a failure throws TFajlHiba naming Ut
-//   Fajl.Ir(Adat, Meret);       // or write to Fajl.Leiro() and report with Fajl.Hiba()
+//   Fajl.Ir(Adat, Meret);       // as many times as needed
 //   Fajl.Befejez();             // flush, rename over the target, sync the folder
 //   // destroyed without Befejez: the new content is thrown away
 //
@@ -58,8 +58,6 @@ class TBiztonsagosFajl {
   TBiztonsagosFajl(const TBiztonsagosFajl&) = delete;
   TBiztonsagosFajl& operator=(const TBiztonsagosFajl&) = delete;
 
-  // Where the new content goes; valid until Befejez.
-  int Leiro() const noexcept { return Fajl.Get(); }
   // Writes all Meret bytes; a failure throws TFajlHiba.
   void Ir(const void* Adat, std::size_t Meret);
   // The content is complete: flushed, given the target's name, the folder
@@ -68,11 +66,10 @@ class TBiztonsagosFajl {
   void Befejez();
 
   TIrasMod Mod() const noexcept { return IrasMod; }
-  const std::string& Ut() const noexcept { return Utvonal; }
-  // The failure Hibakod (an errno value) of writing this file, as TFajlHiba.
-  [[noreturn]] void Hiba(int Hibakod) const;
 
  private:
+  // The failure Hibakod (an errno value) of writing this file, as TFajlHiba.
+  [[noreturn]] void Hiba(int Hibakod) const;
   void KozvetlenMegnyitas();
   void MappaMegnyitasa(const std::string& Mappa);
   bool AtmenetiNyitas(TAtmenetiFajl Atmeneti);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "data/fajl_hiba.h"
 
@@ -16,22 +17,14 @@ namespace {
 // Reads are made in blocks of whole records, at most this many bytes.
 constexpr std::size_t BlokkMeret = ElemMeret * 4096;
 
-void LeiroBezar(int& Leiro) {
-  if (Leiro >= 0) ::close(Leiro);
-  Leiro = -1;
-}
-
 }  // namespace
-
-// A file being written and not closed is thrown away with Iras.
-TFile::~TFile() { LeiroBezar(Leiro); }
 
 void TFile::RendszerHiba(int Hibakod) const {
   throw TFajlHiba(RendszerHibaSzoveg(Hibakod, Utvonal), Utvonal);
 }
 
 void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
-  LeiroBezar(Leiro);
+  Leiro.Bezar();
   Iras.reset();
   Utvonal = UjUtvonal;
   Pozicio = 0;
@@ -44,20 +37,13 @@ void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
   }
   // Never wait in open: a named pipe without a writer would hold the command
   // forever.
-  const int Uj = ::open(Utvonal.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (Uj < 0) RendszerHiba(errno);
-  Leiro = Uj;
+  TLeiro Uj(::open(Utvonal.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!Uj.Nyitva()) RendszerHiba(errno);
   struct stat Adatok {};
-  if (::fstat(Leiro, &Adatok) != 0) {
-    const int Hibakod = errno;
-    LeiroBezar(Leiro);
-    RendszerHiba(Hibakod);
-  }
+  if (::fstat(Uj.Get(), &Adatok) != 0) RendszerHiba(errno);
   // Only a regular file is a data file: a folder, a pipe or a device is refused.
-  if (!S_ISREG(Adatok.st_mode)) {
-    LeiroBezar(Leiro);
-    RendszerHiba(EACCES);
-  }
+  if (!S_ISREG(Adatok.st_mode)) RendszerHiba(EACCES);
+  Leiro = std::move(Uj);
   RekordokSzama = static_cast<std::uint64_t>(Adatok.st_size) / ElemMeret;
   // A small file gets a small buffer: one record more than it holds.
   const std::size_t Kell = static_cast<std::size_t>(
@@ -80,9 +66,7 @@ void TFile::Lezar() {
     Iras.reset();
     return;
   }
-  const int Regi = Leiro;
-  Leiro = -1;
-  if (Regi >= 0 && ::close(Regi) != 0) RendszerHiba(errno);
+  if (Leiro.Bezar() != 0) RendszerHiba(errno);
 }
 
 // Makes at least Kell unread bytes available if the file still has them;
@@ -94,7 +78,8 @@ std::size_t TFile::Feltolt(std::size_t Kell) {
   PufferEleje = 0;
   PufferVege = Van;
   while (PufferVege < Kell) {
-    const ssize_t Olvasott = ::read(Leiro, Puffer.get() + PufferVege, PufferMeret - PufferVege);
+    const ssize_t Olvasott =
+        ::read(Leiro.Get(), Puffer.get() + PufferVege, PufferMeret - PufferVege);
     if (Olvasott < 0) {
       if (errno == EINTR) continue;
       RendszerHiba(errno);
@@ -106,7 +91,7 @@ std::size_t TFile::Feltolt(std::size_t Kell) {
 }
 
 void TFile::Olvas(TElem& Elem) {
-  if (Leiro < 0 || !Puffer) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF), Utvonal);
+  if (!Leiro.Nyitva() || !Puffer) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF), Utvonal);
   if (Feltolt(ElemMeret) < ElemMeret) throw TFajlHiba(OlvasasAVegenTul, Utvonal);
   Elem = ElemDekodol(Puffer.get() + PufferEleje);
   PufferEleje += ElemMeret;
@@ -116,11 +101,11 @@ void TFile::Olvas(TElem& Elem) {
 
 std::uint64_t TFile::LyukAtlepese() {
   const std::size_t Pufferben = PufferVege - PufferEleje;
-  if (Leiro < 0 || Pufferben >= ElemMeret || Pozicio >= RekordokSzama) return 0;
+  if (!Leiro.Nyitva() || Pufferben >= ElemMeret || Pozicio >= RekordokSzama) return 0;
   const std::uint64_t Eleje = Pozicio * ElemMeret;
   const auto Olvasott = static_cast<off_t>(Eleje + Pufferben);  // the descriptor's offset
   std::uint64_t LyukVege = Eleje;
-  if (const off_t Adat = ::lseek(Leiro, static_cast<off_t>(Eleje), SEEK_DATA); Adat >= 0) {
+  if (const off_t Adat = ::lseek(Leiro.Get(), static_cast<off_t>(Eleje), SEEK_DATA); Adat >= 0) {
     LyukVege = static_cast<std::uint64_t>(Adat);
   } else if (errno == ENXIO) {
     LyukVege = RekordokSzama * ElemMeret;  // a hole to the end of the file
@@ -131,9 +116,8 @@ std::uint64_t TFile::LyukAtlepese() {
     Pozicio += Db;
     PufferEleje = PufferVege = 0;
   }
-  if (::lseek(Leiro, Db > 0 ? static_cast<off_t>(Pozicio * ElemMeret) : Olvasott, SEEK_SET) < 0) {
-    RendszerHiba(errno);
-  }
+  const off_t Folytatas = Db > 0 ? static_cast<off_t>(Pozicio * ElemMeret) : Olvasott;
+  if (::lseek(Leiro.Get(), Folytatas, SEEK_SET) < 0) RendszerHiba(errno);
   return Db;
 }
 

@@ -17,6 +17,7 @@
 
 #include "data/biztonsagos_iras.h"
 #include "data/elem.h"
+#include "data/leiro.h"
 
 namespace adat {
 
@@ -28,7 +29,6 @@ enum class TMegnyitasMod : std::uint32_t {
 class TFile {
  public:
   TFile() = default;
-  ~TFile();
   TFile(const TFile&) = delete;
   TFile& operator=(const TFile&) = delete;
 
@@ -52,7 +52,7 @@ class TFile {
   std::uint64_t LyukAtlepese();
   void Ir(const TElem& Elem);
 
-  bool Nyitva() const { return Leiro >= 0 || Iras.has_value(); }
+  bool Nyitva() const { return Leiro.Nyitva() || Iras.has_value(); }
   // Records read or written so far: the position of the last record read.
   std::uint64_t Hely() const { return Pozicio; }
   // The path the file was opened with.
@@ -62,8 +62,8 @@ class TFile {
   [[noreturn]] void RendszerHiba(int Hibakod) const;
   std::size_t Feltolt(std::size_t Kell);
 
-  int Leiro = -1;                        // reading
-  std::optional<TBiztonsagosFajl> Iras;  // writing
+  TLeiro Leiro;                          // reading
+  std::optional<TBiztonsagosFajl> Iras;  // writing; thrown away unless Lezar completes it
   std::string Utvonal;
   std::uint64_t Pozicio = 0;
   std::uint64_t RekordokSzama = 0;

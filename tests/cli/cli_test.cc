@@ -17,6 +17,7 @@
 #include "listing/tanszekenkent_lista.h"
 #include "support/cp1250.h"
 #include "support/folyamat.h"
+#include "support/hasznalati_hiba.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 #include "support/sor_lista.h"
@@ -152,11 +153,7 @@ TEST_F(CliTest, UsageErrorsExitWith2AndOneLineWithAHint) {
             "a(z) maxtanszek parancsnak nincs -l kapcsolója"},
            {{"generalas"}, "hiányzik a fájlnév"},
        }) {
-    const auto Eredmeny = Cli(Argumentumok);
-    EXPECT_EQ(Eredmeny.Kod, 2) << Ok;
-    EXPECT_EQ(Eredmeny.Ki, "");
-    EXPECT_EQ(Eredmeny.Hiba,
-              "adatfeldolgozas-cli: " + Ok + "\nPróbálja: adatfeldolgozas-cli --help\n");
+    teszt::HasznalatiHibaEllenoriz(Cli(Argumentumok), Ok);
   }
 }
 

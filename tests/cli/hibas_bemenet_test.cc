@@ -561,6 +561,7 @@ TEST_F(TeleTest, OutputToAFullDeviceIsAFailure) {
            {"lista", "maskent", Ut},
            {"lista", "tanszekenkent", Ut},
            {"lista", "osszegfok", "--kodolas", "cp1250", Ut},
+           {"kimutatas", Ut},
        }) {
     SCOPED_TRACE(Argumentumok[0] + " " + Argumentumok[1]);
     const auto Eredmeny = TelebeIr(Argumentumok);

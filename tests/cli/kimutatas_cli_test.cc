@@ -15,6 +15,7 @@
 #include "support/cp1250.h"
 #include "support/csv_olvaso.h"
 #include "support/folyamat.h"
+#include "support/hasznalati_hiba.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 
@@ -163,11 +164,7 @@ TEST_F(KimutatasCliTest, UsageErrorsExitWith2) {
            {{"lista", "sima", "-f", "csv", Ut("zova.dat")},
             "a(z) lista parancsnak nincs -f kapcsolója"},
        }) {
-    const auto Eredmeny = Cli(Argumentumok);
-    EXPECT_EQ(Eredmeny.Kod, 2) << Ok;
-    EXPECT_EQ(Eredmeny.Ki, "");
-    EXPECT_EQ(Eredmeny.Hiba,
-              "adatfeldolgozas-cli: " + Ok + "\nPróbálja: adatfeldolgozas-cli --help\n");
+    teszt::HasznalatiHibaEllenoriz(Cli(Argumentumok), Ok);
   }
 }
 
