@@ -54,13 +54,28 @@ class TLustaUtf8 {
   std::optional<lista::TUtf8Atalakito> Tabla;
 };
 
-// Standard output is the data file itself (`lista sima x.dat >> x.dat`): a
-// listing would grow the file it reads, a summary would overwrite it.
-bool KimenetAzAdatfajl(const std::string& Ut) {
-  struct stat Ki {};
+// Where a command's output would land in the data file it reads: standard
+// output redirected to it (`lista sima x.dat >> x.dat`: a listing would grow
+// the file it reads), or an output file that is the data file (`--pdf x.dat`,
+// `--celfajl x.dat`: the file would be replaced by its own listing). The text
+// saying so; empty when the output goes elsewhere.
+std::string KimenetAzAdatfajlba(const TParancs& Parancs) {
+  const std::string& Adatfajl = Parancs.Fajlok.front();
   struct stat Adat {};
-  return ::fstat(STDOUT_FILENO, &Ki) == 0 && S_ISREG(Ki.st_mode) &&
-         ::stat(Ut.c_str(), &Adat) == 0 && Ki.st_dev == Adat.st_dev && Ki.st_ino == Adat.st_ino;
+  struct stat Ki {};
+  if (::stat(Adatfajl.c_str(), &Adat) != 0) return {};
+  const std::string& Celfajl = !Parancs.Pdf.empty() ? Parancs.Pdf : Parancs.Celfajl;
+  if (!Celfajl.empty()) {
+    if (::stat(Celfajl.c_str(), &Ki) != 0 || Ki.st_dev != Adat.st_dev || Ki.st_ino != Adat.st_ino) {
+      return {};
+    }
+    return FajlnevSzoveg(Celfajl) + ": a célfájl maga az adatfájl; nem írok bele";
+  }
+  if (::fstat(STDOUT_FILENO, &Ki) != 0 || !S_ISREG(Ki.st_mode) || Ki.st_dev != Adat.st_dev ||
+      Ki.st_ino != Adat.st_ino) {
+    return {};
+  }
+  return FajlnevSzoveg(Adatfajl) + ": a szabványos kimenet maga az adatfájl; nem írok bele";
 }
 
 void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
@@ -136,15 +151,15 @@ void Hibauzenet(std::string_view Szoveg) {
 }
 
 int Futtat(const TParancs& Parancs) {
-  // Refused before anything is read; the summary's --celfajl is checked by
-  // the summary itself.
-  const bool Stdoutra = Parancs.Muvelet == TMuvelet::Lista ||
-                        Parancs.Muvelet == TMuvelet::MaxTanszek ||
-                        (Parancs.Muvelet == TMuvelet::Kimutatas && Parancs.Celfajl.empty());
-  if (Stdoutra && KimenetAzAdatfajl(Parancs.Fajlok.front())) {
-    Hibauzenet(FajlnevSzoveg(Parancs.Fajlok.front()) +
-               ": a szabványos kimenet maga az adatfájl; nem írok bele");
-    return 1;
+  // Refused before anything is read.
+  const bool Olvas = Parancs.Muvelet == TMuvelet::Lista ||
+                     Parancs.Muvelet == TMuvelet::MaxTanszek ||
+                     Parancs.Muvelet == TMuvelet::Kimutatas;
+  if (Olvas) {
+    if (const std::string Ok = KimenetAzAdatfajlba(Parancs); !Ok.empty()) {
+      Hibauzenet(Ok);
+      return 1;
+    }
   }
   std::optional<TLustaUtf8> Utf8;
   try {

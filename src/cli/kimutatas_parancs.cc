@@ -1,12 +1,10 @@
 #include "cli/kimutatas_parancs.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <stdexcept>
 #include <string>
 
-#include "cli/fajlnev_szoveg.h"
 #include "cli/kep_segedprogram.h"
 #include "cli/stdout_kimenet.h"
 #include "cli/teljes_iras.h"
@@ -19,22 +17,11 @@
 namespace cli {
 namespace {
 
-// Refuses, before anything is read, an output file that would be the data
-// file itself, or a PNG on a terminal. (A standard output that is the data
-// file is refused by Futtat, as for every command.)
+// Refuses, before anything is read, a PNG on a terminal. (An output that is
+// the data file itself is refused by Futtat, as for every command.)
 void KimenetEllenorzese(const TParancs& Parancs) {
-  if (!Parancs.Celfajl.empty()) {
-    struct stat Adat {};
-    struct stat Ki {};
-    if (::stat(Parancs.Fajlok.front().c_str(), &Adat) == 0 &&
-        ::stat(Parancs.Celfajl.c_str(), &Ki) == 0 && Ki.st_dev == Adat.st_dev &&
-        Ki.st_ino == Adat.st_ino) {
-      throw std::runtime_error(FajlnevSzoveg(Parancs.Celfajl) +
-                               ": a célfájl maga az adatfájl; nem írok bele");
-    }
-    return;
-  }
-  if (Parancs.Formatum == TFormatum::Png && ::isatty(STDOUT_FILENO) == 1) {
+  if (Parancs.Celfajl.empty() && Parancs.Formatum == TFormatum::Png &&
+      ::isatty(STDOUT_FILENO) == 1) {
     throw std::runtime_error(
         "a PNG-kép bináris adat, terminálra nem írom: irányítsa fájlba, vagy adja meg a "
         "--celfajl kapcsolót");

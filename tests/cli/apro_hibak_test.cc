@@ -115,6 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
              "\"$CLI\" maxtanszek a.dat 1<> a.dat", 1, "",
              "adatfeldolgozas-cli: a.dat: a szabványos kimenet maga az adatfájl; nem írok bele\n",
              "cmp a.dat regi.dat"},
+        // A PDF named as the data file would replace it: refused, the file untouched.
+        TSor{"APdfOverItsOwnDataFileIsRefused", "\"$CLI\" generalas a.dat && cp a.dat regi.dat",
+             "\"$CLI\" lista sima --pdf ./a.dat a.dat", 1, "",
+             "adatfeldolgozas-cli: ./a.dat: a célfájl maga az adatfájl; nem írok bele\n",
+             "cmp a.dat regi.dat"},
+        // With --pdf nothing goes to standard output, whatever it is.
+        TSor{"APdfListingMayHaveItsDataFileAsStandardOutput",
+             "\"$CLI\" generalas a.dat && cp a.dat regi.dat",
+             "\"$CLI\" lista sima --pdf l.pdf a.dat >> a.dat", 0, "", "",
+             "cmp a.dat regi.dat && [ -s l.pdf ]"},
         // Several files: stops at the failing one and says which were written.
         TSor{"GeneratingSeveralFilesTellsWhichWereWritten", "true",
              "\"$CLI\" generalas a.dat nincs/b.dat c.dat", 1, "",
