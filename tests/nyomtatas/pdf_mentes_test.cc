@@ -280,8 +280,13 @@ TEST_F(PdfMentesTest, AMissingFontFailsBeforeTheTargetIsTouched) {
 TEST_F(PdfMentesTest, AListingOfNoPageWritesNoFile) {
   teszt::FajlIr(Mappa / "ures.dat", std::string());
   const std::string Cel = Mappa / "ures.pdf";
-  EXPECT_THROW(Pdf(Cel, lista::Stilus(lista::TStilus::Maskent).Listazo, Mappa / "ures.dat", 20),
-               nyomtatas::TNyomtatasHiba);
+  try {
+    Pdf(Cel, lista::Stilus(lista::TStilus::Maskent).Listazo, Mappa / "ures.dat", 20);
+    FAIL();
+  } catch (const nyomtatas::TNyomtatasHiba& Hiba) {
+    // Windows-1250, as every failure's text.
+    EXPECT_EQ(teszt::U(Hiba.Cp1250()), "A listának nincs egyetlen lapja sem: nem készült PDF");
+  }
   EXPECT_EQ(MappaTartalma(), std::vector<std::string>{"ures.dat"});
 }
 
