@@ -34,6 +34,12 @@ void SzamIr(std::string& Cel, std::uint64_t Ertek) {
   Cel.append(Szoveg, static_cast<std::size_t>(Vege - Szoveg));
 }
 
+std::string Hivatkozas(std::uint32_t Szam) {
+  std::string Szoveg;
+  SzamIr(Szoveg, std::uint64_t{Szam});
+  return Szoveg + " 0 R";
+}
+
 TPdfIro::TPdfIro(TBajtCel& Cel) : Ki(Cel), Kezdetek(1, 0) {
   Puffer.reserve(PufferMeret);
   // The second line's bytes above 127 mark the file as binary.
@@ -51,6 +57,12 @@ void TPdfIro::Kezd(std::uint32_t Szam) {
   SzamIr(Fej, std::uint64_t{Szam});
   Fej += " 0 obj\n";
   Ir(Fej);
+}
+
+void TPdfIro::Objektum(std::uint32_t Szam, std::string_view Tartalom) {
+  Kezd(Szam);
+  Ir(Tartalom);
+  Vege();
 }
 
 void TPdfIro::Ir(std::string_view Szoveg) {
