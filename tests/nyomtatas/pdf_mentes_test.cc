@@ -55,14 +55,7 @@ class PdfMentesTest : public ::testing::Test {
         },
         {}, Folyamat);
   }
-  std::vector<std::string> MappaTartalma() const {
-    std::vector<std::string> Nevek;
-    for (const auto& Bejegyzes : std::filesystem::directory_iterator(Mappa.Ut())) {
-      Nevek.push_back(Bejegyzes.path().filename().string());
-    }
-    std::sort(Nevek.begin(), Nevek.end());
-    return Nevek;
-  }
+  std::vector<std::string> MappaTartalma() const { return teszt::Bejegyzesek(Mappa.Ut()); }
 
   teszt::TIdeiglenesMappa Mappa;
 };
