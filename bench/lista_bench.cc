@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "bench/nagy_fajl.h"
-#include "data/elem.h"
 #include "data/futas_allapot.h"
 #include "data/generalas.h"
 #include "data/max_tanszek.h"
@@ -24,15 +23,7 @@ namespace {
 constexpr std::uint64_t Rekordok = 1'000'000;
 
 const std::string& NagyFajl() {
-  static const std::string Ut = [] {
-    const auto Uj =
-        (std::filesystem::temp_directory_path() / "adatfeldolgozas-bench-1m.dat").string();
-    if (!std::filesystem::exists(Uj) ||
-        std::filesystem::file_size(Uj) != Rekordok * adat::ElemMeret) {
-      meres::NagyFajl(Uj, Rekordok);
-    }
-    return Uj;
-  }();
+  static const std::string Ut = meres::IdeiglenesNagyFajl(Rekordok);
   return Ut;
 }
 

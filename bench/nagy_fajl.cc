@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 
 #include "data/elem.h"
 #include "data/generalas.h"
@@ -30,6 +31,15 @@ void NagyFajl(const std::string& Ut, std::uint64_t Rekordok) {
              static_cast<std::streamsize>(std::min<std::uint64_t>(Tartalom.size(), Bajtok - Irt)));
   }
   if (!Ki) throw std::runtime_error("cannot write " + Ut);
+}
+
+std::string IdeiglenesNagyFajl(std::uint64_t Rekordok) {
+  const std::string Ut = (std::filesystem::temp_directory_path() /
+                          ("adatfeldolgozas-bench-" + std::to_string(Rekordok) + ".dat"))
+                             .string();
+  std::error_code Hiba;
+  if (std::filesystem::file_size(Ut, Hiba) != Rekordok * adat::ElemMeret) NagyFajl(Ut, Rekordok);
+  return Ut;
 }
 
 }  // namespace meres

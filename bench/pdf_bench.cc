@@ -37,13 +37,6 @@ class TLapGyujto : public nyomtatas::TLapFogado {
   std::vector<nyomtatas::TLap> Lapok;
 };
 
-std::string Fajl(std::uint64_t Rekordok) {
-  const auto Ut = std::filesystem::temp_directory_path() /
-                  ("adatfeldolgozas-pdf-bench-" + std::to_string(Rekordok) + ".dat");
-  if (!std::filesystem::exists(Ut)) meres::NagyFajl(Ut.string(), Rekordok);
-  return Ut.string();
-}
-
 long CsucsKb() {
   std::ifstream Allapot("/proc/self/status");
   std::string Sor;
@@ -65,7 +58,8 @@ void BM_PdfLapok(benchmark::State& State) {
     nyomtatas::TLapVago Vago(L, Gyujto);
     adat::TFutasAllapot Allapot;
     Allapot.Laphossz = L;
-    lista::SimaLista(Fajl(static_cast<std::uint64_t>(2000 * (L - 2))), Allapot, Vago);
+    lista::SimaLista(meres::IdeiglenesNagyFajl(static_cast<std::uint64_t>(2000 * (L - 2))), Allapot,
+                     Vago);
     Vago.Befejez();
   }
   std::uint64_t Bajtok = 0;
@@ -88,7 +82,7 @@ BENCHMARK(BM_PdfLapok)->Arg(8)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)
 // `adatfeldolgozas-cli lista sima --pdf` in one process: 1,000,000 records,
 // 55,556 pages at page length 20, into a file.
 void BM_PdfMentesEgymillio(benchmark::State& State) {
-  const std::string Be = Fajl(1'000'000);
+  const std::string Be = meres::IdeiglenesNagyFajl(1'000'000);
   const std::string Ki =
       (std::filesystem::temp_directory_path() / "adatfeldolgozas-pdf-bench.pdf").string();
   std::uint64_t Lapok = 0;

@@ -50,15 +50,10 @@ class TBeEgyseg : public TEloreOlvaso {
     Hozzaad(Lap, Kovetkezo());
     Tovabb();
   }
-  // The employees that follow: each joins the group and is handed to
-  // Dolgozonkent. The file's last record joins it whatever its level, and then
-  // nothing waits.
-  template <typename F>
-  void DolgozokFelvetele(TLapszerkeszto& Lap, F&& Dolgozonkent) {
-    Tagok([&](const adat::TElem& Elem) {
-      Hozzaad(Lap, Elem);
-      Dolgozonkent(Elem);
-    });
+  // The employees that follow join the group. The file's last record joins
+  // it whatever its level, and then nothing waits.
+  void DolgozokFelvetele(TLapszerkeszto& Lap) {
+    Tagok([&](const adat::TElem& Elem) { Hozzaad(Lap, Elem); });
   }
 
   // SorDb + Db + 1, formed as ordinary integers: what the page-break rules

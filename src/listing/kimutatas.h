@@ -15,8 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/elem.h"
-
 namespace lista {
 
 // A department, a faculty or a university of the summary.

@@ -30,6 +30,9 @@ struct TRajzSor {
   std::size_t Index = 0;       // a department's index
   std::size_t KarSorszam = 0;  // which faculty, counting from 0
   double NevMinta = 0;         // the name's width at MintaMeret
+
+  // Every row's texts are bold but a department's.
+  bool Felkover() const { return Fajta != Tanszek; }
 };
 
 // Texts are measured once, at this size; at the size drawn their widths are
@@ -165,7 +168,7 @@ TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesse
   double NevMinta = 0;
   std::array<double, 3> SzamMinta{};
   for (TRajzSor& Egy : Sorok) {
-    const bool Felkover = Egy.Fajta != TRajzSor::Tanszek;
+    const bool Felkover = Egy.Felkover();
     for (std::size_t i = 0; i < 3; ++i) {
       SzamMinta[i] = std::max(SzamMinta[i], Mero.Szelesseg(Egy.Szamok[i], MintaMeret, Felkover));
     }
@@ -213,7 +216,7 @@ TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesse
   // proportion does not fit.
   const auto Elfer = [&](const TRajzSor& Egy, double Szeles) {
     if (Egy.NevMinta * Arany <= Szeles) return Egy.Nev;
-    return Rovidit(Egy.Nev, Szeles, Betu, Egy.Fajta != TRajzSor::Tanszek, Mero);
+    return Rovidit(Egy.Nev, Szeles, Betu, Egy.Felkover(), Mero);
   };
   const auto Szoveg = [&](double X, double Alap, std::string Mit, bool Felkover, TIgazitas Hova) {
     Rajz.Feliratok.push_back({X, Alap, std::move(Mit), Betu, Felkover, Hova, Fekete});
@@ -222,7 +225,7 @@ TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesse
   double TanszekekTeteje = -1, TanszekekAlja = -1;
   for (const TRajzSor& Egy : Sorok) {
     const double Alapvonal = Y + Sor / 2 + Betu * 0.36;
-    const bool Felkover = Egy.Fajta != TRajzSor::Tanszek;
+    const bool Felkover = Egy.Felkover();
     switch (Egy.Fajta) {
       case TRajzSor::Cim: {
         Szoveg(Margo, Alapvonal, Egy.Nev, true, TIgazitas::Balra);
@@ -237,12 +240,13 @@ TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesse
             {Margo, Y + Sor - 0.5, Rajz.Szelesseg - Margo, Y + Sor - 0.5, Fekete});
         break;
       case TRajzSor::Kar:
-        Rajz.Teglalapok.push_back({Margo, Y + 1, Rajz.Szelesseg - 2 * Margo, Sor - 2, KarSav, {}});
-        Szoveg(Margo, Alapvonal, Elfer(Egy, NevSzeles), true, TIgazitas::Balra);
-        break;
       case TRajzSor::Egyetem:
-        Rajz.Teglalapok.push_back(
-            {Margo, Y + 1, Rajz.Szelesseg - 2 * Margo, Sor - 2, EgyetemSav, {}});
+        Rajz.Teglalapok.push_back({Margo,
+                                   Y + 1,
+                                   Rajz.Szelesseg - 2 * Margo,
+                                   Sor - 2,
+                                   Egy.Fajta == TRajzSor::Kar ? KarSav : EgyetemSav,
+                                   {}});
         Szoveg(Margo, Alapvonal, Elfer(Egy, NevSzeles), true, TIgazitas::Balra);
         break;
       case TRajzSor::Tanszek: {

@@ -8,8 +8,7 @@
 //   TTK                                  694 000            28      24 786   (faculty: grey band)
 //     Informatika Szakmódszertani ████   130 000             5      26 000   (one bar each)
 //     ...
-//   ZOVA összesen                      1 234 000            50      24 680   (university: darker
-//   band)
+//   ZOVA összesen                      1 234 000            50      24 680   (university: darker)
 //
 // One row per department, grouped under a row of its faculty, each university
 // closed by its total row. Bar lengths are in proportion to the chosen figure

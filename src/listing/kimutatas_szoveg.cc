@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 namespace lista {
 namespace {

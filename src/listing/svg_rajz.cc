@@ -1,19 +1,17 @@
 #include "listing/svg_rajz.h"
 
-#include <charconv>
 #include <cstdio>
+
+#include "listing/szoveg.h"
 
 namespace lista {
 namespace {
 
 // A coordinate with at most two decimals: "12", "12.5", "12.25".
 std::string Szam(double Ertek) {
-  char Puffer[64];
-  auto Vege = std::to_chars(Puffer, Puffer + sizeof Puffer, Ertek, std::chars_format::fixed, 2).ptr;
-  while (Vege[-1] == '0') --Vege;
-  if (Vege[-1] == '.') --Vege;
-  std::string Eredmeny(Puffer, Vege);
-  return Eredmeny == "-0" ? "0" : Eredmeny;
+  std::string Eredmeny;
+  TizedesIr(Eredmeny, Ertek, 2);
+  return Eredmeny;
 }
 
 std::string Szin(const TSzin& Szin) {

@@ -1,6 +1,8 @@
 #include "listing/szoveg.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace lista {
@@ -24,6 +26,21 @@ std::string Kozepre(std::string_view s, int w) {
   std::string Eredmeny(w > 0 ? static_cast<std::size_t>(w) : 0, ' ');
   KozepreIde(s, w, Eredmeny.data());
   return Eredmeny;
+}
+
+void TizedesIr(std::string& Cel, double Ertek, int Jegyek) {
+  char Szoveg[64];
+  auto [Vege, Hiba] =
+      std::to_chars(Szoveg, Szoveg + sizeof Szoveg, Ertek, std::chars_format::fixed, Jegyek);
+  if (!std::isfinite(Ertek) || Hiba != std::errc()) {  // "inf", "nan", or no room
+    Cel += '0';
+    return;
+  }
+  // A point is there (Jegyek >= 1): the zeros after it go, then the point.
+  while (Vege[-1] == '0') --Vege;
+  if (Vege[-1] == '.') --Vege;
+  const std::string_view Eredmeny(Szoveg, static_cast<std::size_t>(Vege - Szoveg));
+  Cel += Eredmeny == "-0" ? std::string_view("0") : Eredmeny;
 }
 
 }  // namespace lista

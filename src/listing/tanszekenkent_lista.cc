@@ -9,7 +9,7 @@ namespace {
 void EgysegOlvasas(TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
   Egyseg.Uj();
   Egyseg.KovetkezoFelvetele(Lap);
-  if (Egyseg.VanKovetkezo()) Egyseg.DolgozokFelvetele(Lap, [](const adat::TElem&) {});
+  if (Egyseg.VanKovetkezo()) Egyseg.DolgozokFelvetele(Lap);
 }
 
 // Breaks the page when SorDb + Db + 1 >= Laphossz, then prints the group.

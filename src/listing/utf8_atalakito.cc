@@ -1,13 +1,15 @@
 #include "listing/utf8_atalakito.h"
 
-#include <iconv.h>
 #include <sys/mman.h>
 
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "listing/cp1250_jelek.h"
 
 namespace lista {
 namespace {
@@ -21,10 +23,26 @@ bool VanMegEgyMegabajt() {
   return true;
 }
 
-class TIconv {
- public:
-  TIconv() : Leiro(::iconv_open("UTF-8", "WINDOWS-1250")) {
-    if (Leiro != reinterpret_cast<iconv_t>(-1)) return;
+// The UTF-8 form of a character of the Basic Multilingual Plane, where every
+// Windows-1250 character is.
+std::string Utf8(char32_t Jel) {
+  const auto c = static_cast<std::uint32_t>(Jel);
+  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  if (c < 0x800) {
+    return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+  }
+  if (c < 0x10000) {
+    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+  }
+  return "\xEF\xBF\xBD";  // U+FFFD
+}
+
+}  // namespace
+
+TUtf8Atalakito::TUtf8Atalakito() {
+  const std::optional<TCp1250Jelek> Jelek = Cp1250Jelek();
+  if (!Jelek) {
     const int Hibakod = errno;
     // Loading the conversion module may need more memory than is left, and
     // the C library then says only that the conversion is unknown: when not
@@ -32,40 +50,10 @@ class TIconv {
     if (Hibakod == ENOMEM || !VanMegEgyMegabajt()) throw std::bad_alloc();
     throw std::runtime_error("a Windows-1250 kódolás nem érhető el (iconv)");
   }
-  ~TIconv() { ::iconv_close(Leiro); }
-  TIconv(const TIconv&) = delete;
-  TIconv& operator=(const TIconv&) = delete;
-
-  // The UTF-8 form of one byte; empty when the byte is undefined.
-  std::string Egy(unsigned char Bajt) {
-    char Be = static_cast<char>(Bajt);
-    char Ki[8];
-    char* BeMut = &Be;
-    char* KiMut = Ki;
-    std::size_t BeMaradt = 1;
-    std::size_t KiMaradt = sizeof Ki;
-    ::iconv(Leiro, nullptr, nullptr, nullptr, nullptr);
-    if (::iconv(Leiro, &BeMut, &BeMaradt, &KiMut, &KiMaradt) == static_cast<std::size_t>(-1)) {
-      return {};
-    }
-    return std::string(Ki, static_cast<std::size_t>(KiMut - Ki));
-  }
-
- private:
-  iconv_t Leiro;
-};
-
-}  // namespace
-
-TUtf8Atalakito::TUtf8Atalakito() {
-  TIconv Iconv;
-  for (unsigned Bajt = 0; Bajt < 256; ++Bajt) {
-    std::string Utf8 = Bajt < 0x80 ? std::string(1, static_cast<char>(Bajt))
-                                   : Iconv.Egy(static_cast<unsigned char>(Bajt));
-    if (Utf8.empty() || Utf8.size() > 3) Utf8 = "\xEF\xBF\xBD";  // U+FFFD
-    auto& Kod = Tabla[Bajt];
-    Kod.Hossz = static_cast<std::uint8_t>(Utf8.size());
-    Utf8.copy(Kod.Bajtok.data(), Utf8.size());
+  for (std::size_t Bajt = 0; Bajt < Tabla.size(); ++Bajt) {
+    const std::string Kod = Utf8((*Jelek)[Bajt]);
+    Tabla[Bajt].Hossz = static_cast<std::uint8_t>(Kod.size());
+    Kod.copy(Tabla[Bajt].Bajtok.data(), Kod.size());
   }
 }
 

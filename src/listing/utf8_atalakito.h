@@ -1,7 +1,7 @@
-// Windows-1250 -> UTF-8, by a table the C library's iconv fills once: what
-// the command line prints and the window saves as UTF-8 text. The bytes
-// Windows-1250 leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98) come out as
-// U+FFFD; every other byte as its character.
+// Windows-1250 -> UTF-8, by a table made once from the C library's iconv
+// (listing/cp1250_jelek.h): what the command line prints and the window saves
+// as UTF-8 text. The bytes Windows-1250 leaves undefined (0x81, 0x83, 0x88,
+// 0x90, 0x98) come out as U+FFFD; every other byte as its character.
 #pragma once
 
 #include <array>

@@ -1,52 +1,12 @@
 #include "nyomtatas/jel_tabla.h"
 
-#include <iconv.h>
-
 #include <cmath>
 #include <optional>
 
+#include "listing/cp1250_jelek.h"
 #include "nyomtatas/nyomtatas_hiba.h"
 
 namespace nyomtatas {
-namespace {
-
-class TIconv {
- public:
-  TIconv() : Leiro(::iconv_open("UTF-32LE", "WINDOWS-1250")) {
-    if (Leiro == reinterpret_cast<iconv_t>(-1)) {
-      throw TNyomtatasHiba(
-          "A Windows-1250 k\xF3"
-          "dol\xE1s nem \xE9rhet\xF5 el (iconv)");
-    }
-  }
-  ~TIconv() { ::iconv_close(Leiro); }
-  TIconv(const TIconv&) = delete;
-  TIconv& operator=(const TIconv&) = delete;
-
-  // The character of one byte; nothing when the byte is undefined.
-  std::optional<char32_t> Egy(unsigned char Bajt) {
-    char Be = static_cast<char>(Bajt);
-    unsigned char Ki[8] = {};
-    char* BeMut = &Be;
-    char* KiMut = reinterpret_cast<char*>(Ki);
-    std::size_t BeMaradt = 1;
-    std::size_t KiMaradt = sizeof Ki;
-    ::iconv(Leiro, nullptr, nullptr, nullptr, nullptr);
-    if (::iconv(Leiro, &BeMut, &BeMaradt, &KiMut, &KiMaradt) == static_cast<std::size_t>(-1) ||
-        KiMut - reinterpret_cast<char*>(Ki) != 4) {
-      return std::nullopt;
-    }
-    return static_cast<char32_t>(Ki[0] | (Ki[1] << 8) | (Ki[2] << 16) |
-                                 (static_cast<std::uint32_t>(Ki[3]) << 24));
-  }
-
- private:
-  iconv_t Leiro;
-};
-
-bool Vezerlo(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
-
-}  // namespace
 
 TJelTabla::TJelTabla(const TTrueTypeBetu& Betu) {
   const std::uint16_t M = Betu.Glyph(U'M');
@@ -58,17 +18,20 @@ TJelTabla::TJelTabla(const TTrueTypeBetu& Betu) {
   Potjel = CsereJo ? U'\uFFFD' : U'?';
   const std::uint16_t PotGlyph = CsereJo ? Csere : Kerdojel;
 
-  TIconv Iconv;
-  for (unsigned b = 0; b < 256; ++b) {
-    const auto Bajt = static_cast<unsigned char>(b);
-    const std::optional<char32_t> Jel = b < 0x80 ? std::optional<char32_t>(b) : Iconv.Egy(Bajt);
-    TJel& Cel = Jelek[b];
-    if (!Jel || Vezerlo(*Jel)) {
-      Cel = {U'\uFFFD', PotGlyph, false};
+  const std::optional<lista::TCp1250Jelek> Karakterek = lista::Cp1250Jelek();
+  if (!Karakterek) {
+    throw TNyomtatasHiba(
+        "A Windows-1250 k\xF3"
+        "dol\xE1s nem \xE9rhet\xF5 el (iconv)");
+  }
+  for (std::size_t b = 0; b < Jelek.size(); ++b) {
+    const char32_t Jel = (*Karakterek)[b];
+    if (lista::HelyettesitoKell(Jel)) {
+      Jelek[b] = {U'\uFFFD', PotGlyph, false};
       continue;
     }
-    const std::uint16_t Glyph = Betu.Glyph(*Jel);
-    Cel = {*Jel, Glyph != 0 ? Glyph : Kerdojel, Glyph != 0};
+    const std::uint16_t Glyph = Betu.Glyph(Jel);
+    Jelek[b] = {Jel, Glyph != 0 ? Glyph : Kerdojel, Glyph != 0};
   }
 }
 

@@ -21,9 +21,6 @@ class TLapVago : public lista::TKimenet {
   // The listing has ended: a last page cut short is handed on as it is.
   void Befejez();
 
-  // The pages handed on so far.
-  std::uint64_t Lapok() const { return Aktualis.Sorszam - 1; }
-
  private:
   void Atad();
 

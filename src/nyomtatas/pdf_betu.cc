@@ -63,34 +63,27 @@ std::uint32_t PdfBetuIras(TPdfIro& Iro, const TTrueTypeBetu& Betu, const TJelTab
   const std::uint32_t Fajl = Iro.UjObjektum();
   const std::uint32_t Unikod = Iro.UjObjektum();
   const std::string Nev = Betu.Nev();
-  const auto Hivatkozas = [](std::uint32_t Szam) {
-    std::string Szoveg;
-    SzamIr(Szoveg, std::uint64_t{Szam});
-    return Szoveg + " 0 R";
-  };
 
-  Iro.Kezd(Type0);
-  Iro.Ir("<</Type/Font/Subtype/Type0/BaseFont/" + Nev + "/Encoding/Identity-H/DescendantFonts[" +
-         Hivatkozas(CidBetu) + "]/ToUnicode " + Hivatkozas(Unikod) + ">>");
-  Iro.Vege();
+  Iro.Objektum(Type0, "<</Type/Font/Subtype/Type0/BaseFont/" + Nev +
+                          "/Encoding/Identity-H/DescendantFonts[" + Hivatkozas(CidBetu) +
+                          "]/ToUnicode " + Hivatkozas(Unikod) + ">>");
 
   std::string Cella;
   SzamIr(Cella, std::uint64_t(static_cast<unsigned>(Jelek.CellaEzrelek())));
-  Iro.Kezd(CidBetu);
-  Iro.Ir("<</Type/Font/Subtype/CIDFontType2/BaseFont/" + Nev +
-         "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>/FontDescriptor " +
-         Hivatkozas(Leiras) + "/DW " + Cella + "/CIDToGIDMap/Identity>>");
-  Iro.Vege();
+  Iro.Objektum(
+      CidBetu,
+      "<</Type/Font/Subtype/CIDFontType2/BaseFont/" + Nev +
+          "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>/FontDescriptor " +
+          Hivatkozas(Leiras) + "/DW " + Cella + "/CIDToGIDMap/Identity>>");
 
   // Flags 33: fixed pitch, nonsymbolic.
-  Iro.Kezd(Leiras);
-  Iro.Ir("<</Type/FontDescriptor/FontName/" + Nev + "/Flags 33/FontBBox[" +
-         Ezrelek(Betu, Betu.XMin()) + " " + Ezrelek(Betu, Betu.YMin()) + " " +
-         Ezrelek(Betu, Betu.XMax()) + " " + Ezrelek(Betu, Betu.YMax()) + "]/ItalicAngle 0/Ascent " +
-         Ezrelek(Betu, Betu.Emelkedes()) + "/Descent " + Ezrelek(Betu, Betu.Sullyedes()) +
-         "/CapHeight " + Ezrelek(Betu, Betu.Emelkedes()) + "/StemV 80/FontFile2 " +
-         Hivatkozas(Fajl) + ">>");
-  Iro.Vege();
+  Iro.Objektum(Leiras, "<</Type/FontDescriptor/FontName/" + Nev + "/Flags 33/FontBBox[" +
+                           Ezrelek(Betu, Betu.XMin()) + " " + Ezrelek(Betu, Betu.YMin()) + " " +
+                           Ezrelek(Betu, Betu.XMax()) + " " + Ezrelek(Betu, Betu.YMax()) +
+                           "]/ItalicAngle 0/Ascent " + Ezrelek(Betu, Betu.Emelkedes()) +
+                           "/Descent " + Ezrelek(Betu, Betu.Sullyedes()) + "/CapHeight " +
+                           Ezrelek(Betu, Betu.Emelkedes()) + "/StemV 80/FontFile2 " +
+                           Hivatkozas(Fajl) + ">>");
 
   std::string Hossz = "/Length1 ";
   SzamIr(Hossz, std::uint64_t{Betu.Adat().size()});

@@ -24,12 +24,6 @@ void KodIr(std::string& Cel, unsigned Kod) {
   }
 }
 
-std::string Hivatkozas(std::uint32_t Szam) {
-  std::string Szoveg;
-  SzamIr(Szoveg, std::uint64_t{Szam});
-  return Szoveg + " 0 R";
-}
-
 }  // namespace
 
 TPdfDokumentum::TPdfDokumentum(TBajtCel& Cel, const TLapTerv& Terv_, const TTrueTypeBetu& Betu,
@@ -44,9 +38,7 @@ TPdfDokumentum::TPdfDokumentum(TBajtCel& Cel, const TLapTerv& Terv_, const TTrue
   Gyoker = Iro.UjObjektum();
   Eroforrasok = Iro.UjObjektum();
   const std::uint32_t BetuSzam = PdfBetuIras(Iro, Betu, Jelek);
-  Iro.Kezd(Eroforrasok);
-  Iro.Ir("<</Font<</F1 " + Hivatkozas(BetuSzam) + ">>>>");
-  Iro.Vege();
+  Iro.Objektum(Eroforrasok, "<</Font<</F1 " + Hivatkozas(BetuSzam) + ">>>>");
   CsoportLapjai.reserve(CsoportMeret);
 }
 
@@ -89,9 +81,8 @@ void TPdfDokumentum::Lap(const TLap& Lap) {
   const std::uint32_t Oldal = Iro.UjObjektum();
   const std::uint32_t Folyam = Iro.UjObjektum();
   Iro.Folyam(Folyam, "", Tartalom);
-  Iro.Kezd(Oldal);
-  Iro.Ir("<</Type/Page/Parent " + Hivatkozas(Csoport) + "/Contents " + Hivatkozas(Folyam) + ">>");
-  Iro.Vege();
+  Iro.Objektum(Oldal, "<</Type/Page/Parent " + Hivatkozas(Csoport) + "/Contents " +
+                          Hivatkozas(Folyam) + ">>");
   CsoportLapjai.push_back(Oldal);
   ++LapDb;
   if (CsoportLapjai.size() == CsoportMeret) CsoportLezarasa();
@@ -104,11 +95,8 @@ void TPdfDokumentum::CsoportLezarasa() {
   Szoveg += "/Kids[";
   for (const std::uint32_t Oldal : CsoportLapjai) Szoveg += Hivatkozas(Oldal) + ' ';
   Szoveg += "]>>";
-  Iro.Kezd(Csoport);
-  Iro.Ir(Szoveg);
-  Iro.Vege();
+  Iro.Objektum(Csoport, Szoveg);
   Csoportok.push_back(Csoport);
-  CsoportMeretek.push_back(CsoportLapjai.size());
   CsoportLapjai.clear();
 }
 
@@ -116,7 +104,7 @@ void TPdfDokumentum::Lezar() {
   // A document of no page is not a PDF readers accept.
   if (LapDb == 0) {
     throw TNyomtatasHiba(
-        "A listának nincs egyetlen lapja sem: nem készült PDF");  // listának, készült
+        "A list\xE1nak nincs egyetlen lapja sem: nem k\xE9sz\xFClt PDF");  // listának, készült
   }
   CsoportLezarasa();
   const TPapir& Papir = Terv.Papir();
@@ -129,21 +117,14 @@ void TPdfDokumentum::Lezar() {
   Szoveg += "]/Resources " + Hivatkozas(Eroforrasok) + "/Kids[";
   for (const std::uint32_t Egy : Csoportok) Szoveg += Hivatkozas(Egy) + ' ';
   Szoveg += "]>>";
-  Iro.Kezd(Gyoker);
-  Iro.Ir(Szoveg);
-  Iro.Vege();
-
-  Iro.Kezd(Katalogus);
-  Iro.Ir("<</Type/Catalog/Pages " + Hivatkozas(Gyoker) + ">>");
-  Iro.Vege();
+  Iro.Objektum(Gyoker, Szoveg);
+  Iro.Objektum(Katalogus, "<</Type/Catalog/Pages " + Hivatkozas(Gyoker) + ">>");
   // The producer, "Adatfeldolgozás", as UTF-16BE.
   const std::uint32_t Info = Iro.UjObjektum();
   std::string Keszito = "<</Producer(\xFE\xFF";
   for (const char16_t c : std::u16string_view(u"Adatfeldolgoz\u00E1s")) KodIr(Keszito, c);
   Keszito += ")>>";
-  Iro.Kezd(Info);
-  Iro.Ir(Keszito);
-  Iro.Vege();
+  Iro.Objektum(Info, Keszito);
   Iro.Lezar(Katalogus, Info);
 }
 

@@ -48,7 +48,6 @@ class TPdfDokumentum : public TLapFogado {
   std::uint32_t Csoport = 0;
   std::vector<std::uint32_t> CsoportLapjai;
   std::vector<std::uint32_t> Csoportok;
-  std::vector<std::uint64_t> CsoportMeretek;
   std::uint64_t LapDb = 0;
   // Each byte's glyph code and its character, as escaped string bytes.
   std::array<std::string, 256> GlyphKod;

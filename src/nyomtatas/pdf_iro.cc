@@ -1,8 +1,8 @@
 #include "nyomtatas/pdf_iro.h"
 
 #include <charconv>
-#include <cmath>
 
+#include "listing/szoveg.h"
 #include "nyomtatas/nyomtatas_hiba.h"
 
 namespace nyomtatas {
@@ -12,26 +12,18 @@ constexpr std::size_t PufferMeret = std::size_t{1} << 20;
 
 }  // namespace
 
-void SzamIr(std::string& Cel, double Ertek) {
-  if (!std::isfinite(Ertek)) Ertek = 0;
-  char Szoveg[64];
-  auto [Vege, Hiba] =
-      std::to_chars(Szoveg, Szoveg + sizeof Szoveg, Ertek, std::chars_format::fixed, 4);
-  if (Hiba != std::errc()) {
-    Cel += '0';
-    return;
-  }
-  // No trailing zeros, no bare point, no "-0".
-  while (Vege > Szoveg && Vege[-1] == '0') --Vege;
-  if (Vege > Szoveg && Vege[-1] == '.') --Vege;
-  const std::string_view Eredmeny(Szoveg, static_cast<std::size_t>(Vege - Szoveg));
-  Cel += Eredmeny == "-0" || Eredmeny.empty() ? std::string_view("0") : Eredmeny;
-}
+void SzamIr(std::string& Cel, double Ertek) { lista::TizedesIr(Cel, Ertek, 4); }
 
 void SzamIr(std::string& Cel, std::uint64_t Ertek) {
   char Szoveg[24];
   const auto Vege = std::to_chars(Szoveg, Szoveg + sizeof Szoveg, Ertek).ptr;
   Cel.append(Szoveg, static_cast<std::size_t>(Vege - Szoveg));
+}
+
+std::string Hivatkozas(std::uint32_t Szam) {
+  std::string Szoveg;
+  SzamIr(Szoveg, std::uint64_t{Szam});
+  return Szoveg + " 0 R";
 }
 
 TPdfIro::TPdfIro(TBajtCel& Cel) : Ki(Cel), Kezdetek(1, 0) {
@@ -51,6 +43,12 @@ void TPdfIro::Kezd(std::uint32_t Szam) {
   SzamIr(Fej, std::uint64_t{Szam});
   Fej += " 0 obj\n";
   Ir(Fej);
+}
+
+void TPdfIro::Objektum(std::uint32_t Szam, std::string_view Tartalom) {
+  Kezd(Szam);
+  Ir(Tartalom);
+  Vege();
 }
 
 void TPdfIro::Ir(std::string_view Szoveg) {

@@ -4,7 +4,7 @@
 // but the objects' offsets (8 bytes each).
 //
 //   %PDF-1.4
-//   1 0 obj <<...>> endobj          Kezd(1) ... Vege()
+//   1 0 obj <<...>> endobj          Objektum(1, "<<...>>")
 //   7 0 obj <</Length n/Filter/FlateDecode>>stream ... endstream endobj
 //   xref / trailer / startxref      Lezar(Gyoker, Info)
 #pragma once
@@ -25,11 +25,8 @@ class TPdfIro {
 
   // A number for an object to be written later (in any order).
   std::uint32_t UjObjektum();
-  // Begins object Szam: "Szam 0 obj\n".
-  void Kezd(std::uint32_t Szam);
-  // Ends the object begun last.
-  void Vege() { Ir("\nendobj\n"); }
-  void Ir(std::string_view Szoveg);
+  // Object Szam, whole: Tartalom between "Szam 0 obj\n" and "\nendobj\n".
+  void Objektum(std::uint32_t Szam, std::string_view Tartalom);
   // Object Szam, a stream: its dictionary's entries (without "<<" ">>" and
   // the length), its content compressed.
   void Folyam(std::uint32_t Szam, std::string_view Szotar, std::string_view Tartalom);
@@ -37,6 +34,11 @@ class TPdfIro {
   void Lezar(std::uint32_t Gyoker, std::uint32_t Info);
 
  private:
+  // Begins object Szam: "Szam 0 obj\n".
+  void Kezd(std::uint32_t Szam);
+  // Ends the object begun last.
+  void Vege() { Ir("\nendobj\n"); }
+  void Ir(std::string_view Szoveg);
   void Kiurit();
 
   TBajtCel& Ki;
@@ -50,5 +52,7 @@ class TPdfIro {
 // point, never an exponent, whatever the locale.
 void SzamIr(std::string& Cel, double Ertek);
 void SzamIr(std::string& Cel, std::uint64_t Ertek);
+// "12 0 R": a reference to object Szam.
+std::string Hivatkozas(std::uint32_t Szam);
 
 }  // namespace nyomtatas

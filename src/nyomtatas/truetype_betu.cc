@@ -27,9 +27,12 @@ constexpr std::size_t MaxpMeret = 6;
 TTrueTypeBetu::TTrueTypeBetu(const std::string& Utvonal) : Ut(Utvonal) {
   std::ifstream Fajl(Utvonal, std::ios::binary);
   if (!Fajl) {
+    // The system's reason in English whatever the locale, as the data
+    // file's failures give it: a translation would be in another encoding.
+    const char* Ok = ::strerrordesc_np(errno);
     throw TNyomtatasHiba(
         "Nem tal\xE1lhat\xF3 a bet\xFBk\xE9szlet: " + Utvonal +  // Nem található a betűkészlet
-        " (" + std::strerror(errno) + "; a fonts-dejavu-core csomag adja)");
+        " (" + (Ok != nullptr ? Ok : "?") + "; a fonts-dejavu-core csomag adja)");
   }
   Bajtok.assign(std::istreambuf_iterator<char>(Fajl), std::istreambuf_iterator<char>());
   if (Fajl.bad()) Hibas();

@@ -19,7 +19,6 @@ class TTrueTypeBetu {
   // TNyomtatasHiba naming it.
   explicit TTrueTypeBetu(const std::string& Utvonal);
 
-  const std::string& Utvonal() const { return Ut; }
   const std::string& Adat() const { return Bajtok; }  // the file as it is, for embedding
   // A PostScript name for it: the file name without its extension, letters,
   // digits and "-" only.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using lista::Ismetel;
@@ -32,6 +34,35 @@ TEST(SzovegTest, KozepreCentresWithTheOddSpaceOnTheRight) {
            TEset{"x", -3, ""},
        }) {
     EXPECT_EQ(Kozepre(Eset.s, Eset.w), Eset.Vart) << Eset.s << " in " << Eset.w;
+  }
+}
+
+// Coordinates as SVG (2 places) and PDF (4 places) write them.
+TEST(SzovegTest, TizedesIrWritesPlainDecimals) {
+  struct TEset {
+    double Ertek;
+    int Jegyek;
+    const char* Vart;
+  };
+  for (const TEset& Eset : {
+           TEset{12, 2, "12"},
+           TEset{12.5, 2, "12.5"},
+           TEset{12.25, 2, "12.25"},
+           TEset{100, 2, "100"},
+           TEset{0, 4, "0"},
+           TEset{-2.5, 4, "-2.5"},
+           TEset{3.14159, 4, "3.1416"},
+           TEset{0.004, 2, "0"},
+           TEset{-0.001, 2, "0"},  // never "-0"
+           TEset{-0.0, 4, "0"},
+           TEset{1e20, 2, "100000000000000000000"},  // never an exponent
+           TEset{1e300, 4, "0"},                     // too long to write
+           TEset{std::numeric_limits<double>::infinity(), 2, "0"},
+           TEset{std::numeric_limits<double>::quiet_NaN(), 4, "0"},
+       }) {
+    std::string Cel = "x=";
+    lista::TizedesIr(Cel, Eset.Ertek, Eset.Jegyek);
+    EXPECT_EQ(Cel, std::string("x=") + Eset.Vart) << Eset.Ertek << " to " << Eset.Jegyek;
   }
 }
 

@@ -55,14 +55,7 @@ class PdfMentesTest : public ::testing::Test {
         },
         {}, Folyamat);
   }
-  std::vector<std::string> MappaTartalma() const {
-    std::vector<std::string> Nevek;
-    for (const auto& Bejegyzes : std::filesystem::directory_iterator(Mappa.Ut())) {
-      Nevek.push_back(Bejegyzes.path().filename().string());
-    }
-    std::sort(Nevek.begin(), Nevek.end());
-    return Nevek;
-  }
+  std::vector<std::string> MappaTartalma() const { return teszt::Bejegyzesek(Mappa.Ut()); }
 
   teszt::TIdeiglenesMappa Mappa;
 };
@@ -280,8 +273,13 @@ TEST_F(PdfMentesTest, AMissingFontFailsBeforeTheTargetIsTouched) {
 TEST_F(PdfMentesTest, AListingOfNoPageWritesNoFile) {
   teszt::FajlIr(Mappa / "ures.dat", std::string());
   const std::string Cel = Mappa / "ures.pdf";
-  EXPECT_THROW(Pdf(Cel, lista::Stilus(lista::TStilus::Maskent).Listazo, Mappa / "ures.dat", 20),
-               nyomtatas::TNyomtatasHiba);
+  try {
+    Pdf(Cel, lista::Stilus(lista::TStilus::Maskent).Listazo, Mappa / "ures.dat", 20);
+    FAIL();
+  } catch (const nyomtatas::TNyomtatasHiba& Hiba) {
+    // Windows-1250, as every failure's text.
+    EXPECT_EQ(teszt::U(Hiba.Cp1250()), "A listának nincs egyetlen lapja sem: nem készült PDF");
+  }
   EXPECT_EQ(MappaTartalma(), std::vector<std::string>{"ures.dat"});
 }
 

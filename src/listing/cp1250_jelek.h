@@ -1,0 +1,23 @@
+// The character each Windows-1250 byte stands for, as the C library's iconv
+// knows it: what the command line's UTF-8 and the PDF's glyphs are made from.
+// The five bytes Windows-1250 leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98)
+// stand for U+FFFD, the replacement character.
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace lista {
+
+using TCp1250Jelek = std::array<char32_t, 256>;
+
+// Nothing when iconv cannot convert from Windows-1250 (errno says why).
+std::optional<TCp1250Jelek> Cp1250Jelek();
+
+// The characters no byte shows as itself on screen or paper, where a stand-in
+// takes their cell: the control characters (0x00-0x1F, 0x7F-0x9F) and U+FFFD.
+constexpr bool HelyettesitoKell(char32_t Jel) {
+  return Jel < 0x20 || (Jel >= 0x7F && Jel < 0xA0) || Jel == U'\uFFFD';
+}
+
+}  // namespace lista
