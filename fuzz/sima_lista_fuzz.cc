@@ -12,11 +12,11 @@
 #include <string>
 
 #include "bemenet.h"
-#include "cli/kodolas.h"
 #include "cli/stdout_kimenet.h"
 #include "lapok_ellenorzese.h"
 #include "lista_futtatas.h"
 #include "listing/sima_lista.h"
+#include "listing/utf8_atalakito.h"
 #include "memoria_fajl.h"
 
 namespace {
@@ -24,7 +24,7 @@ namespace {
 // The lines as the command-line tool writes them, into /dev/null. One sink
 // for the whole run: its megabyte buffer would cost more than the listing.
 void Utf8Kimenetre(const fuzz::TListaEredmeny& Eredmeny) {
-  static const cli::TUtf8Atalakito Atalakito;
+  static const lista::TUtf8Atalakito Atalakito;
   static cli::TStdoutKimenet Kimenet(::open("/dev/null", O_WRONLY | O_CLOEXEC), &Atalakito);
   for (const auto& Sor : Eredmeny.Sorok) Kimenet.Hozzafuz(Sor);
   Kimenet.Kiurit();
