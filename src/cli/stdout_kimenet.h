@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "listing/kimenet.h"
+#include "listing/pufferelt_kimenet.h"
 #include "listing/utf8_atalakito.h"
 
 namespace cli {
@@ -23,21 +23,17 @@ class TKimenetHiba : public std::runtime_error {
 // "a kimenet nem írható: <the system's reason>".
 [[noreturn]] void KimenetHiba(int Hibakod);
 
-class TStdoutKimenet : public lista::TKimenet {
+class TStdoutKimenet final : public lista::TPuffereltKimenet {
  public:
   // Atalakito: nullptr for raw Windows-1250 bytes.
-  TStdoutKimenet(int Leiro, const lista::TUtf8Atalakito* Atalakito);
+  TStdoutKimenet(int Leiro, const lista::TUtf8Atalakito* Atalakito)
+      : TPuffereltKimenet(Atalakito), Cel(Leiro) {}
 
-  // Standard output cannot be taken back: clearing keeps what was written.
-  void Torol() override {}
-  void Hozzafuz(std::string_view Sor) override;
-  void Kiurit();
+ protected:
+  void Ir(std::string_view Bajtok) override;
 
  private:
   int Cel;
-  const lista::TUtf8Atalakito* Utf8;
-  std::string Puffer;
-  std::size_t Hossz = 0;
 };
 
 }  // namespace cli

@@ -1,49 +1,26 @@
 #include "nyomtatas/szoveg_mentes.h"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "data/biztonsagos_iras.h"
+#include "listing/pufferelt_kimenet.h"
 #include "listing/utf8_atalakito.h"
 
 namespace nyomtatas {
 namespace {
 
-constexpr std::size_t PufferMeret = std::size_t{1} << 20;
-
-class TSzovegFajl : public lista::TKimenet {
+// The text into the file being written safely.
+class TSzovegFajl final : public lista::TPuffereltKimenet {
  public:
   TSzovegFajl(adat::TBiztonsagosFajl& Fajl, const lista::TUtf8Atalakito* Atalakito)
-      : Cel(Fajl), Utf8(Atalakito) {
-    Puffer.resize(PufferMeret);
-  }
+      : TPuffereltKimenet(Atalakito), Cel(Fajl) {}
 
-  void Torol() override {}
-  void Hozzafuz(std::string_view Sor) override {
-    // A line takes at most three bytes a byte, and its line end.
-    const std::size_t Kell = 3 * Sor.size() + 1;
-    if (Puffer.size() - Hossz < Kell) Kiurit();
-    if (Puffer.size() < Kell) Puffer.resize(Kell);
-    char* Ide = Puffer.data() + Hossz;
-    if (Utf8 != nullptr) {
-      Ide = Utf8->Atalakit(Sor, Ide);
-    } else {
-      Ide = std::copy(Sor.begin(), Sor.end(), Ide);
-    }
-    *Ide++ = '\n';
-    Hossz = static_cast<std::size_t>(Ide - Puffer.data());
-  }
-  void Kiurit() {
-    Cel.Ir(Puffer.data(), Hossz);
-    Hossz = 0;
-  }
+ protected:
+  void Ir(std::string_view Bajtok) override { Cel.Ir(Bajtok.data(), Bajtok.size()); }
 
  private:
   adat::TBiztonsagosFajl& Cel;
-  const lista::TUtf8Atalakito* Utf8;
-  std::string Puffer;
-  std::size_t Hossz = 0;
 };
 
 }  // namespace
