@@ -8,8 +8,8 @@ void TBeEgyseg::Uj() {
   Folyamatos = false;
 }
 
-void TBeEgyseg::Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem, std::int64_t Fizu) {
-  Elemek.push_back({Elem, Fizu});
+void TBeEgyseg::Hozzaad(TLapszerkeszto& Lap, const TCsoportSor& Sor) {
+  Elemek.push_back(Sor);
   ++Osszes;
   if (!Folyamatos && Elemek.size() > CsoportKorlat) {
     // Longer than any page: whatever the page-break rule, it begins a new page.
@@ -29,7 +29,13 @@ void TBeEgyseg::Kiir(TLapszerkeszto& Lap, bool UjLap) {
 }
 
 void TBeEgyseg::Kiurit(TLapszerkeszto& Lap) {
-  for (const auto& Sor : Elemek) Lap.ElemKiir(Sor.Elem, Sor.Fizu);
+  for (const auto& Sor : Elemek) {
+    if (Sor.Fizu) {
+      Lap.ElemKiir(Sor.Elem, *Sor.Fizu, Sor.Rekord);
+    } else {
+      Lap.ElemKiir(Sor.Elem, Sor.Rekord);
+    }
+  }
   Elemek.clear();
 }
 

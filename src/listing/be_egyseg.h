@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,13 @@ namespace lista {
 
 inline constexpr std::size_t CsoportKorlat = 100;
 
-// One line of a group: a record and the salary figure printed with it (a sum
-// line's total may exceed 32 bits).
+// One line of a group: a record, its index in the file, and the salary
+// figure printed with it when that is not its own (a sum line's total may
+// exceed 32 bits).
 struct TCsoportSor {
   adat::TElem Elem;
-  std::int64_t Fizu = 0;
+  std::uint64_t Rekord = 0;
+  std::optional<std::int64_t> Fizu;
 };
 
 // The group buffer reads ahead itself: the record that waits is the one
@@ -41,19 +44,26 @@ class TBeEgyseg : public TEloreOlvaso {
 
   // Starts an empty group.
   void Uj();
-  void Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem, std::int64_t Fizu);
-  void Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem) { Hozzaad(Lap, Elem, Elem.Fizu); }
+  // The file's record Rekord (NincsRekord: the empty record) joins the group,
+  // printed with the salary figure Fizu, or with its own.
+  void Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem, std::int64_t Fizu,
+               std::uint64_t Rekord) {
+    Hozzaad(Lap, {Elem, Rekord, Fizu});
+  }
+  void Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem, std::uint64_t Rekord) {
+    Hozzaad(Lap, {Elem, Rekord, std::nullopt});
+  }
 
   // The waiting record joins the group (with its own salary); the next
   // record is read in its place, or nothing waits when the file has ended.
   void KovetkezoFelvetele(TLapszerkeszto& Lap) {
-    Hozzaad(Lap, Kovetkezo());
+    Hozzaad(Lap, Kovetkezo(), KovetkezoHely());
     Tovabb();
   }
   // The employees that follow join the group. The file's last record joins
   // it whatever its level, and then nothing waits.
   void DolgozokFelvetele(TLapszerkeszto& Lap) {
-    Tagok([&](const adat::TElem& Elem) { Hozzaad(Lap, Elem); });
+    Tagok([&](const adat::TElem& Elem) { Hozzaad(Lap, Elem, KovetkezoHely()); });
   }
 
   // SorDb + Db + 1, formed as ordinary integers: what the page-break rules
@@ -66,6 +76,7 @@ class TBeEgyseg : public TEloreOlvaso {
   void Kiir(TLapszerkeszto& Lap, bool UjLap);
 
  private:
+  void Hozzaad(TLapszerkeszto& Lap, const TCsoportSor& Sor);
   void Kiurit(TLapszerkeszto& Lap);
 
   std::vector<TCsoportSor> Elemek;

@@ -3,6 +3,8 @@
 // begins, how many records open it, how many levels close before it).
 #pragma once
 
+#include <cstdint>
+
 #include "data/elem.h"
 #include "data/fajl.h"
 
@@ -18,6 +20,8 @@ class TEloreOlvaso {
   bool VanKovetkezo() const { return Var; }
   // The waiting record.
   const adat::TElem& Kovetkezo() const { return Varakozo; }
+  // The waiting record's index in the file, counting from 0.
+  std::uint64_t KovetkezoHely() const { return Fajl.Hely() - 1; }
   // The file it reads: the waiting record is the one at its position.
   const adat::TFile& Forras() const { return Fajl; }
 

@@ -1,8 +1,10 @@
-// Where a listing's lines go: the window's output view, a line store, stdout.
+// Where a listing's lines go: the window's listing, a line store, stdout.
 // A listing only clears it and appends whole lines (without line ends).
 #pragma once
 
 #include <string_view>
+
+#include "listing/sor_eredet.h"
 
 namespace lista {
 
@@ -11,6 +13,12 @@ class TKimenet {
   virtual ~TKimenet() = default;
   virtual void Torol() = 0;
   virtual void Hozzafuz(std::string_view Sor) = 0;
+  // A line together with what it is (the page composer's lines). A sink that
+  // only needs the bytes takes the default.
+  virtual void EredettelHozzafuz(const TSorEredet& Eredet, std::string_view Sor) {
+    static_cast<void>(Eredet);
+    Hozzafuz(Sor);
+  }
 };
 
 }  // namespace lista

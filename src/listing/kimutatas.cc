@@ -15,11 +15,14 @@ constexpr auto Szam(adat::TSzint Szint) { return static_cast<std::size_t>(Szint)
 class TGyujto : public TOsszegfokFigyelo {
  public:
   void CsoportKezdes() override {}
-  void Nyito(const adat::TElem&, adat::TSzint Szint) override { Nyitott[Szam(Szint)] = true; }
-  void Tag(const adat::TElem& Elem) override {
+  void Nyito(const adat::TElem&, adat::TSzint Szint, std::uint64_t) override {
+    Nyitott[Szam(Szint)] = true;
+  }
+  void Tag(const adat::TElem& Elem, std::uint64_t) override {
     if (Elem.Szint == adat::TSzint::Dolgozo) ++Letszam;
   }
-  void Zaras(adat::TSzint Szint, const adat::TElem& Elem, std::int64_t Osszeg) override {
+  void Zaras(adat::TSzint Szint, const adat::TElem& Elem, std::int64_t Osszeg,
+             std::uint64_t) override {
     TKimutatasEgyseg Egyseg{std::string(Elem.Nev.Szoveg()), Nyitott[Szam(Szint)], 0, Osszeg};
     Nyitott[Szam(Szint)] = false;
     switch (Szint) {

@@ -44,40 +44,7 @@ const std::string& FejlecSor() {
   return Sor;
 }
 
-TLapszerkeszto::TLapszerkeszto(adat::TFutasAllapot& Allapot, TKimenet& Kimenet)
-    : Futas(Allapot), Ki(Kimenet) {
-  adat::LaphosszEllenoriz(Allapot);
-}
-
-void TLapszerkeszto::ListaKezdes() {
-  Futas.SorDb = 0;
-  Futas.LapDb = 0;
-  Ki.Torol();
-}
-
-void TLapszerkeszto::Fejlec() {
-  Ki.Hozzafuz(FejlecSor());
-  ++Futas.LapDb;
-  Futas.SorDb = 1;
-}
-
-void TLapszerkeszto::Lablec() {
-  for (std::int32_t i = Futas.SorDb + 1; i <= Futas.Laphossz - 1; ++i) Ki.Hozzafuz(" ");
-  char Szam[24];
-  const auto Vege = std::to_chars(Szam, Szam + sizeof Szam, Futas.LapDb).ptr;
-  char Sor[SorSzelesseg];
-  KozepreIde(std::string_view(Szam, static_cast<std::size_t>(Vege - Szam)), SorSzelesseg, Sor);
-  Ki.Hozzafuz(std::string_view(Sor, SorSzelesseg));
-}
-
-void TLapszerkeszto::ElemKiir(const adat::TElem& Elem) { ElemKiir(Elem, Elem.Fizu); }
-
-void TLapszerkeszto::ElemKiir(const adat::TElem& Elem, std::int64_t Fizu) {
-  if (Futas.SorDb == Futas.Laphossz - 1) {
-    Lablec();
-    Fejlec();
-  }
-  char Sor[128];
+std::size_t ElemSorIr(const adat::TElem& Elem, std::int64_t Fizu, char* Sor) {
   char* p = Balra(Sor, Jel(Elem.Szint), 1);
   *p++ = '|';
   p = Balra(p, Elem.Nev.Szoveg(), decltype(Elem.Nev)::kKapacitas);
@@ -91,7 +58,60 @@ void TLapszerkeszto::ElemKiir(const adat::TElem& Elem, std::int64_t Fizu) {
     const auto Vege = std::to_chars(Szam, Szam + sizeof Szam, Fizu).ptr;
     p = Jobbra(p, std::string_view(Szam, static_cast<std::size_t>(Vege - Szam)), FizuSzelesseg);
   }
-  Ki.Hozzafuz(std::string_view(Sor, static_cast<std::size_t>(p - Sor)));
+  return static_cast<std::size_t>(p - Sor);
+}
+
+std::size_t LapszamSorIr(std::uint64_t Lapszam, char* Sor) {
+  char Szam[24];
+  const auto Vege = std::to_chars(Szam, Szam + sizeof Szam, Lapszam).ptr;
+  return KozepreIde(std::string_view(Szam, static_cast<std::size_t>(Vege - Szam)), SorSzelesseg,
+                    Sor);
+}
+
+TLapszerkeszto::TLapszerkeszto(adat::TFutasAllapot& Allapot, TKimenet& Kimenet)
+    : Futas(Allapot), Ki(Kimenet) {
+  adat::LaphosszEllenoriz(Allapot);
+}
+
+void TLapszerkeszto::ListaKezdes() {
+  Futas.SorDb = 0;
+  Futas.LapDb = 0;
+  Ki.Torol();
+}
+
+void TLapszerkeszto::Fejlec() {
+  Ki.EredettelHozzafuz({TSorEredet::TFajta::Fejlec}, FejlecSor());
+  ++Futas.LapDb;
+  Futas.SorDb = 1;
+}
+
+void TLapszerkeszto::Lablec() {
+  for (std::int32_t i = Futas.SorDb + 1; i <= Futas.Laphossz - 1; ++i) {
+    Ki.EredettelHozzafuz({TSorEredet::TFajta::Kitoltes}, " ");
+  }
+  char Sor[SorKapacitas];
+  const std::size_t Hossz = LapszamSorIr(Futas.LapDb, Sor);
+  Ki.EredettelHozzafuz(
+      {TSorEredet::TFajta::Lapszam, NincsRekord, static_cast<std::int64_t>(Futas.LapDb)},
+      std::string_view(Sor, Hossz));
+}
+
+void TLapszerkeszto::ElemKiir(const adat::TElem& Elem, std::uint64_t Rekord) {
+  Sor({TSorEredet::TFajta::Rekord, Rekord, Elem.Fizu}, Elem);
+}
+
+void TLapszerkeszto::ElemKiir(const adat::TElem& Elem, std::int64_t Fizu, std::uint64_t Rekord) {
+  Sor({TSorEredet::TFajta::RekordSzammal, Rekord, Fizu}, Elem);
+}
+
+void TLapszerkeszto::Sor(const TSorEredet& Eredet, const adat::TElem& Elem) {
+  if (Futas.SorDb == Futas.Laphossz - 1) {
+    Lablec();
+    Fejlec();
+  }
+  char Szoveg[SorKapacitas];
+  const std::size_t Hossz = ElemSorIr(Elem, Eredet.Szam, Szoveg);
+  Ki.EredettelHozzafuz(Eredet, std::string_view(Szoveg, Hossz));
   ++Futas.SorDb;
 }
 

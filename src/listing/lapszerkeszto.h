@@ -8,6 +8,7 @@
 // It keeps the page counters SorDb and LapDb of the run state.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,15 @@ namespace lista {
 // The header line, 77 characters.
 const std::string& FejlecSor();
 
+// Room for any line the composer writes (a record line with a 64-bit
+// figure is at most 88 bytes).
+inline constexpr std::size_t SorKapacitas = 128;
+// A record's line, showing Fizu as its salary figure, written to Sor (room
+// for SorKapacitas bytes); returns its length.
+std::size_t ElemSorIr(const adat::TElem& Elem, std::int64_t Fizu, char* Sor);
+// A page's last line, its number centred, written to Sor; returns its length.
+std::size_t LapszamSorIr(std::uint64_t Lapszam, char* Sor);
+
 class TLapszerkeszto {
  public:
   // Fails with THibasLaphossz unless Laphossz is within MinLaphossz..100.
@@ -31,14 +41,18 @@ class TLapszerkeszto {
   void Fejlec();
   // Ends a page: blank lines up to line Laphossz-1, then the page number.
   void Lablec();
-  // Breaks the page if it is full, then writes the record's line.
-  void ElemKiir(const adat::TElem& Elem);
-  // The same with a salary figure of its own (a total that may exceed 32 bits).
-  void ElemKiir(const adat::TElem& Elem, std::int64_t Fizu);
+  // Breaks the page if it is full, then writes the line of the file's record
+  // number Rekord (counting from 0), Elem, with its salary.
+  void ElemKiir(const adat::TElem& Elem, std::uint64_t Rekord);
+  // The same with another salary figure (a total that may exceed 32 bits,
+  // or 0); Rekord may be NincsRekord for the empty record.
+  void ElemKiir(const adat::TElem& Elem, std::int64_t Fizu, std::uint64_t Rekord);
 
   const adat::TFutasAllapot& Allapot() const { return Futas; }
 
  private:
+  void Sor(const TSorEredet& Eredet, const adat::TElem& Elem);
+
   adat::TFutasAllapot& Futas;
   TKimenet& Ki;
 };

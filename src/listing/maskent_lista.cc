@@ -10,15 +10,18 @@
 namespace lista {
 namespace {
 
-// One page's batch: Elemek[0 .. Db-1] in file order; never more than 98.
+// One page's batch: Elemek[0 .. Db-1] in file order, the first of them the
+// file's record Elso; never more than 98.
 struct TBeLap {
   std::uint8_t Db = 0;
+  std::uint64_t Elso = 0;
   std::array<adat::TElem, 100> Elemek;
 };
 
 // Fills the batch until it holds Laphossz - 2 records or the file ends.
 void LapOlvasas(adat::TFile& Fajl, TBeLap& BeLap, std::int32_t Laphossz) {
   BeLap.Db = 0;
+  BeLap.Elso = Fajl.Hely();
   while (!Fajl.Vege() && BeLap.Db < Laphossz - 2) {
     Fajl.Olvas(BeLap.Elemek[BeLap.Db]);
     ++BeLap.Db;
@@ -28,7 +31,7 @@ void LapOlvasas(adat::TFile& Fajl, TBeLap& BeLap, std::int32_t Laphossz) {
 // Prints the batch as one page: header, its records, blank fill, page number.
 void LapKiiras(TLapszerkeszto& Lap, const TBeLap& BeLap) {
   Lap.Fejlec();
-  for (std::size_t i = 0; i < BeLap.Db; ++i) Lap.ElemKiir(BeLap.Elemek[i]);
+  for (std::size_t i = 0; i < BeLap.Db; ++i) Lap.ElemKiir(BeLap.Elemek[i], BeLap.Elso + i);
   Lap.Lablec();
 }
 

@@ -21,7 +21,7 @@ void CsoportotNyithat(const TEloreOlvaso& Olvaso) {
 
 }  // namespace
 
-TOsszegfokBejaro::TOsszegfokBejaro() { Osszegek.fill({adat::UresElem, 0}); }
+TOsszegfokBejaro::TOsszegfokBejaro() { Osszegek.fill({adat::UresElem, 0, NincsRekord}); }
 
 void TOsszegfokBejaro::Csoport(TEloreOlvaso& Olvaso, TOsszegfokFigyelo& Figyelo) {
   Figyelo.CsoportKezdes();
@@ -30,12 +30,12 @@ void TOsszegfokBejaro::Csoport(TEloreOlvaso& Olvaso, TOsszegfokFigyelo& Figyelo)
   for (std::size_t k = Szint(Olvaso.Kovetkezo()); k >= Tanszek; --k) {
     adat::TElem Nyito = Olvaso.Kovetkezo();
     Nyito.Fizu = 0;
-    Figyelo.Nyito(Nyito, static_cast<adat::TSzint>(k));
-    Osszegek[k] = {Nyito, 0};
+    Figyelo.Nyito(Nyito, static_cast<adat::TSzint>(k), Olvaso.KovetkezoHely());
+    Osszegek[k] = {Nyito, 0, Olvaso.KovetkezoHely()};
     Olvaso.Beolvas();
   }
-  Olvaso.Tagok([this, &Figyelo](const adat::TElem& Tag) {
-    Figyelo.Tag(Tag);
+  Olvaso.Tagok([this, &Figyelo, &Olvaso](const adat::TElem& Tag) {
+    Figyelo.Tag(Tag, Olvaso.KovetkezoHely());
     Osszegek[Tanszek].Osszeg += Tag.Fizu;
   });
   std::size_t Zarando = static_cast<std::size_t>(adat::TSzint::Egyetem);
@@ -45,9 +45,10 @@ void TOsszegfokBejaro::Csoport(TEloreOlvaso& Olvaso, TOsszegfokFigyelo& Figyelo)
   }
   // Bottom-up: each level's sum line, its total passed to the level above.
   for (std::size_t i = Tanszek; i <= Zarando; ++i) {
-    Figyelo.Zaras(static_cast<adat::TSzint>(i), Osszegek[i].Elem, Osszegek[i].Osszeg);
+    Figyelo.Zaras(static_cast<adat::TSzint>(i), Osszegek[i].Elem, Osszegek[i].Osszeg,
+                  Osszegek[i].Rekord);
     Osszegek[i + 1].Osszeg += Osszegek[i].Osszeg;
-    Osszegek[i] = {adat::UresElem, 0};
+    Osszegek[i] = {adat::UresElem, 0, NincsRekord};
   }
   Figyelo.CsoportVege();
 }

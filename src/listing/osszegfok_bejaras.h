@@ -19,6 +19,7 @@
 
 #include "data/elem.h"
 #include "listing/elore_olvaso.h"
+#include "listing/sor_eredet.h"
 
 namespace lista {
 
@@ -30,15 +31,19 @@ class TOsszegfokFigyelo {
 
   // A group begins.
   virtual void CsoportKezdes() = 0;
+  // Rekord is always the record's index in the file, counting from 0.
+  //
   // An opening record of the group (its salary set to 0): it opens level
   // Szint, whatever its own level.
-  virtual void Nyito(const adat::TElem& Elem, adat::TSzint Szint) = 0;
+  virtual void Nyito(const adat::TElem& Elem, adat::TSzint Szint, std::uint64_t Rekord) = 0;
   // A record joins the group, its salary added to the department's total:
   // an employee, or the file's last record whatever its level.
-  virtual void Tag(const adat::TElem& Elem) = 0;
-  // Level Szint closes: the record that opened it (UresElem when none has
-  // since the level last closed) and its total, that of the lines it sums.
-  virtual void Zaras(adat::TSzint Szint, const adat::TElem& Elem, std::int64_t Osszeg) = 0;
+  virtual void Tag(const adat::TElem& Elem, std::uint64_t Rekord) = 0;
+  // Level Szint closes: the record that opened it (UresElem, Rekord
+  // NincsRekord, when none has since the level last closed) and its total,
+  // that of the lines it sums.
+  virtual void Zaras(adat::TSzint Szint, const adat::TElem& Elem, std::int64_t Osszeg,
+                     std::uint64_t Rekord) = 0;
   // The group is complete.
   virtual void CsoportVege() = 0;
 };
@@ -56,6 +61,7 @@ class TOsszegfokBejaro {
   struct TSzintOsszeg {
     adat::TElem Elem;
     std::int64_t Osszeg = 0;
+    std::uint64_t Rekord = NincsRekord;
   };
   // The running sum of each level, indexed by TSzint: Tanszek sums the
   // current department's salaries, Kar the closed departments' totals,

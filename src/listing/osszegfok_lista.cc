@@ -14,10 +14,15 @@ class TListaFigyelo : public TOsszegfokFigyelo {
       : Egyseg(Csoport), Lap(Lapszerkeszto) {}
 
   void CsoportKezdes() override { Egyseg.Uj(); }
-  void Nyito(const adat::TElem& Elem, adat::TSzint) override { Egyseg.Hozzaad(Lap, Elem, 0); }
-  void Tag(const adat::TElem& Elem) override { Egyseg.Hozzaad(Lap, Elem); }
-  void Zaras(adat::TSzint, const adat::TElem& Elem, std::int64_t Osszeg) override {
-    Egyseg.Hozzaad(Lap, Elem, Osszeg);
+  void Nyito(const adat::TElem& Elem, adat::TSzint, std::uint64_t Rekord) override {
+    Egyseg.Hozzaad(Lap, Elem, 0, Rekord);
+  }
+  void Tag(const adat::TElem& Elem, std::uint64_t Rekord) override {
+    Egyseg.Hozzaad(Lap, Elem, Rekord);
+  }
+  void Zaras(adat::TSzint, const adat::TElem& Elem, std::int64_t Osszeg,
+             std::uint64_t Rekord) override {
+    Egyseg.Hozzaad(Lap, Elem, Osszeg, Rekord);
   }
   // Breaks the page when SorDb + Db + 1 > Laphossz: a group that ends
   // exactly on the page's last record line stays.

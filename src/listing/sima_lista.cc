@@ -14,7 +14,7 @@ void SimaLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimene
   adat::TElem Elem;
   while (!Fajl.Vege()) {
     Fajl.Olvas(Elem);
-    Lap.ElemKiir(Elem);
+    Lap.ElemKiir(Elem, Fajl.Hely() - 1);
   }
   Fajl.Lezar();
   Lap.Lablec();

@@ -61,7 +61,7 @@ TEST_F(LapszerkesztoTest, ElevenRecordsAtPageLength8) {
   std::vector<std::string> Sorok;
   for (int i = 1; i <= 11; ++i) {
     const TElem Elem = teszt::Dolgozo("D" + std::to_string(i), 20000);
-    Szerkeszto.ElemKiir(Elem);
+    Szerkeszto.ElemKiir(Elem, i - 1);
     Sorok.push_back(Kimenet.Sorok.back());
   }
   Szerkeszto.Lablec();
@@ -79,7 +79,7 @@ TEST_F(LapszerkesztoTest, SixRecordsAtPageLength8FillOnePage) {
   auto& Szerkeszto = Lap(8);
   Szerkeszto.ListaKezdes();
   Szerkeszto.Fejlec();
-  for (int i = 0; i < 6; ++i) Szerkeszto.ElemKiir(teszt::Dolgozo("D", 1));
+  for (int i = 0; i < 6; ++i) Szerkeszto.ElemKiir(teszt::Dolgozo("D", 1), i);
   Szerkeszto.Lablec();
   ASSERT_EQ(Kimenet.Sorok.size(), 8u);
   EXPECT_EQ(Kimenet.Sorok[6][0], ' ');
@@ -99,7 +99,7 @@ TEST_P(ElemSorTest, LineLayoutAndSalaryRule) {
   auto& Szerkeszto = Lap(20);
   Szerkeszto.ListaKezdes();
   Szerkeszto.Fejlec();
-  Szerkeszto.ElemKiir(GetParam().Elem);
+  Szerkeszto.ElemKiir(GetParam().Elem, 0);
   EXPECT_EQ(teszt::U(Kimenet.Sorok.back()), GetParam().Vart);
 }
 
@@ -131,8 +131,8 @@ TEST_F(LapszerkesztoTest, LineWidths) {
   auto& Szerkeszto = Lap(20);
   Szerkeszto.ListaKezdes();
   Szerkeszto.Fejlec();
-  Szerkeszto.ElemKiir(teszt::Dolgozo("Élő Ágota", 77000));
-  Szerkeszto.ElemKiir(teszt::Tanszek("Számitástudományi"));
+  Szerkeszto.ElemKiir(teszt::Dolgozo("Élő Ágota", 77000), 0);
+  Szerkeszto.ElemKiir(teszt::Tanszek("Számitástudományi"), 1);
   EXPECT_EQ(Kimenet.Sorok[1].size(), 77u);  // accented letters are one byte each
   EXPECT_EQ(Kimenet.Sorok[2].size(), 68u);
 }
@@ -141,9 +141,9 @@ TEST_F(LapszerkesztoTest, WideTotalsArePrintedInFull) {
   auto& Szerkeszto = Lap(20);
   Szerkeszto.ListaKezdes();
   Szerkeszto.Fejlec();
-  Szerkeszto.ElemKiir(teszt::Tanszek("T"), 5000000000LL);
+  Szerkeszto.ElemKiir(teszt::Tanszek("T"), 5000000000LL, 0);
   EXPECT_EQ(Kimenet.Sorok.back().substr(68), "5000000000");
-  Szerkeszto.ElemKiir(teszt::Tanszek("T"), 0);
+  Szerkeszto.ElemKiir(teszt::Tanszek("T"), 0, 1);
   EXPECT_EQ(Kimenet.Sorok.back().size(), 68u);
 }
 

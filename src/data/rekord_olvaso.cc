@@ -1,0 +1,62 @@
+#include "data/rekord_olvaso.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "data/fajl_hiba.h"
+
+namespace adat {
+
+TRekordOlvaso::TRekordOlvaso(const std::string& Ut) : Utvonal(Ut) {
+  Leiro = TLeiro(::open(Utvonal.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!Leiro.Nyitva()) throw TFajlHiba(RendszerHibaSzoveg(errno, Utvonal), Utvonal);
+  struct stat Adatok {};
+  if (::fstat(Leiro.Get(), &Adatok) != 0) {
+    throw TFajlHiba(RendszerHibaSzoveg(errno, Utvonal), Utvonal);
+  }
+  if (!S_ISREG(Adatok.st_mode)) throw TFajlHiba(RendszerHibaSzoveg(EACCES, Utvonal), Utvonal);
+}
+
+TElem TRekordOlvaso::Rekord(std::uint64_t Index) {
+  const std::uint64_t Elso = Index - Index % BlokkRekord;
+  const TBlokk& Talalt = Blokk(Elso);
+  const std::uint64_t Hely = Index - Elso;
+  if (Hely >= Talalt.Db) return UresElem;
+  TElem Elem = ElemDekodol(Talalt.Adat.get() + Hely * ElemMeret);
+  // A record changed on the disk since the listing read it may be invalid:
+  // its texts are cut to their fields (TSzovegMezo::Szoveg) when shown.
+  return Elem;
+}
+
+const TRekordOlvaso::TBlokk& TRekordOlvaso::Blokk(std::uint64_t Elso) {
+  ++Ora;
+  for (TBlokk& Blokk : Blokkok) {
+    if (Blokk.Elso == Elso) {
+      Blokk.Hasznalat = Ora;
+      return Blokk;
+    }
+  }
+  TBlokk& Regi = *std::min_element(Blokkok.begin(), Blokkok.end(),
+                                   [](const TBlokk& a, const TBlokk& b) { return a.Hasznalat < b.Hasznalat; });
+  if (!Regi.Adat) Regi.Adat = std::make_unique_for_overwrite<unsigned char[]>(BlokkRekord * ElemMeret);
+  Regi.Elso = Elso;
+  Regi.Hasznalat = Ora;
+  std::size_t Olvasott = 0;
+  const std::size_t Kell = BlokkRekord * ElemMeret;
+  const auto Kezdet = static_cast<off_t>(Elso * ElemMeret);
+  while (Olvasott < Kell) {
+    const ssize_t Most = ::pread(Leiro.Get(), Regi.Adat.get() + Olvasott, Kell - Olvasott,
+                                 Kezdet + static_cast<off_t>(Olvasott));
+    if (Most < 0 && errno == EINTR) continue;
+    if (Most <= 0) break;  // the end, or a failure: what was read stays
+    Olvasott += static_cast<std::size_t>(Most);
+  }
+  Regi.Db = Olvasott / ElemMeret;
+  return Regi;
+}
+
+}  // namespace adat

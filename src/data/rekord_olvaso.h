@@ -1,0 +1,47 @@
+// Records of a data file read by their index, in any order: what a listing
+// kept as a line index reads to make a line again. Reads go through a few
+// cached blocks, so a run of neighbouring records (the lines in sight, a
+// search from one line to the next) costs one read a block.
+//
+// The file is the one opened at construction: renamed over or removed
+// meanwhile, its records stay readable. A record past the file's end (the
+// file cut short meanwhile) reads as the empty record, never as a failure.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/elem.h"
+#include "data/leiro.h"
+
+namespace adat {
+
+class TRekordOlvaso {
+ public:
+  // Opens the data file at Utvonal for reading; fails as TFile's opening does.
+  explicit TRekordOlvaso(const std::string& Utvonal);
+
+  // Record Index (counting from 0).
+  TElem Rekord(std::uint64_t Index);
+
+ private:
+  static constexpr std::size_t BlokkRekord = 862;  // 65,512 bytes
+  static constexpr std::size_t BlokkDb = 4;
+  struct TBlokk {
+    std::uint64_t Elso = UINT64_MAX;  // the index of its first record; UINT64_MAX: empty
+    std::size_t Db = 0;               // whole records in it
+    std::unique_ptr<unsigned char[]> Adat;
+    std::uint64_t Hasznalat = 0;  // when it was last used
+  };
+
+  const TBlokk& Blokk(std::uint64_t Elso);
+
+  TLeiro Leiro;
+  std::string Utvonal;
+  std::array<TBlokk, BlokkDb> Blokkok;
+  std::uint64_t Ora = 0;
+};
+
+}  // namespace adat

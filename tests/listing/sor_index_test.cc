@@ -1,0 +1,218 @@
+// The line index: every line it makes again is the line the listing wrote,
+// for every style, page length and file (hand-made, generated, broken), also
+// while the listing is still being written.
+#include "listing/sor_index.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/fajl_hiba.h"
+#include "data/generalas.h"
+#include "data/rekord_olvaso.h"
+#include "data/veletlen.h"
+#include "listing/lista_stilusok.h"
+#include "support/ideiglenes_mappa.h"
+#include "support/rekordok.h"
+#include "support/sor_lista.h"
+
+namespace {
+
+struct TListazas {
+  std::vector<std::string> Sorok;  // what the listing wrote
+  bool Hibas = false;              // it ended in a failure
+};
+
+// Runs the listing into Kimenet; a failure ends it as it ends a command.
+bool Listaz(const lista::TListaStilus& Stilus, const std::string& Ut, std::int32_t Laphossz,
+            lista::TKimenet& Kimenet) {
+  adat::TFutasAllapot Allapot;
+  Allapot.Laphossz = Laphossz;
+  try {
+    Stilus.Listazo(Ut, Allapot, Kimenet);
+    return false;
+  } catch (const adat::THiba&) {
+    return true;
+  }
+}
+
+std::vector<std::string> Indexbol(const lista::TSorIndex& Index, const std::string& Ut) {
+  std::vector<std::string> Sorok;
+  if (Index.SorDb() == 0) return Sorok;
+  adat::TRekordOlvaso Olvaso(Ut);
+  Index.Sorok(0, Index.SorDb(), Olvaso,
+              [&](std::uint64_t, std::string_view Sor) { Sorok.emplace_back(Sor); });
+  return Sorok;
+}
+
+class SorIndexTest : public ::testing::Test {
+ protected:
+  // Every style at page lengths 8, 20 and 100: the index gives the listing's
+  // lines, one by one and in a run, and as many as the listing wrote before
+  // a failure.
+  void Osszevet(const std::string& Ut) {
+    for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+      for (const std::int32_t Laphossz : {8, 20, 100}) {
+        SCOPED_TRACE(std::string(Stilus.Kulcsszo) + " " + std::to_string(Laphossz) + " " + Ut);
+        teszt::TSorLista Vart;
+        const bool Hibas = Listaz(Stilus, Ut, Laphossz, Vart);
+        lista::TSorIndex Index;
+        EXPECT_EQ(Listaz(Stilus, Ut, Laphossz, Index), Hibas);
+        Index.Kozzetesz();
+        ASSERT_EQ(Indexbol(Index, Ut), Vart.Sorok);
+        if (Vart.Sorok.empty()) continue;
+        // Lines asked for one at a time, from the end backwards.
+        adat::TRekordOlvaso Olvaso(Ut);
+        for (std::size_t i = Vart.Sorok.size(); i-- > 0;) {
+          std::string Sor;
+          Index.Sor(i, Olvaso, Sor);
+          ASSERT_EQ(Sor, Vart.Sorok[i]) << i;
+        }
+        std::size_t Leghosszabb = 0;
+        for (const std::string& Sor : Vart.Sorok) Leghosszabb = std::max(Leghosszabb, Sor.size());
+        EXPECT_EQ(Index.Leghosszabb(), Leghosszabb);
+      }
+    }
+  }
+
+  teszt::TIdeiglenesMappa Mappa;
+};
+
+TEST_F(SorIndexTest, MakesAgainEveryLineOfHandMadeFiles) {
+  // clang-format off
+  const char* Vazak[] = {
+      "EKTDDKTDDDTD",   // the generator's shape
+      "D", "T", "E", "DDD", "TDDTD",
+      "EKTDDEKTD",      // a second university
+      "DDTDKTD",        // employees before any department
+      "EKTDDKT",        // a department without employees at the end
+      "EK",             // the file ends inside a group's opening records
+      "EKTDUD",         // an empty-level record among employees
+      "UKTD",           // an empty-level record where a group begins
+  };
+  // clang-format on
+  for (const char* Vaz : Vazak) {
+    const std::string Ut = Mappa / (std::string(Vaz) + ".dat");
+    teszt::FajlIr(Ut, teszt::Vaz(Vaz));
+    Osszevet(Ut);
+  }
+}
+
+TEST_F(SorIndexTest, MakesAgainEveryLineOfGeneratedAndLargeFiles) {
+  adat::TVeletlen Veletlen;
+  for (const std::int32_t Laphossz : {8, 20, 100}) {
+    const std::string Ut = Mappa / ("generalt" + std::to_string(Laphossz) + ".dat");
+    adat::TFutasAllapot Allapot;
+    Allapot.Laphossz = Laphossz;
+    adat::Generalas(Ut, Allapot, Veletlen);
+    Osszevet(Ut);
+  }
+  // A department longer than any page, and totals beyond 32 bits.
+  std::vector<adat::TElem> Nagy = teszt::Vaz("EKT");
+  for (int i = 0; i < 250; ++i) Nagy.push_back(teszt::Dolgozo("N" + std::to_string(i), 2147483647));
+  teszt::FajlIr(Mappa / "nagy.dat", Nagy);
+  Osszevet(Mappa / "nagy.dat");
+}
+
+TEST_F(SorIndexTest, KeepsTheLinesBeforeAnInvalidRecordOrAFragment) {
+  std::string Bajtok = teszt::Bajtok(teszt::Vaz("EKTDDTDDD"));
+  std::string Hibas = Bajtok;
+  Hibas[6 * 76 + 4] = 29;  // a name one byte longer than its field
+  teszt::FajlIr(Mappa / "hibas.dat", Hibas);
+  Osszevet(Mappa / "hibas.dat");
+  teszt::FajlIr(Mappa / "toredek.dat", Bajtok + std::string(40, 'x'));
+  Osszevet(Mappa / "toredek.dat");
+  teszt::FajlIr(Mappa / "ures.dat", "");
+  Osszevet(Mappa / "ures.dat");
+}
+
+TEST_F(SorIndexTest, MakesAgainEveryLineOfTheFuzzCorpus) {
+  for (const auto& Bejegyzes : std::filesystem::directory_iterator(ADAT_FUZZ_KORPUSZ)) {
+    Osszevet(Bejegyzes.path().string());
+  }
+}
+
+TEST_F(SorIndexTest, AFileCutShortLaterShowsEmptyRecordsAndNeverFails) {
+  const std::string Ut = Mappa / "vagott.dat";
+  teszt::FajlIr(Ut, teszt::Vaz("EKTDDD"));
+  lista::TSorIndex Index;
+  Listaz(lista::Stilus(lista::TStilus::Sima), Ut, 20, Index);
+  Index.Kozzetesz();
+  std::filesystem::resize_file(Ut, 2 * 76);
+  const std::vector<std::string> Sorok = Indexbol(Index, Ut);
+  ASSERT_EQ(Sorok.size(), 20u);
+  // Every record from the third on is gone: each shows as the empty record.
+  EXPECT_EQ(Sorok[4], " |                            |                          |         |");
+  EXPECT_EQ(Sorok[6], Sorok[4]);
+}
+
+// The window reads the index while a worker writes it: whatever a reader
+// gets of the published lines is the listing's line.
+TEST_F(SorIndexTest, ReadersGetFinishedLinesWhileTheListingIsWritten) {
+  const std::string Ut = Mappa / "kozben.dat";
+  std::vector<adat::TElem> Elemek = teszt::Vaz("EKT");
+  for (int i = 0; i < 30000; ++i) {
+    Elemek.push_back(i % 9 == 0 ? teszt::Tanszek("T" + std::to_string(i))
+                                : teszt::Dolgozo("D" + std::to_string(i), i));
+  }
+  teszt::FajlIr(Ut, Elemek);
+  teszt::TSorLista Vart;
+  const lista::TListaStilus& Stilus = lista::Stilus(lista::TStilus::Osszegfok);
+  ASSERT_FALSE(Listaz(Stilus, Ut, 20, Vart));
+
+  lista::TSorIndex Index;
+  std::atomic<bool> Kesz = false;
+  std::thread Iro([&] {
+    Listaz(Stilus, Ut, 20, Index);
+    Index.Kozzetesz();
+    Kesz = true;
+  });
+  adat::TRekordOlvaso Olvaso(Ut);
+  std::mt19937 Kocka(7);
+  std::size_t Olvasott = 0;
+  std::uint64_t Latott = 0;
+  while (!Kesz || Latott < Index.SorDb()) {
+    const std::uint64_t Db = Index.SorDb();
+    ASSERT_GE(Db, Latott);  // lines are only ever added
+    Latott = Db;
+    if (Db == 0) continue;
+    const std::uint64_t i = std::uniform_int_distribution<std::uint64_t>(0, Db - 1)(Kocka);
+    std::string Sor;
+    Index.Sor(i, Olvaso, Sor);
+    ASSERT_EQ(Sor, Vart.Sorok[i]) << i;
+    ++Olvasott;
+  }
+  Iro.join();
+  EXPECT_GT(Olvasott, 0u);
+  EXPECT_EQ(Index.SorDb(), Vart.Sorok.size());
+}
+
+// A line costs at most 16 bytes whatever the style: the window keeps a
+// hundred-million-record listing in the memory a text of it would need for
+// a few million.
+TEST_F(SorIndexTest, ALineCostsAtMostSixteenBytes) {
+  const std::string Ut = Mappa / "sok.dat";
+  adat::TVeletlen Veletlen;
+  adat::TFutasAllapot Allapot;
+  std::vector<adat::TElem> Elemek;
+  // Small departments, as many as records allow: the most sum lines a record.
+  Elemek = teszt::Vaz("EK");
+  for (int i = 0; i < 60000; ++i) Elemek.push_back(i % 3 == 0 ? teszt::Tanszek("T") : teszt::Dolgozo("D", 1));
+  teszt::FajlIr(Ut, Elemek);
+  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+    for (const std::int32_t Laphossz : {8, 100}) {
+      lista::TSorIndex Index;
+      ASSERT_FALSE(Listaz(Stilus, Ut, Laphossz, Index));
+      Index.Kozzetesz();
+      EXPECT_LE(Index.Foglalas(), 16 * Index.SorDb() + sizeof(void*) * 4096)
+          << Stilus.Kulcsszo << " " << Laphossz;
+    }
+  }
+}
+
+}  // namespace
