@@ -40,9 +40,11 @@ const TRekordOlvaso::TBlokk& TRekordOlvaso::Blokk(std::uint64_t Elso) {
       return Blokk;
     }
   }
-  TBlokk& Regi = *std::min_element(Blokkok.begin(), Blokkok.end(),
-                                   [](const TBlokk& a, const TBlokk& b) { return a.Hasznalat < b.Hasznalat; });
-  if (!Regi.Adat) Regi.Adat = std::make_unique_for_overwrite<unsigned char[]>(BlokkRekord * ElemMeret);
+  TBlokk& Regi =
+      *std::min_element(Blokkok.begin(), Blokkok.end(),
+                        [](const TBlokk& a, const TBlokk& b) { return a.Hasznalat < b.Hasznalat; });
+  if (!Regi.Adat)
+    Regi.Adat = std::make_unique_for_overwrite<unsigned char[]>(BlokkRekord * ElemMeret);
   Regi.Elso = Elso;
   Regi.Hasznalat = Ora;
   std::size_t Olvasott = 0;

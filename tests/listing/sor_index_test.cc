@@ -202,7 +202,8 @@ TEST_F(SorIndexTest, ALineCostsAtMostSixteenBytes) {
   std::vector<adat::TElem> Elemek;
   // Small departments, as many as records allow: the most sum lines a record.
   Elemek = teszt::Vaz("EK");
-  for (int i = 0; i < 60000; ++i) Elemek.push_back(i % 3 == 0 ? teszt::Tanszek("T") : teszt::Dolgozo("D", 1));
+  for (int i = 0; i < 60000; ++i)
+    Elemek.push_back(i % 3 == 0 ? teszt::Tanszek("T") : teszt::Dolgozo("D", 1));
   teszt::FajlIr(Ut, Elemek);
   for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
     for (const std::int32_t Laphossz : {8, 100}) {
