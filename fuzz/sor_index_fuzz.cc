@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "lapok_ellenorzese.h"
 #include "data/fajl_hiba.h"
 #include "data/rekord_olvaso.h"
+#include "lapok_ellenorzese.h"
 #include "lista_futtatas.h"
 #include "listing/lista_stilusok.h"
 #include "listing/sor_index.h"
@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
       } catch (const adat::TFajlHiba&) {
       }
       Index.Kozzetesz();
-      fuzz::Elvar(Index.SorDb() == Vart.Sorok.size(), "az index annyi sort tart, amennyit a lista írt");
+      fuzz::Elvar(Index.SorDb() == Vart.Sorok.size(),
+                  "az index annyi sort tart, amennyit a lista írt");
       if (Vart.Sorok.empty()) continue;
       adat::TRekordOlvaso Olvaso(Ut);
       Index.Sorok(0, Index.SorDb(), Olvaso, [&](std::uint64_t i, std::string_view Sor) {
