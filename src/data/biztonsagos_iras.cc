@@ -114,7 +114,11 @@ TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti)
     // A descriptor we hold: written through, if it was opened for writing.
     const int Jelzok = ::fcntl(Cel.Sajat.Get(), F_GETFL);
     if (Jelzok < 0) Hiba(errno);
-    if ((Jelzok & O_ACCMODE) == O_RDONLY || (Jelzok & O_PATH) != 0) Hiba(EBADF);
+    if ((Jelzok & O_ACCMODE) == O_RDONLY || (Jelzok & O_PATH) != 0) {
+      throw TFajlHiba(OkkalEgyutt(HozzaferesMegtagadva,
+                                  "a le\xEDr\xF3 csak olvas\xE1sra nyitott"),  // leíró, olvasásra
+                      Utvonal);
+    }
     Fajl = std::move(Cel.Sajat);
     IrasMod = TIrasMod::Leiron;
     return;

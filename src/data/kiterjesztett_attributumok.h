@@ -12,8 +12,8 @@
 namespace adat {
 
 struct TAttributumHiba {
-  int Hibakod = 0;   // 0: everything needed was copied; else the errno value
-  std::string Nev;   // the attribute that could not be copied; empty: none could be listed
+  int Hibakod = 0;  // 0: everything needed was copied; else the errno value
+  std::string Nev;  // the attribute that could not be copied; empty: none could be listed
 };
 
 // From the file open as Forras to the file open as Cel (any access mode).

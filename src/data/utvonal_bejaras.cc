@@ -22,10 +22,13 @@ constexpr int MaxLinkSzam = 40;
 // Why a link is not followed (Windows-1250).
 constexpr const char* IdegenLinkOk =
     "nem k\xF6vetem: idegen szimbolikus link ragad\xF3s, mindenki \xE1ltal \xEDrhat\xF3 "
-    "mapp\xE1" "ban";  // követem, ragadós, által, írható, mappában
+    "mapp\xE1"
+    "ban";  // követem, ragadós, által, írható, mappában
 constexpr const char* LetrehozoLinkOk =
-    "nem hozok l\xE9tre f\xE1jlt ragad\xF3s, mindenki \xE1ltal \xEDrhat\xF3 mapp\xE1" "ban "
-    "\xE1ll\xF3 szimbolikus linken \xE1t";  // létre, fájlt, ragadós, által, írható, mappában, álló, át
+    "nem hozok l\xE9tre f\xE1jlt ragad\xF3s, mindenki \xE1ltal \xEDrhat\xF3 mapp\xE1"
+    "ban "
+    "\xE1ll\xF3 szimbolikus linken \xE1t";  // létre, fájlt, ragadós, által, írható, mappában, álló,
+                                            // át
 
 [[noreturn]] void Hiba(int Hibakod, const std::string& Ut) {
   // A missing name here is always a folder on the way (a missing final name
@@ -98,7 +101,8 @@ TLeiro Gyoker() { return TLeiro(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)); 
 TUtvonalCel UtvonalFeloldas(const std::string& Ut, TVegsoLink Vegso) {
   TUtvonalCel Cel;
   if (Ut.empty()) throw TFajlHiba(FajlNemTalalhato, Ut);
-  TLeiro Itt = Ut.starts_with('/') ? Gyoker() : TLeiro(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  TLeiro Itt =
+      Ut.starts_with('/') ? Gyoker() : TLeiro(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!Itt.Nyitva()) Hiba(errno, Ut);
   std::vector<std::string> Verem;
   Nevekre(Ut, Verem);

@@ -37,9 +37,9 @@ struct TUtvonalCel {
   // that name: never a link that was to be followed.
   TLeiro Mappa;
   std::string Nev;
-  bool Letezik = false;       // an entry of that name exists (or Sajat is set)
-  struct stat Adatok {};      // then its lstat (for Sajat: its fstat)
-  bool MappaKell = false;     // the path ends in "/": only a folder will do
+  bool Letezik = false;    // an entry of that name exists (or Sajat is set)
+  struct stat Adatok {};   // then its lstat (for Sajat: its fstat)
+  bool MappaKell = false;  // the path ends in "/": only a folder will do
 };
 
 enum class TVegsoLink {
