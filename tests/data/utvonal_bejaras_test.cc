@@ -64,8 +64,9 @@ TEST_F(UtvonalBejarasTest, EveryNameOfAHeldDescriptorGivesThatDescriptor) {
   std::filesystem::create_symlink("/proc/self/fd/" + Szam, Ut("ki"));
   std::filesystem::create_symlink("ki", Ut("ki2"));  // a chain of our own links
   for (const std::string& Nev :
-       {"/proc/self/fd/" + Szam, "/dev/fd/" + Szam, "/proc/" + std::to_string(::getpid()) + "/fd/" + Szam,
-        "/proc/thread-self/fd/" + Szam, "/proc/self/../self/fd/" + Szam, Ut("ki"), Ut("ki2")}) {
+       {"/proc/self/fd/" + Szam, "/dev/fd/" + Szam,
+        "/proc/" + std::to_string(::getpid()) + "/fd/" + Szam, "/proc/thread-self/fd/" + Szam,
+        "/proc/self/../self/fd/" + Szam, Ut("ki"), Ut("ki2")}) {
     SCOPED_TRACE(Nev);
     const TUtvonalCel Cel = UtvonalFeloldas(Nev);
     ASSERT_TRUE(Cel.Sajat.Nyitva());
@@ -81,8 +82,8 @@ TEST_F(UtvonalBejarasTest, EveryNameOfAHeldDescriptorGivesThatDescriptor) {
 }
 
 TEST_F(UtvonalBejarasTest, TheStandardNamesAreTheStandardDescriptors) {
-  for (const auto& [Nev, Szam] : {std::pair{"/dev/stdin", 0}, std::pair{"/dev/stdout", 1},
-                                  std::pair{"/dev/stderr", 2}}) {
+  for (const auto& [Nev, Szam] :
+       {std::pair{"/dev/stdin", 0}, std::pair{"/dev/stdout", 1}, std::pair{"/dev/stderr", 2}}) {
     SCOPED_TRACE(Nev);
     struct stat Nyitott {};
     if (::fstat(Szam, &Nyitott) != 0) continue;  // closed here
@@ -135,7 +136,7 @@ TEST_F(UtvonalBejarasTest, LinksInStickyFoldersFollowTheProtectedSymlinksRule) {
   Linket("../cel.txt", "felzart/idegen", Senki);
 
   const std::vector<std::string> Nevek = {
-      "ragados/idegen", "ragados/sajat",  "ragados/lelogo",  "ragados/mappa/cel.txt",
+      "ragados/idegen", "ragados/sajat",  "ragados/lelogo", "ragados/mappa/cel.txt",
       "senkie/idegen",  "nyitott/idegen", "nyitott/lelogo", "felzart/idegen"};
   const auto Mindet = [&] {
     std::string Szoveg;
