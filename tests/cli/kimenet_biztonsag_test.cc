@@ -63,25 +63,22 @@ TEST_P(KimenetBiztonsagTest, Row) {
 #define NAPLO "printf 'LINE1 important\\n' > log.txt && "
 // A folder that takes no new file, with an old PDF anyone may write: a PDF
 // there is written in place.
-#define HELYBEN                                                                              \
+#define HELYBEN                                                                           \
   ADAT "\"$CLI\" lista sima --pdf regi.pdf z.dat && mkdir ro && cp regi.pdf ro/t.pdf && " \
        "chmod 666 ro/t.pdf && chmod 555 ro && stat -c %i ro/t.pdf > inode"
 #define HELYBEN_MARAD "cmp ro/t.pdf regi.pdf && [ \"$(ls -A ro)\" = t.pdf ]"
 // A sticky folder open to all (/tmp), root's, with links of "nobody" in it
 // to a secret file of root's and to a file not yet there.
 #define KOZOS                                                                                 \
-  ADAT "mkdir -m 1777 kozos && mkdir -m 700 aldozat && echo titok > aldozat/titok.conf && " \
+  ADAT "mkdir -m 1777 kozos && mkdir -m 700 aldozat && echo titok > aldozat/titok.conf && "   \
        "chmod 600 aldozat/titok.conf && ln -s \"$PWD/aldozat/titok.conf\" kozos/jelentes && " \
-       "ln -s \"$PWD/aldozat/uj\" kozos/lelogo && ln -s \"$PWD/aldozat/uj2\" kozos/sajat && "  \
+       "ln -s \"$PWD/aldozat/uj\" kozos/lelogo && ln -s \"$PWD/aldozat/uj2\" kozos/sajat && " \
        "{ [ \"$(id -u)\" != 0 ] || chown -h nobody kozos/jelentes kozos/lelogo; }"
-#define ALDOZAT_EP "[ \"$(cat aldozat/titok.conf)\" = titok ] && [ \"$(ls -A aldozat)\" = titok.conf ]"
+#define ALDOZAT_EP \
+  "[ \"$(cat aldozat/titok.conf)\" = titok ] && [ \"$(ls -A aldozat)\" = titok.conf ]"
 #define IDEGEN_LINK                                                                          \
   "Access denied (nem követem: idegen szimbolikus link ragadós, mindenki által írható " \
   "mappában)\n"
-// Each command on a terminal (script gives it one), with its exit status.
-#define TERMINALON(Parancs) \
-  "script -qec '" Parancs "' /dev/null; echo \" $?\"; "
-
 INSTANTIATE_TEST_SUITE_P(
     Sorok, KimenetBiztonsagTest,
     ::testing::Values(
@@ -222,14 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
              "&& ! setpriv --reuid=1 --regid=100 --clear-groups cat f.csv 2> /dev/null"},
         // --- No binary output on a terminal ---------------------------------
         // Whatever the name: standard output on one, /dev/tty, /dev/stdout.
+        // Each command runs on a terminal of its own (script gives it one);
+        // its exit status follows what it said.
         TSor{"NoPictureOrPdfOnATerminal", ADAT "true",
-             "command -v script > /dev/null || exit 99; " TERMINALON(
-                 "\"$CLI\" kimutatas -f png -o /dev/tty z.dat") TERMINALON("\"$CLI\" kimutatas -f "
-                                                                            "png -o /dev/stdout "
-                                                                            "z.dat")
-                 TERMINALON("\"$CLI\" lista sima --pdf /dev/tty z.dat") TERMINALON(
-                     "\"$CLI\" lista sima --pdf - z.dat") TERMINALON("\"$CLI\" lista sima --pdf "
-                                                                     "/dev/stdout z.dat"),
+             "command -v script > /dev/null || exit 99; for c in 'kimutatas -f png -o /dev/tty' "
+             "'kimutatas -f png -o /dev/stdout' 'lista sima --pdf /dev/tty' 'lista sima --pdf -' "
+             "'lista sima --pdf /dev/stdout'; do script -qec \"\\\"$CLI\\\" $c z.dat\" /dev/null; "
+             "echo \" $?\"; done",
              0,
              "adatfeldolgozas-cli: a PNG-kép bináris adat, terminálra nem írom: irányítsa fájlba, "
              "vagy adja meg a --celfajl kapcsolót\r\n 1\n"
