@@ -119,6 +119,9 @@ TUtvonalCel UtvonalFeloldas(const std::string& Ut, TVegsoLink Vegso) {
     if (::fstatat(Itt.Get(), Nev.c_str(), &Adatok, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT || !Utolso) Hiba(errno, Ut);
       if (RagadosLinken) LinkHiba(LetrehozoLinkOk, Ut);
+      // Nothing can be made in /proc: a descriptor not open (/dev/stdout
+      // when standard output is closed) is simply not there.
+      if (ProcMappa(Itt.Get())) throw TFajlHiba(FajlNemTalalhato, Ut);
       Cel.Mappa = std::move(Itt);
       Cel.Nev = Nev;
       Cel.MappaKell = MappaKell;

@@ -108,6 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
              "\"$CLI\" lista sima --pdf - z.dat >> z.dat", 1, "",
              "adatfeldolgozas-cli: /dev/stdout: a célfájl maga az adatfájl; nem írok bele\n",
              "cmp z.dat regi.dat"},
+        // A closed descriptor is no file, and none is made for it; one open
+        // for reading only is not written to.
+        TSor{"ADescriptorClosedOrReadOnlyIsRefused", ADAT "echo regi > regi.txt",
+             "\"$CLI\" lista sima --pdf - z.dat >&-; "
+             "\"$CLI\" kimutatas -o /dev/stdin z.dat < regi.txt",
+             1, "",
+             "adatfeldolgozas-cli: /dev/stdout: File not found\n"
+             "adatfeldolgozas-cli: /dev/stdin: Access denied (a leíró csak olvasásra nyitott)\n",
+             "[ \"$(cat regi.txt)\" = regi ] && [ \"$(ls -A)\" = \"$(printf 'regi.txt\\nz.dat')\" "
+             "]"},
         TSor{"AnEncodingWithAPdfIsAUsageError", ADAT "true",
              "\"$CLI\" lista sima -k cp1250 --pdf x.pdf z.dat", 2, "",
              "adatfeldolgozas-cli: a(z) -k kapcsoló a --pdf mellett nem hat (a PDF-nek nincs "

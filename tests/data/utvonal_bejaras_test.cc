@@ -77,8 +77,8 @@ TEST_F(UtvonalBejarasTest, EveryNameOfAHeldDescriptorGivesThatDescriptor) {
   // Whether anything is there: the link itself, not followed.
   EXPECT_EQ(Hova(Ut("ki"), TVegsoLink::NemKovet), "+ki");
   ::close(Leiro);
-  // A number we do not hold names nothing (as the kernel says).
-  EXPECT_EQ(Hova("/proc/self/fd/" + Szam), "-" + Szam);
+  // A number we do not hold names nothing, and nothing can be made there.
+  EXPECT_EQ(Hova("/proc/self/fd/" + Szam), "File not found");
 }
 
 TEST_F(UtvonalBejarasTest, TheStandardNamesAreTheStandardDescriptors) {
