@@ -10,6 +10,8 @@ CSOMAGOK=(
   libgtest-dev libgmock-dev          # GoogleTest
   libbenchmark-dev                   # Google Benchmark (bench/)
   util-linux                         # setpriv: permission tests run as "nobody"
+  acl                                # setfacl, getfacl: a replaced file keeps its ACL (tests/cli)
+  bsdutils                           # script: the tests give a command a terminal of its own
   clang libclang-rt-14-dev           # libFuzzer: the fuzz targets (fuzz/)
   qt6-base-dev                       # Qt 6 Widgets and Print Support: the window programs (src/ui);
                                      # libqt6gui6 holds the xcb and offscreen platform plugins

@@ -30,7 +30,7 @@ void KodolasBeallit(TParancs& Parancs, const std::string& Szoveg) {
 
 void PdfBeallit(TParancs& Parancs, const std::string& Szoveg) {
   if (Szoveg.empty()) throw THasznalatiHiba("a --pdf kapcsolóhoz fájlnév kell");
-  Parancs.Pdf = Szoveg;
+  Parancs.Pdf = Szoveg == "-" ? SzabvanyosKimenetUt : Szoveg;  // "-": standard output
 }
 
 void FormatumBeallit(TParancs& Parancs, const std::string& Szoveg) {
@@ -62,7 +62,7 @@ constexpr TKapcsolo Tabla[] = {
     {"kodolas", 'k', Parancsban(TMuvelet::Lista), "utf8|cp1250", "a kiírt sorok kódolása",
      KodolasBeallit},
     {"pdf", '\0', Parancsban(TMuvelet::Lista), "KIMENET.pdf",
-     "a lista PDF-be, listaoldalanként egy lap", PdfBeallit},
+     "a lista PDF-be (-: a szabványos kimenet)", PdfBeallit},
     {"formatum", 'f', Parancsban(TMuvelet::Kimutatas), "szoveg|csv|svg|png", "a kimutatás formája",
      FormatumBeallit},
     {"celfajl", 'o', Parancsban(TMuvelet::Kimutatas), "CELFAJL", "a kimutatás fájlja",

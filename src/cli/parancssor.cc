@@ -260,6 +260,17 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
   for (std::size_t i = 0; i < Kapcsolok.size(); ++i) {
     if (Sor.Ertekek[i]) Kapcsolok[i].Beallit(Parancs, *Sor.Ertekek[i]);
   }
+  // A PDF holds the letters themselves: an encoding would be ignored.
+  const auto Megadva = [&Sor](std::string_view Nev) -> const TMegadott* {
+    for (const TMegadott& Egy : Sor.Megadottak) {
+      if (Kapcsolok[Egy.Sor].Nev == Nev) return &Egy;
+    }
+    return nullptr;
+  };
+  if (const TMegadott* Kodolas = Megadva("kodolas"); Kodolas != nullptr && Megadva("pdf")) {
+    throw THasznalatiHiba("a(z) " + Kodolas->Alak +
+                          " kapcsoló a --pdf mellett nem hat (a PDF-nek nincs kódolása)");
+  }
 
   auto Kovetkezo = Sor.Szabad.begin() + 1;
   if (Parancs.Muvelet == TMuvelet::Lista) {
@@ -292,7 +303,8 @@ std::string Sugo() {
          "      Kilistázza a fájlt. STILUS: " + Kulcsszavak(" | ", " | ") +
          ".\n"
          "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok;\n"
-         "      a --pdf a listát PDF-fájlba írja, minden listaoldalt egy lapra.\n" +
+         "      a --pdf a listát PDF-fájlba írja, minden listaoldalt egy lapra; a --pdf -\n"
+         "      a szabványos kimenetre írja (terminálra nem). A --kodolas mellette hiba.\n" +
          Szinopszis(TMuvelet::Kimutatas, "", "FAJL") +
          "      Tanszékenként a létszám, a bérösszeg és az átlagbér, kari és egyetemi\n"
          "      összesítéssel (ugyanazok az összegek, mint az osszegfok listában):\n"

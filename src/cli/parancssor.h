@@ -3,7 +3,7 @@
 //   generalas [--laphossz N] FAJL [FAJL...]
 //   maxtanszek FAJL
 //   lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL
-//   lista STILUS [--laphossz N] --pdf KIMENET.pdf FAJL
+//   lista STILUS [--laphossz N] --pdf KIMENET.pdf FAJL   (--pdf -: standard output)
 //   kimutatas [--formatum szoveg|csv|svg|png] [--celfajl CELFAJL] FAJL
 //   --help | --version
 //
@@ -35,11 +35,14 @@ struct TParancs {
   lista::TStilus Stilus = lista::TStilus::Sima;
   std::int32_t Laphossz = adat::AlapLaphossz;
   TKodolas Kodolas = TKodolas::Utf8;
-  std::string Pdf;  // --pdf: the listing goes to this PDF file, not to stdout
+  std::string Pdf;  // --pdf: the listing goes to this PDF file ("-": SzabvanyosKimenetUt)
   TFormatum Formatum = TFormatum::Szoveg;
   std::string Celfajl;  // the summary's file; empty: standard output
   std::vector<std::string> Fajlok;
 };
+
+// The name "--pdf -" writes to: standard output, the descriptor itself.
+inline constexpr const char* SzabvanyosKimenetUt = "/dev/stdout";
 
 // A command line that cannot be run; its text says why (UTF-8).
 class THasznalatiHiba : public std::runtime_error {

@@ -1,16 +1,19 @@
 #include "ui/nyomtato_kimenet.h"
 
-#include <stdlib.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPainter>
+#include <QTemporaryFile>
 #include <cerrno>
-#include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "data/biztonsagos_iras.h"
 #include "data/fajl_hiba.h"
 #include "nyomtatas/nyomtatas_hiba.h"
 #include "ui/qt_lap_rajzolo.h"
@@ -18,40 +21,47 @@
 namespace ablak {
 namespace {
 
-// The file a print to a file writes while it runs, beside the target: gone
-// unless Atnevez gives it the target's name.
-class TAtmenetiCel {
+// A print into a file: Qt's PDF engine writes a file of its own in the
+// temporary folder (it takes only a name); when the print is complete, that
+// file is copied into the target through the one safe writer, which has
+// checked the target before anything was drawn. A cancel or a failure leaves
+// the target as it was.
+class TFajlbaNyomtatas {
  public:
-  explicit TAtmenetiCel(std::string Utvonal) : Cel(std::move(Utvonal)) {
-    const auto Per = Cel.rfind('/');
-    const std::string Mappa = Per == std::string::npos ? "." : Per == 0 ? "/" : Cel.substr(0, Per);
-    const std::string Nev = Per == std::string::npos ? Cel : Cel.substr(Per + 1);
-    Atmeneti = Mappa + "/." + Nev + ".XXXXXX";
-    const int Leiro = ::mkstemp(Atmeneti.data());
-    if (Leiro < 0) {
-      const int Hibakod = errno;
-      Atmeneti.clear();
-      throw adat::TFajlHiba(adat::RendszerHibaSzoveg(Hibakod, Cel), Cel);
+  explicit TFajlbaNyomtatas(const QString& Utvonal)
+      : Cel(QFile::encodeName(Utvonal).toStdString()),
+        Atmeneti(QDir::tempPath() + QStringLiteral("/adatfeldolgozas-nyomtatas-XXXXXX.pdf")) {
+    if (!Atmeneti.open()) {
+      const int Hibakod = errno != 0 ? errno : EIO;
+      throw adat::TFajlHiba(adat::OkkalEgyutt(adat::AlapHibaSzoveg(Hibakod),
+                                              QFile::encodeName(QDir::tempPath()).toStdString() +
+                                                  ": " + adat::RendszerOk(Hibakod)),
+                            QFile::encodeName(Utvonal).toStdString());
     }
-    ::close(Leiro);
   }
-  ~TAtmenetiCel() {
-    if (!Atmeneti.empty()) ::unlink(Atmeneti.c_str());
-  }
-  TAtmenetiCel(const TAtmenetiCel&) = delete;
-  TAtmenetiCel& operator=(const TAtmenetiCel&) = delete;
 
-  const std::string& Ut() const { return Atmeneti; }
-  void Atnevez() {
-    if (std::rename(Atmeneti.c_str(), Cel.c_str()) != 0) {
-      throw adat::TFajlHiba(adat::RendszerHibaSzoveg(errno, Cel), Cel);
+  QString Ut() const { return Atmeneti.fileName(); }
+
+  // The complete print into the target.
+  void Atmasol() {
+    const int Leiro = Atmeneti.handle();
+    std::vector<char> Darab(std::size_t{1} << 16);
+    for (off_t Hely = 0;;) {
+      const ssize_t Olvasott = ::pread(Leiro, Darab.data(), Darab.size(), Hely);
+      if (Olvasott < 0 && errno == EINTR) continue;
+      if (Olvasott < 0) {
+        throw nyomtatas::TNyomtatasHiba("A nyomtat\xE1s nem siker\xFClt");  // nyomtatás, sikerült
+      }
+      if (Olvasott == 0) break;
+      Cel.Ir(Darab.data(), static_cast<std::size_t>(Olvasott));
+      Hely += Olvasott;
     }
-    Atmeneti.clear();
+    Cel.Befejez();
   }
 
  private:
-  std::string Cel;
-  std::string Atmeneti;
+  adat::TBiztonsagosFajl Cel;
+  QTemporaryFile Atmeneti;
 };
 
 // The printer's file name is put back whatever happens.
@@ -102,10 +112,10 @@ std::uint64_t Nyomtat(QPrinter& Nyomtato, const TTarLapjai& Lapok, nyomtatas::TF
   }
 
   TKimenetiNevVisszaallitas Visszaallitas(Nyomtato);
-  std::optional<TAtmenetiCel> Atmeneti;
+  std::optional<TFajlbaNyomtatas> Fajlba;
   if (Nyomtato.outputFormat() == QPrinter::PdfFormat && !Nyomtato.outputFileName().isEmpty()) {
-    Atmeneti.emplace(QFile::encodeName(Nyomtato.outputFileName()).toStdString());
-    Nyomtato.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(Atmeneti->Ut())));
+    Fajlba.emplace(Nyomtato.outputFileName());
+    Nyomtato.setOutputFileName(Fajlba->Ut());
   }
   Nyomtato.setFullPage(
       true);  // the painter's origin is the sheet's corner; the plan keeps the margins
@@ -134,7 +144,7 @@ std::uint64_t Nyomtat(QPrinter& Nyomtato, const TTarLapjai& Lapok, nyomtatas::TF
     throw;
   }
   if (!Festo.end()) throw nyomtatas::TNyomtatasHiba("A nyomtat\xE1s nem siker\xFClt");  // sikerült
-  if (Atmeneti) Atmeneti->Atnevez();
+  if (Fajlba) Fajlba->Atmasol();
   return Kesz;
 }
 

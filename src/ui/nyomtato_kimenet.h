@@ -1,8 +1,10 @@
 // The listing on a printer, through the QPainter back end: each listing page
 // on one sheet of the paper and margins set in the print dialog, the pages
 // the dialog chose. A cancel aborts the job; a print into a file (Qt's "print
-// to file") goes to a temporary file beside it and replaces the file only
-// when complete, so a cancel or a failure leaves the old file as it was.
+// to file") is written through the one safe writer (data/biztonsagos_iras.h)
+// when complete: flushed, with the mode, owner, ACL and attributes of the
+// file it replaces (a new one gets what open(2) would give it), and a cancel
+// or a failure leaves the old file as it was.
 #pragma once
 
 #include <QPageLayout>

@@ -408,7 +408,8 @@ void FoAblakTeszt::hibajelentes_data() {
   QTest::addColumn<QString>("Hiba");
   QTest::newRow("listing a file gone since it was opened") << U8("File not found.");
   QTest::newRow("listing a file with an invalid record") << U8("Hibás adat a(z) 4. rekordban");
-  QTest::newRow("generating into a missing folder") << U8("Invalid filename.");
+  QTest::newRow("generating into a missing folder")
+      << U8("Invalid filename (No such file or directory).");
   QTest::newRow("opening a file too short to scan") << U8("Read past end of file.");
   QTest::newRow("generating onto a full device")
       << U8("Unknown Run-Time error : 028 (No space left on device).");

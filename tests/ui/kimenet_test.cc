@@ -1,5 +1,7 @@
 // "&Kimenet": the listing in the view saved as text or PDF, printed and
 // previewed, driven through the menu with scripted dialogs.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -90,6 +92,7 @@ class KimenetTeszt : public QObject {
   void megszakitottPdf();
   void irhatatlanCel();
   void nyomtatas();
+  void nyomtatasFajlbaMod();
   void megszakitottNyomtatas();
   void elonezet();
   void elonezetBezarul();
@@ -253,8 +256,8 @@ void KimenetTeszt::irhatatlanCel() {
   QVERIFY(K->Valaszt("miSzovegMentes"));
   K->Parbeszed.Nyomtatasok.push_back(teszt::Q(Adat + "/nyomtatas.pdf"));
   QVERIFY(K->Valaszt("miNyomtatas"));
-  QCOMPARE(K->Parbeszed.Hibak, QStringList({U8("Invalid filename."), U8("Invalid filename."),
-                                            U8("Invalid filename.")}));
+  const QString NincsMappa = U8("Invalid filename (Not a directory).");  // under a file
+  QCOMPARE(K->Parbeszed.Hibak, QStringList({NincsMappa, NincsMappa, NincsMappa}));
   QCOMPARE(K->Kimenet().Sorok(), Sorok);
   QVERIFY(Engedelyezve());
   QCOMPARE(Fajlok(K->Mappa.Ut()), QStringList({"zova.dat"}));
@@ -281,6 +284,29 @@ void KimenetTeszt::nyomtatas() {
   QVERIFY(K->Valaszt("miNyomtatas"));
   QCOMPARE(K->Parbeszed.NyomtatasiParbeszedek, 2);
   QCOMPARE(K->Parbeszed.Folyamatok.size(), std::size_t{1});
+}
+
+// A print into a file is written as every file is: a replaced file keeps
+// its mode, a new one gets what open(2) gives (not the temporary file's 0600).
+void KimenetTeszt::nyomtatasFajlbaMod() {
+  Listaz("miSima", 20);
+  teszt::FajlIr(Ut("regi.pdf"), "regi");
+  QCOMPARE(::chmod(Ut("regi.pdf").c_str(), 0640), 0);
+  for (const char* Nev : {"regi.pdf", "uj.pdf"}) {
+    K->Parbeszed.Nyomtatasok.push_back(teszt::Q(Ut(Nev)));
+    QVERIFY(K->Valaszt("miNyomtatas"));
+  }
+  QCOMPARE(K->Parbeszed.Hibak, QStringList());
+  const mode_t Maszk = ::umask(0);
+  ::umask(Maszk);
+  struct stat Regi {
+  }, Uj{};
+  QCOMPARE(::stat(Ut("regi.pdf").c_str(), &Regi), 0);
+  QCOMPARE(::stat(Ut("uj.pdf").c_str(), &Uj), 0);
+  QCOMPARE(Regi.st_mode & 07777, mode_t{0640});
+  QCOMPARE(Uj.st_mode & 07777, mode_t{0666} & ~Maszk);
+  QCOMPARE(teszt::PdfLapok(Ut("regi.pdf")), K->Kimenet().Sorok() / 20);
+  QCOMPARE(Fajlok(K->Mappa.Ut()), QStringList({"regi.pdf", "uj.pdf", "zova.dat"}));
 }
 
 void KimenetTeszt::megszakitottNyomtatas() {
