@@ -23,9 +23,10 @@ void KodolasBeallit(TParancs& Parancs, const std::string& Szoveg) {
     Parancs.Kodolas = TKodolas::Utf8;
   } else if (Szoveg == "cp1250") {
     Parancs.Kodolas = TKodolas::Cp1250;
-  } else {
-    throw THasznalatiHiba("ismeretlen kódolás: \"" + Szoveg + "\" (utf8 vagy cp1250)");
+  } else if (Szoveg != "auto") {  // the import's: checked with the command
+    throw THasznalatiHiba("ismeretlen kódolás: \"" + Szoveg + "\" (utf8, cp1250 vagy auto)");
   }
+  Parancs.Csere.Kodolas = Szoveg;
 }
 
 void PdfBeallit(TParancs& Parancs, const std::string& Szoveg) {
@@ -42,9 +43,11 @@ void FormatumBeallit(TParancs& Parancs, const std::string& Szoveg) {
     Parancs.Formatum = TFormatum::Svg;
   } else if (Szoveg == "png") {
     Parancs.Formatum = TFormatum::Png;
-  } else {
-    throw THasznalatiHiba("ismeretlen formátum: \"" + Szoveg + "\" (szoveg, csv, svg vagy png)");
+  } else if (Szoveg != "xlsx") {  // the export's: checked with the command
+    throw THasznalatiHiba("ismeretlen formátum: \"" + Szoveg +
+                          "\" (szoveg, csv, svg, png vagy xlsx)");
   }
+  Parancs.Csere.Formatum = Szoveg;
 }
 
 void CelfajlBeallit(TParancs& Parancs, const std::string& Szoveg) {
@@ -52,21 +55,39 @@ void CelfajlBeallit(TParancs& Parancs, const std::string& Szoveg) {
   Parancs.Celfajl = Szoveg == "-" ? std::string() : Szoveg;  // "-": standard output
 }
 
+void ElvalasztoBeallit(TParancs& Parancs, const std::string& Szoveg) {
+  Parancs.Csere.Elvalaszto = Szoveg;  // checked with the command
+}
+
+void EgyetemBeallit(TParancs& Parancs, const std::string& Szoveg) {
+  if (Szoveg.empty()) throw THasznalatiHiba("az egyetem neve nem lehet üres");
+  Parancs.Csere.Egyetem = Szoveg;
+}
+
+void EllenorzesBeallit(TParancs& Parancs, const std::string&) { Parancs.Csere.Ellenorzes = true; }
+
 void SugoBeallit(TParancs& Parancs, const std::string&) { Parancs.Muvelet = TMuvelet::Sugo; }
 void VerzioBeallit(TParancs& Parancs, const std::string&) { Parancs.Muvelet = TMuvelet::Verzio; }
 
 constexpr TParancsok GeneralasLista = Parancsban(TMuvelet::Generalas) | Parancsban(TMuvelet::Lista);
+constexpr TParancsok Csere = Parancsban(TMuvelet::Export) | Parancsban(TMuvelet::Import);
 
 constexpr TKapcsolo Tabla[] = {
     {"laphossz", 'l', GeneralasLista, "N", "sorok száma laponként", LaphosszBeallit},
-    {"kodolas", 'k', Parancsban(TMuvelet::Lista), "utf8|cp1250", "a kiírt sorok kódolása",
-     KodolasBeallit},
+    {"kodolas", 'k', Parancsban(TMuvelet::Lista) | Csere, "utf8|cp1250|auto",
+     "a sorok kódolása; auto: az importé", KodolasBeallit},
     {"pdf", '\0', Parancsban(TMuvelet::Lista), "KIMENET.pdf",
      "a lista PDF-be, listaoldalanként egy lap", PdfBeallit},
-    {"formatum", 'f', Parancsban(TMuvelet::Kimutatas), "szoveg|csv|svg|png", "a kimutatás formája",
-     FormatumBeallit},
-    {"celfajl", 'o', Parancsban(TMuvelet::Kimutatas), "CELFAJL", "a kimutatás fájlja",
-     CelfajlBeallit},
+    {"formatum", 'f', Parancsban(TMuvelet::Kimutatas) | Parancsban(TMuvelet::Export),
+     "szoveg|csv|svg|png|xlsx", "a kimutatás vagy az export formája", FormatumBeallit},
+    {"celfajl", 'o', Parancsban(TMuvelet::Kimutatas) | Parancsban(TMuvelet::Export), "CELFAJL",
+     "a kimutatás vagy az export fájlja", CelfajlBeallit},
+    {"elvalaszto", '\0', Csere, "JEL", "a CSV mezőelválasztója: , ; tab (importnál auto is)",
+     ElvalasztoBeallit},
+    {"egyetem", '\0', Parancsban(TMuvelet::Import), "NEV",
+     "az egyetem neve, ha a táblázatnak nincs egyetem oszlopa", EgyetemBeallit},
+    {"ellenorzes", '\0', Parancsban(TMuvelet::Import), "", "csak ellenőrzi a CSV-t, nem ír",
+     EllenorzesBeallit},
     {"help", 'h', Onallo, "", "ez a súgó", SugoBeallit},
     {"version", 'V', Onallo, "", "a program változata", VerzioBeallit},
 };

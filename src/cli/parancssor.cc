@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/csere_kapcsolok.h"
 #include "cli/kapcsolok.h"
 #include "verzio.h"
 
@@ -23,6 +24,8 @@ constexpr TParancsSzo ParancsSzavak[] = {
     {"maxtanszek", TMuvelet::MaxTanszek},
     {"lista", TMuvelet::Lista},
     {"kimutatas", TMuvelet::Kimutatas},
+    {"export", TMuvelet::Export},
+    {"import", TMuvelet::Import},
 };
 
 // The styles' words joined: "sima, maskent, tanszekenkent vagy osszegfok",
@@ -268,6 +271,7 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
   }
   Parancs.Fajlok.assign(Kovetkezo, Sor.Szabad.end());
   if (Parancs.Fajlok.empty()) throw THasznalatiHiba("hiányzik a fájlnév");
+  if (Parancs.Muvelet == TMuvelet::Import) ImportFajlok(Parancs);
   if (Parancs.Muvelet != TMuvelet::Generalas && Parancs.Fajlok.size() > 1) {
     throw THasznalatiHiba("egyetlen fájlnév kell, " + std::to_string(Parancs.Fajlok.size()) +
                           " érkezett");
@@ -277,6 +281,7 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
     throw THasznalatiHiba(
         "a generalas nem ír a szabványos kimenetre: adjon meg fájlnevet (a \"-\" nevű fájl: ./-)");
   }
+  CsereKapcsolokEllenorzese(Parancs);
   return Parancs;
 }
 
@@ -297,7 +302,16 @@ std::string Sugo() {
          "      Tanszékenként a létszám, a bérösszeg és az átlagbér, kari és egyetemi\n"
          "      összesítéssel (ugyanazok az összegek, mint az osszegfok listában):\n"
          "      igazított táblázat (szoveg, alapértelmezés), CSV, vagy SVG/PNG-kép, a\n"
-         "      szabványos kimenetre vagy a CELFAJL fájlba. PNG-t terminálra nem ír.\n"
+         "      szabványos kimenetre vagy a CELFAJL fájlba. PNG-t terminálra nem ír.\n" +
+         Szinopszis(TMuvelet::Export, "", "FAJL") +
+         "      CSV-be (UTF-8 bájtsorrendjellel vagy cp1250) vagy XLSX-be írja a fájl\n"
+         "      rekordjait, soronként egyet: szint,nev,cim,tel,fizu. XLSX-et terminálra\n"
+         "      nem ír.\n" +
+         Szinopszis(TMuvelet::Import, "", "BE.csv CEL.dat") +
+         "      Adatfájlt készít egy CSV-ből: az export rekordos alakjából, vagy egy\n"
+         "      dolgozói táblázatból (kar, tanszek, nev, cim, tel, fizu oszlopokkal).\n"
+         "      Előbb az egészet ellenőrzi; bármi hiba esetén mindet felsorolja, és\n"
+         "      a CEL.dat-hoz nem nyúl.\n"
          "  adatfeldolgozas-cli " +
          OnalloKapcsolok() +
          "\n"
