@@ -48,7 +48,8 @@ void CsereKapcsolokEllenorzese(const TParancs& Parancs) {
       break;
     case TMuvelet::Kimutatas:
       if (K.Formatum == "xlsx") {
-        throw THasznalatiHiba("a kimutatás formátuma szoveg, csv, svg vagy png (az xlsx az exporté)");
+        throw THasznalatiHiba(
+            "a kimutatás formátuma szoveg, csv, svg vagy png (az xlsx az exporté)");
       }
       break;
     case TMuvelet::Export:

@@ -162,8 +162,7 @@ int Futtat(const TParancs& Parancs) {
   // Refused before anything is read.
   const bool Olvas = Parancs.Muvelet == TMuvelet::Lista ||
                      Parancs.Muvelet == TMuvelet::MaxTanszek ||
-                     Parancs.Muvelet == TMuvelet::Kimutatas ||
-                     Parancs.Muvelet == TMuvelet::Export;
+                     Parancs.Muvelet == TMuvelet::Kimutatas || Parancs.Muvelet == TMuvelet::Export;
   if (Olvas) {
     if (const std::string Ok = KimenetAzAdatfajlba(Parancs); !Ok.empty()) {
       Hibauzenet(Ok);

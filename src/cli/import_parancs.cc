@@ -29,7 +29,7 @@ std::string Leiras(const csere::TImportEredmeny& Eredmeny) {
       Eredmeny.Alak == csere::TAlak::Rekordok ? "rekordos alak" : "dolgozói táblázat";
   Szoveg += Eredmeny.Utf8 ? ", UTF-8, " : ", Windows-1250, ";
   Szoveg += Eredmeny.Elvalaszto == '\t' ? std::string("tab")
-                                         : "\"" + std::string(1, Eredmeny.Elvalaszto) + "\"";
+                                        : "\"" + std::string(1, Eredmeny.Elvalaszto) + "\"";
   return Szoveg + " elválasztó";
 }
 
@@ -54,7 +54,8 @@ void Import(const TParancs& Parancs) {
                  " hiba");
     }
     throw std::runtime_error(FajlnevSzoveg(Csv) + ": " + std::to_string(Eredmeny.ProblemakSzama) +
-                             " hiba" + (Ellenorzes ? "" : "; " + FajlnevSzoveg(Cel) + " nem készült el"));
+                             " hiba" +
+                             (Ellenorzes ? "" : "; " + FajlnevSzoveg(Cel) + " nem készült el"));
   }
   if (Ellenorzes) {
     const std::string Sor = FajlnevSzoveg(Csv) + ": rendben, " + std::to_string(Eredmeny.Rekordok) +

@@ -20,12 +20,9 @@ struct TParancsSzo {
 };
 
 constexpr TParancsSzo ParancsSzavak[] = {
-    {"generalas", TMuvelet::Generalas},
-    {"maxtanszek", TMuvelet::MaxTanszek},
-    {"lista", TMuvelet::Lista},
-    {"kimutatas", TMuvelet::Kimutatas},
-    {"export", TMuvelet::Export},
-    {"import", TMuvelet::Import},
+    {"generalas", TMuvelet::Generalas}, {"maxtanszek", TMuvelet::MaxTanszek},
+    {"lista", TMuvelet::Lista},         {"kimutatas", TMuvelet::Kimutatas},
+    {"export", TMuvelet::Export},       {"import", TMuvelet::Import},
 };
 
 // The styles' words joined: "sima, maskent, tanszekenkent vagy osszegfok",

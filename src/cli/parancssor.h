@@ -36,10 +36,10 @@ enum class TFormatum { Szoveg, Csv, Svg, Png };
 // The register's exchange (export, import): the options as given, read by
 // cli/csere_kapcsolok.h, which checks them for the command.
 struct TCsereKapcsolok {
-  std::string Formatum;    // --formatum's word; empty when not given
-  std::string Kodolas;     // --kodolas's word; empty when not given
-  std::string Elvalaszto;  // --elvalaszto's word; empty when not given
-  std::string Egyetem;     // --egyetem (UTF-8); empty when not given
+  std::string Formatum;     // --formatum's word; empty when not given
+  std::string Kodolas;      // --kodolas's word; empty when not given
+  std::string Elvalaszto;   // --elvalaszto's word; empty when not given
+  std::string Egyetem;      // --egyetem (UTF-8); empty when not given
   bool Ellenorzes = false;  // --ellenorzes: the import only checks
   std::string Cel;          // the import's data file
 };

@@ -6,7 +6,8 @@ namespace csere {
 
 TCsvTagolo::TCsvTagolo(char ElvalasztoJel, TCsvFogado& CsvFogado)
     : Fogado(CsvFogado), Elvalaszto(ElvalasztoJel) {
-  for (const char c : {Elvalaszto, '"', '\r', '\n'}) Kulonleges[static_cast<unsigned char>(c)] = true;
+  for (const char c : {Elvalaszto, '"', '\r', '\n'})
+    Kulonleges[static_cast<unsigned char>(c)] = true;
 }
 
 void TCsvTagolo::Hozzafuz(const char* Eleje, std::size_t Meret) {
@@ -33,7 +34,8 @@ void TCsvTagolo::MezoVege() {
 void TCsvTagolo::RekordVege() {
   Mezok.clear();
   for (const THely& Hely : Helyek) {
-    Mezok.push_back({std::string_view(Puffer).substr(Hely.Eleje, Hely.Meret), Hely.Hossz, Hely.Sor});
+    Mezok.push_back(
+        {std::string_view(Puffer).substr(Hely.Eleje, Hely.Meret), Hely.Hossz, Hely.Sor});
   }
   Fogado.Rekord({RekordSor, Mezok, MezokSzama});
   Puffer.clear();

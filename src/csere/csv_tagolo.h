@@ -31,9 +31,9 @@ struct TCsvMezo {
 };
 
 struct TCsvRekord {
-  std::uint64_t Sor = 0;              // the line it begins on
-  std::span<const TCsvMezo> Mezok;    // the first MezoSzamKorlat fields
-  std::uint64_t MezokSzama = 0;       // all its fields
+  std::uint64_t Sor = 0;            // the line it begins on
+  std::span<const TCsvMezo> Mezok;  // the first MezoSzamKorlat fields
+  std::uint64_t MezokSzama = 0;     // all its fields
 };
 
 enum class TIdezesHiba {
@@ -80,9 +80,9 @@ class TCsvTagolo {
   bool Kulonleges[256] = {};  // the bytes an unquoted field stops at
 
   TAllapot Allapot = TAllapot::MezoEleje;
-  bool RekordUres = true;       // nothing of the current record read yet
-  bool CrUtan = false;          // a record ended by CR: an LF right after it belongs to it
-  bool IdezettCr = false;       // the last byte inside the quotes was a CR
+  bool RekordUres = true;  // nothing of the current record read yet
+  bool CrUtan = false;     // a record ended by CR: an LF right after it belongs to it
+  bool IdezettCr = false;  // the last byte inside the quotes was a CR
   std::uint64_t Sor = 1;
   std::uint64_t RekordSor = 1;
 
@@ -92,11 +92,11 @@ class TCsvTagolo {
     std::uint64_t Hossz;
     std::uint64_t Sor;
   };
-  std::string Puffer;             // the current record's kept bytes
-  std::vector<THely> Helyek;      // its kept fields
-  std::vector<TCsvMezo> Mezok;    // handed to the receiver
+  std::string Puffer;           // the current record's kept bytes
+  std::vector<THely> Helyek;    // its kept fields
+  std::vector<TCsvMezo> Mezok;  // handed to the receiver
   std::uint64_t MezokSzama = 0;
-  THely Mezo{};                   // the field being read
+  THely Mezo{};  // the field being read
 };
 
 }  // namespace csere

@@ -16,7 +16,8 @@ TDolgozoiTabla::TDolgozoiTabla(TImportKornyezet& Kornyezet, const TCelKeszito& C
   } else if (!K.Hely(TOszlop::Egyetem)) {
     // hiányzik, táblázatnak, külön
     K.Problema(K.FejlecSor, 0, {},
-               K.U("hi\xE1nyzik az egyetem neve: a t\xE1" "bl\xE1zatnak nincs egyetem oszlopa, "
+               K.U("hi\xE1nyzik az egyetem neve: a t\xE1"
+                   "bl\xE1zatnak nincs egyetem oszlopa, "
                    "\xE9s k\xFCl\xF6n sem adt\xE1k meg"));
   }
 }
@@ -27,8 +28,8 @@ std::uint64_t TDolgozoiTabla::Rekordok() const {
 
 void TDolgozoiTabla::EgyetemCella(const TCsvRekord& Rekord) {
   const auto Hely = K.Hely(TOszlop::Egyetem);
-  if (!Hely || !K.Szoveg(Rekord, *Hely, TSzovegMezo::EgyetemNeve, adat::TElem{}.Nev.kKapacitas,
-                         Szoveg)) {
+  if (!Hely ||
+      !K.Szoveg(Rekord, *Hely, TSzovegMezo::EgyetemNeve, adat::TElem{}.Nev.kKapacitas, Szoveg)) {
     return;
   }
   if (Szoveg.empty()) return;  // an empty cell: the same university
@@ -159,7 +160,9 @@ void TDolgozoiTabla::Kiir(TRekordCel& Cel) const {
 bool TDolgozoiTabla::Vege() {
   if (Sorok == 0) {
     // fejléc, után, nincs, dolgozó
-    K.Problema(K.FejlecSor, 0, {}, K.U("a fejl\xE9" "c ut\xE1n nincs dolgoz\xF3"));
+    K.Problema(K.FejlecSor, 0, {},
+               K.U("a fejl\xE9"
+                   "c ut\xE1n nincs dolgoz\xF3"));
   } else if (!EgyetemIsmert && K.Hely(TOszlop::Egyetem)) {
     const std::size_t Hely = *K.Hely(TOszlop::Egyetem);
     // hiányzik, üres

@@ -67,7 +67,8 @@ class TImportalo final : public TCsvFogado {
       case TIdezesHiba::IdezojelMezoben:
         // idézőjel, nélküli, mezőben, mezőt, idézőjelek, közé, idézőjeleit, megkettőzve
         K.Problema(Sor, Oszlop, {},
-                   K.U("id\xE9z\xF5jel id\xE9z\xF5jel n\xE9lk\xFCli mez\xF5" "ben: az ilyen mez\xF5t "
+                   K.U("id\xE9z\xF5jel id\xE9z\xF5jel n\xE9lk\xFCli mez\xF5"
+                       "ben: az ilyen mez\xF5t "
                        "id\xE9z\xF5jelek k\xF6z\xE9 kell tenni, id\xE9z\xF5jeleit megkett\xF5zve"));
         break;
       case TIdezesHiba::SzovegIdezetUtan:
@@ -87,7 +88,9 @@ class TImportalo final : public TCsvFogado {
   // After the last record; true when the data file was written.
   bool Vege() {
     if (!VoltFejlec) {
-      K.Problema(1, 0, {}, K.U("\xFCres f\xE1jl: nincs benne fejl\xE9" "c"));  // üres fájl, fejléc
+      K.Problema(1, 0, {},
+                 K.U("\xFCres f\xE1jl: nincs benne fejl\xE9"
+                     "c"));  // üres fájl, fejléc
       return false;
     }
     if (Rekordos) return Rekordos->Vege();
@@ -137,8 +140,10 @@ class TImportalo final : public TCsvFogado {
     } else {
       // fejlécből, derül, milyen, fájl, alakhoz, dolgozói, táblázathoz
       K.Problema(Rekord.Sor, 0, {},
-                 K.U("a fejl\xE9" "cb\xF5l nem der\xFCl ki, milyen a f\xE1jl: a rekordos alakhoz "
-                     "szint, a dolgoz\xF3i t\xE1" "bl\xE1zathoz kar \xE9s tanszek oszlop kell"));
+                 K.U("a fejl\xE9"
+                     "cb\xF5l nem der\xFCl ki, milyen a f\xE1jl: a rekordos alakhoz "
+                     "szint, a dolgoz\xF3i t\xE1"
+                     "bl\xE1zathoz kar \xE9s tanszek oszlop kell"));
       return;
     }
     for (const TOszlop Oszlop : Kellenek) {
@@ -146,7 +151,9 @@ class TImportalo final : public TCsvFogado {
       // hiányzik, fejléce
       K.Problema(Rekord.Sor, 0, {},
                  K.U("hi\xE1nyzik a(z) " + std::string(OszlopSzo(Oszlop)) +
-                     " oszlop (fejl\xE9" "ce lehet: " + ElfogadottFeliratok(Oszlop) + ")"));
+                     " oszlop (fejl\xE9"
+                     "ce lehet: " +
+                     ElfogadottFeliratok(Oszlop) + ")"));
     }
     if (K.VanProblema()) return;  // the rows cannot be read without their columns
     if (Alak == TAlak::Rekordok) {
@@ -177,7 +184,9 @@ std::optional<std::string> AdottEgyetem(const std::string& Utf8, TImportKornyeze
     if (Jelek.empty()) Jelek = "\xC3\xA9rv\xC3\xA9nytelen UTF-8";  // érvénytelen
     TProblema P;
     P.Ertek = Dekodolo.Idezet(Utf8);
-    P.Szabaly = "a(z) " + Jelek + " karakter nem f\xC3\xA9r el a Windows-1250 k\xC3\xB3" "dlapon";
+    P.Szabaly = "a(z) " + Jelek +
+                " karakter nem f\xC3\xA9r el a Windows-1250 k\xC3\xB3"
+                "dlapon";
     K.Problemak.Felvesz(std::move(P));
   } else if (Cp1250.size() > Kapacitas) {
     TProblema P;
@@ -224,8 +233,10 @@ TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
   if (Elso.starts_with("\xFF\xFE") || Elso.starts_with("\xFE\xFF")) {
     // kódolású, fájl, mentse
     Kornyezet.Problema(1, 0, {},
-                       Kornyezet.U("UTF-16 k\xF3" "dol\xE1s\xFA f\xE1jl: mentse CSV-k\xE9nt UTF-8 "
-                                   "vagy Windows-1250 k\xF3" "dol\xE1ssal"));
+                       Kornyezet.U("UTF-16 k\xF3"
+                                   "dol\xE1s\xFA f\xE1jl: mentse CSV-k\xE9nt UTF-8 "
+                                   "vagy Windows-1250 k\xF3"
+                                   "dol\xE1ssal"));
     Eredmeny.ProblemakSzama = Problemak.Szam();
     Eredmeny.Problemak = Problemak.Atad();
     return Eredmeny;
@@ -233,10 +244,11 @@ TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
 
   std::optional<std::string> Egyetem = AdottEgyetem(Beallitas.Egyetem, Kornyezet);
   std::size_t Kihagy = Eredmeny.Utf8 && Bom ? Utf8Bom.size() : 0;
-  Eredmeny.Elvalaszto = Beallitas.Elvalaszto != '\0'
-                            ? Beallitas.Elvalaszto
-                            : ElvalasztoFelismerese(std::string_view(Puffer.get(), Olvasott)
-                                                        .substr(std::min(Kihagy, Olvasott)));
+  Eredmeny.Elvalaszto =
+      Beallitas.Elvalaszto != '\0'
+          ? Beallitas.Elvalaszto
+          : ElvalasztoFelismerese(
+                std::string_view(Puffer.get(), Olvasott).substr(std::min(Kihagy, Olvasott)));
 
   TImportalo Importalo(Kornyezet, Cel, std::move(Egyetem));
   TCsvTagolo Tagolo(Eredmeny.Elvalaszto, Importalo);

@@ -49,9 +49,9 @@ struct TImportBeallitas {
 
 struct TImportEredmeny {
   TAlak Alak = TAlak::Ismeretlen;
-  bool Utf8 = true;         // the encoding it was read in (else Windows-1250)
-  char Elvalaszto = ',';    // the separator it was read with
-  std::uint64_t Rekordok = 0;  // the records of the data file (written, or that would be)
+  bool Utf8 = true;                  // the encoding it was read in (else Windows-1250)
+  char Elvalaszto = ',';             // the separator it was read with
+  std::uint64_t Rekordok = 0;        // the records of the data file (written, or that would be)
   std::vector<TProblema> Problemak;  // the first ProblemaKorlat, in the order found
   std::uint64_t ProblemakSzama = 0;  // all of them
   bool Irva = false;                 // the data file was written

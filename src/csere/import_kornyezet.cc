@@ -67,7 +67,7 @@ bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzo
   if (Cella.Hossz > Cella.Szoveg.size()) {  // cut by the reader: far too long
     Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
              U(Nev + " " + std::to_string(Cella.Hossz) + " b\xE1jt, legfeljebb " +  // bájt
-               std::to_string(Kapacitas) + " karakter f\xE9r el"));                  // fér
+               std::to_string(Kapacitas) + " karakter f\xE9r el"));                 // fér
     return false;
   }
   const std::string_view Szoveg = lista::KepletJelNelkul(Cella.Szoveg);
@@ -77,15 +77,19 @@ bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzo
       std::string Jelek;
       for (const char32_t Jel : Rossz.Jelek) Jelek += (Jelek.empty() ? "" : ", ") + JelNeve(Jel);
       Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
-               "a(z) " + Jelek + " karakter nem f\xC3\xA9r el a Windows-1250 k\xC3\xB3" "dlapon");
+               "a(z) " + Jelek +
+                   " karakter nem f\xC3\xA9r el a Windows-1250 k\xC3\xB3"
+                   "dlapon");
     }
     if (!Rossz.NemUtf8.empty()) {
-      Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
-               U("\xE9rv\xE9nytelen UTF-8 b\xE1jt: ") + Bajtlista(Rossz.NemUtf8));  // érvénytelen, bájt
+      Problema(
+          Cella.Sor, Oszlop + 1, Cella.Szoveg,
+          U("\xE9rv\xE9nytelen UTF-8 b\xE1jt: ") + Bajtlista(Rossz.NemUtf8));  // érvénytelen, bájt
     }
     if (!Rossz.Definialatlan.empty()) {
       Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
-               U("a Windows-1250 k\xF3" "dlapon karaktert nem jel\xF6l\xF5 b\xE1jt: ") +  // kódlapon, jelölő bájt
+               U("a Windows-1250 k\xF3"
+                 "dlapon karaktert nem jel\xF6l\xF5 b\xE1jt: ") +  // kódlapon, jelölő bájt
                    Bajtlista(Rossz.Definialatlan));
     }
     return false;
@@ -148,7 +152,9 @@ bool TImportKornyezet::Ures(const TCsvRekord& Rekord) {
 bool TImportKornyezet::MezoszamRendben(const TCsvRekord& Rekord) {
   if (Rekord.MezokSzama == Feliratok.size()) return true;
   Problema(Rekord.Sor, 0, {},
-           U("a sorban " + std::to_string(Rekord.MezokSzama) + " mez\xF5 van, a fejl\xE9" "cben " +
+           U("a sorban " + std::to_string(Rekord.MezokSzama) +
+             " mez\xF5 van, a fejl\xE9"
+             "cben " +
              std::to_string(Feliratok.size())));  // mező, fejlécben
   return false;
 }

@@ -51,8 +51,8 @@ class TImportKornyezet {
   // The cell of column Oszlop (from 0) as the text of a record field of
   // Kapacitas characters, in Windows-1250, its formula mark taken off; false,
   // with its problem told, when it cannot be one.
-  bool Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzovegMezo Mezo,
-              std::size_t Kapacitas, std::string& Cel);
+  bool Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzovegMezo Mezo, std::size_t Kapacitas,
+              std::string& Cel);
   // The cell as a salary; an empty cell is 0 where UresNulla, else a problem.
   bool Fizetes(const TCsvRekord& Rekord, std::size_t Oszlop, bool UresNulla, std::int32_t& Cel);
 

@@ -12,33 +12,61 @@ namespace {
 // Hungarian or a neighbouring spreadsheet may write in a caption.
 char Ekezetlen(unsigned char c) {
   switch (c) {
-    case 0xE1: case 0xC1: case 0xE4: case 0xC4:  // á Á ä Ä
+    case 0xE1:
+    case 0xC1:
+    case 0xE4:
+    case 0xC4:  // á Á ä Ä
       return 'a';
-    case 0xE8: case 0xC8:  // č Č
+    case 0xE8:
+    case 0xC8:  // č Č
       return 'c';
-    case 0xEF: case 0xCF:  // ď Ď
+    case 0xEF:
+    case 0xCF:  // ď Ď
       return 'd';
-    case 0xE9: case 0xC9:  // é É
+    case 0xE9:
+    case 0xC9:  // é É
       return 'e';
-    case 0xED: case 0xCD:  // í Í
+    case 0xED:
+    case 0xCD:  // í Í
       return 'i';
-    case 0xBE: case 0xBC: case 0xB3: case 0xA3:  // ľ Ľ ł Ł
+    case 0xBE:
+    case 0xBC:
+    case 0xB3:
+    case 0xA3:  // ľ Ľ ł Ł
       return 'l';
-    case 0xF2: case 0xD2:  // ň Ň
+    case 0xF2:
+    case 0xD2:  // ň Ň
       return 'n';
-    case 0xF3: case 0xD3: case 0xF6: case 0xD6: case 0xF5: case 0xD5: case 0xF4: case 0xD4:
+    case 0xF3:
+    case 0xD3:
+    case 0xF6:
+    case 0xD6:
+    case 0xF5:
+    case 0xD5:
+    case 0xF4:
+    case 0xD4:
       return 'o';  // ó Ó ö Ö ő Ő ô Ô
-    case 0xF8: case 0xD8:  // ř Ř
+    case 0xF8:
+    case 0xD8:  // ř Ř
       return 'r';
-    case 0x9A: case 0x8A:  // š Š
+    case 0x9A:
+    case 0x8A:  // š Š
       return 's';
-    case 0x9D: case 0x8D:  // ť Ť
+    case 0x9D:
+    case 0x8D:  // ť Ť
       return 't';
-    case 0xFA: case 0xDA: case 0xFC: case 0xDC: case 0xFB: case 0xDB:  // ú Ú ü Ü ű Ű
+    case 0xFA:
+    case 0xDA:
+    case 0xFC:
+    case 0xDC:
+    case 0xFB:
+    case 0xDB:  // ú Ú ü Ü ű Ű
       return 'u';
-    case 0xFD: case 0xDD:  // ý Ý
+    case 0xFD:
+    case 0xDD:  // ý Ý
       return 'y';
-    case 0x9E: case 0x8E:  // ž Ž
+    case 0x9E:
+    case 0x8E:  // ž Ž
       return 'z';
     default:
       return '\0';
@@ -85,8 +113,8 @@ const std::vector<std::pair<std::string, TOszlop>>& Kulcsok() {
   return Tabla;
 }
 
-constexpr std::array<std::string_view, adat::SzintekSzama> SzintSzavak = {"dolgozo", "tanszek", "kar",
-                                                                         "egyetem", "ures"};
+constexpr std::array<std::string_view, adat::SzintekSzama> SzintSzavak = {"dolgozo", "tanszek",
+                                                                          "kar", "egyetem", "ures"};
 
 }  // namespace
 

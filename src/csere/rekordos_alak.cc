@@ -12,20 +12,27 @@ std::string TSorrendOr::Kovetkezo(adat::TSzint Szint) {
       Hiba = "m\xE1sodik egyetem: egy f\xE1jlban egy egyetem lehet";  // második, fájlban
     } else if (!Elso) {
       // első, nyilvántartás, kezdődik
-      Hiba = "az egyetem nem az els\xF5 rekord: a nyilv\xE1ntart\xE1s az egyetemmel kezd\xF5" "dik";
+      Hiba =
+          "az egyetem nem az els\xF5 rekord: a nyilv\xE1ntart\xE1s az egyetemmel kezd\xF5"
+          "dik";
     }
     VoltEgyetem = true;
   } else if (Elso) {
-    Hiba = "az els\xF5 rekord nem egyetem: a nyilv\xE1ntart\xE1s az egyetemmel kezd\xF5" "dik";
+    Hiba =
+        "az els\xF5 rekord nem egyetem: a nyilv\xE1ntart\xE1s az egyetemmel kezd\xF5"
+        "dik";
   } else if (Szint == TSzint::Tanszek && !VoltKar) {
     // tanszék, előtt, karában, után, áll
-    Hiba = "tansz\xE9k kar el\xF5tt: a tansz\xE9k a kar\xE1" "ban, a kar rekordja ut\xE1n \xE1ll";
+    Hiba =
+        "tansz\xE9k kar el\xF5tt: a tansz\xE9k a kar\xE1"
+        "ban, a kar rekordja ut\xE1n \xE1ll";
   } else if (Szint == TSzint::Dolgozo && Elozo != TSzint::Tanszek && Elozo != TSzint::Dolgozo) {
     // dolgozó, közvetlenül, után, tanszéke, áll
-    Hiba = Elozo == TSzint::Kar
-               ? "dolgoz\xF3 k\xF6zvetlen\xFCl kar ut\xE1n: a dolgoz\xF3 a tansz\xE9ke ut\xE1n \xE1ll"
-               : "dolgoz\xF3 k\xF6zvetlen\xFCl az egyetem ut\xE1n: a dolgoz\xF3 a tansz\xE9ke "
-                 "ut\xE1n \xE1ll";
+    Hiba =
+        Elozo == TSzint::Kar
+            ? "dolgoz\xF3 k\xF6zvetlen\xFCl kar ut\xE1n: a dolgoz\xF3 a tansz\xE9ke ut\xE1n \xE1ll"
+            : "dolgoz\xF3 k\xF6zvetlen\xFCl az egyetem ut\xE1n: a dolgoz\xF3 a tansz\xE9ke "
+              "ut\xE1n \xE1ll";
   }
   // What follows a wrong step is checked as if it had been right: a department
   // before any faculty as under one, a misplaced employee's fellows as his.
@@ -118,7 +125,9 @@ bool TRekordosAlak::Vege() {
   if (Db == 0) {
     // fejléc, után, nincs, rekordja
     K.Problema(K.FejlecSor, 0, {},
-               K.U("a fejl\xE9" "c ut\xE1n nincs rekord: legal\xE1" "bb az egyetem rekordja kell"));
+               K.U("a fejl\xE9"
+                   "c ut\xE1n nincs rekord: legal\xE1"
+                   "bb az egyetem rekordja kell"));
   }
   if (K.VanProblema() || !Cel) {
     Cel.reset();

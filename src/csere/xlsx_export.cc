@@ -124,8 +124,11 @@ void XlsxExport(adat::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
   constexpr struct {
     TOszlop Oszlop;
     double Szelesseg;
-  } Oszlopok[] = {{TOszlop::Szint, 10}, {TOszlop::Nev, 30}, {TOszlop::Cim, 28},
-                  {TOszlop::Tel, 12},   {TOszlop::Fizu, 14}};
+  } Oszlopok[] = {{TOszlop::Szint, 10},
+                  {TOszlop::Nev, 30},
+                  {TOszlop::Cim, 28},
+                  {TOszlop::Tel, 12},
+                  {TOszlop::Fizu, 14}};
   for (lxw_col_t i = 0; i < 5; ++i) {
     Ellenoriz(worksheet_set_column(Lap, i, i, Oszlopok[i].Szelesseg,
                                    Oszlopok[i].Oszlop == TOszlop::Fizu ? Szam : nullptr));
