@@ -1,8 +1,7 @@
-// The options of the register's exchange (export, import), checked for their
-// command as soon as the line is read, and turned into the core's settings.
-// The words they share with other commands (--formatum, --kodolas) take
-// values there that only these commands have (xlsx, auto): each command
-// refuses what is not its own.
+// The options of the register's exchange (export, import) as the core's
+// settings. Their values are checked by the option table as they are read
+// (each command takes its own words: xlsx only for export, auto only for
+// import); what is left is checked here, with the command's files.
 #pragma once
 
 #include "cli/parancssor.h"
@@ -16,7 +15,8 @@ namespace cli {
 // standard output). THasznalatiHiba when there are not two.
 void ImportFajlok(TParancs& Parancs);
 
-// THasznalatiHiba for a value the command does not take.
+// THasznalatiHiba for options that do not go together (an xlsx with a
+// CSV's encoding or separator).
 void CsereKapcsolokEllenorzese(const TParancs& Parancs);
 
 // The checked options as the core's settings.

@@ -19,12 +19,14 @@ void LaphosszBeallit(TParancs& Parancs, const std::string& Szoveg) {
 }
 
 void KodolasBeallit(TParancs& Parancs, const std::string& Szoveg) {
+  const bool Import = Parancs.Muvelet == TMuvelet::Import;  // its own: auto
   if (Szoveg == "utf8") {
     Parancs.Kodolas = TKodolas::Utf8;
   } else if (Szoveg == "cp1250") {
     Parancs.Kodolas = TKodolas::Cp1250;
-  } else if (Szoveg != "auto") {  // the import's: checked with the command
-    throw THasznalatiHiba("ismeretlen kódolás: \"" + Szoveg + "\" (utf8, cp1250 vagy auto)");
+  } else if (!Import || Szoveg != "auto") {
+    throw THasznalatiHiba("ismeretlen kódolás: \"" + Szoveg + "\" (" +
+                          (Import ? "utf8, cp1250 vagy auto" : "utf8 vagy cp1250") + ")");
   }
   Parancs.Csere.Kodolas = Szoveg;
 }
@@ -35,6 +37,13 @@ void PdfBeallit(TParancs& Parancs, const std::string& Szoveg) {
 }
 
 void FormatumBeallit(TParancs& Parancs, const std::string& Szoveg) {
+  if (Parancs.Muvelet == TMuvelet::Export) {
+    if (Szoveg != "csv" && Szoveg != "xlsx") {
+      throw THasznalatiHiba("ismeretlen formátum: \"" + Szoveg + "\" (csv vagy xlsx)");
+    }
+    Parancs.Csere.Formatum = Szoveg;
+    return;
+  }
   if (Szoveg == "szoveg") {
     Parancs.Formatum = TFormatum::Szoveg;
   } else if (Szoveg == "csv") {
@@ -43,11 +52,9 @@ void FormatumBeallit(TParancs& Parancs, const std::string& Szoveg) {
     Parancs.Formatum = TFormatum::Svg;
   } else if (Szoveg == "png") {
     Parancs.Formatum = TFormatum::Png;
-  } else if (Szoveg != "xlsx") {  // the export's: checked with the command
-    throw THasznalatiHiba("ismeretlen formátum: \"" + Szoveg +
-                          "\" (szoveg, csv, svg, png vagy xlsx)");
+  } else {
+    throw THasznalatiHiba("ismeretlen formátum: \"" + Szoveg + "\" (szoveg, csv, svg vagy png)");
   }
-  Parancs.Csere.Formatum = Szoveg;
 }
 
 void CelfajlBeallit(TParancs& Parancs, const std::string& Szoveg) {
@@ -56,7 +63,13 @@ void CelfajlBeallit(TParancs& Parancs, const std::string& Szoveg) {
 }
 
 void ElvalasztoBeallit(TParancs& Parancs, const std::string& Szoveg) {
-  Parancs.Csere.Elvalaszto = Szoveg;  // checked with the command
+  const bool Import = Parancs.Muvelet == TMuvelet::Import;  // its own: auto
+  if (Szoveg != "," && Szoveg != ";" && Szoveg != "tab" && Szoveg != "\t" &&
+      (!Import || Szoveg != "auto")) {
+    throw THasznalatiHiba("ismeretlen elválasztó: \"" + Szoveg + "\" (\",\", \";\" vagy tab" +
+                          (Import ? ", vagy auto)" : ")"));
+  }
+  Parancs.Csere.Elvalaszto = Szoveg;
 }
 
 void EgyetemBeallit(TParancs& Parancs, const std::string& Szoveg) {
@@ -74,18 +87,17 @@ constexpr TParancsok Csere = Parancsban(TMuvelet::Export) | Parancsban(TMuvelet:
 
 constexpr TKapcsolo Tabla[] = {
     {"laphossz", 'l', GeneralasLista, "N", "sorok száma laponként", LaphosszBeallit},
-    {"kodolas", 'k', Parancsban(TMuvelet::Lista) | Csere, "utf8|cp1250|auto",
-     "a sorok kódolása; auto: az importé", KodolasBeallit},
+    {"kodolas", 'k', Parancsban(TMuvelet::Lista) | Csere, "utf8|cp1250|auto", "a szöveg kódolása",
+     KodolasBeallit},
     {"pdf", '\0', Parancsban(TMuvelet::Lista), "KIMENET.pdf",
      "a lista PDF-be, listaoldalanként egy lap", PdfBeallit},
     {"formatum", 'f', Parancsban(TMuvelet::Kimutatas) | Parancsban(TMuvelet::Export),
-     "szoveg|csv|svg|png|xlsx", "a kimutatás vagy az export formája", FormatumBeallit},
+     "szoveg|csv|svg|png|xlsx", "a kimenet formája", FormatumBeallit},
     {"celfajl", 'o', Parancsban(TMuvelet::Kimutatas) | Parancsban(TMuvelet::Export), "CELFAJL",
-     "a kimutatás vagy az export fájlja", CelfajlBeallit},
-    {"elvalaszto", '\0', Csere, "JEL", "a CSV mezőelválasztója: , ; tab (importnál auto is)",
-     ElvalasztoBeallit},
-    {"egyetem", '\0', Parancsban(TMuvelet::Import), "NEV",
-     "az egyetem neve, ha a táblázatnak nincs egyetem oszlopa", EgyetemBeallit},
+     "a kimenet fájlja", CelfajlBeallit},
+    {"elvalaszto", '\0', Csere, "JEL", "CSV-elválasztó: , ; tab vagy auto", ElvalasztoBeallit},
+    {"egyetem", '\0', Parancsban(TMuvelet::Import), "NEV", "az egyetem neve egyetem oszlop helyett",
+     EgyetemBeallit},
     {"ellenorzes", '\0', Parancsban(TMuvelet::Import), "", "csak ellenőrzi a CSV-t, nem ír",
      EllenorzesBeallit},
     {"help", 'h', Onallo, "", "ez a súgó", SugoBeallit},
@@ -95,6 +107,16 @@ constexpr TKapcsolo Tabla[] = {
 }  // namespace
 
 const std::span<const TKapcsolo> Kapcsolok(Tabla);
+
+std::string_view ParancsErteke(const TKapcsolo& Kapcsolo, TMuvelet Muvelet) {
+  if (Kapcsolo.Nev == "kodolas") {
+    return Muvelet == TMuvelet::Import ? "auto|utf8|cp1250" : "utf8|cp1250";
+  }
+  if (Kapcsolo.Nev == "formatum") {
+    return Muvelet == TMuvelet::Export ? "csv|xlsx" : "szoveg|csv|svg|png";
+  }
+  return Kapcsolo.Ertek;
+}
 
 std::string LaphosszHatarok() {
   return std::to_string(adat::MinLaphosszErtek) + " és " + std::to_string(adat::MaxLaphossz);

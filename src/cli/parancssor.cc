@@ -181,7 +181,7 @@ std::string Szinopszis(TMuvelet Muvelet, std::string_view Elotte, std::string_vi
   for (const TKapcsolo& Kapcsolo : Kapcsolok) {
     if (Kapcsolo.Parancsok == Onallo || (Kapcsolo.Parancsok & Parancsban(Muvelet)) == 0) continue;
     std::string Szo = "[" + HosszuAlak(Kapcsolo);
-    if (!Kapcsolo.Ertek.empty()) (Szo += " ") += Kapcsolo.Ertek;
+    if (!Kapcsolo.Ertek.empty()) (Szo += " ") += ParancsErteke(Kapcsolo, Muvelet);
     Szavak.push_back(Szo + "]");
   }
   Szavak.emplace_back(Vege);
@@ -321,8 +321,9 @@ std::string Sugo() {
          std::to_string(adat::AlapLaphossz) +
          ".\n"
          "A - mint FAJL a szabványos bemenet, ha az egy fájlból van átirányítva (például\n"
-         "< zova.dat): a maxtanszek, a lista és a kimutatas az elejétől olvassa. A\n"
-         "generalas nem ír a szabványos kimenetre. A - nevű fájl így adható meg: ./-\n"
+         "< zova.dat): a maxtanszek, a lista, a kimutatas és az export az elejétől\n"
+         "olvassa, az import a CSV-t. A generalas és az import nem ír a szabványos\n"
+         "kimenetre. A - nevű fájl így adható meg: ./-\n"
          "Kilépési kód: 0 siker, 1 fájl- vagy adathiba, 2 hibás használat.\n";
 }
 

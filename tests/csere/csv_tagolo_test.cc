@@ -63,12 +63,12 @@ TEST(CsvTagoloTest, RecordsFieldsAndLines) {
   const std::vector<TEset> Esetek = {
       {"", {}},
       {"a,b\r\nc,d\r\n", {"1:a|b", "2:c|d"}},
-      {"a,b\nc,d", {"1:a|b", "2:c|d"}},     // LF, and no line end at the end
-      {"a,b\rc,d\r", {"1:a|b", "2:c|d"}},   // a lone CR ends a line too
+      {"a,b\nc,d", {"1:a|b", "2:c|d"}},                        // LF, and no line end at the end
+      {"a,b\rc,d\r", {"1:a|b", "2:c|d"}},                      // a lone CR ends a line too
       {"a\r\n\r\nb\n\nc", {"1:a", "2:", "3:b", "4:", "5:c"}},  // a blank line: one empty field
-      {"a,,\n,\n", {"1:a||", "2:|"}},      // empty fields, a last separator
+      {"a,,\n,\n", {"1:a||", "2:|"}},                          // empty fields, a last separator
       {"a,b,", {"1:a|b|"}},
-      {" a , b \n", {"1: a | b "}},        // spaces are kept
+      {" a , b \n", {"1: a | b "}},  // spaces are kept
       {"\"a,b\",\"c\"\"d\",\"\"\n", {"1:a,b|c\"d|"}},
       // A quoted field over lines: it and what follows know their lines.
       {"x,\"1\r\n2\n3\r4\",y\nz", {"1:x|1\r\n2\n3\r4|4@y", "5:z"}},

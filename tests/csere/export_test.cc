@@ -26,14 +26,15 @@ using csere::TExportBeallitas;
 class ExportTest : public ::testing::Test {
  protected:
   ExportTest() {
-    teszt::FajlIr(Adat, std::vector<adat::TElem>{
-                            teszt::Elem(TSzint::Egyetem, "ZOVA", "Fő tér 1.", "1234567"),
-                            teszt::Elem(TSzint::Kar, "TTK, BTK"),
-                            teszt::Elem(TSzint::Tanszek, "\"Idézet\""),
-                            teszt::Elem(TSzint::Dolgozo, "=HYPERLINK(1)", "Sor\r\nvég", "+36 1", -5),
-                            teszt::Elem(TSzint::Dolgozo, "'apró", "a;b\tc", "@", 2147483647),
-                            teszt::Elem(TSzint::Ures, "üres"),
-                        });
+    teszt::FajlIr(Adat,
+                  std::vector<adat::TElem>{
+                      teszt::Elem(TSzint::Egyetem, "ZOVA", "Fő tér 1.", "1234567"),
+                      teszt::Elem(TSzint::Kar, "TTK, BTK"),
+                      teszt::Elem(TSzint::Tanszek, "\"Idézet\""),
+                      teszt::Elem(TSzint::Dolgozo, "=HYPERLINK(1)", "Sor\r\nvég", "+36 1", -5),
+                      teszt::Elem(TSzint::Dolgozo, "'apró", "a;b\tc", "@", 2147483647),
+                      teszt::Elem(TSzint::Ures, "üres"),
+                  });
   }
   std::string Csv(const TExportBeallitas& Beallitas) {
     csere::TSzovegCel Cel;
@@ -62,14 +63,15 @@ TEST_F(ExportTest, CsvRowByRow) {
 
   TExportBeallitas Pontosvesszo;
   Pontosvesszo.Elvalaszto = ';';
-  EXPECT_EQ(Csv(Pontosvesszo), "\xEF\xBB\xBF"
-                               "szint;nev;cim;tel;fizu\r\n"
-                               "egyetem;ZOVA;Fő tér 1.;1234567;0\r\n"
-                               "kar;TTK, BTK;;;0\r\n"
-                               "tanszek;\"\"\"Idézet\"\"\";;;0\r\n"
-                               "dolgozo;'=HYPERLINK(1);\"Sor\r\nvég\";'+36 1;-5\r\n"
-                               "dolgozo;'apró;\"a;b\tc\";'@;2147483647\r\n"
-                               "ures;üres;;;0\r\n");
+  EXPECT_EQ(Csv(Pontosvesszo),
+            "\xEF\xBB\xBF"
+            "szint;nev;cim;tel;fizu\r\n"
+            "egyetem;ZOVA;Fő tér 1.;1234567;0\r\n"
+            "kar;TTK, BTK;;;0\r\n"
+            "tanszek;\"\"\"Idézet\"\"\";;;0\r\n"
+            "dolgozo;'=HYPERLINK(1);\"Sor\r\nvég\";'+36 1;-5\r\n"
+            "dolgozo;'apró;\"a;b\tc\";'@;2147483647\r\n"
+            "ures;üres;;;0\r\n");
   TExportBeallitas Tab;
   Tab.Elvalaszto = '\t';
   EXPECT_EQ(Csv(Tab).substr(0, 40), "\xEF\xBB\xBFszint\tnev\tcim\ttel\tfizu\r\negyetem\tZOVA\t");
@@ -132,7 +134,8 @@ TEST_F(ExportTest, XlsxTooManyRecords) {
     const int Leiro = ::open(Adat.c_str(), O_WRONLY | O_TRUNC);
     ASSERT_GE(Leiro, 0);
     // A sparse file: its holes read as employees with empty texts.
-    ASSERT_EQ(::ftruncate(Leiro, static_cast<off_t>((csere::XlsxMaxRekord + 1) * adat::ElemMeret)), 0);
+    ASSERT_EQ(::ftruncate(Leiro, static_cast<off_t>((csere::XlsxMaxRekord + 1) * adat::ElemMeret)),
+              0);
     ::close(Leiro);
   }
   const std::string Cel = Mappa / "z.xlsx";

@@ -78,13 +78,14 @@ TEST(ImportTest, RecordForm) {
   EXPECT_TRUE(Import.Befejezve);
   EXPECT_TRUE(Import.Eredmeny.Irva);
   using adat::TSzint;
-  EXPECT_EQ(Import.Bajtok, teszt::Bajtok({
-                               teszt::Elem(TSzint::Egyetem, "ZOVA", "Fő tér 1.", "1234567", 0),
-                               teszt::Elem(TSzint::Kar, "TTK"),
-                               teszt::Elem(TSzint::Tanszek, "Algebra, és más"),
-                               teszt::Elem(TSzint::Dolgozo, "=Nagy Ödön", "Kövi \"dűlő\"", "+36 1", -5),
-                               teszt::Elem(TSzint::Dolgozo, "Kiss Éva", "", "", 350000),
-                           }));
+  EXPECT_EQ(Import.Bajtok,
+            teszt::Bajtok({
+                teszt::Elem(TSzint::Egyetem, "ZOVA", "Fő tér 1.", "1234567", 0),
+                teszt::Elem(TSzint::Kar, "TTK"),
+                teszt::Elem(TSzint::Tanszek, "Algebra, és más"),
+                teszt::Elem(TSzint::Dolgozo, "=Nagy Ödön", "Kövi \"dűlő\"", "+36 1", -5),
+                teszt::Elem(TSzint::Dolgozo, "Kiss Éva", "", "", 350000),
+            }));
 }
 
 // The employee table: faculties and departments in the order they first
@@ -114,11 +115,18 @@ TEST(ImportTest, EmployeeTableWithInterleavedDepartments) {
   const std::vector<adat::TElem> Vart = {
       teszt::Elem(TSzint::Egyetem, "Győri Egyetem"),
       teszt::Elem(TSzint::Kar, "TTK"),
-      teszt::Elem(TSzint::Tanszek, "Algebra"), D("A1", 100), D("A2", 1000),
-      teszt::Elem(TSzint::Tanszek, "Analízis"), D("C1", 300), D("C2", 3000),
+      teszt::Elem(TSzint::Tanszek, "Algebra"),
+      D("A1", 100),
+      D("A2", 1000),
+      teszt::Elem(TSzint::Tanszek, "Analízis"),
+      D("C1", 300),
+      D("C2", 3000),
       teszt::Elem(TSzint::Kar, "BTK"),
-      teszt::Elem(TSzint::Tanszek, "Angol"), D("B1", 200), D("B2", 2000),
-      teszt::Elem(TSzint::Tanszek, "Algebra"), D("D1", 5),
+      teszt::Elem(TSzint::Tanszek, "Angol"),
+      D("B1", 200),
+      D("B2", 2000),
+      teszt::Elem(TSzint::Tanszek, "Algebra"),
+      D("D1", 5),
   };
   EXPECT_EQ(Import.Bajtok, teszt::Bajtok(Vart));
   EXPECT_EQ(Import.Eredmeny.Rekordok, Vart.size());
@@ -136,7 +144,8 @@ TEST(ImportTest, UniversityFromItsColumn) {
   const std::string Fej = "egyetem,kar,tanszek,nev,cim,tel,fizu\n";
   auto Import = Importal(Fej + "ZOVA,K,T,a,,,1\n,K,T,b,,,2\nZOVA,K,T,c,,,3\n");
   ASSERT_TRUE(Import.Eredmeny.Rendben()) << Problemak(Import.Eredmeny);
-  EXPECT_EQ(Import.Bajtok.substr(0, adat::ElemMeret), teszt::Bajtok({teszt::Elem(adat::TSzint::Egyetem, "ZOVA")}));
+  EXPECT_EQ(Import.Bajtok.substr(0, adat::ElemMeret),
+            teszt::Bajtok({teszt::Elem(adat::TSzint::Egyetem, "ZOVA")}));
 
   Import = Importal(Fej + "ZOVA,K,T,a,,,1\nELTE,K,T,b,,,2\n");
   EXPECT_EQ(Problemak(Import.Eredmeny),
@@ -159,7 +168,8 @@ TEST(ImportTest, UniversityFromItsColumn) {
 // apart by themselves, or as given.
 TEST(ImportTest, EncodingsAndSeparators) {
   const std::string Sorok = "szint;nev;cim;tel;fizu\r\negyetem;Győr;Árpád út 1.;1;0\r\n";
-  const std::string Vart = teszt::Bajtok({teszt::Elem(adat::TSzint::Egyetem, "Győr", "Árpád út 1.", "1")});
+  const std::string Vart =
+      teszt::Bajtok({teszt::Elem(adat::TSzint::Egyetem, "Győr", "Árpád út 1.", "1")});
   struct TEset {
     std::string Csv;
     TImportBeallitas Beallitas;
@@ -175,10 +185,8 @@ TEST(ImportTest, EncodingsAndSeparators) {
     return Szoveg;
   };
   const std::vector<TEset> Esetek = {
-      {"\xEF\xBB\xBF" + Sorok, {}, true, ';'},
-      {Sorok, {}, true, ';'},
-      {teszt::W(Sorok), {}, false, ';'},
-      {Tabbal(teszt::W(Sorok)), {}, false, '\t'},
+      {"\xEF\xBB\xBF" + Sorok, {}, true, ';'}, {Sorok, {}, true, ';'},
+      {teszt::W(Sorok), {}, false, ';'},       {Tabbal(teszt::W(Sorok)), {}, false, '\t'},
       {teszt::W(Sorok), Cp1250, false, ';'},
   };
   for (const TEset& Eset : Esetek) {
@@ -227,7 +235,8 @@ TEST(ImportTest, BrokenFilesTellEveryProblem) {
        "táblázathoz kar és tanszek oszlop kell\n"},
       {"a column twice", "szint,nev,cim,tel,fizu,Név\r\n" + E,
        "1. sor, 6. oszlop (Név): „Név”: a(z) nev oszlop másodszor: a(z) 2. oszlop már az\n"},
-      {"long texts", Fejlec + E + KT + "dolgozo,Jaszovszkyné Bukovszky Gyöngyvér,Rövid,1234567890,1\r\n",
+      {"long texts",
+       Fejlec + E + KT + "dolgozo,Jaszovszkyné Bukovszky Gyöngyvér,Rövid,1234567890,1\r\n",
        "5. sor, 2. oszlop (nev): „Jaszovszkyné Bukovszky Gyöngyvér”: a név 32 karakter, "
        "legfeljebb 28 fér el\n"
        "5. sor, 4. oszlop (tel): „1234567890”: a telefonszám 10 karakter, legfeljebb 9 fér el\n"},
@@ -236,7 +245,8 @@ TEST(ImportTest, BrokenFilesTellEveryProblem) {
        "Windows-1250 kódlapon\n"
        "5. sor, 3. oszlop (cim): „Šibenik ŵ”: a(z) „ŵ” (U+0175) karakter nem fér el a "
        "Windows-1250 kódlapon\n"},
-      {"salaries", Fejlec + E + KT + "dolgozo,a,,,12a\r\ndolgozo,b,,,2147483648\r\ndolgozo,c,,,\r\n",
+      {"salaries",
+       Fejlec + E + KT + "dolgozo,a,,,12a\r\ndolgozo,b,,,2147483648\r\ndolgozo,c,,,\r\n",
        "5. sor, 5. oszlop (fizu): „12a”: a fizetés nem egész szám (például 350000 vagy 350 000)\n"
        "6. sor, 5. oszlop (fizu): „2147483648”: a fizetés nem fér el 32 biten (-2147483648 és "
        "2147483647 között lehet)\n"
@@ -271,8 +281,9 @@ TEST(ImportTest, BrokenFilesTellEveryProblem) {
       {"a quoted field over lines counts its lines",
        Fejlec + E + KT + "dolgozo,\"Két\r\nsoros\",,,1\r\ndolgozo,x,,,y\r\n",
        "7. sor, 5. oszlop (fizu): „y”: a fizetés nem egész szám (például 350000 vagy 350 000)\n"},
-      {"UTF-16", "\xFF\xFEs\0z\0", "1. sor: UTF-16 kódolású fájl: mentse CSV-ként UTF-8 vagy "
-                                   "Windows-1250 kódolással\n"},
+      {"UTF-16", "\xFF\xFEs\0z\0",
+       "1. sor: UTF-16 kódolású fájl: mentse CSV-ként UTF-8 vagy "
+       "Windows-1250 kódolással\n"},
       {"table without university", HR + "K,T,a,,,1\r\n",
        "1. sor: hiányzik az egyetem neve: a táblázatnak nincs egyetem oszlopa, és külön sem "
        "adták meg\n"},
@@ -347,11 +358,12 @@ TEST(ImportTest, TargetUntouchedUnlessWhole) {
   EXPECT_EQ(teszt::FajlOlvas(Cel), "regi tartalom");
 
   std::vector<std::uint64_t> Jelentesek;
-  Eredmeny = csere::ImportFajlbol(Mappa / "jo.csv", Cel, {}, [&](std::uint64_t Kesz, std::uint64_t Osszes) {
-    Jelentesek.push_back(Kesz);
-    EXPECT_EQ(Osszes, teszt::FajlOlvas(Mappa / "jo.csv").size());
-    return true;
-  });
+  Eredmeny = csere::ImportFajlbol(Mappa / "jo.csv", Cel, {},
+                                  [&](std::uint64_t Kesz, std::uint64_t Osszes) {
+                                    Jelentesek.push_back(Kesz);
+                                    EXPECT_EQ(Osszes, teszt::FajlOlvas(Mappa / "jo.csv").size());
+                                    return true;
+                                  });
   EXPECT_TRUE(Eredmeny.Irva);
   EXPECT_FALSE(Jelentesek.empty());
   EXPECT_EQ(teszt::Rekordok(Cel).size(), 2u);

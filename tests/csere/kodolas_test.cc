@@ -23,13 +23,13 @@ TEST(KodolasTest, Utf8Sequences) {
       {"\xC3\xA9", U'\u00E9', 2},
       {"\xE2\x82\xAC", U'\u20AC', 3},
       {"\xF0\x9F\x98\x80", U'\U0001F600', 4},
-      {"\x80", U'\uFFFD', 0},          // a stray continuation byte
-      {"\xC0\xAF", U'\uFFFD', 0},      // overlong
-      {"\xE0\x80\xAF", U'\uFFFD', 0},  // overlong
-      {"\xED\xA0\x80", U'\uFFFD', 0},  // a surrogate
+      {"\x80", U'\uFFFD', 0},              // a stray continuation byte
+      {"\xC0\xAF", U'\uFFFD', 0},          // overlong
+      {"\xE0\x80\xAF", U'\uFFFD', 0},      // overlong
+      {"\xED\xA0\x80", U'\uFFFD', 0},      // a surrogate
       {"\xF4\x90\x80\x80", U'\uFFFD', 0},  // beyond U+10FFFF
-      {"\xE2\x82", U'\uFFFD', 0},      // cut
-      {"\xE9t", U'\uFFFD', 0},         // Windows-1250 "é"
+      {"\xE2\x82", U'\uFFFD', 0},          // cut
+      {"\xE9t", U'\uFFFD', 0},             // Windows-1250 "é"
   };
   for (const auto& Eset : Esetek) {
     SCOPED_TRACE(Eset.Bajtok);

@@ -35,7 +35,7 @@ TEST(FizetesTest, SpreadsheetIntegers) {
       {U"99999999999999999999999", 0, TFizetesHiba::Tulcsordul},
       {U"", 0, TFizetesHiba::Ures},
       {U"   ", 0, TFizetesHiba::Ures},
-      {U"35 00", 0, TFizetesHiba::NemEgesz},    // a group of two
+      {U"35 00", 0, TFizetesHiba::NemEgesz},     // a group of two
       {U"3500 000", 0, TFizetesHiba::NemEgesz},  // a first group of four
       {U"350  000", 0, TFizetesHiba::NemEgesz},  // two separators
       {U"350000,00", 0, TFizetesHiba::NemEgesz},
@@ -58,16 +58,26 @@ TEST(OszlopokTest, CaptionsWhateverTheirCaseAndAccents) {
     std::optional<TOszlop> Oszlop;
   };
   const std::vector<TEset> Esetek = {
-      {"nev", TOszlop::Nev},         {"Név", TOszlop::Nev},
-      {"NÉV", TOszlop::Nev},         {" Dolgozó neve ", TOszlop::Nev},
-      {"Tanszék", TOszlop::Tanszek}, {"TANSZÉK", TOszlop::Tanszek},
-      {"Fizetés", TOszlop::Fizu},    {"Fizu", TOszlop::Fizu},
-      {"Bruttó bér", TOszlop::Fizu}, {"Fizetés (Ft)", TOszlop::Fizu},
-      {"Tel.", TOszlop::Tel},        {"Telefonszám", TOszlop::Tel},
-      {"Lakcím", TOszlop::Cim},      {"Kar", TOszlop::Kar},
-      {"Egyetem neve", TOszlop::Egyetem}, {"szint", TOszlop::Szint},
-      {"Típus", TOszlop::Szint},     {"Megjegyzés", std::nullopt},
-      {"", std::nullopt},            {"név2", std::nullopt},
+      {"nev", TOszlop::Nev},
+      {"Név", TOszlop::Nev},
+      {"NÉV", TOszlop::Nev},
+      {" Dolgozó neve ", TOszlop::Nev},
+      {"Tanszék", TOszlop::Tanszek},
+      {"TANSZÉK", TOszlop::Tanszek},
+      {"Fizetés", TOszlop::Fizu},
+      {"Fizu", TOszlop::Fizu},
+      {"Bruttó bér", TOszlop::Fizu},
+      {"Fizetés (Ft)", TOszlop::Fizu},
+      {"Tel.", TOszlop::Tel},
+      {"Telefonszám", TOszlop::Tel},
+      {"Lakcím", TOszlop::Cim},
+      {"Kar", TOszlop::Kar},
+      {"Egyetem neve", TOszlop::Egyetem},
+      {"szint", TOszlop::Szint},
+      {"Típus", TOszlop::Szint},
+      {"Megjegyzés", std::nullopt},
+      {"", std::nullopt},
+      {"név2", std::nullopt},
   };
   for (const auto& Eset : Esetek) {
     SCOPED_TRACE(Eset.Felirat);

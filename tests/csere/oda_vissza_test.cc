@@ -35,7 +35,9 @@ std::vector<adat::TElem> VeletlenNyilvantartas(std::mt19937& Motor) {
     }
     return Jo + "\"\"\",,;;\t\r\n\r\n'''''====+-@";  // the troublesome ones more often
   }();
-  const auto Szam = [&](int Tol, int Ig) { return std::uniform_int_distribution<int>(Tol, Ig)(Motor); };
+  const auto Szam = [&](int Tol, int Ig) {
+    return std::uniform_int_distribution<int>(Tol, Ig)(Motor);
+  };
   const auto Szoveg = [&](int Kapacitas) {
     std::string Uj;
     for (int n = Szam(0, Kapacitas); n > 0; --n) {
@@ -78,7 +80,7 @@ void OdaVissza(const std::string& Adat, bool AutoKodolas) {
       csere::TImportBeallitas Be;
       if (!AutoKodolas) {
         Be.Kodolas = Kodolas == csere::TCsvKodolas::Utf8 ? csere::TBeKodolas::Utf8
-                                                          : csere::TBeKodolas::Cp1250;
+                                                         : csere::TBeKodolas::Cp1250;
       }
       std::string Visszaolvasott;
       struct TCel final : csere::TRekordCel {
@@ -89,10 +91,10 @@ void OdaVissza(const std::string& Adat, bool AutoKodolas) {
         void Befejez() override { Ki = Bajtok; }
       };
       csere::TMemoriaBemenet Bemenet(Csv.Tartalom);
-      const auto Eredmeny = csere::Importal(
-          Bemenet, Be, [&] { return std::make_unique<TCel>(Visszaolvasott); });
-      ASSERT_TRUE(Eredmeny.Rendben())
-          << csere::ProblemaSzoveg(Eredmeny.Problemak.front()) << "\n" << Csv.Tartalom;
+      const auto Eredmeny =
+          csere::Importal(Bemenet, Be, [&] { return std::make_unique<TCel>(Visszaolvasott); });
+      ASSERT_TRUE(Eredmeny.Rendben()) << csere::ProblemaSzoveg(Eredmeny.Problemak.front()) << "\n"
+                                      << Csv.Tartalom;
       EXPECT_EQ(Eredmeny.Elvalaszto, Elvalaszto);
       EXPECT_EQ(Eredmeny.Utf8, Kodolas == csere::TCsvKodolas::Utf8);
       EXPECT_TRUE(Visszaolvasott == Eredeti) << Csv.Tartalom;
