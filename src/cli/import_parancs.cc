@@ -28,8 +28,11 @@ std::string Leiras(const csere::TImportEredmeny& Eredmeny) {
   std::string Szoveg =
       Eredmeny.Alak == csere::TAlak::Rekordok ? "rekordos alak" : "dolgozói táblázat";
   Szoveg += Eredmeny.Utf8 ? ", UTF-8, " : ", Windows-1250, ";
-  Szoveg += Eredmeny.Elvalaszto == '\t' ? std::string("tab")
-                                        : "\"" + std::string(1, Eredmeny.Elvalaszto) + "\"";
+  if (Eredmeny.Elvalaszto == '\t') {
+    Szoveg += "tab";
+  } else {
+    ((Szoveg += '"') += Eredmeny.Elvalaszto) += '"';
+  }
   return Szoveg + " elválasztó";
 }
 

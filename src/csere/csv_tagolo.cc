@@ -1,21 +1,92 @@
 #include "csere/csv_tagolo.h"
 
-#include <algorithm>
+#include <bit>
 
 namespace csere {
+namespace {
 
-TCsvTagolo::TCsvTagolo(char ElvalasztoJel, TCsvFogado& CsvFogado)
-    : Fogado(CsvFogado), Elvalaszto(ElvalasztoJel) {
-  for (const char c : {Elvalaszto, '"', '\r', '\n'})
-    Kulonleges[static_cast<unsigned char>(c)] = true;
+constexpr std::uint64_t Egyesek = 0x0101010101010101u;
+constexpr std::uint64_t Magasak = 0x8080808080808080u;
+
+// The high bit of each byte of Szo that is c, and maybe of bytes after the
+// first such (the lowest one set is always exact).
+constexpr std::uint64_t Egyezes(std::uint64_t Szo, char c) {
+  const std::uint64_t x = Szo ^ (Egyesek * static_cast<unsigned char>(c));
+  return (x - Egyesek) & ~x & Magasak;
 }
 
-void TCsvTagolo::Hozzafuz(const char* Eleje, std::size_t Meret) {
-  Mezo.Hossz += Meret;
-  if (Helyek.size() >= MezoSzamKorlat) return;
-  const std::size_t Marad = std::min(Meret, MezoKorlat - Mezo.Meret);
-  Puffer.append(Eleje, Marad);
-  Mezo.Meret += Marad;
+// The place of the first byte whose high bit Talalat has.
+std::size_t Elso(std::uint64_t Talalat) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return static_cast<std::size_t>(std::countr_zero(Talalat)) / 8;
+  } else {
+    return static_cast<std::size_t>(std::countl_zero(Talalat)) / 8;
+  }
+}
+
+}  // namespace
+
+TCsvTagolo::TCsvTagolo(char ElvalasztoJel, TCsvFogado& CsvFogado)
+    : Fogado(CsvFogado),
+      Elvalaszto(ElvalasztoJel),
+      Puffer(std::make_unique_for_overwrite<char[]>(RekordKorlat)) {
+  for (const char c : {Elvalaszto, '"', '\r', '\n'}) {
+    Kulonleges[static_cast<unsigned char>(c)] = true;
+  }
+}
+
+const char* TCsvTagolo::Idezetlenben(const char* p, const char* Vege) const {
+  for (; Vege - p >= 8; p += 8) {
+    std::uint64_t Szo;
+    std::memcpy(&Szo, p, 8);
+    const std::uint64_t Talalat = Egyezes(Szo, Elvalaszto) | Egyezes(Szo, '"') |
+                                  Egyezes(Szo, '\r') | Egyezes(Szo, '\n');
+    if (Talalat != 0) return p + Elso(Talalat);
+  }
+  while (p != Vege && !Kulonleges[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
+
+const char* TCsvTagolo::Idezettben(const char* p, const char* Vege) const {
+  for (; Vege - p >= 8; p += 8) {
+    std::uint64_t Szo;
+    std::memcpy(&Szo, p, 8);
+    const std::uint64_t Talalat = Egyezes(Szo, '"') | Egyezes(Szo, '\r') | Egyezes(Szo, '\n');
+    if (Talalat != 0) return p + Elso(Talalat);
+  }
+  while (p != Vege && *p != '"' && *p != '\r' && *p != '\n') ++p;
+  return p;
+}
+
+bool TCsvTagolo::EgyszeruSor(const char*& p, const char* Vege) {
+  const auto Keres = [](const char* Tol, const char* Ig, char c) {
+    return static_cast<const char*>(std::memchr(Tol, c, static_cast<std::size_t>(Ig - Tol)));
+  };
+  const char* const Lf = Keres(p, Vege, '\n');
+  if (Lf == nullptr) return false;
+  const char* SorVege = Lf;
+  if (SorVege != p && SorVege[-1] == '\r') --SorVege;
+  if (Keres(p, SorVege, '"') != nullptr || Keres(p, SorVege, '\r') != nullptr) return false;
+  // The fields as the state machine would keep them, without copying them.
+  Mezok.clear();
+  std::uint64_t Db = 0;
+  std::size_t Megtartott = 0;
+  for (const char* Eleje = p;; ++Db) {
+    const char* Vegen = Keres(Eleje, SorVege, Elvalaszto);
+    if (Vegen == nullptr) Vegen = SorVege;
+    const auto Hossz = static_cast<std::size_t>(Vegen - Eleje);
+    if (Mezok.size() < MezoSzamKorlat) {
+      const std::size_t Marad = std::min({Hossz, MezoKorlat, RekordKorlat - Megtartott});
+      Mezok.push_back({std::string_view(Eleje, Marad), Hossz, Sor});
+      Megtartott += Marad;
+    }
+    if (Vegen == SorVege) break;
+    Eleje = Vegen + 1;
+  }
+  Fogado.Rekord({Sor, Mezok, Db + 1});
+  ++Sor;
+  p = Lf + 1;
+  return true;
 }
 
 void TCsvTagolo::MezoKezdete() {
@@ -23,7 +94,7 @@ void TCsvTagolo::MezoKezdete() {
     RekordUres = false;
     RekordSor = Sor;
   }
-  Mezo = {Puffer.size(), 0, 0, Sor};
+  Mezo = {PufferMeret, 0, 0, Sor};
 }
 
 void TCsvTagolo::MezoVege() {
@@ -34,11 +105,10 @@ void TCsvTagolo::MezoVege() {
 void TCsvTagolo::RekordVege() {
   Mezok.clear();
   for (const THely& Hely : Helyek) {
-    Mezok.push_back(
-        {std::string_view(Puffer).substr(Hely.Eleje, Hely.Meret), Hely.Hossz, Hely.Sor});
+    Mezok.push_back({std::string_view(Puffer.get() + Hely.Eleje, Hely.Meret), Hely.Hossz, Hely.Sor});
   }
   Fogado.Rekord({RekordSor, Mezok, MezokSzama});
-  Puffer.clear();
+  PufferMeret = 0;
   Helyek.clear();
   MezokSzama = 0;
   RekordUres = true;
@@ -57,6 +127,7 @@ void TCsvTagolo::Etet(std::string_view Darab) {
             continue;
           }
         }
+        if (RekordUres && EgyszeruSor(p, Vege)) continue;
         MezoKezdete();
         if (*p == '"') {
           ++p;
@@ -68,8 +139,7 @@ void TCsvTagolo::Etet(std::string_view Darab) {
         break;
 
       case TAllapot::Idezetlen: {
-        const char* q = p;
-        while (q != Vege && !Kulonleges[static_cast<unsigned char>(*q)]) ++q;
+        const char* const q = Idezetlenben(p, Vege);
         Hozzafuz(p, static_cast<std::size_t>(q - p));
         p = q;
         if (p == Vege) break;
@@ -91,8 +161,7 @@ void TCsvTagolo::Etet(std::string_view Darab) {
       }
 
       case TAllapot::Idezett: {
-        const char* q = p;
-        while (q != Vege && *q != '"' && *q != '\r' && *q != '\n') ++q;
+        const char* const q = Idezettben(p, Vege);
         if (q != p) {
           Hozzafuz(p, static_cast<std::size_t>(q - p));
           IdezettCr = false;
@@ -144,7 +213,7 @@ void TCsvTagolo::Vege() {
       break;
     case TAllapot::Idezett:
       Fogado.IdezesHiba(TIdezesHiba::LezaratlanIdezet, Mezo.Sor, MezokSzama + 1);
-      Puffer.clear();
+      PufferMeret = 0;
       Helyek.clear();
       MezokSzama = 0;
       RekordUres = true;

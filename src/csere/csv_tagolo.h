@@ -15,8 +15,11 @@
 // A blank line is a record of one empty field.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,9 +56,11 @@ class TCsvFogado {
 class TCsvTagolo {
  public:
   // Longer fields are kept cut (no text of a record comes near), and fields
-  // beyond the count counted only: a malformed file cannot fill the memory.
+  // beyond the count counted only; a record keeps at most RekordKorlat bytes
+  // in all: a malformed file cannot fill the memory.
   static constexpr std::size_t MezoKorlat = 4096;
   static constexpr std::size_t MezoSzamKorlat = 4096;
+  static constexpr std::size_t RekordKorlat = std::size_t{256} * 1024;
 
   TCsvTagolo(char Elvalaszto, TCsvFogado& Fogado);
 
@@ -70,7 +75,23 @@ class TCsvTagolo {
  private:
   enum class TAllapot { MezoEleje, Idezetlen, Idezett, IdezetUtan };
 
-  void Hozzafuz(const char* Eleje, std::size_t Meret);
+  void Hozzafuz(const char* Eleje, std::size_t Meret) {
+    Mezo.Hossz += Meret;
+    const std::size_t Marad =
+        Helyek.size() >= MezoSzamKorlat
+            ? 0
+            : std::min({Meret, MezoKorlat - Mezo.Meret, RekordKorlat - PufferMeret});
+    std::memcpy(Puffer.get() + PufferMeret, Eleje, Marad);
+    PufferMeret += Marad;
+    Mezo.Meret += Marad;
+  }
+  // The first byte from p on (before Vege) that ends an unquoted field, or a
+  // quoted one's run (a quote, a line end); Vege when none.
+  const char* Idezetlenben(const char* p, const char* Vege) const;
+  const char* Idezettben(const char* p, const char* Vege) const;
+  // A whole line without quotes or a lone CR, from p on, handed on at once
+  // with its fields read in place; false (nothing done) for any other.
+  bool EgyszeruSor(const char*& p, const char* Vege);
   void MezoKezdete();
   void MezoVege();
   void RekordVege();
@@ -92,7 +113,8 @@ class TCsvTagolo {
     std::uint64_t Hossz;
     std::uint64_t Sor;
   };
-  std::string Puffer;           // the current record's kept bytes
+  std::unique_ptr<char[]> Puffer;  // the current record's kept bytes
+  std::size_t PufferMeret = 0;
   std::vector<THely> Helyek;    // its kept fields
   std::vector<TCsvMezo> Mezok;  // handed to the receiver
   std::uint64_t MezokSzama = 0;

@@ -62,11 +62,11 @@ void TImportKornyezet::Problema(std::uint64_t Sor, std::uint64_t Oszlop, std::st
 bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzovegMezo Mezo,
                               std::size_t Kapacitas, std::string& Cel) {
   const TCsvMezo& Cella = Rekord.Mezok[Oszlop];
-  const std::string Nev(MezoNeve(Mezo));
+  const std::string_view Nev = MezoNeve(Mezo);
   Cel.clear();
   if (Cella.Hossz > Cella.Szoveg.size()) {  // cut by the reader: far too long
     Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
-             U(Nev + " " + std::to_string(Cella.Hossz) + " b\xE1jt, legfeljebb " +  // bájt
+             U(std::string(Nev) + " " + std::to_string(Cella.Hossz) + " b\xE1jt, legfeljebb " +  // bájt
                std::to_string(Kapacitas) + " karakter f\xE9r el"));                 // fér
     return false;
   }
@@ -96,7 +96,7 @@ bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzo
   }
   if (Cel.size() > Kapacitas) {
     Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
-             U(Nev + " " + std::to_string(Cel.size()) + " karakter, legfeljebb " +
+             U(std::string(Nev) + " " + std::to_string(Cel.size()) + " karakter, legfeljebb " +
                std::to_string(Kapacitas) + " f\xE9r el"));  // fér
     return false;
   }

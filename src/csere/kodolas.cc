@@ -138,13 +138,18 @@ TMezoDekodolo::TMezoDekodolo(bool Utf8) : Utf8Mod(Utf8) {
 }
 
 bool TMezoDekodolo::Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek& Rossz) const {
+  // Windows-1250 is never longer than its source: written in place, cut to size.
+  const std::size_t Eleje = Cel.size();
+  Cel.resize(Eleje + Mezo.size());
+  char* Ki = Cel.data() + Eleje;
   bool Rendben = true;
-  const char* p = Mezo.data();
-  const char* const Vege = p + Mezo.size();
+  const auto* p = reinterpret_cast<const unsigned char*>(Mezo.data());
+  const auto* const Vege = p + Mezo.size();
   while (p != Vege) {
-    const auto b = static_cast<unsigned char>(*p);
-    if (b < 0x80) {
-      Cel += *p++;
+    const unsigned char b = *p;
+    if (b < 0x80) {  // the same in both
+      *Ki++ = static_cast<char>(b);
+      ++p;
       continue;
     }
     if (!Utf8Mod) {
@@ -153,11 +158,17 @@ bool TMezoDekodolo::Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek&
         Felvesz(Rossz.Definialatlan, b);
         Rendben = false;
       } else {
-        Cel += static_cast<char>(b);
+        *Ki++ = static_cast<char>(b);
       }
       continue;
     }
-    const TUtf8Jel Jel = Utf8Jel(p, Vege);
+    TUtf8Jel Jel{};
+    if (b >= 0xC2 && b <= 0xDF && Vege - p >= 2 && (p[1] & 0xC0) == 0x80) {
+      // Two bytes, as every accented letter of Windows-1250 but a few signs.
+      Jel = {static_cast<char32_t>((b & 0x1F) << 6 | (p[1] & 0x3F)), 2};
+    } else {
+      Jel = Utf8Jel(reinterpret_cast<const char*>(p), reinterpret_cast<const char*>(Vege));
+    }
     if (Jel.Hossz == 0) {
       Felvesz(Rossz.NemUtf8, b);
       Rendben = false;
@@ -166,12 +177,13 @@ bool TMezoDekodolo::Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek&
     }
     p += Jel.Hossz;
     if (Jel.Jel < Bajtok.size() && Bajtok[Jel.Jel] >= 0) {
-      Cel += static_cast<char>(Bajtok[Jel.Jel]);
+      *Ki++ = static_cast<char>(Bajtok[Jel.Jel]);
     } else {
       Felvesz(Rossz.Jelek, Jel.Jel);
       Rendben = false;
     }
   }
+  Cel.resize(static_cast<std::size_t>(Ki - Cel.data()));
   return Rendben;
 }
 
