@@ -69,7 +69,8 @@ const std::string& Nyilvantartas() {
     std::string Tartalom = Minta.substr(0, adat::ElemMeret);  // the university
     for (std::uint64_t Kor = 1; Tartalom.size() < Rekordok * adat::ElemMeret; ++Kor) {
       for (std::size_t i = adat::ElemMeret; i < Minta.size(); i += adat::ElemMeret) {
-        adat::TElem Elem = adat::ElemDekodol(reinterpret_cast<const unsigned char*>(Minta.data() + i));
+        adat::TElem Elem =
+            adat::ElemDekodol(reinterpret_cast<const unsigned char*>(Minta.data() + i));
         if (Elem.Szint == adat::TSzint::Kar) {
           Elem.Nev.Beallit(std::string(Elem.Nev.Szoveg()) + " " + std::to_string(Kor));
         }
@@ -86,11 +87,16 @@ const std::string& Nyilvantartas() {
   return Ut;
 }
 
+bool Van(const std::string& Ut) {
+  std::error_code Hiba;
+  return std::filesystem::file_size(Ut, Hiba) > 0 && !Hiba;
+}
+
 // Its record form, as the export writes it.
 const std::string& RekordosCsv() {
   static const std::string Ut = [] {
     const std::string Cel = Ideiglenes(std::to_string(Rekordok) + ".csv");
-    csere::ExportFajlba(Nyilvantartas(), Cel, {});
+    if (!Van(Cel)) csere::ExportFajlba(Nyilvantartas(), Cel, {});
     return Cel;
   }();
   return Ut;
@@ -99,8 +105,11 @@ const std::string& RekordosCsv() {
 // Its employee table: UTF-8 with a mark, ";", the captions a spreadsheet has.
 const std::string& DolgozoiTabla() {
   static const std::string Ut = [] {
+    const std::string Cel = Ideiglenes(std::to_string(Rekordok) + "-tabla.csv");
+    if (Van(Cel)) return Cel;
     const lista::TUtf8Atalakito Utf8;
-    std::string Csv = "\xEF\xBB\xBFKar;Tansz\xC3\xA9k;N\xC3\xA9v;C\xC3\xADm;Telefon;Fizet\xC3\xA9s\r\n";
+    std::string Csv =
+        "\xEF\xBB\xBFKar;Tansz\xC3\xA9k;N\xC3\xA9v;C\xC3\xADm;Telefon;Fizet\xC3\xA9s\r\n";
     adat::TFile Fajl;
     Fajl.Megnyit(Nyilvantartas(), adat::TMegnyitasMod::Olvasas);
     adat::TElem Elem;
@@ -111,15 +120,15 @@ const std::string& DolgozoiTabla() {
       if (Elem.Szint == adat::TSzint::Tanszek) Tanszek = Elem.Nev.Szoveg();
       if (Elem.Szint != adat::TSzint::Dolgozo) continue;
       Sor.clear();
-      for (const std::string_view Szoveg : {std::string_view(Kar), std::string_view(Tanszek),
-                                             Elem.Nev.Szoveg(), Elem.Cim.Szoveg(), Elem.Tel.Szoveg()}) {
+      for (const std::string_view Szoveg :
+           {std::string_view(Kar), std::string_view(Tanszek), Elem.Nev.Szoveg(), Elem.Cim.Szoveg(),
+            Elem.Tel.Szoveg()}) {
         lista::CsvSzovegMezo(Sor, Szoveg, ';');
         Sor += ';';
       }
       Sor += std::to_string(Elem.Fizu) + "\r\n";
       Csv += Utf8.Atalakit(Sor);
     }
-    const std::string Cel = Ideiglenes(std::to_string(Rekordok) + "-tabla.csv");
     Kiir(Cel, Csv);
     return Cel;
   }();
@@ -163,9 +172,28 @@ TFutas Cli(std::vector<std::string> Szavak) {
           static_cast<double>(Hasznalat.ru_maxrss) / 1024.0};
 }
 
+// The files, made by a child process when missing: the memory that making
+// them takes stays out of this process, whose children's peak memory counts
+// it (a spawned child shares it until its program starts).
+void Elokeszit() {
+  static const bool Kesz = [] {
+    const pid_t Gyermek = ::fork();
+    if (Gyermek == 0) {
+      RekordosCsv();
+      DolgozoiTabla();
+      ::_exit(0);
+    }
+    int Allapot = 0;
+    ::waitpid(Gyermek, &Allapot, 0);
+    return WIFEXITED(Allapot) && WEXITSTATUS(Allapot) == 0;
+  }();
+  if (!Kesz) throw std::runtime_error("cannot make the files");
+}
+
 // One command a run, timed by hand (a child process), with its peak memory
 // and, where it makes or reads a data file, that file's size.
 void BM_Cli(benchmark::State& State, std::vector<std::string> Szavak) {
+  Elokeszit();
   for (std::string& Szo : Szavak) {
     if (Szo == "@adat") Szo = Nyilvantartas();
     if (Szo == "@csv") Szo = RekordosCsv();
@@ -187,23 +215,37 @@ void BM_Cli(benchmark::State& State, std::vector<std::string> Szavak) {
   std::filesystem::remove(Ideiglenes("cel.dat"));
 }
 BENCHMARK_CAPTURE(BM_Cli, lista_sima, std::vector<std::string>{"lista", "sima", "@adat"})
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 BENCHMARK_CAPTURE(BM_Cli, export_csv, std::vector<std::string>{"export", "@adat"})
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 BENCHMARK_CAPTURE(BM_Cli, export_csv_cp1250,
                   std::vector<std::string>{"export", "-k", "cp1250", "@adat"})
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 BENCHMARK_CAPTURE(BM_Cli, import_rekordok, std::vector<std::string>{"import", "@csv", "@cel"})
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 BENCHMARK_CAPTURE(BM_Cli, import_ellenorzes,
                   std::vector<std::string>{"import", "--ellenorzes", "@csv", "@cel"})
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 BENCHMARK_CAPTURE(BM_Cli, import_tabla,
                   std::vector<std::string>{"import", "--egyetem", "ZOVA", "@tabla", "@cel"})
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 BENCHMARK_CAPTURE(BM_Cli, export_xlsx,
                   std::vector<std::string>{"export", "-f", "xlsx", "-o", "@cel", "@adat"})
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The CSV reader alone, on the record form in memory: this program's own
 // against libcsv (strict, every line end reported, no space trimmed, as an
@@ -248,7 +290,9 @@ void BM_Tagolas_libcsv(benchmark::State& State) {
     csv_parser Elemzo;
     csv_init(&Elemzo, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
     csv_set_space_func(&Elemzo, [](unsigned char) { return 0; });
-    const auto Mezo = [](void*, std::size_t, void* Adat) { ++static_cast<TSzamlalo*>(Adat)->Mezok; };
+    const auto Mezo = [](void*, std::size_t, void* Adat) {
+      ++static_cast<TSzamlalo*>(Adat)->Mezok;
+    };
     const auto Sor = [](int, void* Adat) { ++static_cast<TSzamlalo*>(Adat)->Sorok; };
     for (std::size_t i = 0; i < Csv.size(); i += 1 << 20) {
       const std::size_t Db = std::min<std::size_t>(1 << 20, Csv.size() - i);

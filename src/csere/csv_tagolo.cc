@@ -39,8 +39,8 @@ const char* TCsvTagolo::Idezetlenben(const char* p, const char* Vege) const {
   for (; Vege - p >= 8; p += 8) {
     std::uint64_t Szo;
     std::memcpy(&Szo, p, 8);
-    const std::uint64_t Talalat = Egyezes(Szo, Elvalaszto) | Egyezes(Szo, '"') |
-                                  Egyezes(Szo, '\r') | Egyezes(Szo, '\n');
+    const std::uint64_t Talalat =
+        Egyezes(Szo, Elvalaszto) | Egyezes(Szo, '"') | Egyezes(Szo, '\r') | Egyezes(Szo, '\n');
     if (Talalat != 0) return p + Elso(Talalat);
   }
   while (p != Vege && !Kulonleges[static_cast<unsigned char>(*p)]) ++p;
@@ -105,7 +105,8 @@ void TCsvTagolo::MezoVege() {
 void TCsvTagolo::RekordVege() {
   Mezok.clear();
   for (const THely& Hely : Helyek) {
-    Mezok.push_back({std::string_view(Puffer.get() + Hely.Eleje, Hely.Meret), Hely.Hossz, Hely.Sor});
+    Mezok.push_back(
+        {std::string_view(Puffer.get() + Hely.Eleje, Hely.Meret), Hely.Hossz, Hely.Sor});
   }
   Fogado.Rekord({RekordSor, Mezok, MezokSzama});
   PufferMeret = 0;

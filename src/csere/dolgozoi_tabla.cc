@@ -84,37 +84,46 @@ bool TDolgozoiTabla::Beolvas(const TCsvRekord& Rekord, adat::TElem& Elem, std::s
 
 void TDolgozoiTabla::Felvesz(const adat::TElem& Elem, const std::string& Kar,
                              const std::string& Tanszek) {
-  auto [KarHely, UjKar] = KarHelye.try_emplace(Kar, static_cast<std::uint32_t>(Karok.size()));
-  if (UjKar) Karok.push_back({Kar, {}});
-  std::string Kulcs(sizeof(std::uint32_t), '\0');
-  std::memcpy(Kulcs.data(), &KarHely->second, sizeof(std::uint32_t));
-  Kulcs += Tanszek;
-  auto [TanszekHely, UjTanszek] =
-      TanszekHelye.try_emplace(std::move(Kulcs), static_cast<std::uint32_t>(Tanszekek.size()));
-  if (UjTanszek) {
-    Tanszekek.push_back({Tanszek});
-    Karok[KarHely->second].Tanszekek.push_back(TanszekHely->second);
+  // Rows of one department mostly follow each other: the last one's is tried first.
+  if (ElozoTanszek == Nincs || Kar != ElozoKar || Tanszek != ElozoTanszekNev) {
+    auto [KarHely, UjKar] = KarHelye.try_emplace(Kar, static_cast<std::uint32_t>(Karok.size()));
+    if (UjKar) Karok.push_back({Kar, {}});
+    std::string Kulcs(sizeof(std::uint32_t), '\0');
+    std::memcpy(Kulcs.data(), &KarHely->second, sizeof(std::uint32_t));
+    Kulcs += Tanszek;
+    auto [TanszekHely, UjTanszek] =
+        TanszekHelye.try_emplace(std::move(Kulcs), static_cast<std::uint32_t>(Tanszekek.size()));
+    if (UjTanszek) {
+      Tanszekek.push_back({Tanszek});
+      Karok[KarHely->second].Tanszekek.push_back(TanszekHely->second);
+    }
+    ElozoTanszek = TanszekHely->second;
+    ElozoKar = Kar;
+    ElozoTanszekNev = Tanszek;
   }
-  TTanszek& T = Tanszekek[TanszekHely->second];
-  const auto Uj = static_cast<std::uint32_t>(Dolgozok.size());
-  Dolgozok.push_back(Elem);
-  Kovetkezo.push_back(Nincs);
+  TTanszek& T = Tanszekek[ElozoTanszek];
+  const std::uint32_t Uj = DolgozokSzama++;
+  if (Uj % BlokkMeret == 0) {
+    Dolgozok.push_back(std::make_unique_for_overwrite<TDolgozo[]>(BlokkMeret));
+  }
+  Dolgozo(Uj) = {Elem, Nincs};
   if (T.Elso == Nincs) {
     T.Elso = Uj;
   } else {
-    Kovetkezo[T.Utolso] = Uj;
+    Dolgozo(T.Utolso).Kovetkezo = Uj;
   }
   T.Utolso = Uj;
 }
 
 // A file with a problem is not written: what was gathered for it goes.
 void TDolgozoiTabla::Elenged() {
-  std::vector<adat::TElem>().swap(Dolgozok);
-  std::vector<std::uint32_t>().swap(Kovetkezo);
+  std::vector<std::unique_ptr<TDolgozo[]>>().swap(Dolgozok);
+  DolgozokSzama = 0;
   std::vector<TTanszek>().swap(Tanszekek);
   std::vector<TKar>().swap(Karok);
   KarHelye.clear();
   TanszekHelye.clear();
+  ElozoTanszek = Nincs;
 }
 
 void TDolgozoiTabla::Sor(const TCsvRekord& Rekord) {
@@ -128,7 +137,7 @@ void TDolgozoiTabla::Sor(const TCsvRekord& Rekord) {
   const bool Rendben = Beolvas(Rekord, Elem, Kar, Tanszek);
   EgyetemCella(Rekord);
   if (!Rendben || K.VanProblema()) {
-    if (!Dolgozok.empty() || !Karok.empty()) Elenged();
+    if (DolgozokSzama > 0 || !Karok.empty()) Elenged();
     ++Sorok;
     return;
   }
@@ -152,7 +161,7 @@ void TDolgozoiTabla::Kiir(TRekordCel& Cel) const {
       Elem.Szint = adat::TSzint::Tanszek;
       Elem.Nev.Beallit(T.Nev);
       Cel.Ir(Elem);
-      for (std::uint32_t d = T.Elso; d != Nincs; d = Kovetkezo[d]) Cel.Ir(Dolgozok[d]);
+      for (std::uint32_t d = T.Elso; d != Nincs; d = Dolgozo(d).Kovetkezo) Cel.Ir(Dolgozo(d).Elem);
     }
   }
 }

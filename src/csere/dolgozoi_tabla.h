@@ -62,9 +62,20 @@ class TDolgozoiTabla {
   std::vector<TTanszek> Tanszekek;
   std::unordered_map<std::string, std::uint32_t> KarHelye;
   std::unordered_map<std::string, std::uint32_t> TanszekHelye;  // faculty's place + name
-  std::vector<adat::TElem> Dolgozok;
-  std::vector<std::uint32_t> Kovetkezo;  // the next employee of the same department
-  std::uint64_t Sorok = 0;               // employee rows read
+  // The employees in row order, in blocks (no copying as they grow), each
+  // with the next employee of its department.
+  struct TDolgozo {
+    adat::TElem Elem;
+    std::uint32_t Kovetkezo;
+  };
+  static constexpr std::uint32_t BlokkMeret = 65536;
+  std::vector<std::unique_ptr<TDolgozo[]>> Dolgozok;
+  std::uint32_t DolgozokSzama = 0;
+  TDolgozo& Dolgozo(std::uint32_t i) const { return Dolgozok[i / BlokkMeret][i % BlokkMeret]; }
+  std::uint32_t ElozoTanszek = Nincs;  // the last row's department, its faculty and name
+  std::string ElozoKar;
+  std::string ElozoTanszekNev;
+  std::uint64_t Sorok = 0;  // employee rows read
   std::string Szoveg;
 };
 

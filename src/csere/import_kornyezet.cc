@@ -65,9 +65,10 @@ bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzo
   const std::string_view Nev = MezoNeve(Mezo);
   Cel.clear();
   if (Cella.Hossz > Cella.Szoveg.size()) {  // cut by the reader: far too long
-    Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
-             U(std::string(Nev) + " " + std::to_string(Cella.Hossz) + " b\xE1jt, legfeljebb " +  // bájt
-               std::to_string(Kapacitas) + " karakter f\xE9r el"));                 // fér
+    Problema(
+        Cella.Sor, Oszlop + 1, Cella.Szoveg,
+        U(std::string(Nev) + " " + std::to_string(Cella.Hossz) + " b\xE1jt, legfeljebb " +  // bájt
+          std::to_string(Kapacitas) + " karakter f\xE9r el"));                              // fér
     return false;
   }
   const std::string_view Szoveg = lista::KepletJelNelkul(Cella.Szoveg);

@@ -33,7 +33,8 @@ class CsereCliTest : public ::testing::Test {
   }
   // A shell line in the folder, the program as "$0": redirections.
   TFutasEredmeny Shell(const std::string& Parancs) {
-    return teszt::ProgramFuttat({"/bin/sh", "-c", "cd \"$1\" && " + Parancs, CLI_PROGRAM, Mappa.Ut().string()});
+    return teszt::ProgramFuttat(
+        {"/bin/sh", "-c", "cd \"$1\" && " + Parancs, CLI_PROGRAM, Mappa.Ut().string()});
   }
   std::string Ut(const std::string& Nev) const { return Mappa / Nev; }
   std::vector<std::string> Bejegyzesek() const { return teszt::Bejegyzesek(Mappa.Ut()); }
@@ -73,9 +74,12 @@ TEST_F(CsereCliTest, EmployeeTable) {
                                        "2;BTK;Angol;Nagy Ödön;;;120 000\r\n"
                                        "3;TTK;Algebra;Tóth Ádám;;;1 000\r\n"
                                        "4;BTK;Angol;Szabó Írisz;;;5\r\n"));
-  auto Eredmeny = Cli({"import", "--ellenorzes", "--egyetem", "Győri Egyetem", Ut("hr.csv"), Ut("hr.dat")});
+  auto Eredmeny =
+      Cli({"import", "--ellenorzes", "--egyetem", "Győri Egyetem", Ut("hr.csv"), Ut("hr.dat")});
   EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
-  EXPECT_EQ(Eredmeny.Ki, Ut("hr.csv") + ": rendben, 9 rekord (dolgozói táblázat, Windows-1250, \";\" elválasztó)\n");
+  EXPECT_EQ(
+      Eredmeny.Ki,
+      Ut("hr.csv") + ": rendben, 9 rekord (dolgozói táblázat, Windows-1250, \";\" elválasztó)\n");
   EXPECT_EQ(Bejegyzesek(), (std::vector<std::string>{"hr.csv", "zova.dat"}));
 
   Eredmeny = Cli({"import", "--egyetem", "Győri Egyetem", Ut("hr.csv"), Ut("hr.dat")});
@@ -86,10 +90,12 @@ TEST_F(CsereCliTest, EmployeeTable) {
             "TTK,Algebra,2,351000,175500\r\n"
             "BTK,Angol,2,120005,60003\r\n");
   Eredmeny = Cli({"lista", "osszegfok", Ut("hr.dat")});
-  EXPECT_NE(Eredmeny.Ki.find("T|Algebra                     |                          |         |   351000"),
+  EXPECT_NE(Eredmeny.Ki.find(
+                "T|Algebra                     |                          |         |   351000"),
             std::string::npos)
       << Eredmeny.Ki;
-  EXPECT_NE(Eredmeny.Ki.find("E|Győri Egyetem               |                          |         |   471005"),
+  EXPECT_NE(Eredmeny.Ki.find(
+                "E|Győri Egyetem               |                          |         |   471005"),
             std::string::npos);
 }
 
@@ -105,15 +111,19 @@ TEST_F(CsereCliTest, BrokenFiles) {
   const std::string F = "szint;nev;cim;tel;fizu\r\negyetem;Z;;;0\r\nkar;K;;;0\r\n";
   const std::vector<TRosszCsv> Esetek = {
       {"empty", "", {"1. sor: üres fájl: nincs benne fejléc"}},
-      {"employee after a faculty", F + "dolgozo;a;;;1\r\n",
+      {"employee after a faculty",
+       F + "dolgozo;a;;;1\r\n",
        {"4. sor, 1. oszlop (szint): „dolgozo”: dolgozó közvetlenül kar után: a dolgozó a tanszéke "
         "után áll"}},
-      {"long name and bad salary", F + "tanszek;T;;;0\r\ndolgozo;Jaszovszkyné Bukovszky Gyöngyvér;;;1\r\n"
-                                       "dolgozo;b;;;1,5\r\n",
+      {"long name and bad salary",
+       F + "tanszek;T;;;0\r\ndolgozo;Jaszovszkyné Bukovszky Gyöngyvér;;;1\r\n"
+           "dolgozo;b;;;1,5\r\n",
        {"5. sor, 2. oszlop (nev): „Jaszovszkyné Bukovszky Gyöngyvér”: a név 32 karakter, "
         "legfeljebb 28 fér el",
         "6. sor, 5. oszlop (fizu): „1,5”: a fizetés nem egész szám (például 350000 vagy 350 000)"}},
-      {"quoting", F + "kar;\"BTK;;;0\r\n", {"4. sor, 2. oszlop (nev): a mező idézőjele nincs lezárva a fájl végéig"}},
+      {"quoting",
+       F + "kar;\"BTK;;;0\r\n",
+       {"4. sor, 2. oszlop (nev): a mező idézőjele nincs lezárva a fájl végéig"}},
   };
   for (const auto& Eset : Esetek) {
     SCOPED_TRACE(Eset.Miert);
@@ -122,7 +132,8 @@ TEST_F(CsereCliTest, BrokenFiles) {
     EXPECT_EQ(Eredmeny.Kod, 1);
     EXPECT_EQ(Eredmeny.Ki, "");
     std::string Vart;
-    for (const auto& Sor : Eset.Vart) Vart += "adatfeldolgozas-cli: " + Ut("be.csv") + ", " + Sor + "\n";
+    for (const auto& Sor : Eset.Vart)
+      Vart += "adatfeldolgozas-cli: " + Ut("be.csv") + ", " + Sor + "\n";
     Vart += "adatfeldolgozas-cli: " + Ut("be.csv") + ": " + std::to_string(Eset.Vart.size()) +
             " hiba; " + Ut("uj.dat") + " nem készült el\n";
     EXPECT_EQ(Eredmeny.Hiba, Vart);
@@ -155,7 +166,8 @@ TEST_F(CsereCliTest, Refusals) {
   teszt::FajlIr(Ut("be.csv"), "szint,nev,cim,tel,fizu\r\negyetem,Z,,,0\r\n");
   auto Eredmeny = Cli({"import", Ut("be.csv"), Ut("be.csv")});
   EXPECT_EQ(Eredmeny.Kod, 1);
-  EXPECT_EQ(Eredmeny.Hiba, "adatfeldolgozas-cli: " + Ut("be.csv") + ": a célfájl maga a CSV-fájl; nem írok bele\n");
+  EXPECT_EQ(Eredmeny.Hiba, "adatfeldolgozas-cli: " + Ut("be.csv") +
+                               ": a célfájl maga a CSV-fájl; nem írok bele\n");
   EXPECT_EQ(teszt::FajlOlvas(Ut("be.csv")), "szint,nev,cim,tel,fizu\r\negyetem,Z,,,0\r\n");
 
   Eredmeny = Cli({"export", "-o", Ut("zova.dat"), Ut("zova.dat")});
@@ -169,23 +181,30 @@ TEST_F(CsereCliTest, Refusals) {
 }
 
 TEST_F(CsereCliTest, UsageErrors) {
-  for (const auto& [Argumentumok, Ok] : std::vector<std::pair<std::vector<std::string>, std::string>>{
-           {{"import", "a.csv"}, "az import két fájlnevet vár, a CSV-t és a készülő adatfájlt; 1 érkezett"},
+  for (const auto& [Argumentumok, Ok] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"import", "a.csv"},
+            "az import két fájlnevet vár, a CSV-t és a készülő adatfájlt; 1 érkezett"},
            {{"import", "a.csv", "-"},
-            "az import nem ír a szabványos kimenetre: adjon meg fájlnevet (a \"-\" nevű fájl: ./-)"},
+            "az import nem ír a szabványos kimenetre: adjon meg fájlnevet (a \"-\" nevű fájl: "
+            "./-)"},
            {{"export", "-f", "svg", "a.dat"}, "ismeretlen formátum: \"svg\" (csv vagy xlsx)"},
            {{"export", "-k", "auto", "a.dat"}, "ismeretlen kódolás: \"auto\" (utf8 vagy cp1250)"},
            {{"import", "-k", "latin2", "a.csv", "b.dat"},
             "ismeretlen kódolás: \"latin2\" (utf8, cp1250 vagy auto)"},
            {{"export", "-f", "xlsx", "-k", "cp1250", "a.dat"},
             "az xlsx formátumnak nincs --kodolas kapcsolója (mindig UTF-8)"},
-           {{"export", "--elvalaszto", "|", "a.dat"}, "ismeretlen elválasztó: \"|\" (\",\", \";\" vagy tab)"},
+           {{"export", "--elvalaszto", "|", "a.dat"},
+            "ismeretlen elválasztó: \"|\" (\",\", \";\" vagy tab)"},
            {{"import", "--elvalaszto", "x", "a.csv", "b.dat"},
             "ismeretlen elválasztó: \"x\" (\",\", \";\" vagy tab, vagy auto)"},
            {{"import", "--egyetem=", "a.csv", "b.dat"}, "az egyetem neve nem lehet üres"},
-           {{"export", "--egyetem", "Z", "a.dat"}, "a(z) export parancsnak nincs --egyetem kapcsolója"},
-           {{"kimutatas", "-f", "xlsx", "a.dat"}, "ismeretlen formátum: \"xlsx\" (szoveg, csv, svg vagy png)"},
-           {{"lista", "sima", "-k", "auto", "a.dat"}, "ismeretlen kódolás: \"auto\" (utf8 vagy cp1250)"},
+           {{"export", "--egyetem", "Z", "a.dat"},
+            "a(z) export parancsnak nincs --egyetem kapcsolója"},
+           {{"kimutatas", "-f", "xlsx", "a.dat"},
+            "ismeretlen formátum: \"xlsx\" (szoveg, csv, svg vagy png)"},
+           {{"lista", "sima", "-k", "auto", "a.dat"},
+            "ismeretlen kódolás: \"auto\" (utf8 vagy cp1250)"},
        }) {
     teszt::HasznalatiHibaEllenoriz(Cli(Argumentumok), Ok);
   }
