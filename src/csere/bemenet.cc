@@ -20,6 +20,12 @@ namespace {
 
 }  // namespace
 
+std::size_t DarabMeret(const TBemenet& Bemenet) {
+  constexpr std::uint64_t Legkisebb = 4096;
+  constexpr std::uint64_t Legnagyobb = std::uint64_t{1} << 20;
+  return static_cast<std::size_t>(std::clamp(Bemenet.Meret() + 1, Legkisebb, Legnagyobb));
+}
+
 TFajlBemenet::TFajlBemenet(std::string Utvonal) : Ut(std::move(Utvonal)) {
   // Never wait in open: a named pipe without a writer would hold the import.
   adat::TLeiro Uj(::open(Ut.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));

@@ -23,6 +23,10 @@ class TBemenet {
   virtual std::uint64_t Meret() const = 0;
 };
 
+// The size of the pieces to read Bemenet in: the whole of a small input, at
+// most 1 MiB of a large one.
+std::size_t DarabMeret(const TBemenet& Bemenet);
+
 // A regular file, read only. Opening and reading fail with adat::TFajlHiba
 // naming the file ("File not found", "Access denied", ...); a folder, a pipe
 // or a device is refused with "Access denied", as a data file is.

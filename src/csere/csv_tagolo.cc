@@ -27,12 +27,19 @@ std::size_t Elso(std::uint64_t Talalat) {
 }  // namespace
 
 TCsvTagolo::TCsvTagolo(char ElvalasztoJel, TCsvFogado& CsvFogado)
-    : Fogado(CsvFogado),
-      Elvalaszto(ElvalasztoJel),
-      Puffer(std::make_unique_for_overwrite<char[]>(RekordKorlat)) {
+    : Fogado(CsvFogado), Elvalaszto(ElvalasztoJel) {
   for (const char c : {Elvalaszto, '"', '\r', '\n'}) {
     Kulonleges[static_cast<unsigned char>(c)] = true;
   }
+}
+
+void TCsvTagolo::Novel(std::size_t Kell) {
+  const std::size_t Uj =
+      std::min(RekordKorlat, std::max({Kell, 2 * PufferKapacitas, std::size_t{256}}));
+  auto UjPuffer = std::make_unique_for_overwrite<char[]>(Uj);
+  if (PufferMeret > 0) std::memcpy(UjPuffer.get(), Puffer.get(), PufferMeret);
+  Puffer = std::move(UjPuffer);
+  PufferKapacitas = Uj;
 }
 
 const char* TCsvTagolo::Idezetlenben(const char* p, const char* Vege) const {

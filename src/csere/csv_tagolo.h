@@ -81,6 +81,8 @@ class TCsvTagolo {
         Helyek.size() >= MezoSzamKorlat
             ? 0
             : std::min({Meret, MezoKorlat - Mezo.Meret, RekordKorlat - PufferMeret});
+    if (Marad == 0) return;
+    if (PufferMeret + Marad > PufferKapacitas) Novel(PufferMeret + Marad);
     std::memcpy(Puffer.get() + PufferMeret, Eleje, Marad);
     PufferMeret += Marad;
     Mezo.Meret += Marad;
@@ -89,6 +91,7 @@ class TCsvTagolo {
   // quoted one's run (a quote, a line end); Vege when none.
   const char* Idezetlenben(const char* p, const char* Vege) const;
   const char* Idezettben(const char* p, const char* Vege) const;
+  void Novel(std::size_t Kell);
   // A whole line without quotes or a lone CR, from p on, handed on at once
   // with its fields read in place; false (nothing done) for any other.
   bool EgyszeruSor(const char*& p, const char* Vege);
@@ -115,8 +118,9 @@ class TCsvTagolo {
   };
   std::unique_ptr<char[]> Puffer;  // the current record's kept bytes
   std::size_t PufferMeret = 0;
-  std::vector<THely> Helyek;    // its kept fields
-  std::vector<TCsvMezo> Mezok;  // handed to the receiver
+  std::size_t PufferKapacitas = 0;  // grows up to RekordKorlat
+  std::vector<THely> Helyek;        // its kept fields
+  std::vector<TCsvMezo> Mezok;      // handed to the receiver
   std::uint64_t MezokSzama = 0;
   THely Mezo{};  // the field being read
 };

@@ -42,7 +42,7 @@ void TDolgozoiTabla::EgyetemCella(const TCsvRekord& Rekord) {
     K.Problema(Cella.Sor, *Hely + 1, Cella.Szoveg,
                K.U("m\xE1sodik egyetem: egy f\xE1jlban egy egyetem lehet, ") +
                    K.U(EgyetemAdott ? "a megadott: " : "az eddigi: ") + "\xE2\x80\x9E" +
-                   K.U(Egyetem) + "\xE2\x80\x9D");
+                   K.Dekodolo.Cp1250Idezet(Egyetem) + "\xE2\x80\x9D");
   }
 }
 

@@ -15,8 +15,6 @@
 namespace csere {
 namespace {
 
-constexpr std::size_t Darab = std::size_t{1} << 20;  // bytes a read
-
 // The separator of the header line (the first line that is not blank): the
 // one of ";", "," and tab that stands there most often outside quotes, ";"
 // before "," before tab when as often; "," when none does.
@@ -207,6 +205,7 @@ TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
   TProblemak Problemak(Beallitas.ProblemaKorlat);
   const std::uint64_t Osszes = Bemenet.Meret();
 
+  const std::size_t Darab = DarabMeret(Bemenet);
   const auto Puffer = std::make_unique_for_overwrite<char[]>(Darab);
   Bemenet.Elejere();
   std::size_t Olvasott = Bemenet.Olvas(Puffer.get(), Darab);

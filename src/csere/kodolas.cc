@@ -86,7 +86,7 @@ TUtf8Jel Utf8Jel(const char* p, const char* Vege) {
 }
 
 bool Utf8Ervenyes(TBemenet& Bemenet) {
-  constexpr std::size_t Darab = std::size_t{1} << 20;
+  const std::size_t Darab = DarabMeret(Bemenet);
   const auto Puffer = std::make_unique_for_overwrite<char[]>(Darab + 4);
   std::size_t Maradek = 0;  // the bytes of a sequence cut by the last read
   Bemenet.Elejere();
@@ -121,12 +121,16 @@ std::string JelNeve(char32_t Jel) {
 }
 
 TMezoDekodolo::TMezoDekodolo(bool Utf8) : Utf8Mod(Utf8) {
-  const std::optional<lista::TCp1250Jelek> Jelek = lista::Cp1250Jelek();
-  if (!Jelek) {
-    if (errno == ENOMEM) throw std::bad_alloc();
-    throw std::runtime_error("a Windows-1250 kódolás nem érhető el (iconv)");
-  }
-  Jelek1250 = *Jelek;
+  // Asked of iconv once a process; a failure is not kept, the next one asks again.
+  static const lista::TCp1250Jelek Jelek = [] {
+    const std::optional<lista::TCp1250Jelek> Tabla = lista::Cp1250Jelek();
+    if (!Tabla) {
+      if (errno == ENOMEM) throw std::bad_alloc();
+      throw std::runtime_error("a Windows-1250 kódolás nem érhető el (iconv)");
+    }
+    return *Tabla;
+  }();
+  Jelek1250 = Jelek;
   char32_t Legnagyobb = 0;
   for (const char32_t Jel : Jelek1250) {
     if (Jel != U'\uFFFD') Legnagyobb = std::max(Legnagyobb, Jel);
@@ -204,6 +208,14 @@ std::u32string TMezoDekodolo::Jelek(std::string_view Mezo) const {
 }
 
 std::string TMezoDekodolo::Idezet(std::string_view Mezo, std::size_t MaxJel) const {
+  return Idezo(Mezo, MaxJel, Utf8Mod);
+}
+
+std::string TMezoDekodolo::Cp1250Idezet(std::string_view Cp1250, std::size_t MaxJel) const {
+  return Idezo(Cp1250, MaxJel, false);
+}
+
+std::string TMezoDekodolo::Idezo(std::string_view Mezo, std::size_t MaxJel, bool Utf8) const {
   std::string Szoveg;
   std::size_t Db = 0;
   const char* p = Mezo.data();
@@ -216,14 +228,14 @@ std::string TMezoDekodolo::Idezet(std::string_view Mezo, std::size_t MaxJel) con
     const auto b = static_cast<unsigned char>(*p);
     char32_t Jel = 0;
     std::size_t Hossz = 1;
-    if (Utf8Mod) {
+    if (Utf8) {
       const TUtf8Jel Olvasott = Utf8Jel(p, Vege);
       Jel = Olvasott.Jel;
       Hossz = Olvasott.Hossz;
     } else {
       Jel = Cp1250Jel(b);
     }
-    if (Hossz == 0 || Jel == U'\uFFFD') {  // a byte that is no character
+    if (Hossz == 0 || (!Utf8 && Jel == U'\uFFFD')) {  // a byte that is no character
       Szoveg += "\\x" + Hex(b, 2, true);
       ++p;
       continue;
