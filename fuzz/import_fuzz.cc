@@ -47,9 +47,8 @@ struct TFutas {
 TFutas Importal(std::string_view Csv, const csere::TImportBeallitas& Beallitas) {
   TFutas Futas;
   csere::TMemoriaBemenet Bemenet(Csv);
-  Futas.Eredmeny = csere::Importal(Bemenet, Beallitas, [&] {
-    return std::make_unique<TCel>(Futas.Bajtok, Futas.Befejezve);
-  });
+  Futas.Eredmeny = csere::Importal(
+      Bemenet, Beallitas, [&] { return std::make_unique<TCel>(Futas.Bajtok, Futas.Befejezve); });
   return Futas;
 }
 
@@ -96,17 +95,20 @@ void OdaVissza(const std::string& Bajtok) {
     csere::TImportBeallitas Beallitas;
     Beallitas.Kodolas = csere::TBeKodolas::Cp1250;
     const TFutas Vissza = Importal(Csv, Beallitas);
-    fuzz::Elvar(Vissza.Eredmeny.Rendben() && Vissza.Bajtok == Bajtok, "az export visszaolvasva ugyanaz");
+    fuzz::Elvar(Vissza.Eredmeny.Rendben() && Vissza.Bajtok == Bajtok,
+                "az export visszaolvasva ugyanaz");
   }
 }
 
 void Ellenoriz(std::string_view Csv, const csere::TImportBeallitas& Beallitas) {
   const TFutas Futas = Importal(Csv, Beallitas);
   const csere::TImportEredmeny& E = Futas.Eredmeny;
-  fuzz::Elvar(E.Problemak.size() <= E.ProblemakSzama && E.Problemak.size() <= Beallitas.ProblemaKorlat,
-              "a listázott problémák száma");
+  fuzz::Elvar(
+      E.Problemak.size() <= E.ProblemakSzama && E.Problemak.size() <= Beallitas.ProblemaKorlat,
+      "a listázott problémák száma");
   fuzz::Elvar((E.ProblemakSzama == 0) == (E.Problemak.empty()), "probléma listázva, ha van");
-  fuzz::Elvar(E.Irva == Futas.Befejezve && E.Irva == E.Rendben(), "ír, ha és csak ha nincs probléma");
+  fuzz::Elvar(E.Irva == Futas.Befejezve && E.Irva == E.Rendben(),
+              "ír, ha és csak ha nincs probléma");
   for (const csere::TProblema& P : E.Problemak) {
     fuzz::Elvar(P.Sor > 0 || !Beallitas.Egyetem.empty(), "a probléma sora");
     fuzz::Elvar(Utf8Tiszta(csere::ProblemaSzoveg(P)), "a probléma szövege tiszta UTF-8");

@@ -153,6 +153,11 @@ TEST(ImportTest, UniversityFromItsColumn) {
             "lehet, az eddigi: „ZOVA”\n");
   EXPECT_FALSE(Import.Befejezve);
 
+  // The name a message quotes never acts on a terminal.
+  Import = Importal(Fej + "ZO\x1bVA,K,T,a,,,1\nELTE,K,T,b,,,2\n");
+  EXPECT_EQ(Import.Eredmeny.Problemak.at(0).Szabaly,
+            "második egyetem: egy fájlban egy egyetem lehet, az eddigi: „ZO\\x1bVA”");
+
   TImportBeallitas Beallitas;
   Beallitas.Egyetem = "ZOVA";
   Import = Importal(Fej + "ZOVA,K,T,a,,,1\nELTE,K,T,b,,,2\n", Beallitas);

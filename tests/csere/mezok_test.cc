@@ -8,6 +8,7 @@
 #include "csere/fizetes.h"
 #include "csere/oszlopok.h"
 #include "support/cp1250.h"
+#include "support/rekordok.h"
 
 namespace {
 
@@ -96,6 +97,17 @@ TEST(OszlopokTest, CaptionsWhateverTheirCaseAndAccents) {
       Eleje = Vege + 2;
     }
     EXPECT_EQ(csere::FeliratOszlopa(std::string(csere::OszlopSzo(Oszlop))), Oszlop);
+  }
+}
+
+// The manual page lists every caption the import takes.
+TEST(OszlopokTest, TheManualListsEveryCaption) {
+  const std::string Kezikonyv = teszt::FajlOlvas(KEZIKONYV);
+  for (std::size_t i = 0; i < csere::OszlopokSzama; ++i) {
+    const auto Oszlop = static_cast<TOszlop>(i);
+    const std::string Sor = ".B " + std::string(csere::OszlopSzo(Oszlop)) + "\n" +
+                            teszt::U(csere::ElfogadottFeliratok(Oszlop)) + "\n";
+    EXPECT_NE(Kezikonyv.find(Sor), std::string::npos) << Sor;
   }
 }
 
