@@ -209,8 +209,11 @@ TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
   const auto Puffer = std::make_unique_for_overwrite<char[]>(Darab);
   Bemenet.Elejere();
   std::size_t Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
+  // The marks a file begins with: read once, before a check for UTF-8 reads
+  // the input again.
   const std::string_view Elso(Puffer.get(), Olvasott);
   const bool Bom = Elso.starts_with(Utf8Bom);
+  const bool Utf16 = Elso.starts_with("\xFF\xFE") || Elso.starts_with("\xFE\xFF");
 
   switch (Beallitas.Kodolas) {
     case TBeKodolas::Auto:
@@ -229,7 +232,7 @@ TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
   const TMezoDekodolo Dekodolo(Eredmeny.Utf8);
   TImportKornyezet Kornyezet(Dekodolo, Problemak);
 
-  if (Elso.starts_with("\xFF\xFE") || Elso.starts_with("\xFE\xFF")) {
+  if (Utf16) {
     // kódolású, fájl, mentse
     Kornyezet.Problema(1, 0, {},
                        Kornyezet.U("UTF-16 k\xF3"

@@ -116,9 +116,17 @@ void XlsxExport(adat::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
   lxw_worksheet* Lap = workbook_add_worksheet(Munkafuzet.get(), "nyilvantartas");
   lxw_format* Fejlec = workbook_add_format(Munkafuzet.get());
   lxw_format* Szam = workbook_add_format(Munkafuzet.get());
-  if (Lap == nullptr || Fejlec == nullptr || Szam == nullptr) XlsxHiba("libxlsxwriter");
+  lxw_format* Szoveg = workbook_add_format(Munkafuzet.get());
+  if (Lap == nullptr || Fejlec == nullptr || Szam == nullptr || Szoveg == nullptr) {
+    XlsxHiba("libxlsxwriter");
+  }
   format_set_bold(Fejlec);
-  format_set_num_format(Szam, "#,##0");
+  // The salary in plain digits, without grouping: a spreadsheet that saves
+  // its cells as shown then writes "26000", which any import reads, not the
+  // "26,000" of an English locale. A telephone number typed in stays text
+  // (its leading zeros kept).
+  format_set_num_format(Szam, "0");
+  format_set_num_format(Szoveg, "@");
 
   // Widths in characters: each field's capacity and a little.
   constexpr struct {
@@ -130,8 +138,10 @@ void XlsxExport(adat::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
                   {TOszlop::Tel, 12},
                   {TOszlop::Fizu, 14}};
   for (lxw_col_t i = 0; i < 5; ++i) {
-    Ellenoriz(worksheet_set_column(Lap, i, i, Oszlopok[i].Szelesseg,
-                                   Oszlopok[i].Oszlop == TOszlop::Fizu ? Szam : nullptr));
+    const TOszlop Oszlop = Oszlopok[i].Oszlop;
+    Ellenoriz(worksheet_set_column(
+        Lap, i, i, Oszlopok[i].Szelesseg,
+        Oszlop == TOszlop::Fizu ? Szam : Oszlop == TOszlop::Tel ? Szoveg : nullptr));
     const std::string Szo(OszlopSzo(Oszlopok[i].Oszlop));
     Ellenoriz(worksheet_write_string(Lap, 0, i, Szo.c_str(), Fejlec));
   }
@@ -146,7 +156,7 @@ void XlsxExport(adat::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
     Ellenoriz(worksheet_write_string(Lap, Sor, 0, SzintSzoveg.c_str(), nullptr));
     Ellenoriz(worksheet_write_string(Lap, Sor, 1, Cella(Elem.Nev.Szoveg(), Utf8).c_str(), nullptr));
     Ellenoriz(worksheet_write_string(Lap, Sor, 2, Cella(Elem.Cim.Szoveg(), Utf8).c_str(), nullptr));
-    Ellenoriz(worksheet_write_string(Lap, Sor, 3, Cella(Elem.Tel.Szoveg(), Utf8).c_str(), nullptr));
+    Ellenoriz(worksheet_write_string(Lap, Sor, 3, Cella(Elem.Tel.Szoveg(), Utf8).c_str(), Szoveg));
     Ellenoriz(worksheet_write_number(Lap, Sor, 4, Elem.Fizu, Szam));
     if (Sor % JelentesKoz == 0) Jelent(Folyamat, Sor, Rekordok);
   }
