@@ -139,9 +139,10 @@ void XlsxExport(adat::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
                   {TOszlop::Fizu, 14}};
   for (lxw_col_t i = 0; i < 5; ++i) {
     const TOszlop Oszlop = Oszlopok[i].Oszlop;
-    Ellenoriz(worksheet_set_column(
-        Lap, i, i, Oszlopok[i].Szelesseg,
-        Oszlop == TOszlop::Fizu ? Szam : Oszlop == TOszlop::Tel ? Szoveg : nullptr));
+    Ellenoriz(worksheet_set_column(Lap, i, i, Oszlopok[i].Szelesseg,
+                                   Oszlop == TOszlop::Fizu  ? Szam
+                                   : Oszlop == TOszlop::Tel ? Szoveg
+                                                            : nullptr));
     const std::string Szo(OszlopSzo(Oszlopok[i].Oszlop));
     Ellenoriz(worksheet_write_string(Lap, 0, i, Szo.c_str(), Fejlec));
   }
