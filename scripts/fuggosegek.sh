@@ -16,6 +16,9 @@ CSOMAGOK=(
   qt6-base-dev                       # Qt 6 Widgets and Print Support: the window programs (src/ui);
                                      # libqt6gui6 holds the xcb and offscreen platform plugins
   zlib1g-dev                         # zlib: the PDF writer's compression (src/nyomtatas)
+  libxlsxwriter-dev                  # libxlsxwriter: the export's XLSX workbooks (src/csere)
+  python3-openpyxl                   # openpyxl: the tests read the exported XLSX back with /usr/bin/python3
+  libcsv-dev                         # libcsv: the yardstick the CSV reader is measured against (bench/)
   qt6-svg-dev                        # Qt SVG: the window's icon (and SVG pictures)
   qt6-translations-l10n              # Qt's own Hungarian texts for Qt's dialogs
   fonts-dejavu-core                  # DejaVu Sans Mono: the output view's fixed-pitch font, and the

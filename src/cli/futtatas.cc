@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "cli/export_parancs.h"
 #include "cli/fajlnev_szoveg.h"
+#include "cli/import_parancs.h"
 #include "cli/kimutatas_parancs.h"
 #include "cli/stdout_kimenet.h"
 #include "cli/teljes_iras.h"
@@ -138,6 +140,12 @@ void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet, const lista::T
     case TMuvelet::Kimutatas:
       Kimutatas(Parancs, *Utf8);  // built for every summary
       break;
+    case TMuvelet::Export:
+      Export(Parancs);
+      break;
+    case TMuvelet::Import:
+      Import(Parancs);
+      break;
   }
 }
 
@@ -166,7 +174,7 @@ int Futtat(const TParancs& Parancs) {
   // Refused before anything is read.
   const bool Olvas = Parancs.Muvelet == TMuvelet::Lista ||
                      Parancs.Muvelet == TMuvelet::MaxTanszek ||
-                     Parancs.Muvelet == TMuvelet::Kimutatas;
+                     Parancs.Muvelet == TMuvelet::Kimutatas || Parancs.Muvelet == TMuvelet::Export;
   if (Olvas) {
     if (const std::string Ok = KimenetAzAdatfajlba(Parancs); !Ok.empty()) {
       Hibauzenet(Ok);
