@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
+#include <QLocale>
 
 #include "verzio.h"
 
@@ -21,9 +21,9 @@ TAlkalmazas::TAlkalmazas(QApplication& Alkalmazas) {
   QGuiApplication::setDesktopFileName(Azonosito);
   QApplication::setWindowIcon(
       QIcon::fromTheme(Azonosito, QIcon(QStringLiteral(":/ikon/") + Azonosito + ".svg")));
-  QtForditas = Forditas.load(QStringLiteral("qtbase_hu"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  if (QtForditas) Alkalmazas.installTranslator(&Forditas);
+  QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+  QtForditas = Forditas.Betoltes();
+  Alkalmazas.installTranslator(&Forditas);
 }
 
 std::optional<QString> KezdoFajl(const QStringList& Argumentumok) {

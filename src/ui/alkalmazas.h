@@ -1,13 +1,16 @@
 // What both window programs set up before their first window: the names
 // under which they keep their settings and under which the desktop knows
-// them, the icon, and Qt's own Hungarian translation for Qt's dialogs
-// (the program speaks Hungarian whatever the user's locale is).
+// them, the icon, and Hungarian for everything Qt shows of its own: Qt's
+// translation for its dialogs' texts, and the Hungarian locale for their
+// dates, numbers and file types (the program speaks Hungarian whatever the
+// user's locale is).
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 #include <optional>
+
+#include "ui/qt_forditas.h"
 
 class QApplication;
 
@@ -21,7 +24,7 @@ class TAlkalmazas {
   bool MagyarQt() const { return QtForditas; }
 
  private:
-  QTranslator Forditas;
+  TQtForditas Forditas;
   bool QtForditas = false;
 };
 

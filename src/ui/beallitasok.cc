@@ -5,7 +5,7 @@
 
 namespace ablak {
 
-// ~/.config/adatfeldolgozas/adatfeldolgozas.conf
+// ~/.config/adatfeldolgozas/adatfeldolgozas.ini
 TBeallitasok::TBeallitasok()
     : Tar(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("adatfeldolgozas"),
           QStringLiteral("adatfeldolgozas")) {}
@@ -37,6 +37,13 @@ void TBeallitasok::LegutobbiFajl(const QString& Ut) {
   Fajlok.prepend(Teljes);
   while (Fajlok.size() > LegutobbiKorlat) Fajlok.removeLast();
   Tar.setValue(QStringLiteral("legutobbi/fajlok"), Fajlok);
+}
+
+void TBeallitasok::LegutobbiTorlese(const QString& Ut) {
+  QStringList Fajlok = LegutobbiFajlok();
+  if (Fajlok.removeAll(QFileInfo(Ut).absoluteFilePath()) > 0) {
+    Tar.setValue(QStringLiteral("legutobbi/fajlok"), Fajlok);
+  }
 }
 
 }  // namespace ablak

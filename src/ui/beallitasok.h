@@ -30,6 +30,7 @@ class TBeallitasok {
   // The data files opened or generated last, the newest first.
   QStringList LegutobbiFajlok() const;
   void LegutobbiFajl(const QString& Ut);
+  void LegutobbiTorlese(const QString& Ut);
 
  private:
   QSettings Tar;

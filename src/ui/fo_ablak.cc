@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -116,23 +117,32 @@ void TfmFoAblak::KimenetLetrehozasa() {
   Kimenet->setFocus();  // the control that has the focus when the window is first shown
 }
 
-// At the first start the window takes its described place; later it comes
-// back where it was. Either way all of it is on a screen.
+// At the first start the window takes its described place (where its frame's
+// corner goes), moved only as far as it must to be whole on its screen. Later
+// it comes back exactly where it was left: restoreGeometry puts the client
+// area where it was (the window system adds the frame around it), and brings
+// a window left on a screen that is gone, or off it, back whole onto one.
+// Nothing here may move the window by its frame as known before it has one:
+// that frame is the client area, and each start would push the window down
+// by the height of its title bar.
 void TfmFoAblak::HelyBeallitasa() {
   resize(AblakSzelesseg, AblakMagassag + menuBar()->sizeHint().height());
-  move(KezdoHely);
   const QByteArray Geometria = Beallitasok.Geometria();
-  if (!Geometria.isEmpty()) restoreGeometry(Geometria);
-  const QScreen* Kepernyo = QGuiApplication::screenAt(frameGeometry().center());
+  if (!Geometria.isEmpty() && restoreGeometry(Geometria)) return;
+  move(KezdoHely);
+  const QScreen* Kepernyo = QGuiApplication::screenAt(KezdoHely);
   if (Kepernyo == nullptr) Kepernyo = QGuiApplication::primaryScreen();
   if (Kepernyo == nullptr) return;
+  // The frame is not known yet: a title bar above the client area is
+  // reckoned as Qt's own restoreGeometry reckons it.
+  const int Cimsor = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
   const QRect Hely = Kepernyo->availableGeometry();
-  const QRect Keret = frameGeometry();
-  const int x =
-      std::clamp(Keret.x(), Hely.left(), std::max(Hely.left(), Hely.right() - Keret.width() + 1));
-  const int y =
-      std::clamp(Keret.y(), Hely.top(), std::max(Hely.top(), Hely.bottom() - Keret.height() + 1));
-  move(x, y);
+  const QSize Meret = size() + QSize(0, Cimsor);
+  const int x = std::clamp(KezdoHely.x(), Hely.left(),
+                           std::max(Hely.left(), Hely.right() - Meret.width() + 1));
+  const int y = std::clamp(KezdoHely.y(), Hely.top(),
+                           std::max(Hely.top(), Hely.bottom() - Meret.height() + 1));
+  if (QPoint(x, y) != KezdoHely) move(x, y);
 }
 
 // The page-length window reports on its field; the main window owns what
@@ -279,11 +289,17 @@ void TfmFoAblak::miMegnyitClick() {
   FajlMegnyitas(Valasztott->Ut);
 }
 
-void TfmFoAblak::KulsoMegnyitas(const QString& Ut) {
-  Hibakezelo.Futtat([this, &Ut] {
+bool TfmFoAblak::KulsoMegnyitas(const QString& Ut) {
+  return Hibakezelo.Futtat([this, &Ut] {
     TEgerMutato Varakozas(Qt::WaitCursor);
     FajlMegnyitas(Ut);
   });
+}
+
+// A recent file gone since, or no longer readable, would fail again at each
+// choice: it leaves the list once its failure is reported.
+void TfmFoAblak::LegutobbiMegnyitas(const QString& Ut) {
+  if (!KulsoMegnyitas(Ut)) mmLegutobbi->Eltavolit(Ut);
 }
 
 // A file whose largest department does not fit on a page forces a longer

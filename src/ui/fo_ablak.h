@@ -61,8 +61,10 @@ class TfmFoAblak : public QMainWindow {
   void miKimutatasClick();
 
   // Opens the file at Ut as "&Megnyit" does once the file is chosen: from the
-  // command line, a file dropped on the window, a recent file.
-  void KulsoMegnyitas(const QString& Ut);
+  // command line, a file dropped on the window. False when opening failed.
+  bool KulsoMegnyitas(const QString& Ut);
+  // The same for a recent file, which leaves the list when it fails.
+  void LegutobbiMegnyitas(const QString& Ut);
 
   // What the window shows and holds.
   adat::TFutasAllapot& Allapot() { return FutasAllapot; }

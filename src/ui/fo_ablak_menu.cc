@@ -101,7 +101,7 @@ void TfmFoAblak::MenuLetrehozasa() {
   mmLegutobbi = new TLegutobbiMenu(Beallitasok, mmAlapMenu);
   mmAlapMenu->insertMenu(mmAlapMenu->actions().back(), mmLegutobbi);
   mmAlapMenu->insertSeparator(mmAlapMenu->actions().back());
-  connect(mmLegutobbi, &TLegutobbiMenu::Valasztva, this, &TfmFoAblak::KulsoMegnyitas);
+  connect(mmLegutobbi, &TLegutobbiMenu::Valasztva, this, &TfmFoAblak::LegutobbiMegnyitas);
 
   // Ctrl+1, Ctrl+2, ...: the styles in the table's order.
   mmMuvelet = Almenu(mmFoMenu, "mmMuvelet", "&Listázások", "Listafunkciók");

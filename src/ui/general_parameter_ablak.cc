@@ -95,13 +95,19 @@ void TfmGeneralParameter::Mutat(std::int32_t MinLaphossz, std::int32_t MaxLaphos
   if (!KenyszerElutasitva) Mezo->setText(QString::number(Laphossz));
 }
 
+// The window comes up beside the one the user works in, which keeps the
+// keyboard: what the user types next is not typed into the field. Only a
+// refused length takes the focus, into the red field.
 void TfmGeneralParameter::Kenyszerit(std::int64_t Ertek) {
+  const bool Elozo = testAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_ShowWithoutActivating, true);
   show();
+  setAttribute(Qt::WA_ShowWithoutActivating, Elozo);
   raise();
-  activateWindow();
   Mezo->setText(QString::number(Ertek));
   leLaphosszExit();
   if (!Elutasitva) return;
+  activateWindow();
   KenyszerElutasitva = true;
   Mezo->setToolTip(QString::fromUtf8("Ehhez a fájlhoz %1 soros lap kellene; a laphossz legfeljebb "
                                      "%2 lehet.")

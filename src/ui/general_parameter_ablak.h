@@ -36,10 +36,11 @@ class TfmGeneralParameter : public QWidget {
   // The range in the label and the page length in the field, as the main
   // window puts them back at each of its activations.
   void Mutat(std::int32_t MinLaphossz, std::int32_t MaxLaphossz, std::int32_t Laphossz);
-  // Shows the window with Ertek in the field, active, and takes it as if the
-  // user had just left the field: a page length a file needs. A refused
-  // value stays in the red field, with the reason as its tooltip, until the
-  // user edits it or a value is accepted.
+  // Shows the window with Ertek in the field and takes it as if the user had
+  // just left the field: a page length a file needs. An accepted value leaves
+  // the focus where it was; a refused one stays in the red field, which takes
+  // the focus, with the reason as its tooltip, until the user edits it or a
+  // value is accepted.
   void Kenyszerit(std::int64_t Ertek);
 
   QLineEdit& leLaphossz() const { return *Mezo; }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string_view>
 
+#include "data/hiba.h"
 #include "ui/parbeszed.h"
 
 class QWidget;
@@ -20,14 +21,17 @@ QString HibaSzoveg(std::string_view Cp1250);
 // The same for a text that is UTF-8 already (what the window layer or the
 // C++ library says).
 QString HibaSzovegUtf8(std::string_view Utf8);
+// A failure of the core as the report shows it: its text, and on the line
+// under it the path of the file it is about, when it is about one.
+QString HibaSzoveg(const adat::THiba& Hiba);
 
 class THibakezelo {
  public:
   // Befejezes ends the program; it runs when the user chooses so.
   THibakezelo(TParbeszed& Parbeszed, QWidget* Szulo, std::function<void()> Befejezes);
 
-  // Runs Kezelo; reports whatever escapes it.
-  void Futtat(const std::function<void()>& Kezelo) noexcept;
+  // Runs Kezelo; reports whatever escapes it. False when something did.
+  bool Futtat(const std::function<void()>& Kezelo) noexcept;
 
  private:
   void Jelent(const QString& Szoveg) noexcept;

@@ -13,9 +13,10 @@ namespace {
 
 std::string Sugo(std::string_view ProgramNev, bool Fejlesztoi) {
   std::string Szoveg = "Használat: " + std::string(ProgramNev) +
-                       " [Qt-kapcsolók]\n"
+                       " [Qt-kapcsolók] [FAJL]\n"
                        "Egyetemi dolgozói nyilvántartás adatfájljának generálása és lapozott\n"
-                       "listázása, ablakban.\n";
+                       "listázása, ablakban. A megadott FAJL adatfájlt induláskor megnyitja,\n"
+                       "ahogy a Megnyit menüpont.\n";
   if (Fejlesztoi) {
     Szoveg +=
         "Fejlesztői változat: a két csoportos lista csak azt írja ki, hogy\n"

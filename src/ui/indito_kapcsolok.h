@@ -1,5 +1,6 @@
 // The options a window program answers on the command line, before Qt is
-// started, so that they need no display:
+// started, so that they need no display (its one argument, a data file to
+// open at start, is for the window: alkalmazas.h):
 //   -h, --help      a short Hungarian usage text on stdout
 //   -V, --version   the program's name and version, e.g. "adatfeldolgozas 0.1.0"
 // Every other argument is left to Qt (-platform, -style, ...).

@@ -95,6 +95,7 @@ void TKimenetiNezet::Torol() {
   Horgony = Kurzor = THely{};
   KivantOszlop = 0;
   Masolas->setEnabled(false);
+  KurzorVillogas(hasFocus());
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
   IgazitasKeres();
@@ -212,6 +213,52 @@ void TKimenetiNezet::paintEvent(QPaintEvent* Esemeny) {
     Szakasz(a, b, KiemeltSzin);
     Szakasz(b, Hossz, Betuszin);
   }
+  KurzorRajzolas(Festo);
+}
+
+QRect TKimenetiNezet::KurzorTeglalap() const {
+  const std::size_t Elso = ElsoLathatoSor();
+  if (Tar.Sorok() == 0 || Kurzor.Sor < Elso || Kurzor.Sor >= Elso + LathatoSorok() + 1) return {};
+  const std::size_t Oszlop =
+      std::min(Kurzor.Oszlop, Tar.Sor(std::min(Kurzor.Sor, Tar.Sorok() - 1)).size());
+  const qreal x = SorKezdete() + static_cast<qreal>(Oszlop) * Racs.Cella();
+  const int y = static_cast<int>(Kurzor.Sor - Elso) * Racs.Magassag();
+  return {static_cast<int>(std::floor(x)), y, 1, Racs.Magassag()};
+}
+
+void TKimenetiNezet::KurzorRajzolas(QPainter& Festo) const {
+  if (!KurzorLatszik || !hasFocus()) return;
+  const QRect Hely = KurzorTeglalap();
+  if (!Hely.isEmpty()) Festo.fillRect(Hely, palette().color(QPalette::Text));
+}
+
+// Shows the caret at once and, where the desktop blinks its text cursor,
+// blinks it from now on; Indul false hides it.
+void TKimenetiNezet::KurzorVillogas(bool Indul) {
+  KurzorLatszik = Indul;
+  const int Ido = QApplication::cursorFlashTime();
+  if (Indul && Ido > 0) {
+    Villogas.start(Ido / 2, this);
+  } else {
+    Villogas.stop();
+  }
+  viewport()->update(KurzorTeglalap());
+}
+
+void TKimenetiNezet::focusInEvent(QFocusEvent* Esemeny) {
+  QAbstractScrollArea::focusInEvent(Esemeny);
+  KurzorVillogas(true);
+}
+
+void TKimenetiNezet::focusOutEvent(QFocusEvent* Esemeny) {
+  QAbstractScrollArea::focusOutEvent(Esemeny);
+  KurzorVillogas(false);
+}
+
+void TKimenetiNezet::timerEvent(QTimerEvent* Esemeny) {
+  if (Esemeny->timerId() != Villogas.timerId()) return QAbstractScrollArea::timerEvent(Esemeny);
+  KurzorLatszik = !KurzorLatszik;
+  viewport()->update(KurzorTeglalap());
 }
 
 void TKimenetiNezet::resizeEvent(QResizeEvent* Esemeny) {
@@ -227,40 +274,22 @@ void TKimenetiNezet::changeEvent(QEvent* Esemeny) {
 void TKimenetiNezet::scrollContentsBy(int, int) { viewport()->update(); }
 
 void TKimenetiNezet::keyPressEvent(QKeyEvent* Esemeny) {
-  if (Esemeny->matches(QKeySequence::Copy)) return Hibakezelo.Futtat([this] { Masol(); });
+  if (Esemeny->matches(QKeySequence::Copy)) {
+    Hibakezelo.Futtat([this] { Masol(); });
+    return;
+  }
   if (Esemeny->matches(QKeySequence::SelectAll)) {
     MindentKijelol();
     return ElsodlegesKijeloles();
   }
-  if ((Esemeny->modifiers() & Qt::ShiftModifier) && KurzorMozgatas(*Esemeny)) return;
-  const bool Ctrl = Esemeny->modifiers() & Qt::ControlModifier;
-  QScrollBar* Fuggoleges = verticalScrollBar();
-  QScrollBar* Vizszintes = horizontalScrollBar();
-  switch (Esemeny->key()) {
-    case Qt::Key_Up:
-      return Fuggoleges->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    case Qt::Key_Down:
-      return Fuggoleges->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    case Qt::Key_PageUp:
-      return Fuggoleges->triggerAction(QAbstractSlider::SliderPageStepSub);
-    case Qt::Key_PageDown:
-      return Fuggoleges->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    case Qt::Key_Left:
-      return Vizszintes->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    case Qt::Key_Right:
-      return Vizszintes->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    case Qt::Key_Home:
-      return (Ctrl ? Fuggoleges : Vizszintes)->triggerAction(QAbstractSlider::SliderToMinimum);
-    case Qt::Key_End:
-      return (Ctrl ? Fuggoleges : Vizszintes)->triggerAction(QAbstractSlider::SliderToMaximum);
-    default:
-      QAbstractScrollArea::keyPressEvent(Esemeny);
-  }
+  if (KurzorMozgatas(*Esemeny)) return;
+  QAbstractScrollArea::keyPressEvent(Esemeny);
 }
 
-bool TKimenetiNezet::KurzorMozgatas(const QKeyEvent& Esemeny) {
-  const bool Ctrl = Esemeny.modifiers() & Qt::ControlModifier;
-  switch (Esemeny.key()) {
+namespace {
+
+bool MozgatoBillentyu(int Billentyu) {
+  switch (Billentyu) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
@@ -269,59 +298,61 @@ bool TKimenetiNezet::KurzorMozgatas(const QKeyEvent& Esemeny) {
     case Qt::Key_PageDown:
     case Qt::Key_Home:
     case Qt::Key_End:
-      break;
+      return true;
     default:
       return false;
   }
+}
+
+}  // namespace
+
+// A moving key moves the caret; alone it leaves no selection, with Shift the
+// selection runs from where it was anchored (or from where the caret was) to
+// the caret's new place. The view follows the caret.
+bool TKimenetiNezet::KurzorMozgatas(const QKeyEvent& Esemeny) {
+  if (!MozgatoBillentyu(Esemeny.key())) return false;
   if (Tar.Sorok() == 0) return true;
   if (IgazitasKert) Igazit();
   const THely Honnan = Kiindulas();
+  const bool Kiterjeszt = Esemeny.modifiers() & Qt::ShiftModifier;
   const THely UjHorgony = VanKijeloles() ? Horgony : Honnan;
   if (Honnan != Kurzor) KivantOszlop = Honnan.Oszlop;
+  const TLepes Lepes = KurzorLepes(Esemeny, Honnan);
+  if (Lepes.Lapozas < 0) verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+  if (Lepes.Lapozas > 0) verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  const std::size_t Oszlop = KivantOszlop;
+  Kijelol(Kiterjeszt ? UjHorgony : Lepes.Hova, Lepes.Hova);
+  if (Lepes.Fuggoleges) KivantOszlop = Oszlop;  // the column kept over shorter lines
+  Megmutat(Lepes.Hova, Lepes.Hova);
+  if (Kiterjeszt) ElsodlegesKijeloles();
+  return true;
+}
+
+// Where a moving key takes the caret from Honnan. A page up or down moves
+// the view by a page too, as far as it can.
+TKimenetiNezet::TLepes TKimenetiNezet::KurzorLepes(const QKeyEvent& Esemeny, THely Honnan) const {
+  const bool Ctrl = Esemeny.modifiers() & Qt::ControlModifier;
   const auto Lap = static_cast<long long>(LathatoSorok());
-  THely Hova = Honnan;
-  bool Fuggoleges = false;
   switch (Esemeny.key()) {
     case Qt::Key_Left:
-      Hova = Balra(Honnan, Ctrl);
-      break;
+      return {Balra(Honnan, Ctrl)};
     case Qt::Key_Right:
-      Hova = Jobbra(Honnan, Ctrl);
-      break;
+      return {Jobbra(Honnan, Ctrl)};
     case Qt::Key_Up:
-      Hova = Fuggolegesen(Honnan, -1);
-      Fuggoleges = true;
-      break;
+      return {Fuggolegesen(Honnan, -1), true};
     case Qt::Key_Down:
-      Hova = Fuggolegesen(Honnan, 1);
-      Fuggoleges = true;
-      break;
-    // A page up or down scrolls the view by a page too, as far as it can.
+      return {Fuggolegesen(Honnan, 1), true};
     case Qt::Key_PageUp:
-      Hova = Fuggolegesen(Honnan, -Lap);
-      verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
-      Fuggoleges = true;
-      break;
+      return {Fuggolegesen(Honnan, -Lap), true, -1};
     case Qt::Key_PageDown:
-      Hova = Fuggolegesen(Honnan, Lap);
-      verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-      Fuggoleges = true;
-      break;
+      return {Fuggolegesen(Honnan, Lap), true, 1};
     case Qt::Key_Home:
-      Hova = Ctrl ? THely{} : THely{Honnan.Sor, 0};
-      break;
+      return {Ctrl ? THely{} : THely{Honnan.Sor, 0}};
     case Qt::Key_End:
-      Hova = SorVege(Ctrl ? Tar.Sorok() - 1 : Honnan.Sor);
-      break;
+      return {SorVege(Ctrl ? Tar.Sorok() - 1 : Honnan.Sor)};
     default:
-      break;
+      return {Honnan};
   }
-  const std::size_t Oszlop = KivantOszlop;
-  Kijelol(UjHorgony, Hova);
-  if (Fuggoleges) KivantOszlop = Oszlop;
-  Megmutat(Hova, Hova);
-  ElsodlegesKijeloles();
-  return true;
 }
 
 THely TKimenetiNezet::Balra(THely H, bool Szo) const {
@@ -410,6 +441,40 @@ TKimenetiNezet::THely TKimenetiNezet::HelyPontban(QPoint Pont) const {
   return {i, static_cast<std::size_t>(std::clamp(Oszlop, 0.0, Hossz))};
 }
 
+TKimenetiNezet::THely TKimenetiNezet::CellaPontban(QPoint Pont) const {
+  const THely Kozel = HelyPontban(Pont);
+  const double Oszlop = std::floor((Pont.x() - SorKezdete()) / Racs.Cella());
+  const double Hossz = static_cast<double>(Tar.Sor(Kozel.Sor).size());
+  return {Kozel.Sor, static_cast<std::size_t>(std::clamp(Oszlop, 0.0, Hossz))};
+}
+
+std::pair<THely, THely> TKimenetiNezet::Szo(THely H) const {
+  const std::string_view Sor = Tar.Sor(H.Sor);
+  if (Sor.empty()) return {H, H};
+  const QString Jelek = Racs.Szoveg(Sor);  // one character for each byte
+  const auto Fajta = [&](std::size_t k) {
+    return Jelek.at(static_cast<qsizetype>(k)).isLetterOrNumber()
+               ? -1
+               : static_cast<unsigned char>(Sor[k]);
+  };
+  const std::size_t i = std::min(H.Oszlop, Sor.size() - 1);
+  const int f = Fajta(i);
+  std::size_t Eleje = i;
+  std::size_t Vege = i + 1;
+  while (Eleje > 0 && Fajta(Eleje - 1) == f) --Eleje;
+  while (Vege < Sor.size() && Fajta(Vege) == f) ++Vege;
+  return {{H.Sor, Eleje}, {H.Sor, Vege}};
+}
+
+void TKimenetiNezet::mouseDoubleClickEvent(QMouseEvent* Esemeny) {
+  if (Esemeny->button() != Qt::LeftButton || Tar.Sorok() == 0) {
+    return QAbstractScrollArea::mouseDoubleClickEvent(Esemeny);
+  }
+  const auto [Eleje, Vege] = Szo(CellaPontban(Esemeny->position().toPoint()));
+  Kijelol(Eleje, Vege);
+  ElsodlegesKijeloles();
+}
+
 void TKimenetiNezet::mousePressEvent(QMouseEvent* Esemeny) {
   if (Esemeny->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(Esemeny);
   const THely Hely = HelyPontban(Esemeny->position().toPoint());
@@ -440,6 +505,7 @@ void TKimenetiNezet::Kijelol(THely UjHorgony, THely UjKurzor) {
   KivantOszlop = Kurzor.Oszlop;
   Masolas->setEnabled(VanKijeloles());
   viewport()->update();
+  KurzorVillogas(hasFocus());
   KijelolesJelzese(RegiKurzor, VoltKijeloles);
 }
 

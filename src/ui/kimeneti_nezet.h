@@ -5,15 +5,17 @@
 // million records shows as fast as a short one and no glyph can move a
 // column. No wrap; the scroll bars appear only when the text needs them.
 //
-// Keys, as in a viewer: arrows, Page Up/Down, Home/End (with Ctrl: the first
-// and the last line) scroll the view and leave the selection alone. With
-// Shift they move the caret, the selection's moving end, and the selection
-// follows it (Ctrl+Shift+Home/End: to the listing's start and end,
-// Ctrl+Shift+arrows: a word at a time); the view scrolls to keep the caret in
-// sight. A caret scrolled out of sight with nothing selected starts again at
-// the first visible line. Ctrl+A selects everything, Ctrl+C copies the
-// selection. The mouse selects; what the mouse or the keys select is also
-// the primary selection, for a middle-click paste where the system has one.
+// Keys, as in every read-only text view: arrows, Page Up/Down, Home/End
+// (with Ctrl: the listing's start and end; Ctrl+arrows: a word at a time)
+// move a visible caret and clear the selection; with Shift they move the
+// caret as the selection's moving end, and the selection follows it. The view
+// scrolls to keep the caret in sight. A caret scrolled out of sight with
+// nothing selected starts again at the first visible line. Ctrl+A selects
+// everything, Ctrl+C copies the selection. The mouse puts the caret and
+// selects, a double click selects a word; what the mouse or the keys select
+// is also the primary selection, for a middle-click paste where the system
+// has one. The caret blinks as the desktop's text cursor does, while the
+// view has the focus.
 //
 // The view's tooltip describes it while it is empty only: over a listing it
 // would hide the text it describes. Screen readers read the listing through
@@ -21,11 +23,13 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QFont>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "listing/kimenet.h"
 #include "ui/blokkos_sor_tar.h"
@@ -35,6 +39,7 @@
 #include "ui/szoveg_hely.h"
 
 class QAction;
+class QPainter;
 
 namespace ablak {
 
@@ -107,16 +112,38 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
   void mousePressEvent(QMouseEvent* Esemeny) override;
   void mouseMoveEvent(QMouseEvent* Esemeny) override;
   void mouseReleaseEvent(QMouseEvent* Esemeny) override;
+  void mouseDoubleClickEvent(QMouseEvent* Esemeny) override;
+  void focusInEvent(QFocusEvent* Esemeny) override;
+  void focusOutEvent(QFocusEvent* Esemeny) override;
+  void timerEvent(QTimerEvent* Esemeny) override;
 
  private:
   void MuveletekLetrehozasa();
   void MeretekFrissitese();
   void IgazitasKeres();
   void Igazit();
+  // The place nearest to Pont: between two cells.
   THely HelyPontban(QPoint Pont) const;
+  // The cell Pont is in (a line's end past its last cell).
+  THely CellaPontban(QPoint Pont) const;
+  // The word of the cell H: a run of letters and digits, of blanks, or of
+  // one and the same other character.
+  std::pair<THely, THely> Szo(THely H) const;
+  // The caret: drawn while the view has the focus, blinking; each move
+  // shows it at once.
+  void KurzorRajzolas(QPainter& Festo) const;
+  void KurzorVillogas(bool Indul);
+  QRect KurzorTeglalap() const;
   void KijelolesJelzese(THely RegiKurzor, bool VoltKijeloles);
-  // Shift with a moving key: moves the caret; false for any other key.
+  // A moving key (with Shift: extending the selection) moves the caret;
+  // false for any other key.
   bool KurzorMozgatas(const QKeyEvent& Esemeny);
+  struct TLepes {
+    THely Hova;
+    bool Fuggoleges = false;  // up or down: the wanted column is kept
+    int Lapozas = 0;          // the view scrolls a page up (-1) or down (1)
+  };
+  TLepes KurzorLepes(const QKeyEvent& Esemeny, THely Honnan) const;
   THely SorVege(std::size_t i) const { return {i, Tar.Sor(i).size()}; }
   THely Balra(THely H, bool Szo) const;
   THely Jobbra(THely H, bool Szo) const;
@@ -131,6 +158,8 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
   THely Horgony;
   THely Kurzor;
   std::size_t KivantOszlop = 0;  // where the caret goes on a line up or down
+  QBasicTimer Villogas;
+  bool KurzorLatszik = false;
 };
 
 }  // namespace ablak

@@ -19,6 +19,11 @@ void TLegutobbiMenu::Hozzaad(const QString& Ut) {
   Frissit();
 }
 
+void TLegutobbiMenu::Eltavolit(const QString& Ut) {
+  Beallitasok.LegutobbiTorlese(Ut);
+  Frissit();
+}
+
 void TLegutobbiMenu::Frissit() {
   clear();
   const QStringList Fajlok = Beallitasok.LegutobbiFajlok();

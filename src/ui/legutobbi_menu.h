@@ -17,6 +17,8 @@ class TLegutobbiMenu : public QMenu {
 
   // Ut goes to the top of the list.
   void Hozzaad(const QString& Ut);
+  // Ut leaves the list (it could not be opened).
+  void Eltavolit(const QString& Ut);
 
  signals:
   void Valasztva(const QString& Ut);

@@ -1,20 +1,47 @@
 #include "ui/qt_parbeszed.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStyle>
+#include <QTreeView>
 #include <algorithm>
 
 #include "ui/eger_mutato.h"
+#include "ui/helyi_fajladatok.h"
 
 namespace ablak {
 namespace {
 
 QString UzenetCim() { return QString::fromUtf8("Adatfeldolgozás"); }
+
+// The width a box needs for its whole title on the title bar: the text in a
+// bold title font, and room for the frame's icon and buttons. Qt sizes a
+// message box to its text and leaves 50 pixels beside its title, which a
+// window manager's buttons take alone: "Adatfe…gozás".
+int CimSzelesseg(const QWidget& Ablak) {
+  QFont Betu = QApplication::font("QMdiSubWindowTitleBar");
+  Betu.setBold(true);
+  const int Szoveg = QFontMetrics(Betu).horizontalAdvance(Ablak.windowTitle());
+  const int Sor = Ablak.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &Ablak);
+  return Szoveg * 5 / 4 + 6 * std::max(Sor, 16);
+}
+
+// A message box sets its own size from its layout's minimum whenever it is
+// shown: a strut in its layout keeps it as wide as its title needs.
+void CimetMegtart(QMessageBox& Doboz) {
+  auto* Racs = qobject_cast<QGridLayout*>(Doboz.layout());
+  if (Racs == nullptr) return;
+  Racs->addItem(new QSpacerItem(CimSzelesseg(Doboz), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                Racs->rowCount(), 0, 1, Racs->columnCount());
+}
 
 // Qt's progress dialog, modal to its window: it lets the events through
 // while the job runs, so the window repaints and the Cancel button works.
@@ -26,6 +53,7 @@ class TQtFolyamat : public TFolyamatJelzo {
         Osszes_(Osszes) {
     Dialogus.setObjectName(QStringLiteral("dlgFolyamat"));
     Dialogus.setWindowTitle(UzenetCim());
+    Dialogus.setMinimumWidth(CimSzelesseg(Dialogus));
     Dialogus.setWindowModality(Qt::WindowModal);
     Dialogus.setMinimumDuration(400);
     Dialogus.setAutoReset(false);
@@ -74,6 +102,9 @@ std::optional<TValasztottFajl> TQtParbeszed::FajlValasztas(QWidget* Szulo,
   Dialogus.setFileMode(Leiras.Mentes ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   Dialogus.setOption(QFileDialog::DontConfirmOverwrite, !Leiras.FelulirasKerdes);
   Dialogus.setViewMode(QFileDialog::Detail);
+  if (auto* Lista = Dialogus.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    Lista->setItemDelegate(new THelyiFajladatok(Lista));
+  }
   Dialogus.setDefaultSuffix(Leiras.Kiterjesztes);
   Dialogus.setNameFilters(Leiras.Szurok);
   if (Leiras.Szuro >= 0 && Leiras.Szuro < Leiras.Szurok.size()) {
@@ -94,12 +125,14 @@ bool TQtParbeszed::Kerdes(QWidget* Szulo, const QString& Szoveg) {
                     Szulo);
   Doboz.setDefaultButton(QMessageBox::Yes);
   Doboz.setEscapeButton(QMessageBox::No);
+  CimetMegtart(Doboz);
   return Doboz.exec() == QMessageBox::Yes;
 }
 
 void TQtParbeszed::Informacio(QWidget* Szulo, const QString& Szoveg) {
   TEgerMutato Nyil(Qt::ArrowCursor);
   QMessageBox Doboz(QMessageBox::Information, UzenetCim(), Szoveg, QMessageBox::Ok, Szulo);
+  CimetMegtart(Doboz);
   Doboz.exec();
 }
 
@@ -112,6 +145,7 @@ THibaValasz TQtParbeszed::HibaJelentes(QWidget* Szulo, const QString& Szoveg) {
   QPushButton* Kilep = Doboz.addButton(QString::fromUtf8("&Kilépés"), QMessageBox::DestructiveRole);
   Doboz.setDefaultButton(Folytat);
   Doboz.setEscapeButton(Folytat);  // closing the box goes on
+  CimetMegtart(Doboz);
   Doboz.exec();
   return Doboz.clickedButton() == Kilep ? THibaValasz::Befejezes : THibaValasz::Folytatas;
 }

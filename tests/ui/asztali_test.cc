@@ -45,6 +45,7 @@ class AsztaliTeszt : public QObject {
   void listaGyorsbillentyuTiltottMenuben();
   void megjegyzettMappa();
   void legutobbiFajlok();
+  void legutobbiFajlEltunt();
   void ablakHelyeMasodikInditaskor();
   void ablakHelyeKepernyonMarad();
   void kulsoMegnyitas();
@@ -140,6 +141,29 @@ void AsztaliTeszt::legutobbiFajlok() {
   QCOMPARE(Almenu.menu()->actions().front()->toolTip(), Utak.at(2));
 }
 
+// A recent file gone since fails with its path under the reason, and leaves
+// the list, for this run and the next.
+void AsztaliTeszt::legutobbiFajlEltunt() {
+  const std::string Marad = K->TanszekFajl("marad.dat", 3);
+  const std::string Eltunik = K->TanszekFajl("eltunik.dat", 3);
+  K->Megnyit(Marad);
+  K->Megnyit(Eltunik);
+  std::filesystem::remove(Eltunik);
+  QVERIFY(K->Valaszt("miLegutobbi1"));
+  QTRY_COMPARE(K->Parbeszed.Hibak,
+               QStringList{QStringLiteral("File not found.\n") + teszt::Q(Eltunik)});
+  QAction& Almenu = K->Menupont("mmLegutobbi");
+  QStringList Menuben;
+  for (QAction* Pont : Almenu.menu()->actions()) Menuben << Pont->toolTip();
+  QCOMPARE(Menuben, QStringList{teszt::Q(Marad)});
+
+  teszt::TForgatokonyv Masik;
+  ablak::TfmFoAblak Ujra(Masik);
+  auto* UjraMenu = Ujra.findChild<QMenu*>(QStringLiteral("mmLegutobbi"));
+  QVERIFY(UjraMenu != nullptr);
+  QCOMPARE(UjraMenu->actions().size(), 1);
+}
+
 // The first run keeps the described place; the next one comes back where
 // the window was left.
 void AsztaliTeszt::ablakHelyeMasodikInditaskor() {
@@ -184,8 +208,9 @@ void AsztaliTeszt::kulsoMegnyitas() {
   QCOMPARE(K->Ablak.Allapot().Laphossz, 21);
   QVERIFY(!K->Ablak.ListazasEngedelyezve());
 
-  K->Ablak.KulsoMegnyitas(teszt::Q(K->Mappa / "nincs.dat"));
-  QCOMPARE(K->Parbeszed.Hibak, QStringList{QStringLiteral("File not found.")});
+  const std::string Nincs = K->Mappa / "nincs.dat";
+  QVERIFY(!K->Ablak.KulsoMegnyitas(teszt::Q(Nincs)));
+  QCOMPARE(K->Parbeszed.Hibak, QStringList{QStringLiteral("File not found.\n") + teszt::Q(Nincs)});
 }
 
 // A data file dropped on the window opens; anything but a local file is

@@ -465,9 +465,15 @@ void FoAblakTeszt::hibajelentes() {
     QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Rovid));
     QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), Max);
   }
+  // The described text, whole on its line, and under it the file it is about.
   QCOMPARE(K->Parbeszed.Hibak.size(), 1);
-  QVERIFY2(K->Parbeszed.Hibak.front().startsWith(Hiba), qPrintable(K->Parbeszed.Hibak.front()));
-  QVERIFY(K->Parbeszed.Hibak.front().endsWith(u'.'));
+  const QStringList Sorok = K->Parbeszed.Hibak.front().split(u'\n');
+  QCOMPARE(Sorok.size(), 2);
+  QVERIFY2(Sorok.front().startsWith(Hiba), qPrintable(Sorok.front()));
+  QVERIFY(Sorok.front().endsWith(u'.'));
+  QVERIFY2(Sorok.back().startsWith(QString::fromStdString(K->Mappa.Ut().string())) ||
+               Sorok.back() == QStringLiteral("/dev/full"),
+           qPrintable(Sorok.back()));
   QCOMPARE(QApplication::overrideCursor(), nullptr);
 
   // The program goes on: the next commands work.
@@ -515,7 +521,8 @@ void FoAblakTeszt::vedettCel() {
   if (!Igen) K->Parbeszed.Mentesek.push_back(std::nullopt);  // No asks again: cancel
   QVERIFY(K->Valaszt("miGeneral"));
   QCOMPARE(K->Parbeszed.Kerdesek, QStringList{U8("Ez a fájl már létezik! Jó lesz?")});
-  QCOMPARE(K->Parbeszed.Hibak, Hiba.isEmpty() ? QStringList{} : QStringList{Hiba});
+  QCOMPARE(K->Parbeszed.Hibak,
+           Hiba.isEmpty() ? QStringList{} : QStringList{Hiba + u'\n' + teszt::Q(Ut)});
   QCOMPARE(K->Ablak.Allapot().FajlNev, Ut);
   const bool Irva = Igen && Hiba.isEmpty();
   QCOMPARE(K->Ablak.ListazasEngedelyezve(), Irva);

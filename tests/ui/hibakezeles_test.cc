@@ -47,8 +47,8 @@ void HibakezelesTeszt::valasztas() {
     Parbeszed.HibaValasz = Valasz;
     int Befejezesek = 0;
     ablak::THibakezelo Hibakezelo(Parbeszed, nullptr, [&] { ++Befejezesek; });
-    Hibakezelo.Futtat([] { throw adat::TFajlHiba(adat::OlvasasAVegenTul); });
-    Hibakezelo.Futtat([] { throw 42; });
+    QVERIFY(!Hibakezelo.Futtat([] { throw adat::TFajlHiba(adat::OlvasasAVegenTul); }));
+    QVERIFY(!Hibakezelo.Futtat([] { throw 42; }));
     QCOMPARE(Parbeszed.Hibak, QStringList({QStringLiteral("Read past end of file."),
                                            QString::fromUtf8("Ismeretlen hiba.")}));
     QCOMPARE(Befejezesek, Valasz == ablak::THibaValasz::Befejezes ? 2 : 0);
@@ -56,23 +56,25 @@ void HibakezelesTeszt::valasztas() {
 }
 
 // The core's texts are Windows-1250, everything else says UTF-8: the type of
-// the failure tells which, and each shows its accented letters.
+// the failure tells which, and each shows its accented letters. A failure
+// about a file names the file on the line under its text, the path decoded
+// as the file system spells it.
 void HibakezelesTeszt::kodolasTipusSzerint() {
   teszt::TForgatokonyv Parbeszed;
   ablak::THibakezelo Hibakezelo(Parbeszed, nullptr, [] {});
   Hibakezelo.Futtat([] { throw adat::THiba("Hib\xE1s laphossz: 7 (8..100 lehet)"); });
   Hibakezelo.Futtat([] { throw adat::TFajlHiba("\xFCres szint\xFB", "/x/\xC3\xA1.dat"); });
   Hibakezelo.Futtat([] { throw std::runtime_error("\xC3\xBCres szint\xC5\xB1"); });
-  QCOMPARE(Parbeszed.Hibak,
-           QStringList({QString::fromUtf8("Hibás laphossz: 7 (8..100 lehet)."),
-                        QString::fromUtf8("üres szintű."), QString::fromUtf8("üres szintű.")}));
+  QCOMPARE(Parbeszed.Hibak, QStringList({QString::fromUtf8("Hibás laphossz: 7 (8..100 lehet)."),
+                                         QString::fromUtf8("üres szintű.\n/x/á.dat"),
+                                         QString::fromUtf8("üres szintű.")}));
 }
 
 void HibakezelesTeszt::hibaNelkul() {
   teszt::TForgatokonyv Parbeszed;
   ablak::THibakezelo Hibakezelo(Parbeszed, nullptr, [] { QFAIL("ended"); });
   int Futasok = 0;
-  Hibakezelo.Futtat([&] { ++Futasok; });
+  QVERIFY(Hibakezelo.Futtat([&] { ++Futasok; }));
   QCOMPARE(Futasok, 1);
   QVERIFY(Parbeszed.Hibak.isEmpty());
 }

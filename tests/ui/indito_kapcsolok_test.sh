@@ -24,7 +24,8 @@ done
 for kapcsolo in --help -h; do
   futtat -platform xcb "$kapcsolo"
   [ $kod -eq 0 ] || hiba "$kapcsolo: exit status $kod"
-  grep -q "^Használat: $nev " "$ki" || hiba "$kapcsolo printed no usage: $(cat "$ki")"
+  grep -q "^Használat: $nev \[Qt-kapcsolók\] \[FAJL\]$" "$ki" ||
+    hiba "$kapcsolo printed no usage naming FAJL: $(cat "$ki")"
   [ -s "$hk" ] && hiba "$kapcsolo wrote to stderr: $(cat "$hk")"
 done
 

@@ -110,6 +110,10 @@ class KimenetiNezetTeszt : public QObject {
   void billentyukkelKijeloles_data();
   void billentyukkelKijeloles();
   void kurzorSzemElottMarad();
+  void kijelolesUtanNavigalas();
+  void lathatoKurzor();
+  void duplaKattintas_data();
+  void duplaKattintas();
   void helyiMenu();
   void sugo();
 };
@@ -267,6 +271,7 @@ void KimenetiNezetTeszt::cellak() {
         qPrintable(Csalad + QStringLiteral(" is missing (scripts/fuggosegek.sh installs it)")));
   }
   for (const QChar Betu1 : Hianyzik) QVERIFY(!QRawFont::fromFont(Betu).supportsCharacter(Betu1));
+  Nezet->clearFocus();  // no caret: only the glyphs are looked at
   Nezet->setFont(Betu);
   for (int b = 0; b < 256; ++b) Nezet->Hozzafuz(std::string{' ', static_cast<char>(b), ' ', 'B'});
   QCoreApplication::sendPostedEvents();
@@ -331,6 +336,7 @@ void KimenetiNezetTeszt::potjelEsMasolas() {
 // where they stand unselected (with the highlight in the text's own colours
 // the picture does not change).
 void KimenetiNezetTeszt::kijelolesRacson() {
+  Nezet->clearFocus();  // no caret: only the cells are looked at
   Nezet->setFont(Betu13(QStringLiteral("DejaVu Sans"), false));
   Nezet->Hozzafuz("WiWi\x81iWiW");
   Nezet->Hozzafuz("iWiWiWiWiW");
@@ -521,32 +527,47 @@ void KimenetiNezetTeszt::billentyukkelKijeloles() {
   QCOMPARE(QApplication::clipboard()->text(), Kijelolt);
 }
 
-// The plain keys scroll and leave the selection alone; with Shift the view
-// follows the caret. A caret scrolled out of sight with nothing selected
-// starts again at the first visible line.
+// The plain keys move the caret and leave nothing selected; with Shift they
+// select from where the selection was anchored. Either way the view follows
+// the caret. A caret scrolled out of sight with nothing selected starts again
+// at the first visible line.
 void KimenetiNezetTeszt::kurzorSzemElottMarad() {
   Feltolt(1000);
   QScrollBar* Sav = Nezet->verticalScrollBar();
   const auto Lap = static_cast<std::size_t>(Sav->pageStep());
   Billentyuk(Nezet.get(), QStringLiteral("+PgDn +PgDn +PgDn"));
   QCOMPARE(Nezet->ElsoLathatoSor(), 3 * Lap);
+  QCOMPARE(Nezet->KurzorHelye(), (THely{3 * Lap, 0}));
+  QVERIFY(!Nezet->VanKijeloles());
   Billentyuk(Nezet.get(), QStringLiteral("S+Down"));
   QCOMPARE(Nezet->HorgonyHelye(), (THely{3 * Lap, 0}));
   QCOMPARE(Nezet->KurzorHelye(), (THely{3 * Lap + 1, 0}));
 
-  Billentyuk(Nezet.get(), QStringLiteral("+PgDn +Down +Up +End +Home"));
-  QCOMPARE(Nezet->ElsoLathatoSor(), 4 * Lap);
-  QCOMPARE(Nezet->KurzorHelye(), (THely{3 * Lap + 1, 0}));  // the selection stays
+  // A plain key ends the selection where the caret goes.
+  Billentyuk(Nezet.get(), QStringLiteral("+Down +End"));
+  QVERIFY(!Nezet->VanKijeloles());
+  QCOMPARE(Nezet->KurzorHelye(), (THely{3 * Lap + 2, 77}));
+  Billentyuk(Nezet.get(), QStringLiteral("+Home +Up +Right"));
+  QCOMPARE(Nezet->KurzorHelye(), (THely{3 * Lap + 1, 1}));
+
+  // Down past the last visible line scrolls the view by one line.
+  Billentyuk(Nezet.get(), QStringLiteral("+Home"));
+  for (std::size_t i = 0; i < Lap; ++i) Billentyuk(Nezet.get(), QStringLiteral("+Down"));
+  QCOMPARE(Nezet->KurzorHelye(), (THely{4 * Lap + 1, 0}));
+  QCOMPARE(Nezet->ElsoLathatoSor(), 3 * Lap + 2);
+
   // The selection goes on from its caret, out of sight; the view follows.
   Billentyuk(Nezet.get(), QStringLiteral("S+Down"));
-  QCOMPARE(Nezet->HorgonyHelye(), (THely{3 * Lap, 0}));
-  QCOMPARE(Nezet->KurzorHelye(), (THely{3 * Lap + 2, 0}));
-  QVERIFY(Nezet->ElsoLathatoSor() <= 3 * Lap + 2 && 3 * Lap + 2 < Nezet->ElsoLathatoSor() + Lap);
+  Sav->setValue(0);
+  Billentyuk(Nezet.get(), QStringLiteral("S+Down"));
+  QCOMPARE(Nezet->HorgonyHelye(), (THely{4 * Lap + 1, 0}));
+  QCOMPARE(Nezet->KurzorHelye(), (THely{4 * Lap + 3, 0}));
+  QVERIFY(Nezet->ElsoLathatoSor() <= 4 * Lap + 3 && 4 * Lap + 3 < Nezet->ElsoLathatoSor() + Lap);
 
   // A page down moves the view by a page too; the end goes to the last page.
   const std::size_t Elso = Nezet->ElsoLathatoSor();
   Billentyuk(Nezet.get(), QStringLiteral("S+PgDn"));
-  QCOMPARE(Nezet->KurzorHelye(), (THely{3 * Lap + 2 + Lap, 0}));
+  QCOMPARE(Nezet->KurzorHelye(), (THely{4 * Lap + 3 + Lap, 0}));
   QCOMPARE(Nezet->ElsoLathatoSor(), Elso + Lap);
   Billentyuk(Nezet.get(), QStringLiteral("CS+End"));
   QCOMPARE(Nezet->KurzorHelye(), (THely{999, 77}));
@@ -561,12 +582,83 @@ void KimenetiNezetTeszt::kurzorSzemElottMarad() {
   const qreal Vege = Nezet->SorKezdete() + 77 * Nezet->KarakterSzelesseg();
   QVERIFY(Vege <= Nezet->viewport()->width() && Vege > Nezet->viewport()->width() / 2);
 
-  // Nothing selected, the caret out of sight: Shift+Right starts at the
+  // Nothing selected, the caret scrolled out of sight: a key starts at the
   // first visible line.
-  Nezet->Kijelol({}, {});
-  Billentyuk(Nezet.get(), QStringLiteral("C+Home +PgDn S+Home"));
-  const auto UjLap = static_cast<std::size_t>(Sav->pageStep());  // the scroll bar took a line
-  QCOMPARE(Nezet->KurzorHelye(), (THely{UjLap, 0}));
+  Billentyuk(Nezet.get(), QStringLiteral("+Home"));
+  Sav->setValue(static_cast<int>(Lap));
+  Billentyuk(Nezet.get(), QStringLiteral("S+Down"));
+  QCOMPARE(Nezet->HorgonyHelye(), (THely{Lap, 0}));
+  QCOMPARE(Nezet->KurzorHelye(), (THely{Lap + 1, 0}));
+}
+
+// Select all, then to the listing's start and one line down with Shift:
+// exactly that line is selected, and the view stays at the top.
+void KimenetiNezetTeszt::kijelolesUtanNavigalas() {
+  Feltolt(1000);
+  Billentyuk(Nezet.get(), QStringLiteral("CS+End"));
+  QTest::keyClick(Nezet.get(), Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(Nezet->KijeloltSzoveg().count(u'\n'), 999);
+  Billentyuk(Nezet.get(), QStringLiteral("C+Home"));
+  QVERIFY(!Nezet->VanKijeloles());
+  QCOMPARE(Nezet->ElsoLathatoSor(), std::size_t{0});
+  Billentyuk(Nezet.get(), QStringLiteral("S+Down"));
+  QCOMPARE(Nezet->KijeloltSzoveg(), Nezet->LathatoSzoveg(0) + u'\n');
+  QCOMPARE(Nezet->ElsoLathatoSor(), std::size_t{0});
+}
+
+// The caret is drawn in the text's colour at its place, between two cells,
+// while the view has the focus; it blinks where the desktop blinks its
+// cursor, and shows at once after each move.
+void KimenetiNezetTeszt::lathatoKurzor() {
+  QApplication::setCursorFlashTime(200);
+  Nezet->Hozzafuz(std::string(20, ' '));
+  Nezet->Hozzafuz(std::string(20, ' '));
+  QCoreApplication::sendPostedEvents();
+  Nezet->activateWindow();
+  Nezet->setFocus();
+  QTRY_VERIFY(Nezet->hasFocus());
+  Billentyuk(Nezet.get(), QStringLiteral("+Down +Right +Right"));
+  const int h = Nezet->SorMagassag();
+  const int x = static_cast<int>(std::floor(Nezet->SorKezdete() + 2 * Nezet->KarakterSzelesseg()));
+  const auto Sotet = [&](int Sor) {
+    const QImage Kep = Nezet->viewport()->grab().toImage();
+    int Db = 0;
+    for (int y = Sor * h; y < (Sor + 1) * h; ++y) Db += qGray(Kep.pixel(x, y)) < 128 ? 1 : 0;
+    return Db;
+  };
+  QCOMPARE(Sotet(1), h);
+  QCOMPARE(Sotet(0), 0);
+  QTRY_COMPARE(Sotet(1), 0);  // blinking
+  QTRY_COMPARE(Sotet(1), h);
+  Nezet->clearFocus();
+  QCOMPARE(Sotet(1), 0);
+  QApplication::setCursorFlashTime(1000);
+}
+
+// A double click selects the word under the pointer: letters and digits
+// together, a run of blanks, a run of one other character.
+void KimenetiNezetTeszt::duplaKattintas_data() {
+  QTest::addColumn<int>("Oszlop");
+  QTest::addColumn<QString>("Szo");
+  QTest::newRow("a name") << 3 << QString::fromUtf8("Kovács");
+  QTest::newRow("its first letter") << 2 << QString::fromUtf8("Kovács");
+  QTest::newRow("its accented letter") << 5 << QString::fromUtf8("Kovács");
+  QTest::newRow("digits") << 11 << QStringLiteral("1234");
+  QTest::newRow("blanks") << 9 << QStringLiteral("  ");
+  QTest::newRow("a frame") << 0 << QStringLiteral("|");
+  QTest::newRow("past the end") << 40 << QStringLiteral("|");
+}
+
+void KimenetiNezetTeszt::duplaKattintas() {
+  QFETCH(int, Oszlop);
+  QFETCH(QString, Szo);
+  Nezet->Hozzafuz(
+      "| Kov\xE1"
+      "cs  1234 |");
+  QCoreApplication::sendPostedEvents();
+  const int x = static_cast<int>(Nezet->SorKezdete() + (Oszlop + 0.5) * Nezet->KarakterSzelesseg());
+  QTest::mouseDClick(Nezet->viewport(), Qt::LeftButton, {}, QPoint(x, Nezet->SorMagassag() / 2));
+  QCOMPARE(Nezet->KijeloltSzoveg(), Szo);
 }
 
 // The context menu names each item's key; "&Másolás" is there to choose

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "support/ideiglenes_mappa.h"
 #include "ui/alkalmazas.h"
 #include "ui/eger_mutato.h"
+#include "ui/helyi_fajladatok.h"
 
 namespace {
 
@@ -55,6 +59,9 @@ class QtParbeszedTeszt : public QObject {
   void hibaJelentes();
   void nyilMutato();
   void folyamat();
+  void magyarQt();
+  void helyiFajladatok();
+  void egeszCim();
 };
 
 // The dialog shows what it is told: title, mode, filters, folder, name; the
@@ -74,6 +81,11 @@ void QtParbeszedTeszt::fajlParbeszed() {
   QTimer::singleShot(0, [&] {
     auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (D == nullptr) return;
+    auto* Lista = D->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (Lista == nullptr ||
+        qobject_cast<ablak::THelyiFajladatok*>(Lista->itemDelegate()) == nullptr) {
+      Latott << QStringLiteral("no Hungarian sizes and dates");
+    }
     Latott << D->objectName() << D->windowTitle() << D->selectedNameFilter()
            << D->directory().absolutePath() << QFileInfo(D->selectedFiles().value(0)).fileName()
            << QString::number(D->acceptMode() == QFileDialog::AcceptSave)
@@ -188,6 +200,77 @@ void QtParbeszedTeszt::folyamat() {
   QVERIFY(!Jelzo->Halad(3'000'000'000ULL));
   Jelzo.reset();
   QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+}
+
+// Qt's own dialogs speak Hungarian through and through: the texts Debian's
+// translation has under Qt 5's contexts or lacks, and the locale (dates,
+// numbers, file types).
+void QtParbeszedTeszt::magyarQt() {
+  QCOMPARE(QLocale().language(), QLocale::Hungarian);
+  QCOMPARE(
+      QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+      QStringLiteral("Mappa"));
+  QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Drive"),
+           QString::fromUtf8("Meghajtó"));
+  QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Pages"), QStringLiteral("Oldalak"));
+  QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Double Sided Printing"),
+           QString::fromUtf8("Kétoldalas nyomtatás"));
+  QCOMPARE(QCoreApplication::translate("QFileDialog", "Detail View"),
+           QString::fromUtf8("Részletes nézet"));  // Qt's own file still answers first
+  QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "no such text"),
+           QStringLiteral("no such text"));
+}
+
+// The file dialog's size and date columns in the Hungarian form.
+void QtParbeszedTeszt::helyiFajladatok() {
+  struct TMegmutato : ablak::THelyiFajladatok {
+    using ablak::THelyiFajladatok::initStyleOption;
+  };
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = Mappa / "zova.dat";
+  std::ofstream(Ut) << std::string(2867, 'x');
+  const QDateTime Ido(QDate(2024, 3, 5), QTime(14, 7));
+  {
+    QFile Fajl(QString::fromStdString(Ut));
+    QVERIFY(Fajl.open(QIODevice::ReadWrite));
+    QVERIFY(Fajl.setFileTime(Ido, QFileDevice::FileModificationTime));
+  }
+  QFileSystemModel Modell;
+  const QModelIndex Gyoker = Modell.setRootPath(QString::fromStdString(Mappa.Ut().string()));
+  QTRY_COMPARE(Modell.rowCount(Gyoker), 1);
+  TMegmutato Megmutato;
+  const auto Szoveg = [&](int Oszlop) {
+    QStyleOptionViewItem Opcio;
+    Megmutato.initStyleOption(&Opcio, Modell.index(0, Oszlop, Gyoker));
+    return Opcio.text;
+  };
+  QCOMPARE(Szoveg(0), QStringLiteral("zova.dat"));
+  QCOMPARE(Szoveg(1), QStringLiteral("2,80 KiB"));
+  QCOMPARE(Szoveg(3), QStringLiteral("2024. 03. 05. 14:07"));
+}
+
+// A box with a short text keeps the width its title needs beside a title
+// bar's icon and buttons; so does the progress dialog.
+void QtParbeszedTeszt::egeszCim() {
+  QFont Betu = QApplication::font("QMdiSubWindowTitleBar");
+  Betu.setBold(true);
+  const int Cim = QFontMetrics(Betu).horizontalAdvance(QString::fromUtf8("Adatfeldolgozás"));
+  int Szelesseg = 0;
+  DobozzalTeendo([&Szelesseg](QMessageBox& Doboz) {
+    Szelesseg = Doboz.width();
+    Doboz.accept();
+  });
+  Parbeszed.Informacio(nullptr, QString::fromUtf8("Laphossz-módosítás!"));
+  QVERIFY2(Szelesseg >= Cim + 100, qPrintable(QString::number(Szelesseg)));
+
+  QWidget Ablak;
+  Ablak.show();
+  const std::unique_ptr<ablak::TFolyamatJelzo> Jelzo =
+      Parbeszed.Folyamat(&Ablak, QString::fromUtf8("Nyomtatás…"), 3);
+  auto* Dialogus = Ablak.findChild<QProgressDialog*>(QStringLiteral("dlgFolyamat"));
+  QVERIFY(Dialogus != nullptr);
+  QVERIFY2(Dialogus->minimumWidth() >= Cim + 100,
+           qPrintable(QString::number(Dialogus->minimumWidth())));
 }
 
 QTEST_MAIN(QtParbeszedTeszt)
