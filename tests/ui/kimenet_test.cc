@@ -253,8 +253,10 @@ void KimenetTeszt::irhatatlanCel() {
   QVERIFY(K->Valaszt("miSzovegMentes"));
   K->Parbeszed.Nyomtatasok.push_back(teszt::Q(Adat + "/nyomtatas.pdf"));
   QVERIFY(K->Valaszt("miNyomtatas"));
-  QCOMPARE(K->Parbeszed.Hibak, QStringList({U8("Invalid filename."), U8("Invalid filename."),
-                                            U8("Invalid filename.")}));
+  QCOMPARE(K->Parbeszed.Hibak,
+           QStringList({U8("Invalid filename.\n") + teszt::Q(Adat + "/lista.pdf"),
+                        U8("Invalid filename.\n") + teszt::Q(Adat + "/lista.txt"),
+                        U8("Invalid filename.\n") + teszt::Q(Adat + "/nyomtatas.pdf")}));
   QCOMPARE(K->Kimenet().Sorok(), Sorok);
   QVERIFY(Engedelyezve());
   QCOMPARE(Fajlok(K->Mappa.Ut()), QStringList({"zova.dat"}));

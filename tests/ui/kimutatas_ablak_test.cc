@@ -239,7 +239,8 @@ void KimutatasAblakTeszt::hibasFajl() {
   teszt::FajlIr(Ut, Tartalom);  // spoilt after it was opened
   QVERIFY(K->Valaszt("miKimutatas"));
   QCOMPARE(K->Parbeszed.Hibak,
-           QStringList{U8("Hibás adat a(z) 6. rekordban: a szint értéke 7 (legfeljebb 4 lehet).")});
+           QStringList{U8("Hibás adat a(z) 6. rekordban: a szint értéke 7 (legfeljebb 4 lehet).\n") +
+                       teszt::Q(Ut)});
   QVERIFY(Ablakok().isEmpty());
 }
 
