@@ -19,8 +19,8 @@ class TQtForditas : public QTranslator {
   // installed (the table of the missing texts still answers).
   bool Betoltes();
 
-  QString translate(const char* Kornyezet, const char* Forras, const char* Egyertelmusites = nullptr,
-                    int n = -1) const override;
+  QString translate(const char* Kornyezet, const char* Forras,
+                    const char* Egyertelmusites = nullptr, int n = -1) const override;
   bool isEmpty() const override { return false; }
 
  private:

@@ -238,9 +238,10 @@ void KimutatasAblakTeszt::hibasFajl() {
   K->Megnyit(Ut);
   teszt::FajlIr(Ut, Tartalom);  // spoilt after it was opened
   QVERIFY(K->Valaszt("miKimutatas"));
-  QCOMPARE(K->Parbeszed.Hibak,
-           QStringList{U8("Hibás adat a(z) 6. rekordban: a szint értéke 7 (legfeljebb 4 lehet).\n") +
-                       teszt::Q(Ut)});
+  QCOMPARE(
+      K->Parbeszed.Hibak,
+      QStringList{U8("Hibás adat a(z) 6. rekordban: a szint értéke 7 (legfeljebb 4 lehet).\n") +
+                  teszt::Q(Ut)});
   QVERIFY(Ablakok().isEmpty());
 }
 
