@@ -7,7 +7,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "ablak_kornyezet.h"
+#include "kornyezet/ablak_kornyezet.h"
 
 int main(int argc, char** argv) {
   QApplication Alkalmazas(argc, argv);

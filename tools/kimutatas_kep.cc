@@ -7,8 +7,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "ablak_kornyezet.h"
-#include "ui/kimutatas_ablak.h"
+#include "kornyezet/ablak_kornyezet.h"
+#include "ui/kimutatas/kimutatas_ablak.h"
 
 int main(int argc, char** argv) {
   QApplication Alkalmazas(argc, argv);

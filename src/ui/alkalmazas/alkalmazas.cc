@@ -1,4 +1,4 @@
-#include "ui/alkalmazas.h"
+#include "ui/alkalmazas/alkalmazas.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "ui/qt_forditas.h"
+#include "ui/alkalmazas/qt_forditas.h"
 
 class QApplication;
 

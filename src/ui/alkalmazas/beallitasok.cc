@@ -1,4 +1,4 @@
-#include "ui/beallitasok.h"
+#include "ui/alkalmazas/beallitasok.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "ui/cp1250.h"
+#include "ui/alkalmazas/cp1250.h"
 
 namespace ablak {
 

@@ -4,7 +4,7 @@
 
 #include "nyomtatas/lap.h"
 #include "nyomtatas/nyomtatas_hiba.h"
-#include "ui/parbeszed.h"
+#include "ui/alkalmazas/parbeszed.h"
 
 namespace ablak {
 

@@ -1,4 +1,4 @@
-#include "ui/helyi_fajladatok.h"
+#include "ui/alkalmazas/helyi_fajladatok.h"
 
 #include <QFileSystemModel>
 #include <QLocale>

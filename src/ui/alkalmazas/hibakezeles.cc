@@ -1,11 +1,11 @@
-#include "ui/hibakezeles.h"
+#include "ui/alkalmazas/hibakezeles.h"
 
 #include <QFile>
 #include <exception>
 #include <utility>
 
 #include "data/hiba.h"
-#include "ui/cp1250.h"
+#include "ui/alkalmazas/cp1250.h"
 
 namespace ablak {
 namespace {

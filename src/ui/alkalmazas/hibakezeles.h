@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "data/hiba.h"
-#include "ui/parbeszed.h"
+#include "ui/alkalmazas/parbeszed.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ui/indito_kapcsolok.h"
+#include "ui/alkalmazas/indito_kapcsolok.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "ui/qt_forditas.h"
+#include "ui/alkalmazas/qt_forditas.h"
 
 #include <QLibraryInfo>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "ui/qt_parbeszed.h"
+#include "ui/alkalmazas/qt_parbeszed.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,8 +14,8 @@
 #include <QTreeView>
 #include <algorithm>
 
-#include "ui/eger_mutato.h"
-#include "ui/helyi_fajladatok.h"
+#include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/helyi_fajladatok.h"
 
 namespace ablak {
 namespace {

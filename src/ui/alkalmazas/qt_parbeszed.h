@@ -3,7 +3,7 @@
 // when the command that asks shows the wait pointer.
 #pragma once
 
-#include "ui/parbeszed.h"
+#include "ui/alkalmazas/parbeszed.h"
 
 namespace ablak {
 

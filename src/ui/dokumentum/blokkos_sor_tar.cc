@@ -1,4 +1,4 @@
-#include "ui/blokkos_sor_tar.h"
+#include "ui/dokumentum/blokkos_sor_tar.h"
 
 #include <sys/mman.h>
 

@@ -1,4 +1,4 @@
-#include "ui/tar_lapjai.h"
+#include "ui/dokumentum/lista_lapjai.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 
 #include "listing/kimenet.h"
 #include "nyomtatas/lap.h"
-#include "ui/blokkos_sor_tar.h"
+#include "ui/dokumentum/blokkos_sor_tar.h"
 
 namespace ablak {
 

@@ -1,4 +1,4 @@
-#include "ui/allapotsor.h"
+#include "ui/foablak/allapotsor.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "ui/fo_ablak.h"
+#include "ui/foablak/fo_ablak.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,15 +23,15 @@
 #include "data/generalas.h"
 #include "data/max_tanszek.h"
 #include "data/veletlen.h"
-#include "ui/allapotsor.h"
-#include "ui/cp1250.h"
-#include "ui/eger_mutato.h"
-#include "ui/elonezet_ablak.h"
-#include "ui/general_parameter_ablak.h"
-#include "ui/kereso_sav.h"
-#include "ui/kimeneti_nezet.h"
-#include "ui/legutobbi_menu.h"
-#include "ui/listazas.h"
+#include "ui/alkalmazas/cp1250.h"
+#include "ui/alkalmazas/eger_mutato.h"
+#include "ui/foablak/allapotsor.h"
+#include "ui/foablak/legutobbi_menu.h"
+#include "ui/foablak/listazas.h"
+#include "ui/kimeneti_nezet/kereso_sav.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
+#include "ui/laphossz/general_parameter_ablak.h"
+#include "ui/nyomtato/elonezet_ablak.h"
 #include "verzio.h"
 
 namespace ablak {

@@ -17,9 +17,9 @@
 
 #include "data/futas_allapot.h"
 #include "listing/lista_stilusok.h"
-#include "ui/beallitasok.h"
-#include "ui/hibakezeles.h"
-#include "ui/parbeszed.h"
+#include "ui/alkalmazas/beallitasok.h"
+#include "ui/alkalmazas/hibakezeles.h"
+#include "ui/alkalmazas/parbeszed.h"
 
 class QAction;
 class QMenu;

@@ -14,12 +14,12 @@
 #include "nyomtatas/nyomtatas_hiba.h"
 #include "nyomtatas/pdf_mentes.h"
 #include "nyomtatas/szoveg_mentes.h"
-#include "ui/elonezet_ablak.h"
-#include "ui/fo_ablak.h"
-#include "ui/folyamat_kapcsolo.h"
-#include "ui/kimeneti_nezet.h"
-#include "ui/nyomtato_kimenet.h"
-#include "ui/tar_lapjai.h"
+#include "ui/alkalmazas/folyamat_kapcsolo.h"
+#include "ui/dokumentum/lista_lapjai.h"
+#include "ui/foablak/fo_ablak.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
+#include "ui/nyomtato/elonezet_ablak.h"
+#include "ui/nyomtato/nyomtato_kimenet.h"
 
 namespace ablak {
 namespace {

@@ -6,9 +6,9 @@
 #include <QMenu>
 
 #include "listing/kimutatas.h"
-#include "ui/eger_mutato.h"
-#include "ui/fo_ablak.h"
-#include "ui/kimutatas_ablak.h"
+#include "ui/alkalmazas/eger_mutato.h"
+#include "ui/foablak/fo_ablak.h"
+#include "ui/kimutatas/kimutatas_ablak.h"
 
 namespace ablak {
 

@@ -8,11 +8,11 @@
 #include <QMenuBar>
 #include <array>
 
-#include "ui/cp1250.h"
-#include "ui/eger_mutato.h"
-#include "ui/fo_ablak.h"
-#include "ui/kimeneti_nezet.h"
-#include "ui/legutobbi_menu.h"
+#include "ui/alkalmazas/cp1250.h"
+#include "ui/alkalmazas/eger_mutato.h"
+#include "ui/foablak/fo_ablak.h"
+#include "ui/foablak/legutobbi_menu.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
 namespace ablak {
 namespace {

@@ -1,8 +1,8 @@
-#include "ui/legutobbi_menu.h"
+#include "ui/foablak/legutobbi_menu.h"
 
 #include <QAction>
 
-#include "ui/beallitasok.h"
+#include "ui/alkalmazas/beallitasok.h"
 
 namespace ablak {
 

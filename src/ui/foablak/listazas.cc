@@ -1,8 +1,8 @@
-#include "ui/listazas.h"
+#include "ui/foablak/listazas.h"
 
 #include <QString>
 
-#include "ui/parbeszed.h"
+#include "ui/alkalmazas/parbeszed.h"
 
 namespace ablak {
 

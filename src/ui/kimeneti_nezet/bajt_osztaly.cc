@@ -1,4 +1,4 @@
-#include "ui/bajt_osztaly.h"
+#include "ui/kimeneti_nezet/bajt_osztaly.h"
 
 #include <vector>
 

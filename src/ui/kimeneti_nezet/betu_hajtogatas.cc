@@ -1,4 +1,4 @@
-#include "ui/betu_hajtogatas.h"
+#include "ui/kimeneti_nezet/betu_hajtogatas.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "ui/cella_racs.h"
+#include "ui/kimeneti_nezet/cella_racs.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "ui/cp1250.h"
+#include "ui/alkalmazas/cp1250.h"
 
 namespace ablak {
 

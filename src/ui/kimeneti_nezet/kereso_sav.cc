@@ -1,4 +1,4 @@
-#include "ui/kereso_sav.h"
+#include "ui/kimeneti_nezet/kereso_sav.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <optional>
 
-#include "ui/betu_hajtogatas.h"
-#include "ui/kimeneti_nezet.h"
+#include "ui/kimeneti_nezet/betu_hajtogatas.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
 namespace ablak {
 namespace {

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/sor_kereses.h"
+#include "ui/kimeneti_nezet/sor_kereses.h"
 
 class QAction;
 class QCheckBox;

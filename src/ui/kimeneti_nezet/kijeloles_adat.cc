@@ -1,6 +1,6 @@
-#include "ui/kijeloles_adat.h"
+#include "ui/kimeneti_nezet/kijeloles_adat.h"
 
-#include "ui/kimeneti_nezet.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
 namespace ablak {
 namespace {

@@ -10,7 +10,7 @@
 #include <QVariant>
 #include <cstdint>
 
-#include "ui/szoveg_hely.h"
+#include "ui/kimeneti_nezet/szoveg_hely.h"
 
 namespace ablak {
 

@@ -1,4 +1,4 @@
-#include "ui/kimeneti_nezet.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -15,8 +15,8 @@
 #include <climits>
 #include <cmath>
 
-#include "ui/kijeloles_adat.h"
-#include "ui/kimeneti_nezet_hozzaferes.h"
+#include "ui/kimeneti_nezet/kijeloles_adat.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet_hozzaferes.h"
 
 namespace ablak {
 namespace {

@@ -32,11 +32,11 @@
 #include <utility>
 
 #include "listing/kimenet.h"
-#include "ui/blokkos_sor_tar.h"
-#include "ui/cella_racs.h"
-#include "ui/cp1250.h"
-#include "ui/hibakezeles.h"
-#include "ui/szoveg_hely.h"
+#include "ui/alkalmazas/cp1250.h"
+#include "ui/alkalmazas/hibakezeles.h"
+#include "ui/dokumentum/blokkos_sor_tar.h"
+#include "ui/kimeneti_nezet/cella_racs.h"
+#include "ui/kimeneti_nezet/szoveg_hely.h"
 
 class QAction;
 class QPainter;

@@ -1,4 +1,4 @@
-#include "ui/kimeneti_nezet_hozzaferes.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet_hozzaferes.h"
 
 #include <QAccessibleWidget>
 #include <QScrollBar>
@@ -6,7 +6,7 @@
 #include <climits>
 #include <cmath>
 
-#include "ui/kimeneti_nezet.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
 namespace ablak {
 namespace {

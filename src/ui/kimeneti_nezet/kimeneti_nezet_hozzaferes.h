@@ -8,7 +8,7 @@
 // memory and no text is built beyond what is asked for.
 #pragma once
 
-#include "ui/szoveg_hely.h"
+#include "ui/kimeneti_nezet/szoveg_hely.h"
 
 namespace ablak {
 

@@ -1,4 +1,4 @@
-#include "ui/sor_kereses.h"
+#include "ui/kimeneti_nezet/sor_kereses.h"
 
 #include <algorithm>
 #include <cstdint>

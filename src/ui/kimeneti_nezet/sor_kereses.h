@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "ui/bajt_osztaly.h"
-#include "ui/blokkos_sor_tar.h"
-#include "ui/szoveg_hely.h"
+#include "ui/dokumentum/blokkos_sor_tar.h"
+#include "ui/kimeneti_nezet/bajt_osztaly.h"
+#include "ui/kimeneti_nezet/szoveg_hely.h"
 
 namespace ablak {
 

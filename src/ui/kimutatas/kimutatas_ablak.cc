@@ -1,4 +1,4 @@
-#include "ui/kimutatas_ablak.h"
+#include "ui/kimutatas/kimutatas_ablak.h"
 
 #include <QBuffer>
 #include <QButtonGroup>
@@ -19,9 +19,9 @@
 #include <string>
 
 #include "data/biztonsagos_iras.h"
-#include "ui/eger_mutato.h"
-#include "ui/kimutatas_nezet.h"
-#include "ui/kimutatas_rajzolo.h"
+#include "ui/alkalmazas/eger_mutato.h"
+#include "ui/kimutatas/kimutatas_nezet.h"
+#include "ui/kimutatas/kimutatas_rajzolo.h"
 
 namespace ablak {
 namespace {

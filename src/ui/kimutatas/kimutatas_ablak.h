@@ -12,9 +12,9 @@
 
 #include "listing/kimutatas.h"
 #include "listing/kimutatas_rajz.h"
-#include "ui/beallitasok.h"
-#include "ui/hibakezeles.h"
-#include "ui/parbeszed.h"
+#include "ui/alkalmazas/beallitasok.h"
+#include "ui/alkalmazas/hibakezeles.h"
+#include "ui/alkalmazas/parbeszed.h"
 
 class QButtonGroup;
 

@@ -1,4 +1,4 @@
-#include "ui/kimutatas_nezet.h"
+#include "ui/kimutatas/kimutatas_nezet.h"
 
 #include <QPaintEvent>
 #include <QPainter>

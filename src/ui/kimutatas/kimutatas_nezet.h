@@ -8,7 +8,7 @@
 
 #include "listing/kimutatas.h"
 #include "listing/kimutatas_rajz.h"
-#include "ui/kimutatas_rajzolo.h"
+#include "ui/kimutatas/kimutatas_rajzolo.h"
 
 namespace ablak {
 

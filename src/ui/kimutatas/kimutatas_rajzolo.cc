@@ -1,4 +1,4 @@
-#include "ui/kimutatas_rajzolo.h"
+#include "ui/kimutatas/kimutatas_rajzolo.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "listing/kimutatas_rajz.h"
-#include "ui/cp1250.h"
+#include "ui/alkalmazas/cp1250.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "ui/egesz_konverzio.h"
+#include "ui/laphossz/egesz_konverzio.h"
 
 namespace ablak {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/fokusz_figyelo.h"
+#include "ui/laphossz/fokusz_figyelo.h"
 
 #include <QFocusEvent>
 #include <QWidget>

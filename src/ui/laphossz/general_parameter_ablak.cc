@@ -1,4 +1,4 @@
-#include "ui/general_parameter_ablak.h"
+#include "ui/laphossz/general_parameter_ablak.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "data/futas_allapot.h"
-#include "ui/egesz_konverzio.h"
-#include "ui/fokusz_figyelo.h"
-#include "ui/hibakezeles.h"
+#include "ui/alkalmazas/hibakezeles.h"
+#include "ui/laphossz/egesz_konverzio.h"
+#include "ui/laphossz/fokusz_figyelo.h"
 
 namespace ablak {
 

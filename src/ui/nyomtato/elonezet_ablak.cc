@@ -1,4 +1,4 @@
-#include "ui/elonezet_ablak.h"
+#include "ui/nyomtato/elonezet_ablak.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "nyomtatas/lap_terv.h"
-#include "ui/lap_nezet.h"
-#include "ui/qt_lap_rajzolo.h"
-#include "ui/tar_lapjai.h"
+#include "ui/dokumentum/lista_lapjai.h"
+#include "ui/nyomtato/lap_nezet.h"
+#include "ui/nyomtato/qt_lap_rajzolo.h"
 
 class QLabel;
 class QSpinBox;

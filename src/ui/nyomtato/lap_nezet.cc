@@ -1,4 +1,4 @@
-#include "ui/lap_nezet.h"
+#include "ui/nyomtato/lap_nezet.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "nyomtatas/lap.h"
-#include "ui/qt_lap_rajzolo.h"
-#include "ui/tar_lapjai.h"
+#include "ui/dokumentum/lista_lapjai.h"
+#include "ui/nyomtato/qt_lap_rajzolo.h"
 
 namespace ablak {
 

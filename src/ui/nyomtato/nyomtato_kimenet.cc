@@ -1,4 +1,4 @@
-#include "ui/nyomtato_kimenet.h"
+#include "ui/nyomtato/nyomtato_kimenet.h"
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 
 #include "data/fajl_hiba.h"
 #include "nyomtatas/nyomtatas_hiba.h"
-#include "ui/qt_lap_rajzolo.h"
+#include "ui/nyomtato/qt_lap_rajzolo.h"
 
 namespace ablak {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "nyomtatas/lap.h"
 #include "nyomtatas/lap_terv.h"
-#include "ui/tar_lapjai.h"
+#include "ui/dokumentum/lista_lapjai.h"
 
 namespace ablak {
 

@@ -1,4 +1,4 @@
-#include "ui/qt_lap_rajzolo.h"
+#include "ui/nyomtato/qt_lap_rajzolo.h"
 
 #include <QFile>
 #include <QFont>

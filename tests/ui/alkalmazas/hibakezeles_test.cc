@@ -1,11 +1,11 @@
 // The error guard: what it reports, and what the user's choice does.
-#include "ui/hibakezeles.h"
+#include "ui/alkalmazas/hibakezeles.h"
 
 #include <QTest>
 #include <stdexcept>
 
 #include "data/fajl_hiba.h"
-#include "forgatokonyv.h"
+#include "kornyezet/forgatokonyv.h"
 
 class HibakezelesTeszt : public QObject {
   Q_OBJECT

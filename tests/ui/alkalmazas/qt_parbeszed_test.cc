@@ -1,6 +1,6 @@
 // The dialog layer as the user meets it: what Enter, Escape and the buttons
 // answer, and the arrow pointer over a box opened under the wait cursor.
-#include "ui/qt_parbeszed.h"
+#include "ui/alkalmazas/qt_parbeszed.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -19,9 +19,9 @@
 #include <memory>
 
 #include "support/ideiglenes_mappa.h"
-#include "ui/alkalmazas.h"
-#include "ui/eger_mutato.h"
-#include "ui/helyi_fajladatok.h"
+#include "ui/alkalmazas/alkalmazas.h"
+#include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/helyi_fajladatok.h"
 
 namespace {
 

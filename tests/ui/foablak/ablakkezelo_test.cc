@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ablak_kornyezet.h"
+#include "kornyezet/ablak_kornyezet.h"
 #include "support/ideiglenes_mappa.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "ablak_kornyezet.h"
+#include "kornyezet/ablak_kornyezet.h"
 #include "support/rekordok.h"
-#include "ui/alkalmazas.h"
-#include "ui/allapotsor.h"
-#include "ui/legutobbi_menu.h"
+#include "ui/alkalmazas/alkalmazas.h"
+#include "ui/foablak/allapotsor.h"
+#include "ui/foablak/legutobbi_menu.h"
 #include "verzio.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "ablak_kornyezet.h"
-#include "ui/allapotsor.h"
+#include "kornyezet/ablak_kornyezet.h"
+#include "ui/foablak/allapotsor.h"
 
 class FejlesztoiTeszt : public QObject {
   Q_OBJECT

@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "ablak_kornyezet.h"
 #include "data/max_tanszek.h"
+#include "kornyezet/ablak_kornyezet.h"
 #include "listing/lista_stilusok.h"
 #include "listing/sima_lista.h"
 #include "listing/tanszekenkent_lista.h"
@@ -25,7 +25,7 @@
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 #include "support/sor_lista.h"
-#include "ui/allapotsor.h"
+#include "ui/foablak/allapotsor.h"
 
 namespace {
 

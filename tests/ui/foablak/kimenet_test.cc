@@ -11,16 +11,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "ablak_kornyezet.h"
+#include "kornyezet/ablak_kornyezet.h"
 #include "nyomtatas/lap.h"
 #include "support/folyamat.h"
 #include "support/pdf.h"
 #include "support/rekordok.h"
-#include "ui/elonezet_ablak.h"
-#include "ui/lap_nezet.h"
-#include "ui/nyomtato_kimenet.h"
-#include "ui/qt_lap_rajzolo.h"
-#include "ui/tar_lapjai.h"
+#include "ui/dokumentum/lista_lapjai.h"
+#include "ui/nyomtato/elonezet_ablak.h"
+#include "ui/nyomtato/lap_nezet.h"
+#include "ui/nyomtato/nyomtato_kimenet.h"
+#include "ui/nyomtato/qt_lap_rajzolo.h"
 
 namespace {
 

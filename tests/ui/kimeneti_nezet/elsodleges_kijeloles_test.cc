@@ -11,8 +11,8 @@
 #include <cstring>
 #include <memory>
 
-#include "forgatokonyv.h"
-#include "ui/kimeneti_nezet.h"
+#include "kornyezet/forgatokonyv.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
 class ElsodlegesKijelolesTeszt : public QObject {
   Q_OBJECT

@@ -1,6 +1,6 @@
 // The find bar under the output view, in the main window: its place, its
 // keys, what it selects and shows, and what it says.
-#include "ui/kereso_sav.h"
+#include "ui/kimeneti_nezet/kereso_sav.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "ablak_kornyezet.h"
+#include "kornyezet/ablak_kornyezet.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "forgatokonyv.h"
-#include "ui/kimeneti_nezet.h"
+#include "kornyezet/forgatokonyv.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
 namespace {
 

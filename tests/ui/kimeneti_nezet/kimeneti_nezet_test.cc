@@ -1,6 +1,6 @@
 // The output view: its line store, the Windows-1250 text it shows, its font,
 // scroll bars, keys, painting, selection and copy.
-#include "ui/kimeneti_nezet.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,9 +18,9 @@
 #include <string>
 #include <tuple>
 
-#include "forgatokonyv.h"
-#include "ui/blokkos_sor_tar.h"
-#include "ui/cp1250.h"
+#include "kornyezet/forgatokonyv.h"
+#include "ui/alkalmazas/cp1250.h"
+#include "ui/dokumentum/blokkos_sor_tar.h"
 
 namespace {
 

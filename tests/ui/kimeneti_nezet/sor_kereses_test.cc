@@ -1,16 +1,16 @@
 // Find in the line store: the fold tables, the pattern as bytes, and the
 // search itself over a small listing, over block boundaries, and against a
 // plain scan of random lines.
-#include "ui/sor_kereses.h"
+#include "ui/kimeneti_nezet/sor_kereses.h"
 
 #include <QTest>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "ui/bajt_osztaly.h"
-#include "ui/betu_hajtogatas.h"
-#include "ui/blokkos_sor_tar.h"
+#include "ui/dokumentum/blokkos_sor_tar.h"
+#include "ui/kimeneti_nezet/bajt_osztaly.h"
+#include "ui/kimeneti_nezet/betu_hajtogatas.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The summary window: its menu item, the picture it draws (read back at its
 // pixels, at the screen's scale factor), its figure toggle, its saved PNG and
 // SVG pictures, its failures; and the command line's PNG read back the same way.
-#include "ui/kimutatas_ablak.h"
+#include "ui/kimutatas/kimutatas_ablak.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,13 +19,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "ablak_kornyezet.h"
+#include "kornyezet/ablak_kornyezet.h"
 #include "listing/kimutatas.h"
 #include "listing/kimutatas_rajz.h"
 #include "support/cp1250.h"
 #include "support/osszegsorok.h"
 #include "support/rekordok.h"
-#include "ui/kimutatas_nezet.h"
+#include "ui/kimutatas/kimutatas_nezet.h"
 
 namespace {
 

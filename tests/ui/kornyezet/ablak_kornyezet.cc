@@ -1,4 +1,4 @@
-#include "ablak_kornyezet.h"
+#include "kornyezet/ablak_kornyezet.h"
 
 #include <QAction>
 #include <QMenu>
@@ -8,7 +8,7 @@
 
 #include "support/cp1250.h"
 #include "support/rekordok.h"
-#include "ui/allapotsor.h"
+#include "ui/foablak/allapotsor.h"
 
 namespace teszt {
 

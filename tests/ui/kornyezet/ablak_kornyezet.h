@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "forgatokonyv.h"
+#include "kornyezet/forgatokonyv.h"
 #include "support/ideiglenes_mappa.h"
-#include "ui/allapotsor.h"
-#include "ui/fo_ablak.h"
-#include "ui/general_parameter_ablak.h"
-#include "ui/kimeneti_nezet.h"
+#include "ui/foablak/allapotsor.h"
+#include "ui/foablak/fo_ablak.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
+#include "ui/laphossz/general_parameter_ablak.h"
 
 class QAction;
 

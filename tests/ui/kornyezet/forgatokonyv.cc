@@ -1,4 +1,4 @@
-#include "forgatokonyv.h"
+#include "kornyezet/forgatokonyv.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/parbeszed.h"
+#include "ui/alkalmazas/parbeszed.h"
 
 namespace teszt {
 

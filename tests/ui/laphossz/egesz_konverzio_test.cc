@@ -1,5 +1,5 @@
 // The page-length field's integer conversion, its whole syntax.
-#include "ui/egesz_konverzio.h"
+#include "ui/laphossz/egesz_konverzio.h"
 
 #include <QTest>
 #include <optional>

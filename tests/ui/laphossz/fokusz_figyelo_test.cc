@@ -1,6 +1,6 @@
 // The focus watcher: one report per loss of focus, none for a popup, and a
 // report that comes before another window's activation.
-#include "ui/fokusz_figyelo.h"
+#include "ui/laphossz/fokusz_figyelo.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <memory>
 
-#include "ablak_kornyezet.h"
-#include "ui/allapotsor.h"
+#include "kornyezet/ablak_kornyezet.h"
+#include "ui/foablak/allapotsor.h"
 
 namespace {
 
