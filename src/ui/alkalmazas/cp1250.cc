@@ -1,5 +1,7 @@
 #include "ui/alkalmazas/cp1250.h"
 
+#include "ui/alkalmazas/szoveg.h"
+
 namespace ablak {
 
 TCp1250Dekodolo::TCp1250Dekodolo(QChar Helyettesito)
@@ -16,5 +18,7 @@ QString TCp1250Dekodolo::operator()(std::string_view Bajtok) {
   }
   return Szoveg;
 }
+
+QString Cp1250(std::string_view Bajtok) { return TCp1250Dekodolo()(Bajtok); }
 
 }  // namespace ablak

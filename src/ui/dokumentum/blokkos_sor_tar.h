@@ -1,12 +1,12 @@
-// The output view's line store. A listing of a million records is about
+// The listing document's line store. A listing of a million records is about
 // 85 MB of text in a million lines, so the store keeps no object per line:
 // the bytes go into blocks of 2 MiB that never move once written, and each
 // line costs 4 bytes more, its end within its block. Appending never copies
 // what is already stored, and the store holds little more than the text:
 // at most one block's spare room and the growth of the ends' array.
 //
-// Blocks are mapped from the system and given back to it when the view is
-// cleared, and each is one huge page where the system offers them: filling
+// Blocks are mapped from the system and given back to it when the document
+// is cleared, and each is one huge page where the system offers them: filling
 // 85 MB of fresh memory page by page of 4 KiB costs more time in page faults
 // than the listing itself.
 //

@@ -1,20 +1,21 @@
-// The listing the output view holds, seen as pages: page k is the lines
-// k*Laphossz .. k*Laphossz+Laphossz-1 of the view's store (the last page may
-// be shorter when a listing was cut short by a failure). The print preview
-// reads any page at once; the exports replay the whole listing into a sink.
+// The listing document seen as pages: page k is its lines k*Laphossz ..
+// k*Laphossz+Laphossz-1, at the page length the listing was made at (the
+// last page may be shorter when a listing was cut short by a failure). The
+// print preview reads any page at once; the exports replay the whole listing
+// into a sink.
 #pragma once
 
 #include <cstdint>
 
 #include "listing/kimenet.h"
 #include "nyomtatas/lap.h"
-#include "ui/dokumentum/blokkos_sor_tar.h"
+#include "ui/dokumentum/lista_dokumentum.h"
 
 namespace ablak {
 
-class TTarLapjai {
+class TListaLapjai {
  public:
-  TTarLapjai(const TBlokkosSorTar& Tar, std::int32_t Laphossz);
+  explicit TListaLapjai(const TListaDokumentum& Dokumentum);
 
   std::int32_t Laphossz() const { return Hossz; }
   std::uint64_t Lapok() const;
@@ -24,7 +25,7 @@ class TTarLapjai {
   void Visszajatszas(lista::TKimenet& Kimenet) const;
 
  private:
-  const TBlokkosSorTar& Sorok;
+  const TListaDokumentum& Lista;
   std::int32_t Hossz;
 };
 

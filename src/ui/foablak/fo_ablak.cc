@@ -23,8 +23,8 @@
 #include "data/generalas.h"
 #include "data/max_tanszek.h"
 #include "data/veletlen.h"
-#include "ui/alkalmazas/cp1250.h"
 #include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/szoveg.h"
 #include "ui/foablak/allapotsor.h"
 #include "ui/foablak/legutobbi_menu.h"
 #include "ui/foablak/listazas.h"
@@ -49,10 +49,6 @@ constexpr QPoint KezdoHely(291, 188);
 // The folders the data-file dialogs remember.
 const QString AdatfajlMappa = QStringLiteral("adatfajl");
 
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
-// A text of the core (Windows-1250).
-QString C(std::string_view Cp1250) { return TCp1250Dekodolo()(Cp1250); }
-
 // A path as the file system spells it, and back.
 std::string Utvonal(const QString& Ut) { return QFile::encodeName(Ut).toStdString(); }
 QString UtvonalSzoveg(const std::string& Ut) {
@@ -64,7 +60,7 @@ TFajlParbeszed AdatfajlParbeszed(const char* Nev, const char* Cim, bool Mentes,
                                  const QString& Mappa) {
   TFajlParbeszed Leiras;
   Leiras.Nev = QString::fromLatin1(Nev);
-  Leiras.Cim = U(Cim);
+  Leiras.Cim = Utf8(Cim);
   Leiras.Mentes = Mentes;
   Leiras.FelulirasKerdes = false;  // "&Generál" asks its own question
   Leiras.Kiterjesztes = QStringLiteral("dat");
@@ -83,19 +79,24 @@ TfmFoAblak::TfmFoAblak(TParbeszed& Dialogusreteg, QWidget* Szulo)
   AblakBeallitasa();
   KimenetLetrehozasa();
   MenuLetrehozasa();
+  connect(&Lista, &TListaDokumentum::TartalomValtozott, this, &TfmFoAblak::MenukFrissitese);
   HelyBeallitasa();
   Hibakezelo.Futtat([this] { FormCreate(); });
   ParameterAblakLetrehozasa();
 }
 
-TfmFoAblak::~TfmFoAblak() = default;
+// The view, the find bar and the preview read the document: they go first.
+TfmFoAblak::~TfmFoAblak() {
+  delete Elonezet;
+  delete takeCentralWidget();
+}
 
 void TfmFoAblak::AblakBeallitasa() {
   setObjectName(QStringLiteral("fmFoAblak"));
-  setWindowTitle(U("Adatfeldolgozás"));
+  setWindowTitle(Utf8("Adatfeldolgozás"));
   // The window's own hint names no part of it: it is kept as its
   // description, and no tooltip shows it over the window's empty parts.
-  setToolTip(U("Összegfokozatos listázás"));
+  setToolTip(Utf8("Összegfokozatos listázás"));
   setAccessibleDescription(toolTip());
   setAcceptDrops(true);
   Allapotsor = new TAllapotsor(this);
@@ -108,13 +109,13 @@ void TfmFoAblak::KimenetLetrehozasa() {
   Elrendezes->setContentsMargins(KimenetHelye.left(), KimenetHelye.top(),
                                  AblakSzelesseg - KimenetHelye.right() - 1,
                                  AblakMagassag - AllapotsorMagassag - KimenetHelye.bottom() - 1);
-  Kimenet = new TKimenetiNezet(Hibakezelo, Kozep);
-  Kimenet->setObjectName(QStringLiteral("mmOutput"));
-  Kimenet->setToolTip(U("Az adatfájl adott formátumú listája"));
-  Elrendezes->addWidget(Kimenet);
-  Elrendezes->addWidget(new TKeresoSav(*Kimenet, Kozep));  // under the view, hidden until Ctrl+F
+  Nezet = new TKimenetiNezet(Lista, Hibakezelo, Kozep);
+  Nezet->setObjectName(QStringLiteral("mmOutput"));
+  Nezet->setToolTip(Utf8("Az adatfájl adott formátumú listája"));
+  Elrendezes->addWidget(Nezet);
+  Elrendezes->addWidget(new TKeresoSav(*Nezet, Kozep));  // under the view, hidden until Ctrl+F
   setCentralWidget(Kozep);
-  Kimenet->setFocus();  // the control that has the focus when the window is first shown
+  Nezet->setFocus();  // the control that has the focus when the window is first shown
 }
 
 // At the first start the window takes its described place (where its frame's
@@ -197,10 +198,6 @@ void TfmFoAblak::dropEvent(QDropEvent* Esemeny) {
 
 bool TfmFoAblak::ListazasEngedelyezve() const { return mmMuvelet->menuAction()->isEnabled(); }
 
-void TfmFoAblak::ListazasEngedelyezese(bool Engedelyezve) {
-  mmMuvelet->menuAction()->setEnabled(Engedelyezve);
-}
-
 void TfmFoAblak::FajlNevKiirasa() {
   Allapotsor->Beallit(TPanel::Fajl, UtvonalSzoveg(FutasAllapot.FajlNev));
 }
@@ -224,13 +221,13 @@ void TfmFoAblak::FormCreate() { AlaphelyzetbeAllitas(); }
 void TfmFoAblak::AlaphelyzetbeAllitas() {
   FutasAllapot.MinLaphossz = adat::MinLaphosszErtek;
   FutasAllapot.Laphossz = adat::AlapLaphossz;
-  Kimenet->Torol();
+  Lista.Torol();
   FutasAllapot.SorDb = 0;
   FutasAllapot.LapDb = 0;
   Allapotsor->Beallit(TPanel::Laphossz, QString::number(FutasAllapot.Laphossz));
   Allapotsor->Beallit(TPanel::Lista, QString());
   Allapotsor->Beallit(TPanel::Fajl, QString());
-  ListazasEngedelyezese(false);
+  AktualisFajlBeallitasa(false);
 }
 
 void TfmFoAblak::LaphosszMezoElhagyva() {
@@ -262,10 +259,10 @@ void TfmFoAblak::miGeneralClick() {
     FutasAllapot.FajlNev = Utvonal(Valasztott->Ut);
     // Anything there, whatever its permissions, is asked about.
     Ujra = adat::Letezik(FutasAllapot.FajlNev);
-    if (Ujra) Ujra = !Parbeszed.Kerdes(this, U("Ez a fájl már létezik! Jó lesz?"));
+    if (Ujra) Ujra = !Parbeszed.Kerdes(this, Utf8("Ez a fájl már létezik! Jó lesz?"));
   }
   if (Kesz || Ujra) {
-    ListazasEngedelyezese(false);
+    AktualisFajlBeallitasa(false);
     return;
   }
   // The generator tells the largest department it wrote: a file written but
@@ -273,8 +270,8 @@ void TfmFoAblak::miGeneralClick() {
   const std::int64_t Legnagyobb =
       adat::Generalas(FutasAllapot.FajlNev, FutasAllapot, adat::FolyamatVeletlen());
   mmLegutobbi->Hozzaad(UtvonalSzoveg(FutasAllapot.FajlNev));
-  ListazasEngedelyezese(true);
-  Kimenet->Torol();
+  AktualisFajlBeallitasa(true);
+  Lista.Torol();
   FajlNevKiirasa();
   Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(Legnagyobb));
 }
@@ -282,7 +279,7 @@ void TfmFoAblak::miGeneralClick() {
 void TfmFoAblak::miMegnyitClick() {
   const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, odBe());
   if (!Valasztott) {
-    ListazasEngedelyezese(false);
+    AktualisFajlBeallitasa(false);
     return;
   }
   MappaMegjegyzese(Valasztott->Ut);
@@ -307,14 +304,14 @@ void TfmFoAblak::LegutobbiMegnyitas(const QString& Ut) {
 // opened again at the new length.
 void TfmFoAblak::FajlMegnyitas(const QString& Ut) {
   FutasAllapot.FajlNev = Utvonal(Ut);
-  ListazasEngedelyezese(true);
-  Kimenet->Torol();
+  AktualisFajlBeallitasa(true);
+  Lista.Torol();
   FajlNevKiirasa();
   const std::int64_t m = adat::MaxTanszek(FutasAllapot.FajlNev);
   mmLegutobbi->Hozzaad(Ut);
   const std::int64_t v = (FutasAllapot.MinLaphossz - 2) + m;  // the page length m employees need
   if (v > FutasAllapot.Laphossz) {
-    Parbeszed.Informacio(this, U("Laphossz-módosítás!"));
+    Parbeszed.Informacio(this, Utf8("Laphossz-módosítás!"));
     fmGeneralParameter().Kenyszerit(v);
   }
   Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(v - (FutasAllapot.MinLaphossz - 2)));
@@ -322,8 +319,11 @@ void TfmFoAblak::FajlMegnyitas(const QString& Ut) {
 
 void TfmFoAblak::miListaClick(const lista::TListaStilus& Stilus) {
   Allapotsor->Beallit(TPanel::Laphossz, QString::number(FutasAllapot.Laphossz));
-  Allapotsor->Beallit(TPanel::Lista, C(Stilus.AllapotNev));
-  Listazas(Stilus, FutasAllapot, *Kimenet, Parbeszed, this);
+  Allapotsor->Beallit(TPanel::Lista, Cp1250(Stilus.AllapotNev));
+  // The listing clears the document first, and so makes it a listing of
+  // this style, page length and file.
+  TListaIro Iro(Lista, {&Stilus, FutasAllapot.Laphossz, FutasAllapot.FajlNev});
+  Listazas(Stilus, FutasAllapot, Iro, Parbeszed, this);
 }
 
 void TfmFoAblak::miSorokSzamaClick() {
@@ -338,11 +338,11 @@ void TfmFoAblak::miKilepClick() { close(); }
 
 void TfmFoAblak::miNevjegyClick() {
   Parbeszed.Nevjegy(
-      this, U("<h3>Adatfeldolgozás %1</h3>"
-              "<p>Egyetemi dolgozói nyilvántartás: adatfájlt generál rögzített, 76 bájtos "
-              "rekordokból (egyetem, karok, tanszékek és dolgozóik), és bármely ilyen fájlt "
-              "lapozott szöveges listaként mutat négyféle módon.</p>"
-              "<p>Licenc: MIT. © Az Adatfeldolgozás fejlesztői.</p>")
+      this, Utf8("<h3>Adatfeldolgozás %1</h3>"
+                 "<p>Egyetemi dolgozói nyilvántartás: adatfájlt generál rögzített, 76 bájtos "
+                 "rekordokból (egyetem, karok, tanszékek és dolgozóik), és bármely ilyen fájlt "
+                 "lapozott szöveges listaként mutat négyféle módon.</p>"
+                 "<p>Licenc: MIT. © Az Adatfeldolgozás fejlesztői.</p>")
                 .arg(QString::fromLatin1(adat::Verzio)));
 }
 

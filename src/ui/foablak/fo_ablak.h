@@ -1,25 +1,33 @@
 // fmFoAblak, the main window: the menu where every command begins, the output
-// view mmOutput the listings write into, and the status bar sbAllapotok. It
-// owns the run state and the page-length window fmGeneralParameter.
+// view mmOutput, and the status bar sbAllapotok. It owns the run state, the
+// listing document the listings write into and every reader reads, and the
+// page-length window fmGeneralParameter.
 //
-// Every handler runs inside the error guard; the menu commands also show the
-// wait pointer while they run. The "&Listázások" menu is enabled exactly while
-// a file is current.
+// Its state is whether a file is current (the listings and the summary read
+// it) and whether the document holds a listing (what leaves the window
+// through "&Kimenet"); every menu item's enabled state follows from these two
+// in one place. Every handler runs inside the error guard; the menu commands
+// also show the wait pointer while they run.
 #pragma once
 
-#include <QList>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "data/futas_allapot.h"
 #include "listing/lista_stilusok.h"
 #include "ui/alkalmazas/beallitasok.h"
 #include "ui/alkalmazas/hibakezeles.h"
 #include "ui/alkalmazas/parbeszed.h"
+#include "ui/dokumentum/lista_dokumentum.h"
 
 class QAction;
 class QMenu;
@@ -30,7 +38,6 @@ namespace ablak {
 class TAllapotsor;
 class TElonezetAblak;
 class TKimenetiNezet;
-class TTarLapjai;
 class TLegutobbiMenu;
 class TfmGeneralParameter;
 
@@ -52,7 +59,7 @@ class TfmFoAblak : public QMainWindow {
   void miKilepClick();
   void miNevjegyClick();
   void miQtNevjegyClick();
-  // The items of "&Kimenet": the listing in the view saved, printed, previewed.
+  // The items of "&Kimenet": the listing saved, printed, previewed.
   void miSzovegMentesClick();
   void miNyomtatasClick();
   void miNyomtatasiKepClick();
@@ -66,14 +73,17 @@ class TfmFoAblak : public QMainWindow {
   // The same for a recent file, which leaves the list when it fails.
   void LegutobbiMegnyitas(const QString& Ut);
 
-  // What the window shows and holds.
+  // What the window holds and shows.
   adat::TFutasAllapot& Allapot() { return FutasAllapot; }
+  const TListaDokumentum& Dokumentum() const { return Lista; }
+  TListaDokumentum& Dokumentum() { return Lista; }
   TAllapotsor& sbAllapotok() const { return *Allapotsor; }
-  TKimenetiNezet& mmOutput() const { return *Kimenet; }
+  TKimenetiNezet& mmOutput() const { return *Nezet; }
   TfmGeneralParameter& fmGeneralParameter() const { return *ParameterAblak; }
+  // A file is current: the listings and the summary may run.
+  bool VanAktualisFajl() const { return AktualisFajl; }
+  // "&Listázások" as the menu shows it: enabled exactly while a file is current.
   bool ListazasEngedelyezve() const;
-  // "&Kimenet"'s items are enabled exactly while the view holds a listing.
-  bool KimenetEngedelyezve() const;
   // The printer's settings, kept from one print dialog to the next: A4
   // portrait, 15 mm margins until the dialog changes them.
   QPrinter& Nyomtato();
@@ -86,6 +96,24 @@ class TfmFoAblak : public QMainWindow {
   TFajlParbeszed sdSzoveg() const;
   TFajlParbeszed sdPdf() const;
 
+  // When a menu item is enabled.
+  enum class TFeltetel {
+    Mindig,
+    AktualisFajl,  // while a file is current
+    Lista,         // while the document holds a listing
+  };
+  // One item of a menu's table.
+  struct TMenuPont {
+    const char* Nev;
+    const char* Felirat;  // UTF-8; "&" marks the accelerator
+    const char* Sugo;
+    QKeySequence::StandardKey Szabvanyos;  // UnknownKey: Gyorsbillentyu instead
+    const char* Gyorsbillentyu;
+    void (TfmFoAblak::*Kezelo)();
+    TFeltetel Feltetel = TFeltetel::Mindig;
+    bool ElvalasztoElotte = false;  // apart from the items above it
+  };
+
  protected:
   bool event(QEvent* Esemeny) override;
   void closeEvent(QCloseEvent* Esemeny) override;
@@ -93,17 +121,29 @@ class TfmFoAblak : public QMainWindow {
   void dropEvent(QDropEvent* Esemeny) override;
 
  private:
+  // The constructor's steps.
   void AblakBeallitasa();
   void KimenetLetrehozasa();
   void MenuLetrehozasa();
-  // Appends "Ki&mutatás" to "&Kimenet", enabled with the listing menu.
-  void KimutatasMenuPont();
   void HelyBeallitasa();
   void ParameterAblakLetrehozasa();
 
+  // The menu's steps, a submenu each, from the tables in fo_ablak_menu.cc.
+  void AlapMenuLetrehozasa();
+  void ListaMenuLetrehozasa();
+  void KimenetiMenuLetrehozasa();
+  void SugoMenuLetrehozasa();
+  void Pontok(QMenu* Menu, std::span<const TMenuPont> Leirasok);
+  QAction* FeltetelesPont(QAction* Pont, TFeltetel Feltetel);
+
+  // The state, and the one place the menus follow it.
+  void AktualisFajlBeallitasa(bool Aktualis);
+  void MenukFrissitese();
+  bool Teljesul(TFeltetel Feltetel) const;
+
   // The run state's defaults: page length 20, empty output view, counters at
-  // 0, no listing name or file shown, the listing menu disabled. At start,
-  // and whenever the page-length field is left.
+  // 0, no listing name or file shown, no file current. At start, and
+  // whenever the page-length field is left.
   void AlaphelyzetbeAllitas();
   // The page-length field was left: the current file is forgotten, then the
   // run state goes back to its defaults.
@@ -115,24 +155,26 @@ class TfmFoAblak : public QMainWindow {
   // The folder of Ut, for the data-file dialogs next time.
   void MappaMegjegyzese(const QString& Ut);
 
-  void ListazasEngedelyezese(bool Engedelyezve);
-  void KimenetEngedelyezese(bool Engedelyezve);
-  // The file a save dialog proposes: the data file's name with Kiterjesztes.
-  QString KimenetiNev(const char* Kiterjesztes) const;
+  // The save dialog of an output of the listing: its filters and extension,
+  // the data file's name with that extension proposed, the output folder.
+  TFajlParbeszed KimenetiParbeszed(const char* Nev, const char* Cim, const char* Kiterjesztes,
+                                   QStringList Szurok) const;
   std::optional<TValasztottFajl> KimenetValasztas(const TFajlParbeszed& Parbeszed);
   void Parancs(void (TfmFoAblak::*Kezelo)());
   void FajlNevKiirasa();
 
   adat::TFutasAllapot FutasAllapot;
+  TListaDokumentum Lista;
   TParbeszed& Parbeszed;
   THibakezelo Hibakezelo;
   TBeallitasok Beallitasok;
-  TKimenetiNezet* Kimenet = nullptr;
+  bool AktualisFajl = false;
+  TKimenetiNezet* Nezet = nullptr;
   TAllapotsor* Allapotsor = nullptr;
   QMenu* mmMuvelet = nullptr;
   QMenu* mmKimenet = nullptr;
   TLegutobbiMenu* mmLegutobbi = nullptr;
-  QList<QAction*> KimenetiPontok;
+  std::vector<std::pair<QAction*, TFeltetel>> FeltetelesPontok;
   std::unique_ptr<QPrinter> NyomtatoBeallitas;
   QPointer<TElonezetAblak> Elonezet;
   std::unique_ptr<TfmGeneralParameter> ParameterAblak;  // destroyed before the run state

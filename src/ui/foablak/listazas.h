@@ -2,8 +2,8 @@
 // (FejlesztoiValtozat) the grouped styles only show the notice "Fejlesztés
 // alatt!": they open no file and write nothing.
 //
-// This is the one source compiled differently for the two programs; each
-// program links its own build of it.
+// Compiled once for each program (with FejlesztoiValtozat for the
+// development build), as main.cc is; each program links its own build.
 #pragma once
 
 #include <string>

@@ -22,7 +22,6 @@ class TBajtOsztaly {
   // The bytes b with Hajt[b] == Betu.
   TBajtOsztaly(const std::array<unsigned char, 256>& Hajt, unsigned char Betu);
 
-  bool Tagja(unsigned char b) const { return Tag[b] != 0; }
   // The tests a word takes: one to six (none for an empty class).
   int Tesztek() const { return TesztDb; }
 

@@ -10,19 +10,18 @@
 #include <QToolButton>
 #include <optional>
 
+#include "ui/alkalmazas/szoveg.h"
 #include "ui/kimeneti_nezet/betu_hajtogatas.h"
 #include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
 namespace ablak {
 namespace {
 
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
-
 QToolButton* Gomb(QWidget* Szulo, const char* Nev, const char* Felirat, const char* Sugo) {
   auto* Uj = new QToolButton(Szulo);
   Uj->setObjectName(QString::fromLatin1(Nev));
-  Uj->setText(U(Felirat));
-  Uj->setToolTip(U(Sugo));
+  Uj->setText(Utf8(Felirat));
+  Uj->setToolTip(Utf8(Sugo));
   Uj->setAutoRaise(true);
   return Uj;
 }
@@ -32,28 +31,35 @@ QToolButton* Gomb(QWidget* Szulo, const char* Nev, const char* Felirat, const ch
 TKeresoSav::TKeresoSav(TKimenetiNezet& Kimenet, QWidget* Szulo)
     : QWidget(Szulo), Nezet(Kimenet), Kisbetus(Hajtogatas(false)), Ekezetlen(Hajtogatas(true)) {
   setObjectName(QStringLiteral("pnKereses"));
+  VezerlokLetrehozasa();
+  KeresesBekotese();
+  HelyiMenuPontok();
+  hide();
+}
+
+// The field with its label, the buttons to the previous and the next match,
+// "Ékezetek nélkül", the message and the close button, in one row.
+void TKeresoSav::VezerlokLetrehozasa() {
   auto* Elrendezes = new QHBoxLayout(this);
   Elrendezes->setContentsMargins(0, 0, 0, 0);
-
-  auto* Cimke = new QLabel(U("&Keresés:"), this);
+  auto* Cimke = new QLabel(Utf8("&Keresés:"), this);
   edKeresett = new QLineEdit(this);
   edKeresett->setObjectName(QStringLiteral("edKeresett"));
-  edKeresett->setAccessibleName(U("Keresett szöveg"));
+  edKeresett->setAccessibleName(Utf8("Keresett szöveg"));
   edKeresett->setClearButtonEnabled(true);
   edKeresett->setMinimumWidth(edKeresett->fontMetrics().averageCharWidth() * 24);
   edKeresett->installEventFilter(this);
   Cimke->setBuddy(edKeresett);
-  QToolButton* btElozo = Gomb(this, "btElozo", "Előző", "Előző találat (Shift+F3)");
-  QToolButton* btKovetkezo = Gomb(this, "btKovetkezo", "Következő", "Következő találat (F3)");
-  cbEkezetNelkul = new QCheckBox(U("Ékezetek &nélkül"), this);
+  btElozo = Gomb(this, "btElozo", "Előző", "Előző találat (Shift+F3)");
+  btKovetkezo = Gomb(this, "btKovetkezo", "Következő", "Következő találat (F3)");
+  cbEkezetNelkul = new QCheckBox(Utf8("Ékezetek &nélkül"), this);
   cbEkezetNelkul->setObjectName(QStringLiteral("cbEkezetNelkul"));
-  cbEkezetNelkul->setToolTip(U("A betűk ékezetüktől függetlenül egyeznek: „kovacs” = „Kovács”"));
+  cbEkezetNelkul->setToolTip(Utf8("A betűk ékezetüktől függetlenül egyeznek: „kovacs” = „Kovács”"));
   lbUzenet = new QLabel(this);
   lbUzenet->setObjectName(QStringLiteral("lbUzenet"));
-  QToolButton* btBezar = Gomb(this, "btBezar", "", "Bezárás (Esc)");
+  btBezar = Gomb(this, "btBezar", "", "Bezárás (Esc)");
   btBezar->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-  btBezar->setAccessibleName(U("Bezárás"));
-
+  btBezar->setAccessibleName(Utf8("Bezárás"));
   Elrendezes->addWidget(Cimke);
   Elrendezes->addWidget(edKeresett);
   Elrendezes->addWidget(btElozo);
@@ -61,7 +67,10 @@ TKeresoSav::TKeresoSav(TKimenetiNezet& Kimenet, QWidget* Szulo)
   Elrendezes->addWidget(cbEkezetNelkul);
   Elrendezes->addWidget(lbUzenet, 1);
   Elrendezes->addWidget(btBezar);
+}
 
+// Typing finds at once; the buttons step; a new listing forgets the message.
+void TKeresoSav::KeresesBekotese() {
   connect(edKeresett, &QLineEdit::textChanged, this,
           [this] { Keres(TIrany::Elore, TMod::Helyben); });
   connect(cbEkezetNelkul, &QCheckBox::toggled, this,
@@ -72,9 +81,11 @@ TKeresoSav::TKeresoSav(TKimenetiNezet& Kimenet, QWidget* Szulo)
   connect(&Nezet, &TKimenetiNezet::TartalomValtozott, this, [this](bool Ures) {
     if (Ures) Kiir(QString(), false);
   });
+}
 
-  // In the view's context menu, after its own items; the keys work
-  // anywhere in the window.
+// In the view's context menu, after its own items; the keys work anywhere
+// in the window. Esc closes the bar while the focus is in it.
+void TKeresoSav::HelyiMenuPontok() {
   auto* Elvalaszto = new QAction(this);
   Elvalaszto->setSeparator(true);
   Nezet.addAction(Elvalaszto);
@@ -90,11 +101,10 @@ TKeresoSav::TKeresoSav(TKimenetiNezet& Kimenet, QWidget* Szulo)
   Esc->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addAction(Esc);
   connect(Esc, &QAction::triggered, this, &TKeresoSav::Bezar);
-  hide();
 }
 
 QAction* TKeresoSav::Muvelet(const char* Felirat, const QList<QKeySequence>& Billentyuk) {
-  auto* Uj = new QAction(U(Felirat), this);
+  auto* Uj = new QAction(Utf8(Felirat), this);
   Uj->setShortcuts(Billentyuk);
   Uj->setShortcutContext(Qt::WindowShortcut);
   Uj->setShortcutVisibleInContextMenu(true);
@@ -155,18 +165,19 @@ void TKeresoSav::Keres(TIrany Irany, TMod Mod) {
   std::optional<TTalalat> Talalat;
   if (const std::optional<std::string> Bajtok = KeresesiMinta(Keresett)) {
     const TKeresoMinta Minta(*Bajtok, cbEkezetNelkul->isChecked() ? Ekezetlen : Kisbetus,
-                             Nezet.Tarolo());
-    Talalat = ablak::Keres(Nezet.Tarolo(), Minta, Honnan, Irany);
+                             Nezet.Dokumentum());
+    Talalat = ablak::Keres(Nezet.Dokumentum(), Minta, Honnan, Irany);
   }
   if (!Talalat) {
     // What the pattern found before is no match of it now.
     if (Kijelolve && Mod == TMod::Helyben) Nezet.Kijelol(Kijeloles, Kijeloles);
-    return Kiir(U("Nincs találat"), true);
+    return Kiir(Utf8("Nincs találat"), true);
   }
   Nezet.Kijelol(Talalat->Kezdet, Talalat->Veg);
   Nezet.Megmutat(Talalat->Kezdet, Talalat->Veg, true);
   if (!Talalat->Korbeert) return Kiir(QString(), false);
-  Kiir(Irany == TIrany::Elore ? U("A lista elejéről folytatva") : U("A lista végéről folytatva"),
+  Kiir(Irany == TIrany::Elore ? Utf8("A lista elejéről folytatva")
+                              : Utf8("A lista végéről folytatva"),
        false);
 }
 

@@ -19,6 +19,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 namespace ablak {
 
@@ -51,11 +52,17 @@ class TKeresoSav : public QWidget {
   void Keres(TIrany Irany, TMod Mod);
   void Kiir(const QString& Szoveg, bool Hiba);
   QAction* Muvelet(const char* Felirat, const QList<QKeySequence>& Billentyuk);
+  void VezerlokLetrehozasa();
+  void KeresesBekotese();
+  void HelyiMenuPontok();
 
   TKimenetiNezet& Nezet;
   QLineEdit* edKeresett = nullptr;
   QCheckBox* cbEkezetNelkul = nullptr;
   QLabel* lbUzenet = nullptr;
+  QToolButton* btElozo = nullptr;
+  QToolButton* btKovetkezo = nullptr;
+  QToolButton* btBezar = nullptr;
   const THajtogatas Kisbetus;   // case folded
   const THajtogatas Ekezetlen;  // case and accents folded
 };

@@ -10,7 +10,7 @@ const QString SimaSzoveg = QStringLiteral("text/plain");
 }  // namespace
 
 TKijelolesAdat::TKijelolesAdat(TKimenetiNezet& Nezet, THely Tol, THely Ig)
-    : Forras(&Nezet), Valtozat(Nezet.Valtozat()), Kezdet(Tol), Veg(Ig) {}
+    : Forras(&Nezet), Valtozat(Nezet.Dokumentum().Valtozat()), Kezdet(Tol), Veg(Ig) {}
 
 QStringList TKijelolesAdat::formats() const { return {SimaSzoveg}; }
 
@@ -18,7 +18,7 @@ bool TKijelolesAdat::hasFormat(const QString& Formatum) const { return Formatum 
 
 QVariant TKijelolesAdat::retrieveData(const QString& Formatum, QMetaType) const {
   if (Formatum != SimaSzoveg) return {};
-  if (Forras.isNull() || Forras->Valtozat() != Valtozat) return QString();
+  if (Forras.isNull() || Forras->Dokumentum().Valtozat() != Valtozat) return QString();
   return Forras->Szoveg(Kezdet, Veg);
 }
 

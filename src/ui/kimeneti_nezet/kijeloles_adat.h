@@ -1,7 +1,8 @@
 // The output view's selection as the primary selection. A selection may be a
 // whole listing of 85 MB, and the keys change it line by line, so its text is
 // made only when another program asks for it (a middle-click paste), from
-// the view as it is then; once the view is cleared or gone it is empty.
+// the listing as it is then; once the listing is cleared or the view is gone
+// it is empty.
 #pragma once
 
 #include <QMimeData>

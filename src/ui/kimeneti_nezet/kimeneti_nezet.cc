@@ -40,8 +40,9 @@ bool Ures(char c) { return c == ' '; }
 
 }  // namespace
 
-TKimenetiNezet::TKimenetiNezet(THibakezelo& Vedelem, QWidget* Szulo)
-    : QAbstractScrollArea(Szulo), Hibakezelo(Vedelem), Racs(Betutipus()) {
+TKimenetiNezet::TKimenetiNezet(const TListaDokumentum& Dokumentum, THibakezelo& Vedelem,
+                               QWidget* Szulo)
+    : QAbstractScrollArea(Szulo), Lista(Dokumentum), Hibakezelo(Vedelem), Racs(Betutipus()) {
   KimenetiNezetHozzaferesTelepitese();
   setFont(Betutipus());
   QPalette Paletta = palette();
@@ -55,6 +56,9 @@ TKimenetiNezet::TKimenetiNezet(THibakezelo& Vedelem, QWidget* Szulo)
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   MuveletekLetrehozasa();
   MeretekFrissitese();
+  connect(&Lista, &TListaDokumentum::Torolve, this, &TKimenetiNezet::DokumentumTorolve);
+  connect(&Lista, &TListaDokumentum::SorokErkeztek, this, &TKimenetiNezet::Igazit);
+  connect(&Lista, &TListaDokumentum::TartalomValtozott, this, &TKimenetiNezet::TartalomValtozott);
 }
 
 QFont TKimenetiNezet::Betutipus() {
@@ -89,9 +93,7 @@ void TKimenetiNezet::MeretekFrissitese() {
   IgazitasKeres();
 }
 
-void TKimenetiNezet::Torol() {
-  Tar.Torol();
-  ++Valtozas;
+void TKimenetiNezet::DokumentumTorolve() {
   Horgony = Kurzor = THely{};
   KivantOszlop = 0;
   Masolas->setEnabled(false);
@@ -99,15 +101,6 @@ void TKimenetiNezet::Torol() {
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
   IgazitasKeres();
-  emit TartalomValtozott(true);
-}
-
-// Called once per line of a listing: nothing here but the store. The scroll
-// bars and the paint follow once, when the command returns to the event loop.
-void TKimenetiNezet::Hozzafuz(std::string_view Sor) {
-  Tar.Hozzafuz(Sor);
-  if (!IgazitasKert) IgazitasKeres();
-  if (Tar.Sorok() == 1) emit TartalomValtozott(false);
 }
 
 void TKimenetiNezet::IgazitasKeres() {
@@ -117,15 +110,22 @@ void TKimenetiNezet::IgazitasKeres() {
       this, [this] { Igazit(); }, Qt::QueuedConnection);
 }
 
+bool TKimenetiNezet::Elavult() const {
+  return IgazitasKert || IgazitottSorok != Lista.Sorok() || IgazitottValtozat != Lista.Valtozat();
+}
+
 void TKimenetiNezet::Igazit() {
   IgazitasKert = false;
+  IgazitottSorok = Lista.Sorok();
+  IgazitottValtozat = Lista.Valtozat();
   const std::size_t Lathato = LathatoSorok();
   QScrollBar* Fuggoleges = verticalScrollBar();
   Fuggoleges->setPageStep(SzamkentEgesz(Lathato));
-  Fuggoleges->setRange(0, SzamkentEgesz(Tar.Sorok() > Lathato ? Tar.Sorok() - Lathato : 0));
+  Fuggoleges->setRange(0, SzamkentEgesz(Lista.Sorok() > Lathato ? Lista.Sorok() - Lathato : 0));
 
   const int Szelesseg =
-      static_cast<int>(std::ceil(static_cast<qreal>(Tar.Leghosszabb()) * Racs.Cella())) + 2 * Margo;
+      static_cast<int>(std::ceil(static_cast<qreal>(Lista.Leghosszabb()) * Racs.Cella())) +
+      2 * Margo;
   QScrollBar* Vizszintes = horizontalScrollBar();
   Vizszintes->setPageStep(viewport()->width());
   Vizszintes->setRange(0, std::max(0, Szelesseg - viewport()->width()));
@@ -145,7 +145,7 @@ qreal TKimenetiNezet::SorKezdete() const { return Margo - horizontalScrollBar()-
 // The tooltip describes an empty view; over a listing it would cover the
 // very text it describes. This holds over the scroll bars too.
 bool TKimenetiNezet::event(QEvent* Esemeny) {
-  if (Esemeny->type() == QEvent::ToolTip && Tar.Sorok() > 0) {
+  if (Esemeny->type() == QEvent::ToolTip && Lista.Sorok() > 0) {
     QToolTip::hideText();
     return true;
   }
@@ -153,7 +153,7 @@ bool TKimenetiNezet::event(QEvent* Esemeny) {
 }
 
 bool TKimenetiNezet::viewportEvent(QEvent* Esemeny) {
-  if (Esemeny->type() == QEvent::ToolTip && Tar.Sorok() > 0) {
+  if (Esemeny->type() == QEvent::ToolTip && Lista.Sorok() > 0) {
     QToolTip::hideText();
     return true;
   }
@@ -168,7 +168,7 @@ void TKimenetiNezet::paintEvent(QPaintEvent* Esemeny) {
   const std::size_t Elso = ElsoLathatoSor();
   const std::size_t Tol = Elso + static_cast<std::size_t>(std::max(0, Terulet.top()) / Magassag);
   const std::size_t Ig = std::min(
-      Tar.Sorok(), Elso + static_cast<std::size_t>(std::max(0, Terulet.bottom()) / Magassag) + 1);
+      Lista.Sorok(), Elso + static_cast<std::size_t>(std::max(0, Terulet.bottom()) / Magassag) + 1);
   const THely Kezdet = std::min(Horgony, Kurzor);
   const THely Veg = std::max(Horgony, Kurzor);
   const qreal x0 = SorKezdete();
@@ -186,7 +186,7 @@ void TKimenetiNezet::paintEvent(QPaintEvent* Esemeny) {
 
   for (std::size_t i = Tol; i < Ig; ++i) {
     const QPointF Bal(x0, static_cast<qreal>(static_cast<int>(i - Elso) * Magassag));
-    const std::string_view Sor = Tar.Sor(i);
+    const std::string_view Sor = Lista.Sor(i);
     const auto Szakasz = [&](std::size_t a, std::size_t b, const QColor& Szin) {
       a = std::max(a, ElsoOszlop);
       b = std::min(b, UtolsoOszlop);
@@ -218,9 +218,9 @@ void TKimenetiNezet::paintEvent(QPaintEvent* Esemeny) {
 
 QRect TKimenetiNezet::KurzorTeglalap() const {
   const std::size_t Elso = ElsoLathatoSor();
-  if (Tar.Sorok() == 0 || Kurzor.Sor < Elso || Kurzor.Sor >= Elso + LathatoSorok() + 1) return {};
+  if (Lista.Sorok() == 0 || Kurzor.Sor < Elso || Kurzor.Sor >= Elso + LathatoSorok() + 1) return {};
   const std::size_t Oszlop =
-      std::min(Kurzor.Oszlop, Tar.Sor(std::min(Kurzor.Sor, Tar.Sorok() - 1)).size());
+      std::min(Kurzor.Oszlop, Lista.Sor(std::min(Kurzor.Sor, Lista.Sorok() - 1)).size());
   const qreal x = SorKezdete() + static_cast<qreal>(Oszlop) * Racs.Cella();
   const int y = static_cast<int>(Kurzor.Sor - Elso) * Racs.Magassag();
   return {static_cast<int>(std::floor(x)), y, 1, Racs.Magassag()};
@@ -311,8 +311,8 @@ bool MozgatoBillentyu(int Billentyu) {
 // the caret's new place. The view follows the caret.
 bool TKimenetiNezet::KurzorMozgatas(const QKeyEvent& Esemeny) {
   if (!MozgatoBillentyu(Esemeny.key())) return false;
-  if (Tar.Sorok() == 0) return true;
-  if (IgazitasKert) Igazit();
+  if (Lista.Sorok() == 0) return true;
+  if (Elavult()) Igazit();
   const THely Honnan = Kiindulas();
   const bool Kiterjeszt = Esemeny.modifiers() & Qt::ShiftModifier;
   const THely UjHorgony = VanKijeloles() ? Horgony : Honnan;
@@ -349,7 +349,7 @@ TKimenetiNezet::TLepes TKimenetiNezet::KurzorLepes(const QKeyEvent& Esemeny, THe
     case Qt::Key_Home:
       return {Ctrl ? THely{} : THely{Honnan.Sor, 0}};
     case Qt::Key_End:
-      return {SorVege(Ctrl ? Tar.Sorok() - 1 : Honnan.Sor)};
+      return {SorVege(Ctrl ? Lista.Sorok() - 1 : Honnan.Sor)};
     default:
       return {Honnan};
   }
@@ -357,7 +357,7 @@ TKimenetiNezet::TLepes TKimenetiNezet::KurzorLepes(const QKeyEvent& Esemeny, THe
 
 THely TKimenetiNezet::Balra(THely H, bool Szo) const {
   if (H.Oszlop == 0) return H.Sor == 0 ? H : SorVege(H.Sor - 1);
-  const std::string_view Sor = Tar.Sor(H.Sor);
+  const std::string_view Sor = Lista.Sor(H.Sor);
   std::size_t i = std::min(H.Oszlop, Sor.size());
   if (!Szo) return {H.Sor, i - 1};
   // To the start of this word or of the one before it.
@@ -367,8 +367,9 @@ THely TKimenetiNezet::Balra(THely H, bool Szo) const {
 }
 
 THely TKimenetiNezet::Jobbra(THely H, bool Szo) const {
-  const std::string_view Sor = Tar.Sor(H.Sor);
-  if (H.Oszlop >= Sor.size()) return H.Sor + 1 < Tar.Sorok() ? THely{H.Sor + 1, 0} : SorVege(H.Sor);
+  const std::string_view Sor = Lista.Sor(H.Sor);
+  if (H.Oszlop >= Sor.size())
+    return H.Sor + 1 < Lista.Sorok() ? THely{H.Sor + 1, 0} : SorVege(H.Sor);
   if (!Szo) return {H.Sor, H.Oszlop + 1};
   // To the start of the next word, or the line's end.
   std::size_t i = H.Oszlop;
@@ -382,27 +383,27 @@ THely TKimenetiNezet::Jobbra(THely H, bool Szo) const {
 THely TKimenetiNezet::Fuggolegesen(THely H, long long Sorok) const {
   const auto Cel = static_cast<long long>(H.Sor) + Sorok;
   if (Cel < 0) return {};
-  if (Cel >= static_cast<long long>(Tar.Sorok())) return SorVege(Tar.Sorok() - 1);
+  if (Cel >= static_cast<long long>(Lista.Sorok())) return SorVege(Lista.Sorok() - 1);
   const auto i = static_cast<std::size_t>(Cel);
-  return {i, std::min(KivantOszlop, Tar.Sor(i).size())};
+  return {i, std::min(KivantOszlop, Lista.Sor(i).size())};
 }
 
 THely TKimenetiNezet::Kiindulas() const {
-  if (Tar.Sorok() == 0) return {};
+  if (Lista.Sorok() == 0) return {};
   const std::size_t Elso = ElsoLathatoSor();
   if (VanKijeloles() || (Kurzor.Sor >= Elso && Kurzor.Sor < Elso + LathatoSorok())) {
     // Within the listing, wherever Kijelol was told.
-    const std::size_t Sor = std::min(Kurzor.Sor, Tar.Sorok() - 1);
-    return {Sor, std::min(Kurzor.Oszlop, Tar.Sor(Sor).size())};
+    const std::size_t Sor = std::min(Kurzor.Sor, Lista.Sorok() - 1);
+    return {Sor, std::min(Kurzor.Oszlop, Lista.Sor(Sor).size())};
   }
-  const std::size_t i = std::min(Elso, Tar.Sorok() - 1);
+  const std::size_t i = std::min(Elso, Lista.Sorok() - 1);
   const auto Oszlop =
       static_cast<std::size_t>(std::max(0.0, std::ceil((0 - SorKezdete() + Margo) / Racs.Cella())));
-  return {i, std::min(Oszlop, Tar.Sor(i).size())};
+  return {i, std::min(Oszlop, Lista.Sor(i).size())};
 }
 
 void TKimenetiNezet::Megmutat(THely Tol, THely Ig, bool Kozepre) {
-  if (IgazitasKert) Igazit();
+  if (Elavult()) Igazit();
   QScrollBar* Fuggoleges = verticalScrollBar();
   const std::size_t Elso = ElsoLathatoSor();
   const std::size_t Lathato = LathatoSorok();
@@ -430,26 +431,26 @@ void TKimenetiNezet::Megmutat(THely Tol, THely Ig, bool Kozepre) {
 }
 
 TKimenetiNezet::THely TKimenetiNezet::HelyPontban(QPoint Pont) const {
-  if (Tar.Sorok() == 0) return {};
+  if (Lista.Sorok() == 0) return {};
   const long long Sor =
       static_cast<long long>(ElsoLathatoSor()) +
       static_cast<long long>(std::floor(static_cast<double>(Pont.y()) / Racs.Magassag()));
   const std::size_t i = static_cast<std::size_t>(
-      std::clamp<long long>(Sor, 0, static_cast<long long>(Tar.Sorok() - 1)));
+      std::clamp<long long>(Sor, 0, static_cast<long long>(Lista.Sorok() - 1)));
   const double Oszlop = std::round((Pont.x() - SorKezdete()) / Racs.Cella());
-  const double Hossz = static_cast<double>(Tar.Sor(i).size());
+  const double Hossz = static_cast<double>(Lista.Sor(i).size());
   return {i, static_cast<std::size_t>(std::clamp(Oszlop, 0.0, Hossz))};
 }
 
 TKimenetiNezet::THely TKimenetiNezet::CellaPontban(QPoint Pont) const {
   const THely Kozel = HelyPontban(Pont);
   const double Oszlop = std::floor((Pont.x() - SorKezdete()) / Racs.Cella());
-  const double Hossz = static_cast<double>(Tar.Sor(Kozel.Sor).size());
+  const double Hossz = static_cast<double>(Lista.Sor(Kozel.Sor).size());
   return {Kozel.Sor, static_cast<std::size_t>(std::clamp(Oszlop, 0.0, Hossz))};
 }
 
-std::pair<THely, THely> TKimenetiNezet::Szo(THely H) const {
-  const std::string_view Sor = Tar.Sor(H.Sor);
+std::pair<THely, THely> TKimenetiNezet::SzoHatarai(THely H) const {
+  const std::string_view Sor = Lista.Sor(H.Sor);
   if (Sor.empty()) return {H, H};
   const QString Jelek = Racs.Szoveg(Sor);  // one character for each byte
   const auto Fajta = [&](std::size_t k) {
@@ -467,10 +468,10 @@ std::pair<THely, THely> TKimenetiNezet::Szo(THely H) const {
 }
 
 void TKimenetiNezet::mouseDoubleClickEvent(QMouseEvent* Esemeny) {
-  if (Esemeny->button() != Qt::LeftButton || Tar.Sorok() == 0) {
+  if (Esemeny->button() != Qt::LeftButton || Lista.Sorok() == 0) {
     return QAbstractScrollArea::mouseDoubleClickEvent(Esemeny);
   }
-  const auto [Eleje, Vege] = Szo(CellaPontban(Esemeny->position().toPoint()));
+  const auto [Eleje, Vege] = SzoHatarai(CellaPontban(Esemeny->position().toPoint()));
   Kijelol(Eleje, Vege);
   ElsodlegesKijeloles();
 }
@@ -511,7 +512,7 @@ void TKimenetiNezet::Kijelol(THely UjHorgony, THely UjKurzor) {
 
 // Screen readers follow the caret and the selection.
 void TKimenetiNezet::KijelolesJelzese(THely RegiKurzor, bool VoltKijeloles) {
-  if (!QAccessible::isActive() || Tar.Sorok() == 0) return;
+  if (!QAccessible::isActive() || Lista.Sorok() == 0) return;
   if (Kurzor != RegiKurzor) {
     QAccessibleTextCursorEvent Esemeny(this, KarakterEltolas(*this, Kurzor));
     QAccessible::updateAccessibility(&Esemeny);
@@ -524,8 +525,8 @@ void TKimenetiNezet::KijelolesJelzese(THely RegiKurzor, bool VoltKijeloles) {
 }
 
 void TKimenetiNezet::MindentKijelol() {
-  if (Tar.Sorok() == 0) return Kijelol({}, {});
-  Kijelol({0, 0}, SorVege(Tar.Sorok() - 1));
+  if (Lista.Sorok() == 0) return Kijelol({}, {});
+  Kijelol({0, 0}, SorVege(Lista.Sorok() - 1));
 }
 
 QString TKimenetiNezet::KijeloltSzoveg() const {
@@ -534,10 +535,10 @@ QString TKimenetiNezet::KijeloltSzoveg() const {
 
 QString TKimenetiNezet::Szoveg(THely Kezdet, THely Veg) const {
   QString Eredmeny;
-  if (!(Kezdet < Veg) || Tar.Sorok() == 0) return Eredmeny;
+  if (!(Kezdet < Veg) || Lista.Sorok() == 0) return Eredmeny;
   TCp1250Dekodolo Dekodolo;
-  for (std::size_t i = Kezdet.Sor; i <= Veg.Sor && i < Tar.Sorok(); ++i) {
-    std::string_view Sor = Tar.Sor(i);
+  for (std::size_t i = Kezdet.Sor; i <= Veg.Sor && i < Lista.Sorok(); ++i) {
+    std::string_view Sor = Lista.Sor(i);
     if (i == Veg.Sor) Sor = Sor.substr(0, std::min(Veg.Oszlop, Sor.size()));
     if (i == Kezdet.Sor) Sor = Sor.substr(std::min(Kezdet.Oszlop, Sor.size()));
     if (i != Kezdet.Sor) Eredmeny += u'\n';

@@ -1,9 +1,11 @@
-// mmOutput, the output view: a read-only, fixed-pitch view of the listing's
-// lines. It never builds a text document: the lines stay Windows-1250 bytes
-// in one compact store, and a paint draws only the lines and columns that
-// are visible, each byte in its own cell of a fixed grid, so a listing of a
-// million records shows as fast as a short one and no glyph can move a
-// column. No wrap; the scroll bars appear only when the text needs them.
+// mmOutput, the output view: a read-only, fixed-pitch view of the listing
+// document it is given (dokumentum/lista_dokumentum.h), which it reads and
+// never changes. It builds no text of its own: a paint reads only the lines
+// and columns that are visible, each byte drawn in its own cell of a fixed
+// grid, so a listing of a million records shows as fast as a short one and
+// no glyph can move a column. No wrap; the scroll bars appear only when the
+// text needs them. It follows the document's notices (cleared, lines come)
+// and tells upward by signals.
 //
 // Keys, as in every read-only text view: arrows, Page Up/Down, Home/End
 // (with Ctrl: the listing's start and end; Ctrl+arrows: a word at a time)
@@ -31,10 +33,9 @@
 #include <string_view>
 #include <utility>
 
-#include "listing/kimenet.h"
 #include "ui/alkalmazas/cp1250.h"
 #include "ui/alkalmazas/hibakezeles.h"
-#include "ui/dokumentum/blokkos_sor_tar.h"
+#include "ui/dokumentum/lista_dokumentum.h"
 #include "ui/kimeneti_nezet/cella_racs.h"
 #include "ui/kimeneti_nezet/szoveg_hely.h"
 
@@ -43,32 +44,26 @@ class QPainter;
 
 namespace ablak {
 
-class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
+class TKimenetiNezet : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
   // A character cell: its line, and its column (a byte of that line).
   using THely = ablak::THely;
 
-  // Copying runs inside the program's error guard.
-  explicit TKimenetiNezet(THibakezelo& Hibakezelo, QWidget* Szulo = nullptr);
+  // A view of Lista, which must outlive it; copying runs inside the
+  // program's error guard.
+  TKimenetiNezet(const TListaDokumentum& Lista, THibakezelo& Hibakezelo, QWidget* Szulo = nullptr);
 
   // "Courier New" at 13 pixels where installed, the system's fixed-pitch
   // font at 13 pixels otherwise.
   static QFont Betutipus();
 
-  // The listing's sink.
-  void Torol() override;
-  void Hozzafuz(std::string_view Sor) override;
-
-  // What the view holds and shows: each byte as one character, the bytes
-  // with no character of their own as the grid's stand-in.
-  std::size_t Sorok() const { return Tar.Sorok(); }
-  std::string_view Sor(std::size_t i) const { return Tar.Sor(i); }
-  QString LathatoSzoveg(std::size_t i) const { return Racs.Szoveg(Tar.Sor(i)); }
-  const TBlokkosSorTar& Tarolo() const { return Tar; }
-  // Counts the listings: it changes whenever the view is cleared.
-  std::uint64_t Valtozat() const { return Valtozas; }
+  // The document the view shows.
+  const TListaDokumentum& Dokumentum() const { return Lista; }
+  // Line i as the view shows it: each byte as one character, the bytes with
+  // no character of their own as the grid's stand-in.
+  QString LathatoSzoveg(std::size_t i) const { return Racs.Szoveg(Lista.Sor(i)); }
   std::size_t ElsoLathatoSor() const;
   std::size_t LathatoSorok() const;
   qreal KarakterSzelesseg() const { return Racs.Cella(); }
@@ -120,15 +115,19 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
  private:
   void MuveletekLetrehozasa();
   void MeretekFrissitese();
+  // A new listing: nothing selected, the caret and the view at its top.
+  void DokumentumTorolve();
   void IgazitasKeres();
   void Igazit();
+  // The scroll bars are set for the document as it is now, or Igazit is due.
+  bool Elavult() const;
   // The place nearest to Pont: between two cells.
   THely HelyPontban(QPoint Pont) const;
   // The cell Pont is in (a line's end past its last cell).
   THely CellaPontban(QPoint Pont) const;
   // The word of the cell H: a run of letters and digits, of blanks, or of
   // one and the same other character.
-  std::pair<THely, THely> Szo(THely H) const;
+  std::pair<THely, THely> SzoHatarai(THely H) const;
   // The caret: drawn while the view has the focus, blinking; each move
   // shows it at once.
   void KurzorRajzolas(QPainter& Festo) const;
@@ -144,17 +143,19 @@ class TKimenetiNezet : public QAbstractScrollArea, public lista::TKimenet {
     int Lapozas = 0;          // the view scrolls a page up (-1) or down (1)
   };
   TLepes KurzorLepes(const QKeyEvent& Esemeny, THely Honnan) const;
-  THely SorVege(std::size_t i) const { return {i, Tar.Sor(i).size()}; }
+  THely SorVege(std::size_t i) const { return {i, Lista.Sor(i).size()}; }
   THely Balra(THely H, bool Szo) const;
   THely Jobbra(THely H, bool Szo) const;
   THely Fuggolegesen(THely H, long long Sorok) const;
 
+  const TListaDokumentum& Lista;
   THibakezelo& Hibakezelo;
-  TBlokkosSorTar Tar;
   TCellaRacs Racs;
   QAction* Masolas = nullptr;
   bool IgazitasKert = false;
-  std::uint64_t Valtozas = 0;
+  // The document as the scroll bars were last set for it.
+  std::size_t IgazitottSorok = 0;
+  std::uint64_t IgazitottValtozat = 0;
   THely Horgony;
   THely Kurzor;
   std::size_t KivantOszlop = 0;  // where the caret goes on a line up or down

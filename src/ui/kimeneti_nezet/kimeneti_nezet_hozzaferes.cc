@@ -91,7 +91,7 @@ class TKimenetiNezetHozzaferes : public QAccessibleWidget, public QAccessibleTex
   }
 
   QString text(int Tol, int Ig) const override { return Nezet().Szoveg(Hely(Tol), Hely(Ig)); }
-  int characterCount() const override { return Egesz(Tar().Karakterek()); }
+  int characterCount() const override { return Egesz(Lista().Karakterek()); }
 
   QString textBeforeOffset(int Eltolas, QAccessible::TextBoundaryType Hatar, int* Tol,
                            int* Ig) const override {
@@ -123,9 +123,9 @@ class TKimenetiNezetHozzaferes : public QAccessibleWidget, public QAccessibleTex
     if (!N.viewport()->rect().contains(Helyi)) return -1;
     const std::size_t Sor =
         N.ElsoLathatoSor() + static_cast<std::size_t>(Helyi.y() / N.SorMagassag());
-    if (Sor >= N.Sorok()) return -1;
+    if (Sor >= N.Dokumentum().Sorok()) return -1;
     const double Oszlop = std::floor((Helyi.x() - N.SorKezdete()) / N.KarakterSzelesseg());
-    const auto Hossz = static_cast<double>(N.Sor(Sor).size());
+    const auto Hossz = static_cast<double>(N.Dokumentum().Sor(Sor).size());
     return KarakterEltolas(N, {Sor, static_cast<std::size_t>(std::clamp(Oszlop, 0.0, Hossz))});
   }
 
@@ -140,20 +140,20 @@ class TKimenetiNezetHozzaferes : public QAccessibleWidget, public QAccessibleTex
 
  private:
   TKimenetiNezet& Nezet() const { return *static_cast<TKimenetiNezet*>(widget()); }
-  const TBlokkosSorTar& Tar() const { return Nezet().Tarolo(); }
+  const TListaDokumentum& Lista() const { return Nezet().Dokumentum(); }
 
   // An offset of the text as a place of the view.
   THely Hely(int Eltolas) const {
     const std::size_t e =
-        std::min(static_cast<std::size_t>(std::max(0, Eltolas)), Tar().Karakterek());
-    if (Tar().Sorok() == 0) return {};
-    const std::size_t Sor = Tar().EltolasSora(e);
-    return {Sor, e - Tar().Eltolas(Sor)};
+        std::min(static_cast<std::size_t>(std::max(0, Eltolas)), Lista().Karakterek());
+    if (Lista().Sorok() == 0) return {};
+    const std::size_t Sor = Lista().EltolasSora(e);
+    return {Sor, e - Lista().Eltolas(Sor)};
   }
   // Where line i starts, and where the next one does (or the text ends).
-  int SorEleje(std::size_t i) const { return Egesz(Tar().Eltolas(i)); }
+  int SorEleje(std::size_t i) const { return Egesz(Lista().Eltolas(i)); }
   int SorUtan(std::size_t i) const {
-    return i + 1 < Tar().Sorok() ? Egesz(Tar().Eltolas(i + 1)) : characterCount();
+    return i + 1 < Lista().Sorok() ? Egesz(Lista().Eltolas(i + 1)) : characterCount();
   }
 
   // The item before (-1), at (0) or after (1) the offset. Lines come
@@ -173,16 +173,16 @@ class TKimenetiNezetHozzaferes : public QAccessibleWidget, public QAccessibleTex
       *Ig = Hossz;
       return text(0, Hossz);
     }
-    const std::size_t Sor = Tar().EltolasSora(static_cast<std::size_t>(Eltolas));
+    const std::size_t Sor = Lista().EltolasSora(static_cast<std::size_t>(Eltolas));
     if (Hatar == QAccessible::LineBoundary || Hatar == QAccessible::ParagraphBoundary) {
-      if ((Merre < 0 && Sor == 0) || (Merre > 0 && Sor + 1 >= Tar().Sorok())) return {};
+      if ((Merre < 0 && Sor == 0) || (Merre > 0 && Sor + 1 >= Lista().Sorok())) return {};
       const std::size_t Melyik = Merre < 0 ? Sor - 1 : Merre > 0 ? Sor + 1 : Sor;
       *Tol = SorEleje(Melyik);
       *Ig = SorUtan(Melyik);
       return text(*Tol, *Ig);
     }
     const std::size_t Elso = Sor > 0 ? Sor - 1 : 0;
-    const std::size_t Utolso = std::min(Sor + 1, Tar().Sorok() - 1);
+    const std::size_t Utolso = std::min(Sor + 1, Lista().Sorok() - 1);
     const int Kezdet = SorEleje(Elso);
     TReszlet Resz(text(Kezdet, SorUtan(Utolso)));
     const int Helyi = Eltolas - Kezdet;
@@ -214,10 +214,10 @@ void KimenetiNezetHozzaferesTelepitese() {
 }
 
 int KarakterEltolas(const TKimenetiNezet& Nezet, THely H) {
-  const TBlokkosSorTar& Tar = Nezet.Tarolo();
-  if (Tar.Sorok() == 0) return 0;
-  const std::size_t Sor = std::min(H.Sor, Tar.Sorok() - 1);
-  return Egesz(Tar.Eltolas(Sor) + std::min(H.Oszlop, Tar.Sor(Sor).size()));
+  const TListaDokumentum& Lista = Nezet.Dokumentum();
+  if (Lista.Sorok() == 0) return 0;
+  const std::size_t Sor = std::min(H.Sor, Lista.Sorok() - 1);
+  return Egesz(Lista.Eltolas(Sor) + std::min(H.Oszlop, Lista.Sor(Sor).size()));
 }
 
 }  // namespace ablak

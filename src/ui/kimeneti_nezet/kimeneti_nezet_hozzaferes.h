@@ -3,8 +3,8 @@
 // accessibility text interface (text by offsets, characters, words and lines
 // at an offset, the caret and the selection, the place of a character on the
 // screen). The text is the copy's: each byte one character, a line break
-// after every line but the last. Offsets are worked out from the line
-// store's blocks on demand, so a listing of a million records costs no more
+// after every line but the last. Offsets are worked out by the listing
+// document on demand, so a listing of a million records costs no more
 // memory and no text is built beyond what is asked for.
 #pragma once
 

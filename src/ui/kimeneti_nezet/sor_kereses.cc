@@ -6,33 +6,35 @@
 namespace ablak {
 namespace {
 
-using TSzakasz = TBlokkosSorTar::TSzakasz;
+using TFutam = TListaDokumentum::TFutam;
 
-// How many blocks the sample looks at, and how much of each.
-constexpr std::size_t MintaBlokkok = 16;
+// How many runs of lines the sample looks at, spread over the listing, and
+// how much of each.
+constexpr std::size_t MintaFutamok = 16;
 constexpr std::size_t MintaHossz = 16 * 1024;
 
-std::size_t SzakaszHossza(const TSzakasz& Szakasz) { return Szakasz.Vegek[Szakasz.Db - 1]; }
-
-// Where place H (a line of the block) stands in the block's bytes; a column
-// past the line's end stands at its end.
-std::size_t Bajt(const TSzakasz& Szakasz, THely H) {
-  const std::size_t k = H.Sor - Szakasz.Elso;
-  const std::size_t Kezdet = Szakasz.Kezdet(k);
-  return Kezdet + std::min(H.Oszlop, Szakasz.Vegek[k] - Kezdet);
+// Where place H (a line of the run) stands in the run's bytes; a column past
+// the line's end stands at its end.
+std::size_t Bajt(const TFutam& Futam, THely H) {
+  const std::size_t k = H.Sor - Futam.Elso;
+  const std::size_t Kezdet = Futam.Kezdet(k);
+  return Kezdet + std::min(H.Oszlop, Futam.Vegek[k] - Kezdet);
 }
 
-// How often each byte occurs in a sample of the store, plus one.
-std::array<std::uint64_t, 256> Gyakorisag(const TBlokkosSorTar& Tar) {
+// How often each byte occurs in a sample of the listing, plus one.
+std::array<std::uint64_t, 256> Gyakorisag(const TListaDokumentum& Lista) {
   std::array<std::uint64_t, 256> Db;
   Db.fill(1);
-  const std::size_t Blokkok = Tar.Szakaszok();
-  const std::size_t Lepeskoz = std::max<std::size_t>(1, Blokkok / MintaBlokkok);
-  for (std::size_t b = 0; b < Blokkok; b += Lepeskoz) {
-    const TSzakasz Szakasz = Tar.Szakasz(b);
-    const auto* Adat = reinterpret_cast<const unsigned char*>(Szakasz.Adat);
-    const std::size_t Hossz = std::min(SzakaszHossza(Szakasz), MintaHossz);
-    for (std::size_t i = 0; i < Hossz; ++i) ++Db[Adat[i]];
+  TListaDokumentum::TFutamPuffer Puffer;
+  std::size_t Kovetkezo = 0;  // the first line no sample has looked at
+  for (std::size_t m = 0; m < MintaFutamok; ++m) {
+    const std::size_t i = Lista.Sorok() * m / MintaFutamok;
+    if (i >= Lista.Sorok() || i < Kovetkezo) continue;  // a short listing: fewer runs
+    const TFutam Futam = Lista.Futam(i, Puffer);
+    Kovetkezo = Futam.Elso + Futam.Db;
+    const auto* Adat = reinterpret_cast<const unsigned char*>(Futam.Adat);
+    const std::size_t Hossz = std::min(Futam.Hossz(), MintaHossz);
+    for (std::size_t j = 0; j < Hossz; ++j) ++Db[Adat[j]];
   }
   return Db;
 }
@@ -44,7 +46,7 @@ std::array<std::uint64_t, 256> Gyakorisag(const TBlokkosSorTar& Tar) {
 // check costs at each member found (estimates in tenths of a nanosecond
 // from the benchmark).
 TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas,
-                           const TBlokkosSorTar& Tar)
+                           const TListaDokumentum& Lista)
     : Hajt(Hajtogatas) {
   Minta.reserve(Nyers.size());
   for (const char c : Nyers) {
@@ -52,7 +54,7 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
   }
   if (Minta.empty()) return;
 
-  const std::array<std::uint64_t, 256> Db = Gyakorisag(Tar);
+  const std::array<std::uint64_t, 256> Db = Gyakorisag(Lista);
   std::uint64_t Osszes = 0;
   std::array<std::uint64_t, 256> Gyakori{};  // occurrences of the bytes that fold to each byte
   for (std::size_t b = 0; b < Db.size(); ++b) {
@@ -74,32 +76,32 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
   }
 }
 
-std::optional<THely> TKeresoMinta::Illeszkedes(const TSzakasz& Szakasz, std::size_t o) const {
-  const auto* Adat = reinterpret_cast<const unsigned char*>(Szakasz.Adat) + o;
+std::optional<THely> TKeresoMinta::Illeszkedes(const TFutam& Futam, std::size_t o) const {
+  const auto* Adat = reinterpret_cast<const unsigned char*>(Futam.Adat) + o;
   for (std::size_t t = 0; t < Minta.size(); ++t) {
     if (Hajt[Adat[t]] != static_cast<unsigned char>(Minta[t])) return std::nullopt;
   }
   // The line the match starts in: the first whose end is after o.
-  const std::uint32_t* Vege = std::upper_bound(Szakasz.Vegek, Szakasz.Vegek + Szakasz.Db, o);
+  const std::uint32_t* Vege = std::upper_bound(Futam.Vegek, Futam.Vegek + Futam.Db, o);
   if (o + Minta.size() > *Vege) return std::nullopt;  // runs on into the next line
-  const auto k = static_cast<std::size_t>(Vege - Szakasz.Vegek);
-  return THely{Szakasz.Elso + k, o - Szakasz.Kezdet(k)};
+  const auto k = static_cast<std::size_t>(Vege - Futam.Vegek);
+  return THely{Futam.Elso + k, o - Futam.Kezdet(k)};
 }
 
-// The block's bytes from Tol up to Ig are the match starts allowed; the scan
+// The run's bytes from Tol up to Ig are the match starts allowed; the scan
 // runs over the anchor bytes that belong to them, forwards for the first
 // match, backwards for the last.
-std::optional<THely> TKeresoMinta::SzakaszbanKeres(const TSzakasz& Szakasz, std::size_t Tol,
-                                                   std::size_t Ig, bool Elore) const {
+std::optional<THely> TKeresoMinta::FutambanKeres(const TFutam& Futam, std::size_t Tol,
+                                                 std::size_t Ig, bool Elore) const {
   const std::size_t n = Minta.size();
-  const std::size_t Hossz = SzakaszHossza(Szakasz);
+  const std::size_t Hossz = Futam.Hossz();
   if (Hossz < n) return std::nullopt;
   Ig = std::min(Ig, Hossz - n + 1);
   if (Tol >= Ig) return std::nullopt;
-  const auto* Adat = reinterpret_cast<const unsigned char*>(Szakasz.Adat);
+  const auto* Adat = reinterpret_cast<const unsigned char*>(Futam.Adat);
   std::optional<THely> Hely;
   const auto Proba = [&](std::size_t p) {
-    Hely = Illeszkedes(Szakasz, p - Horgony);
+    Hely = Illeszkedes(Futam, p - Horgony);
     return Hely.has_value();
   };
   if (Elore) {
@@ -110,50 +112,56 @@ std::optional<THely> TKeresoMinta::SzakaszbanKeres(const TSzakasz& Szakasz, std:
   return Hely;
 }
 
-std::optional<THely> TKeresoMinta::Elso(const TBlokkosSorTar& Tar, THely Tol, THely Ig) const {
-  if (Minta.empty() || Tol.Sor >= Tar.Sorok() || !(Tol < Ig)) return std::nullopt;
-  const bool IgAVegen = Ig.Sor >= Tar.Sorok();
-  const std::size_t Elso = Tar.SzakaszSora(Tol.Sor);
-  const std::size_t Utolso = IgAVegen ? Tar.Szakaszok() - 1 : Tar.SzakaszSora(Ig.Sor);
-  for (std::size_t b = Elso; b <= Utolso; ++b) {
-    const TSzakasz Szakasz = Tar.Szakasz(b);
-    const std::size_t a = b == Elso ? Bajt(Szakasz, Tol) : 0;
-    const std::size_t e = b == Utolso && !IgAVegen ? Bajt(Szakasz, Ig) : SzakaszHossza(Szakasz);
-    if (const auto Hely = SzakaszbanKeres(Szakasz, a, e, true)) return Hely;
+// The runs from the one that holds line Tol.Sor on, each as far as it lies
+// before Ig (Ig past the last line: to the listing's end).
+std::optional<THely> TKeresoMinta::Elso(const TListaDokumentum& Lista, THely Tol, THely Ig) const {
+  if (Minta.empty() || Tol.Sor >= Lista.Sorok() || !(Tol < Ig)) return std::nullopt;
+  const bool IgAVegen = Ig.Sor >= Lista.Sorok();
+  TListaDokumentum::TFutamPuffer Puffer;
+  for (std::size_t i = Tol.Sor; i < Lista.Sorok() && (IgAVegen || i <= Ig.Sor);) {
+    const TFutam Futam = Lista.Futam(i, Puffer);
+    const std::size_t Kovetkezo = Futam.Elso + Futam.Db;
+    const std::size_t a = Tol.Sor >= Futam.Elso ? Bajt(Futam, Tol) : 0;
+    const std::size_t e = !IgAVegen && Ig.Sor < Kovetkezo ? Bajt(Futam, Ig) : Futam.Hossz();
+    if (const auto Hely = FutambanKeres(Futam, a, e, true)) return Hely;
+    i = Kovetkezo;
   }
   return std::nullopt;
 }
 
-std::optional<THely> TKeresoMinta::Utolso(const TBlokkosSorTar& Tar, THely Tol, THely Ig) const {
-  if (Minta.empty() || Tol.Sor >= Tar.Sorok() || !(Tol < Ig)) return std::nullopt;
-  const bool IgAVegen = Ig.Sor >= Tar.Sorok();
-  const std::size_t Elso = Tar.SzakaszSora(Tol.Sor);
-  const std::size_t Utolso = IgAVegen ? Tar.Szakaszok() - 1 : Tar.SzakaszSora(Ig.Sor);
-  for (std::size_t b = Utolso + 1; b-- > Elso;) {
-    const TSzakasz Szakasz = Tar.Szakasz(b);
-    const std::size_t a = b == Elso ? Bajt(Szakasz, Tol) : 0;
-    const std::size_t e = b == Utolso && !IgAVegen ? Bajt(Szakasz, Ig) : SzakaszHossza(Szakasz);
-    if (const auto Hely = SzakaszbanKeres(Szakasz, a, e, false)) return Hely;
+// The same runs, from the last one back.
+std::optional<THely> TKeresoMinta::Utolso(const TListaDokumentum& Lista, THely Tol,
+                                          THely Ig) const {
+  if (Minta.empty() || Tol.Sor >= Lista.Sorok() || !(Tol < Ig)) return std::nullopt;
+  const bool IgAVegen = Ig.Sor >= Lista.Sorok();
+  TListaDokumentum::TFutamPuffer Puffer;
+  for (std::size_t i = IgAVegen ? Lista.Sorok() - 1 : Ig.Sor;;) {
+    const TFutam Futam = Lista.Futam(i, Puffer);
+    const std::size_t Kovetkezo = Futam.Elso + Futam.Db;
+    const std::size_t a = Tol.Sor >= Futam.Elso ? Bajt(Futam, Tol) : 0;
+    const std::size_t e = !IgAVegen && Ig.Sor < Kovetkezo ? Bajt(Futam, Ig) : Futam.Hossz();
+    if (const auto Hely = FutambanKeres(Futam, a, e, false)) return Hely;
+    if (Futam.Elso <= Tol.Sor) return std::nullopt;
+    i = Futam.Elso - 1;
   }
-  return std::nullopt;
 }
 
-std::optional<TTalalat> Keres(const TBlokkosSorTar& Tar, const TKeresoMinta& Minta, THely Honnan,
-                              TIrany Irany) {
+std::optional<TTalalat> Keres(const TListaDokumentum& Lista, const TKeresoMinta& Minta,
+                              THely Honnan, TIrany Irany) {
   const THely Eleje{};
-  const THely Vege{Tar.Sorok(), 0};
+  const THely Vege{Lista.Sorok(), 0};
   std::optional<THely> Hely;
   bool Korbeert = false;
   if (Irany == TIrany::Elore) {
-    Hely = Minta.Elso(Tar, Honnan, Vege);
+    Hely = Minta.Elso(Lista, Honnan, Vege);
     if (!Hely) {
-      Hely = Minta.Elso(Tar, Eleje, Honnan);
+      Hely = Minta.Elso(Lista, Eleje, Honnan);
       Korbeert = true;
     }
   } else {
-    Hely = Minta.Utolso(Tar, Eleje, Honnan);
+    Hely = Minta.Utolso(Lista, Eleje, Honnan);
     if (!Hely) {
-      Hely = Minta.Utolso(Tar, Honnan, Vege);
+      Hely = Minta.Utolso(Lista, Honnan, Vege);
       Korbeert = true;
     }
   }

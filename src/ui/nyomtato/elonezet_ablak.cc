@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/alkalmazas/szoveg.h"
+
 namespace ablak {
 namespace {
-
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
 
 int Egesz(std::uint64_t Szam) {
   return static_cast<int>(std::min<std::uint64_t>(Szam, std::numeric_limits<int>::max()));
@@ -21,11 +21,11 @@ int Egesz(std::uint64_t Szam) {
 
 }  // namespace
 
-TElonezetAblak::TElonezetAblak(const TBlokkosSorTar& Tar, std::int32_t Laphossz,
-                               const nyomtatas::TPapir& Papir, QWidget* Szulo)
-    : QDialog(Szulo), Forras(Tar, Laphossz), LapRajzolo(Papir, Laphossz) {
+TElonezetAblak::TElonezetAblak(const TListaDokumentum& Lista, const nyomtatas::TPapir& Papir,
+                               QWidget* Szulo)
+    : QDialog(Szulo), Forras(Lista), LapRajzolo(Papir, Forras.Laphossz()) {
   setObjectName(QStringLiteral("dlgElonezet"));
-  setWindowTitle(U("Nyomtatási kép"));
+  setWindowTitle(Utf8("Nyomtatási kép"));
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_DeleteOnClose);
   resize(720, 860);
@@ -48,7 +48,7 @@ void TElonezetAblak::EszkoztarLetrehozasa() {
   layout()->addWidget(Sav);
   const auto Gomb = [this, Sav](const char* Nev, const char* Felirat, QKeySequence Billentyu,
                                 auto&& Kezelo) {
-    QAction* Muvelet = Sav->addAction(U(Felirat));
+    QAction* Muvelet = Sav->addAction(Utf8(Felirat));
     Muvelet->setObjectName(QString::fromLatin1(Nev));
     Muvelet->setShortcut(Billentyu);
     connect(Muvelet, &QAction::triggered, this, Kezelo);
@@ -62,9 +62,9 @@ void TElonezetAblak::EszkoztarLetrehozasa() {
   Szam = new QSpinBox(Sav);
   Szam->setObjectName(QStringLiteral("seLap"));
   Szam->setRange(Forras.Lapok() > 0 ? 1 : 0, Egesz(Forras.Lapok()));
-  Szam->setAccessibleName(U("Lap száma"));
+  Szam->setAccessibleName(Utf8("Lap száma"));
   Sav->addWidget(Szam);
-  Osszes = new QLabel(U(" / %1 ").arg(Forras.Lapok()), Sav);
+  Osszes = new QLabel(Utf8(" / %1 ").arg(Forras.Lapok()), Sav);
   Sav->addWidget(Osszes);
   connect(Szam, &QSpinBox::editingFinished, this, [this] {
     if (Szam->value() > 0) Lapok->Ugras(static_cast<std::uint64_t>(Szam->value() - 1));
@@ -77,7 +77,7 @@ void TElonezetAblak::EszkoztarLetrehozasa() {
   Sav->addSeparator();
   auto* Nagyitas = new QComboBox(Sav);
   Nagyitas->setObjectName(QStringLiteral("cbNagyitas"));
-  Nagyitas->addItems({U("Egész lap"), U("Lapszélesség")});
+  Nagyitas->addItems({Utf8("Egész lap"), Utf8("Lapszélesség")});
   Sav->addWidget(Nagyitas);
   connect(Nagyitas, &QComboBox::currentIndexChanged, this, [this](int i) {
     Lapok->Nagyitas(i == 1 ? TLapNezet::TNagyitas::Szelesseg : TLapNezet::TNagyitas::EgeszLap);

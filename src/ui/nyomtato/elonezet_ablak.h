@@ -22,9 +22,9 @@ class TElonezetAblak : public QDialog {
   Q_OBJECT
 
  public:
-  // Fails with TNyomtatasHiba when the font is missing.
-  TElonezetAblak(const TBlokkosSorTar& Tar, std::int32_t Laphossz, const nyomtatas::TPapir& Papir,
-                 QWidget* Szulo);
+  // The pages of Lista, which must outlive the preview, on Papir. Fails
+  // with TNyomtatasHiba when the font is missing.
+  TElonezetAblak(const TListaDokumentum& Lista, const nyomtatas::TPapir& Papir, QWidget* Szulo);
   ~TElonezetAblak() override;
 
   TLapNezet& Nezet() const { return *Lapok; }
@@ -38,7 +38,7 @@ class TElonezetAblak : public QDialog {
   void EszkoztarLetrehozasa();
   void LapKijelzes(std::uint64_t k);
 
-  TTarLapjai Forras;
+  TListaLapjai Forras;
   TQtLapRajzolo LapRajzolo;
   TLapNezet* Lapok = nullptr;
   QSpinBox* Szam = nullptr;

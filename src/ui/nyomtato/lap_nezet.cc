@@ -14,7 +14,7 @@ constexpr int Res = 12;  // the gap around the sheets, pixels
 
 }  // namespace
 
-TLapNezet::TLapNezet(const TTarLapjai& Lapok, TQtLapRajzolo& Rajzolo_, QWidget* Szulo)
+TLapNezet::TLapNezet(const TListaLapjai& Lapok, TQtLapRajzolo& Rajzolo_, QWidget* Szulo)
     : QAbstractScrollArea(Szulo), Forras(Lapok), Rajzolo(Rajzolo_) {
   setObjectName(QStringLiteral("lnLapok"));
   viewport()->setBackgroundRole(QPalette::Dark);

@@ -1,7 +1,7 @@
 // The print preview's page area: the sheets one below the other, as the
 // printer gets them, at a size that shows a whole sheet or fills the width.
-// A paint draws only the sheets in sight, each read from the output view's
-// store and drawn through the printer's back end, so a listing of any length
+// A paint draws only the sheets in sight, each read from the listing
+// document and drawn through the printer's back end, so a listing of any length
 // previews at once and in little memory.
 #pragma once
 
@@ -21,7 +21,7 @@ class TLapNezet : public QAbstractScrollArea {
  public:
   enum class TNagyitas { EgeszLap, Szelesseg };
 
-  TLapNezet(const TTarLapjai& Lapok, TQtLapRajzolo& Rajzolo, QWidget* Szulo = nullptr);
+  TLapNezet(const TListaLapjai& Lapok, TQtLapRajzolo& Rajzolo, QWidget* Szulo = nullptr);
 
   std::uint64_t Lapok() const { return Forras.Lapok(); }
   // The sheet at the top of the view (from 0).
@@ -47,7 +47,7 @@ class TLapNezet : public QAbstractScrollArea {
   int LapSzelesseg() const;
   int LapMagassag() const;
 
-  const TTarLapjai& Forras;
+  const TListaLapjai& Forras;
   TQtLapRajzolo& Rajzolo;
   TNagyitas Mod = TNagyitas::EgeszLap;
   double Arany = 1;

@@ -91,7 +91,8 @@ void AlapBeallitas(QPrinter& Nyomtato) {
   Nyomtato.setCreator(QString::fromUtf8("Adatfeldolgozás"));
 }
 
-std::uint64_t Nyomtat(QPrinter& Nyomtato, const TTarLapjai& Lapok, nyomtatas::TFolyamat* Folyamat) {
+std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
+                      nyomtatas::TFolyamat* Folyamat) {
   TQtLapRajzolo Rajzolo(Papir(Nyomtato.pageLayout()), Lapok.Laphossz());
   std::uint64_t Elso = 1;
   std::uint64_t Utolso = Lapok.Lapok();

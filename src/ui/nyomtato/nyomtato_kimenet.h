@@ -22,6 +22,7 @@ void AlapBeallitas(QPrinter& Nyomtato);
 
 // Prints; returns the number of sheets. Fails with THiba when the printer
 // cannot start or the file cannot be written; TMegszakitva when cancelled.
-std::uint64_t Nyomtat(QPrinter& Nyomtato, const TTarLapjai& Lapok, nyomtatas::TFolyamat* Folyamat);
+std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
+                      nyomtatas::TFolyamat* Folyamat);
 
 }  // namespace ablak

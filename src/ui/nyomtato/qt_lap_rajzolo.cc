@@ -46,10 +46,7 @@ QRawFont TQtLapRajzolo::Betukeszlet(const std::string& BetuUtvonal) {
           Csaladi.glyphIndexesForString(QString(QChar(static_cast<char16_t>(Jel.Unikod))));
       Azonos = Glyph.size() == 1 && Glyph.front() == Jel.Glyph;
     }
-    if (Azonos) {
-      Csaladbol = true;
-      return Csaladi;
-    }
+    if (Azonos) return Csaladi;
   }
   return QRawFont(QByteArray::fromStdString(Betu.Adat()), 100, QFont::PreferNoHinting);
 }

@@ -27,9 +27,6 @@ class TQtLapRajzolo {
                 const std::string& BetuUtvonal = nyomtatas::AlapBetuUtvonal);
 
   const nyomtatas::TLapTerv& Terv() const { return LapTerv; }
-  // Whether the glyphs come from the font Qt knows by its family (text in a
-  // printer's PDF) rather than from the file's data (glyphs as outlines).
-  bool CsaladBol() const { return Csaladbol; }
   void Rajzol(QPainter& Festo, const nyomtatas::TLap& Lap);
 
  private:
@@ -38,7 +35,6 @@ class TQtLapRajzolo {
   nyomtatas::TTrueTypeBetu Betu;
   nyomtatas::TJelTabla Jelek;
   nyomtatas::TLapTerv LapTerv;
-  bool Csaladbol = false;
   QRawFont Keszlet;
   std::vector<quint32> Indexek;
   std::vector<QPointF> Helyek;

@@ -95,7 +95,7 @@ void AblakkezeloTeszt::elfogadottKenyszerFokuszNelkul() {
   teszt::TAblakKornyezet K;
   K.Ablak.show();
   QVERIFY(QTest::qWaitForWindowActive(&K.Ablak));
-  QTRY_COMPARE(QApplication::focusWidget(), &K.Kimenet());
+  QTRY_COMPARE(QApplication::focusWidget(), &K.Nezet());
   const std::string Nagy = K.TanszekFajl("nagy.dat", 15);
   K.Megnyit(Nagy);
   QCOMPARE(K.Parbeszed.Uzenetek, QStringList{QString::fromUtf8("Laphossz-módosítás!")});
@@ -103,7 +103,7 @@ void AblakkezeloTeszt::elfogadottKenyszerFokuszNelkul() {
   QTRY_VERIFY(K.Parameter().isVisible());
   QTest::qWait(300);  // time for the manager to hand the focus out, if it would
   QCOMPARE(QApplication::activeWindow(), &K.Ablak);
-  QCOMPARE(QApplication::focusWidget(), &K.Kimenet());
+  QCOMPARE(QApplication::focusWidget(), &K.Nezet());
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
   QCOMPARE(K.Parameter().leLaphossz().text(), QStringLiteral("21"));
   K.Parbeszed.Megnyitasok.push_back(teszt::Q(Nagy));

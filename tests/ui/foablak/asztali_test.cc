@@ -24,7 +24,7 @@
 
 namespace {
 
-QString U8(const char* Szoveg) { return QString::fromUtf8(Szoveg); }
+using teszt::U8;
 
 }  // namespace
 
@@ -83,12 +83,12 @@ void AsztaliTeszt::listaGyorsbillentyuTiltottMenuben() {
   QTest::keyClick(&K->Ablak, Qt::Key_1, Qt::ControlModifier);
   QVERIFY(K->Parbeszed.Hibak.isEmpty());
   QCOMPARE(K->Panel(ablak::TPanel::Lista), QString());
-  QCOMPARE(K->Kimenet().Sorok(), std::size_t{0});
+  QCOMPARE(K->Dokumentum().Sorok(), std::size_t{0});
 
   K->Megnyit(K->TanszekFajl("a.dat", 3));
   QTest::keyClick(&K->Ablak, Qt::Key_1, Qt::ControlModifier);
   QCOMPARE(K->Panel(ablak::TPanel::Lista), U8("\"Józanésszel\" lapozott"));
-  QVERIFY(K->Kimenet().Sorok() > 0);
+  QVERIFY(K->Dokumentum().Sorok() > 0);
 }
 
 // Both data-file dialogs open where a data file was last chosen, also in the

@@ -29,7 +29,7 @@
 
 namespace {
 
-QString U8(const char* Szoveg) { return QString::fromUtf8(Szoveg); }
+using teszt::U8;
 
 // The listing the core writes for the file, as UTF-8 lines.
 std::vector<std::string> VartLista(lista::TListazo Listazo, const std::string& Ut,
@@ -95,16 +95,16 @@ void FoAblakTeszt::ablakEsElrendezes() {
   QCOMPARE(A.menuBar()->objectName(), QStringLiteral("mmFoMenu"));
   QCOMPARE(A.findChild<QStatusBar*>(QStringLiteral("sbAllapotok")), A.statusBar());
   QCOMPARE(A.statusBar()->height(), 20);
-  QCOMPARE(K->Kimenet().toolTip(), U8("Az adatfájl adott formátumú listája"));
+  QCOMPARE(K->Nezet().toolTip(), U8("Az adatfájl adott formátumú listája"));
   A.show();
   QVERIFY(QTest::qWaitForWindowExposed(&A));
   QCOMPARE(A.width(), 701);
   QCOMPARE(A.height() - A.menuBar()->height(), 347);
-  QCOMPARE(K->Kimenet().geometry(), QRect(14, 4, 674, 273));
-  QCOMPARE(A.focusWidget(), &K->Kimenet());
+  QCOMPARE(K->Nezet().geometry(), QRect(14, 4, 674, 273));
+  QCOMPARE(A.focusWidget(), &K->Nezet());
   // Anchored to all four sides: the view grows with the window.
   A.resize(A.width() + 100, A.height() + 50);
-  QTRY_COMPARE(K->Kimenet().geometry(), QRect(14, 4, 774, 323));
+  QTRY_COMPARE(K->Nezet().geometry(), QRect(14, 4, 774, 323));
 }
 
 void FoAblakTeszt::menu_data() {
@@ -302,7 +302,7 @@ void FoAblakTeszt::megnyitasLaphossz() {
   QCOMPARE(K->Ablak.ListazasEngedelyezve(), !Uzenet);
   QCOMPARE(K->Panel(ablak::TPanel::Fajl), Uzenet ? QString() : teszt::Q(Ut));
   QCOMPARE(K->Ablak.Allapot().FajlNev, Uzenet ? std::string() : Ut);
-  QCOMPARE(K->Kimenet().Sorok(), std::size_t{0});
+  QCOMPARE(K->Dokumentum().Sorok(), std::size_t{0});
 
   // Opening it again asks again only when the page length stayed too short.
   K->Parbeszed.Uzenetek.clear();
@@ -317,10 +317,10 @@ void FoAblakTeszt::kikenyszeritettLaphosszUtanUjraMegnyitas() {
   const std::string Kicsi = K->TanszekFajl("kicsi.dat", 3);
   K->Megnyit(Kicsi);
   QVERIFY(K->Valaszt("miSima"));
-  QVERIFY(K->Kimenet().Sorok() > 0);
+  QVERIFY(K->Dokumentum().Sorok() > 0);
   const std::string Nagy = K->TanszekFajl("nagy.dat", 15);
   K->Megnyit(Nagy);
-  QCOMPARE(K->Kimenet().Sorok(), std::size_t{0});
+  QCOMPARE(K->Dokumentum().Sorok(), std::size_t{0});
   QCOMPARE(K->Panel(ablak::TPanel::Lista), QString());
   K->Megnyit(Nagy);
   QVERIFY(K->Valaszt("miTanszekenkent"));
@@ -441,7 +441,8 @@ void FoAblakTeszt::hibajelentes() {
     QCOMPARE(K->Parbeszed.Hibak.size(), 1);
     K->Parbeszed.Hibak.clear();
     QVERIFY(K->Valaszt("miSima"));
-    QCOMPARE(K->Kimenet().Sorok(), std::size_t{4});  // the header and the three good records stay
+    QCOMPARE(K->Dokumentum().Sorok(),
+             std::size_t{4});  // the header and the three good records stay
   } else if (Eset.startsWith(QStringLiteral("generating onto"))) {
     K->Parbeszed.Valaszok = {true};
     K->General("/dev/full");  // something is there: the question, then the write fails
@@ -451,7 +452,7 @@ void FoAblakTeszt::hibajelentes() {
     const std::string Ures = K->Fajl("ures_szint.dat", "EKTDDUDD");
     K->Megnyit(Ures);
     QVERIFY(K->Valaszt("miOsszegfok"));
-    QCOMPARE(K->Kimenet().Sorok(), std::size_t{1});  // the header only: the group is not printed
+    QCOMPARE(K->Dokumentum().Sorok(), std::size_t{1});  // the header only: the group is not printed
   } else if (Eset.startsWith(QStringLiteral("generating"))) {
     const std::string Ut = K->Mappa / "nincs/uj.dat";
     K->General(Ut);

@@ -24,7 +24,7 @@
 
 namespace {
 
-QString U8(const char* Szoveg) { return QString::fromUtf8(Szoveg); }
+using teszt::U8;
 
 constexpr const char* KimenetiPontok[] = {"miSzovegMentes", "miNyomtatas", "miNyomtatasiKep",
                                           "miPdfMentes"};
@@ -68,7 +68,7 @@ class KimenetTeszt : public QObject {
     K->Megnyit(Adat);
     QCOMPARE(K->Ablak.Allapot().Laphossz, Laphossz);
     QVERIFY(K->Valaszt(Pont));
-    QVERIFY(K->Kimenet().Sorok() > 0);
+    QVERIFY(K->Dokumentum().Sorok() > 0);
   }
   std::string Ut(const char* Nev) const { return K->Mappa / Nev; }
 
@@ -163,7 +163,7 @@ void KimenetTeszt::engedelyezes() {
   QVERIFY(K->Valaszt("miSima"));
   QCOMPARE(K->Parbeszed.Hibak.size(), 2);  // the scan when opened, the listing
   QVERIFY(K->Parbeszed.Hibak.back().startsWith(U8("Hibás adat a(z) 6. rekordban")));
-  QVERIFY(K->Kimenet().Sorok() > 0);
+  QVERIFY(K->Dokumentum().Sorok() > 0);
   QVERIFY(Engedelyezve());
 }
 
@@ -215,7 +215,7 @@ void KimenetTeszt::pdfMentes() {
   QCOMPARE(K->Parbeszed.Hibak, QStringList());
   QCOMPARE(K->Parbeszed.FajlParbeszedek.back().Nev, QStringLiteral("sdPdf"));
   QCOMPARE(K->Parbeszed.FajlParbeszedek.back().Fajl, QStringLiteral("zova.pdf"));
-  const std::uint64_t Lapok = K->Kimenet().Sorok() / 8;
+  const std::uint64_t Lapok = K->Dokumentum().Sorok() / 8;
   QCOMPARE(K->Parbeszed.Folyamatok.size(), std::size_t{1});
   QCOMPARE(K->Parbeszed.Folyamatok[0].Osszes, Lapok);
   QCOMPARE(K->Parbeszed.Folyamatok[0].Kesz, Lapok);
@@ -246,7 +246,7 @@ void KimenetTeszt::megszakitottPdf() {
 // A target that cannot be written: the error report, and nothing lost.
 void KimenetTeszt::irhatatlanCel() {
   Listaz("miSima", 20);
-  const std::size_t Sorok = K->Kimenet().Sorok();
+  const std::size_t Sorok = K->Dokumentum().Sorok();
   K->Parbeszed.Mentesek.push_back(teszt::Q(Adat + "/lista.pdf"));
   QVERIFY(K->Valaszt("miPdfMentes"));
   K->Parbeszed.Mentesek.push_back(teszt::Q(Adat + "/lista.txt"));
@@ -257,7 +257,7 @@ void KimenetTeszt::irhatatlanCel() {
            QStringList({U8("Invalid filename.\n") + teszt::Q(Adat + "/lista.pdf"),
                         U8("Invalid filename.\n") + teszt::Q(Adat + "/lista.txt"),
                         U8("Invalid filename.\n") + teszt::Q(Adat + "/nyomtatas.pdf")}));
-  QCOMPARE(K->Kimenet().Sorok(), Sorok);
+  QCOMPARE(K->Dokumentum().Sorok(), Sorok);
   QVERIFY(Engedelyezve());
   QCOMPARE(Fajlok(K->Mappa.Ut()), QStringList({"zova.dat"}));
 }
@@ -269,7 +269,7 @@ void KimenetTeszt::nyomtatas() {
   QVERIFY(K->Valaszt("miNyomtatas"));
   QCOMPARE(K->Parbeszed.Hibak, QStringList());
   QVERIFY(std::filesystem::exists(Ut("nyomtatas.pdf")));
-  const std::uint64_t Lapok = K->Kimenet().Sorok() / 20;
+  const std::uint64_t Lapok = K->Dokumentum().Sorok() / 20;
   QCOMPARE(teszt::PdfLapok(Ut("nyomtatas.pdf")), Lapok);
   QCOMPARE(K->Parbeszed.Folyamatok.back().Kesz, Lapok);
   // A4 portrait by default; the header's words are on the first sheet.
@@ -307,7 +307,7 @@ void KimenetTeszt::elonezet() {
   QVERIFY(Elonezet != nullptr);
   QVERIFY(QTest::qWaitForWindowExposed(Elonezet));
   ablak::TLapNezet& Nezet = Elonezet->Nezet();
-  const std::uint64_t Lapok = K->Kimenet().Sorok() / 30;
+  const std::uint64_t Lapok = K->Dokumentum().Sorok() / 30;
   QCOMPARE(Nezet.Lapok(), Lapok);
   auto* Szam = Elonezet->findChild<QSpinBox*>(QStringLiteral("seLap"));
   QVERIFY(Szam != nullptr);
@@ -332,7 +332,7 @@ void KimenetTeszt::elonezet() {
                                .convertToFormat(QImage::Format_RGB32);
 
   ablak::TQtLapRajzolo Nyomtatoe(ablak::Papir(K->Ablak.Nyomtato().pageLayout()), 30);
-  const ablak::TTarLapjai Forras(K->Kimenet().Tarolo(), 30);
+  const ablak::TListaLapjai Forras(K->Dokumentum());
   nyomtatas::TLap Lap;
   Forras.Lap(k, Lap);
   QImage Rajzolt(Hely.size(), QImage::Format_RGB32);

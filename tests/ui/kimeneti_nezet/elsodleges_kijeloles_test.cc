@@ -19,6 +19,8 @@ class ElsodlegesKijelolesTeszt : public QObject {
 
   teszt::TForgatokonyv Parbeszed;
   ablak::THibakezelo Or{Parbeszed, nullptr, [] {}};
+  ablak::TListaDokumentum Lista;
+  ablak::TListaIro Iro{Lista};
   std::unique_ptr<ablak::TKimenetiNezet> Nezet;
 
   // The primary selection as another X client gets it.
@@ -40,7 +42,10 @@ class ElsodlegesKijelolesTeszt : public QObject {
              "needs an X server: run through xvfb-run with QT_QPA_PLATFORM=xcb");
   }
   void init();
-  void cleanup() { Nezet.reset(); }
+  void cleanup() {
+    Nezet.reset();
+    Lista.Torol();
+  }
 
   void eger();
   void billentyuk();
@@ -49,7 +54,7 @@ class ElsodlegesKijelolesTeszt : public QObject {
 };
 
 void ElsodlegesKijelolesTeszt::init() {
-  Nezet = std::make_unique<ablak::TKimenetiNezet>(Or);
+  Nezet = std::make_unique<ablak::TKimenetiNezet>(Lista, Or);
   Nezet->resize(674, 273);
   Nezet->show();
   QVERIFY(QTest::qWaitForWindowExposed(Nezet.get()));
@@ -57,7 +62,7 @@ void ElsodlegesKijelolesTeszt::init() {
                           "d\xF5"
                           "e",
                           "fgh"}) {
-    Nezet->Hozzafuz(Sor);
+    Iro.Hozzafuz(Sor);
   }
   QCoreApplication::sendPostedEvents();
 }
@@ -95,8 +100,8 @@ void ElsodlegesKijelolesTeszt::mindet() {
 // A selection of a listing that is gone is empty.
 void ElsodlegesKijelolesTeszt::torolve() {
   QTest::keyClick(Nezet.get(), Qt::Key_A, Qt::ControlModifier);
-  Nezet->Torol();
-  Nezet->Hozzafuz("xyz");
+  Lista.Torol();
+  Iro.Hozzafuz("xyz");
   QCOMPARE(Masik(), QString());
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using THely = ablak::TKimenetiNezet::THely;
 
-QString U8(const char* Szoveg) { return QString::fromUtf8(Szoveg); }
+using teszt::U8;
 
 // Types Szoveg key by key, accented letters too.
 void Gepel(QWidget* Hova, const QString& Szoveg) {
@@ -34,11 +34,13 @@ class KeresoSavTeszt : public QObject {
 
   std::unique_ptr<teszt::TAblakKornyezet> K;
 
-  ablak::TKimenetiNezet& Nezet() { return K->Kimenet(); }
+  ablak::TKimenetiNezet& Nezet() { return K->Nezet(); }
   ablak::TKeresoSav& Sav() { return *K->Ablak.findChild<ablak::TKeresoSav*>(); }
   QLineEdit& Mezo() { return Sav().Mezo(); }
+  // Lines written into the window's listing document, as a listing writes them.
+  ablak::TListaIro Iro() { return ablak::TListaIro(K->Ablak.Dokumentum()); }
   void Sorok(std::initializer_list<const char*> Szovegek) {
-    for (const char* Sor : Szovegek) Nezet().Hozzafuz(Sor);
+    for (const char* Sor : Szovegek) Iro().Hozzafuz(Sor);
     QCoreApplication::sendPostedEvents();
   }
   // The selection as "line:column-line:column".
@@ -174,7 +176,7 @@ void KeresoSavTeszt::ekezetek() {
 // A match far down and far right is scrolled into sight.
 void KeresoSavTeszt::lathatova() {
   for (int i = 0; i < 2000; ++i) {
-    Nezet().Hozzafuz(i == 1500 ? std::string(150, '.') + "c\xE9l" : std::string(40, '.'));
+    Iro().Hozzafuz(i == 1500 ? std::string(150, '.') + "c\xE9l" : std::string(40, '.'));
   }
   QCoreApplication::sendPostedEvents();
   QTest::keyClick(&Nezet(), Qt::Key_F, Qt::ControlModifier);
@@ -214,7 +216,7 @@ void KeresoSavTeszt::ujLista() {
   QTest::keyClick(&Nezet(), Qt::Key_F, Qt::ControlModifier);
   QTest::keyClicks(&Mezo(), QStringLiteral("x"));
   QCOMPARE(Sav().Uzenet(), U8("Nincs találat"));
-  Nezet().Torol();
+  K->Ablak.Dokumentum().Torol();
   QCOMPARE(Sav().Uzenet(), QString());
 }
 

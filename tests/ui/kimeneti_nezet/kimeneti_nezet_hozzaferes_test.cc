@@ -23,6 +23,8 @@ class HozzaferesTeszt : public QObject {
 
   teszt::TForgatokonyv Parbeszed;
   ablak::THibakezelo Or{Parbeszed, nullptr, [] {}};
+  ablak::TListaDokumentum Lista;
+  ablak::TListaIro Iro{Lista};
   std::unique_ptr<ablak::TKimenetiNezet> Nezet;
 
   QAccessibleInterface* Felulet() { return QAccessible::queryAccessibleInterface(Nezet.get()); }
@@ -30,7 +32,10 @@ class HozzaferesTeszt : public QObject {
 
  private slots:
   void init();
-  void cleanup() { Nezet.reset(); }
+  void cleanup() {
+    Nezet.reset();
+    Lista.Torol();
+  }
 
   void szerepEsNev();
   void szoveg();
@@ -44,7 +49,7 @@ class HozzaferesTeszt : public QObject {
 // "abc" / "dőe" / "" / "fgh ij": 0 a, 1 b, 2 c, 3 \n, 4 d, 5 ő, 6 e, 7 \n,
 // 8 \n, 9 f, 10 g, 11 h, 12 space, 13 i, 14 j; 15 characters.
 void HozzaferesTeszt::init() {
-  Nezet = std::make_unique<ablak::TKimenetiNezet>(Or);
+  Nezet = std::make_unique<ablak::TKimenetiNezet>(Lista, Or);
   Nezet->setObjectName(QStringLiteral("mmOutput"));
   Nezet->setToolTip(Leiras);
   Nezet->resize(674, 273);
@@ -54,7 +59,7 @@ void HozzaferesTeszt::init() {
                           "d\xF5"
                           "e",
                           "", "fgh ij"}) {
-    Nezet->Hozzafuz(Sor);
+    Iro.Hozzafuz(Sor);
   }
   QCoreApplication::sendPostedEvents();
 }
@@ -88,7 +93,7 @@ void HozzaferesTeszt::szoveg() {
   QCOMPARE(T->text(3, 4), QStringLiteral("\n"));
   QCOMPARE(T->text(13, 99), QStringLiteral("ij"));
   QCOMPARE(T->text(7, 7), QString());
-  Nezet->Torol();
+  Lista.Torol();
   QCOMPARE(T->characterCount(), 0);
   QCOMPARE(T->text(0, 5), QString());
 }
@@ -202,11 +207,11 @@ void HozzaferesTeszt::kepernyon() {
 
 // Many lines over many blocks: offsets far in stay right and cheap.
 void HozzaferesTeszt::nagyLista() {
-  Nezet->Torol();
+  Lista.Torol();
   std::size_t Osszes = 0;
   for (int i = 0; i < 200'000; ++i) {
     const std::string Sor = std::to_string(i) + std::string(static_cast<std::size_t>(i % 80), '.');
-    Nezet->Hozzafuz(Sor);
+    Iro.Hozzafuz(Sor);
     Osszes += Sor.size() + 1;
   }
   QCoreApplication::sendPostedEvents();

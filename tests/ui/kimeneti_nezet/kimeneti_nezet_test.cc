@@ -1,5 +1,5 @@
-// The output view: its line store, the Windows-1250 text it shows, its font,
-// scroll bars, keys, painting, selection and copy.
+// The output view over a listing document: the Windows-1250 text it shows,
+// its font, scroll bars, keys and caret, painting, selection and copy.
 #include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@
 
 #include "kornyezet/forgatokonyv.h"
 #include "ui/alkalmazas/cp1250.h"
-#include "ui/dokumentum/blokkos_sor_tar.h"
+#include "ui/dokumentum/lista_dokumentum.h"
 
 namespace {
 
@@ -80,20 +80,22 @@ class KimenetiNezetTeszt : public QObject {
 
   teszt::TForgatokonyv Parbeszed;
   ablak::THibakezelo Or{Parbeszed, nullptr, [] {}};
+  ablak::TListaDokumentum Dokumentum;  // what the view shows, and a listing's sink into it
+  ablak::TListaIro Iro{Dokumentum};
   std::unique_ptr<ablak::TKimenetiNezet> Nezet;
 
   void Feltolt(std::size_t Sorok, std::size_t Hossz = 77) {
-    for (std::size_t i = 0; i < Sorok; ++i) Nezet->Hozzafuz(SzamozottSor(i, Hossz));
+    for (std::size_t i = 0; i < Sorok; ++i) Iro.Hozzafuz(SzamozottSor(i, Hossz));
     QCoreApplication::sendPostedEvents();
   }
 
  private slots:
   void init();
-  void cleanup() { Nezet.reset(); }
+  void cleanup() {
+    Nezet.reset();
+    Dokumentum.Torol();
+  }
 
-  void tarBlokkhatarokon();
-  void tarMerete();
-  void tarEltolasai();
   void dekodolas_data();
   void dekodolas();
   void betutipus();
@@ -119,70 +121,10 @@ class KimenetiNezetTeszt : public QObject {
 };
 
 void KimenetiNezetTeszt::init() {
-  Nezet = std::make_unique<ablak::TKimenetiNezet>(Or);
+  Nezet = std::make_unique<ablak::TKimenetiNezet>(Dokumentum, Or);
   Nezet->resize(674, 273);
   Nezet->show();
   QVERIFY(QTest::qWaitForWindowExposed(Nezet.get()));
-}
-
-// Lines of every length around the block size, empty ones and one longer
-// than a block come back byte for byte.
-void KimenetiNezetTeszt::tarBlokkhatarokon() {
-  ablak::TBlokkosSorTar Tar;
-  std::vector<std::string> Sorok;
-  std::size_t Osszes = 0;
-  for (std::size_t i = 0; Osszes < 3 * ablak::TBlokkosSorTar::BlokkMeret; ++i) {
-    Sorok.push_back(SzamozottSor(i, (i * 7919) % 300));
-    Osszes += Sorok.back().size();
-  }
-  Sorok.push_back(std::string());
-  Sorok.push_back(std::string(ablak::TBlokkosSorTar::BlokkMeret + 5, 'x'));
-  Sorok.push_back("utolsó");
-  for (int Kor = 0; Kor < 2; ++Kor) {  // the second round after Torol
-    for (const auto& Sor : Sorok) Tar.Hozzafuz(Sor);
-    QCOMPARE(Tar.Sorok(), Sorok.size());
-    for (std::size_t i = 0; i < Sorok.size(); ++i) {
-      if (Tar.Sor(i) != Sorok[i]) QFAIL(qPrintable(QStringLiteral("line %1 differs").arg(i)));
-    }
-    QCOMPARE(Tar.Leghosszabb(), ablak::TBlokkosSorTar::BlokkMeret + 5);
-    Tar.Torol();
-    QCOMPARE(Tar.Sorok(), std::size_t{0});
-    QCOMPARE(Tar.Meret(), std::size_t{0});
-  }
-}
-
-// A listing's worth of 77-byte lines costs little more than the text.
-void KimenetiNezetTeszt::tarMerete() {
-  ablak::TBlokkosSorTar Tar;
-  for (std::size_t i = 0; i < 200'000; ++i) Tar.Hozzafuz(SzamozottSor(i, 77));
-  QCOMPARE(Tar.Meret(), std::size_t{200'000 * 77});
-  QVERIFY2(Tar.Foglalas() < Tar.Meret() * 3 / 2, qPrintable(QString::number(Tar.Foglalas())));
-}
-
-// The text as characters, every line but the last followed by a line
-// break: each line's start, the line of every offset, over blocks and empty
-// lines.
-void KimenetiNezetTeszt::tarEltolasai() {
-  ablak::TBlokkosSorTar Tar;
-  QCOMPARE(Tar.Karakterek(), std::size_t{0});
-  std::vector<std::string> Sorok;
-  for (std::size_t i = 0; Tar.Szakaszok() < 3; ++i) {
-    Sorok.push_back(SzamozottSor(i, (i * 7919) % 3 == 0 ? 0 : 80 + i % 50));
-    Tar.Hozzafuz(Sorok.back());
-  }
-  std::size_t Kezdet = 0;
-  for (std::size_t i = 0; i < Sorok.size(); ++i) {
-    if (Tar.Eltolas(i) != Kezdet)
-      QFAIL(qPrintable(QStringLiteral("line %1 starts elsewhere").arg(i)));
-    // Its first character, its line break (or the text's end): all in line i.
-    for (const std::size_t e : {Kezdet, Kezdet + Sorok[i].size()}) {
-      if (Tar.EltolasSora(e) != i)
-        QFAIL(qPrintable(QStringLiteral("offset %1 not in line %2").arg(e).arg(i)));
-    }
-    Kezdet += Sorok[i].size() + 1;
-  }
-  QCOMPARE(Tar.Karakterek(), Kezdet - 1);
-  QCOMPARE(Tar.EltolasSora(Kezdet + 10), Sorok.size() - 1);
 }
 
 void KimenetiNezetTeszt::dekodolas_data() {
@@ -220,7 +162,7 @@ void KimenetiNezetTeszt::betutipus() {
     QCOMPARE(QFontInfo(Betu).family(), QStringLiteral("Courier New"));
   }
   const QFontMetricsF Metrika(Betu);
-  Nezet->Hozzafuz("\x81");  // shown as the replacement character, or "?" where the font has none
+  Iro.Hozzafuz("\x81");  // shown as the replacement character, or "?" where the font has none
   const QString Betuk = QString::fromUtf8("iMW.| 0őűéŐŰÁ-€") + Nezet->LathatoSzoveg(0);
   for (const QChar Betu1 : Betuk)
     QCOMPARE(Metrika.horizontalAdvance(Betu1), Nezet->KarakterSzelesseg());
@@ -273,7 +215,7 @@ void KimenetiNezetTeszt::cellak() {
   for (const QChar Betu1 : Hianyzik) QVERIFY(!QRawFont::fromFont(Betu).supportsCharacter(Betu1));
   Nezet->clearFocus();  // no caret: only the glyphs are looked at
   Nezet->setFont(Betu);
-  for (int b = 0; b < 256; ++b) Nezet->Hozzafuz(std::string{' ', static_cast<char>(b), ' ', 'B'});
+  for (int b = 0; b < 256; ++b) Iro.Hozzafuz(std::string{' ', static_cast<char>(b), ' ', 'B'});
   QCoreApplication::sendPostedEvents();
   const int h = Nezet->SorMagassag();
   const qreal c = Nezet->KarakterSzelesseg();
@@ -312,7 +254,7 @@ void KimenetiNezetTeszt::potjelEsMasolas() {
   QFETCH(QFont, Betu);
   QFETCH(bool, Rogzitett);
   Nezet->setFont(Betu);
-  Nezet->Hozzafuz(
+  Iro.Hozzafuz(
       std::string("a\x81\x83\x88\x90\x98\x00\x09\x1F\x7F"
                   "b",
                   11));
@@ -338,8 +280,8 @@ void KimenetiNezetTeszt::potjelEsMasolas() {
 void KimenetiNezetTeszt::kijelolesRacson() {
   Nezet->clearFocus();  // no caret: only the cells are looked at
   Nezet->setFont(Betu13(QStringLiteral("DejaVu Sans"), false));
-  Nezet->Hozzafuz("WiWi\x81iWiW");
-  Nezet->Hozzafuz("iWiWiWiWiW");
+  Iro.Hozzafuz("WiWi\x81iWiW");
+  Iro.Hozzafuz("iWiWiWiWiW");
   QCoreApplication::sendPostedEvents();
   const int h = Nezet->SorMagassag();
   const qreal c = Nezet->KarakterSzelesseg();
@@ -384,7 +326,7 @@ void KimenetiNezetTeszt::gorgetosavok() {
   QVERIFY(!Nezet->horizontalScrollBar()->isVisible());  // 77 columns fit
   Nezet->resize(300, 273);
   QTRY_VERIFY(Nezet->horizontalScrollBar()->isVisible());
-  Nezet->Torol();
+  Dokumentum.Torol();
   QCoreApplication::sendPostedEvents();
   QTRY_VERIFY(!Nezet->verticalScrollBar()->isVisible());
   QVERIFY(!Nezet->horizontalScrollBar()->isVisible());
@@ -416,7 +358,7 @@ void KimenetiNezetTeszt::billentyuk() {
 
   // A new listing starts at its top.
   QTest::keyClick(Nezet.get(), Qt::Key_End, Qt::ControlModifier);
-  Nezet->Torol();
+  Dokumentum.Torol();
   Feltolt(1000);
   QCOMPARE(Nezet->ElsoLathatoSor(), std::size_t{0});
 }
@@ -424,7 +366,7 @@ void KimenetiNezetTeszt::billentyuk() {
 // Each line is painted in its own row, from the top; below the last line
 // the view stays blank.
 void KimenetiNezetTeszt::rajzolas() {
-  for (int i = 0; i < 3; ++i) Nezet->Hozzafuz(std::string(60, '#'));
+  for (int i = 0; i < 3; ++i) Iro.Hozzafuz(std::string(60, '#'));
   QCoreApplication::sendPostedEvents();
   const QImage Kep = Nezet->viewport()->grab().toImage();
   const int h = Nezet->SorMagassag();
@@ -446,7 +388,7 @@ void KimenetiNezetTeszt::kijelolesEsMasolas() {
                           "d\xF5"
                           "e",
                           "fgh"})
-    Nezet->Hozzafuz(Sor);
+    Iro.Hozzafuz(Sor);
   QCoreApplication::sendPostedEvents();
   QCOMPARE(Nezet->KijeloltSzoveg(), QString());
   Nezet->Kijelol({2, 2}, {0, 1});  // backwards works too
@@ -457,13 +399,13 @@ void KimenetiNezetTeszt::kijelolesEsMasolas() {
   QCOMPARE(Nezet->KijeloltSzoveg(), QString::fromUtf8("abc\ndőe\nfgh"));
   Nezet->Kijelol({1, 1}, {1, 2});
   QCOMPARE(Nezet->KijeloltSzoveg(), QString::fromUtf8("ő"));
-  Nezet->Torol();
+  Dokumentum.Torol();
   QCOMPARE(Nezet->KijeloltSzoveg(), QString());
 }
 
 // Press at the first cell, drag past the end of the second line.
 void KimenetiNezetTeszt::egerrelKijeloles() {
-  for (const char* Sor : {"abc", "def", "ghi"}) Nezet->Hozzafuz(Sor);
+  for (const char* Sor : {"abc", "def", "ghi"}) Iro.Hozzafuz(Sor);
   QCoreApplication::sendPostedEvents();
   QWidget* Felulet = Nezet->viewport();
   const int h = Nezet->SorMagassag();
@@ -516,7 +458,7 @@ void KimenetiNezetTeszt::billentyukkelKijeloles() {
   for (const char* Sor1 : {"abc d\xF5"
                            "f",
                            "ghij", "", "klm"}) {
-    Nezet->Hozzafuz(Sor1);
+    Iro.Hozzafuz(Sor1);
   }
   QCoreApplication::sendPostedEvents();
   const THely Hely{static_cast<std::size_t>(Sor), static_cast<std::size_t>(Oszlop)};
@@ -611,8 +553,8 @@ void KimenetiNezetTeszt::kijelolesUtanNavigalas() {
 // cursor, and shows at once after each move.
 void KimenetiNezetTeszt::lathatoKurzor() {
   QApplication::setCursorFlashTime(200);
-  Nezet->Hozzafuz(std::string(20, ' '));
-  Nezet->Hozzafuz(std::string(20, ' '));
+  Iro.Hozzafuz(std::string(20, ' '));
+  Iro.Hozzafuz(std::string(20, ' '));
   QCoreApplication::sendPostedEvents();
   Nezet->activateWindow();
   Nezet->setFocus();
@@ -652,7 +594,7 @@ void KimenetiNezetTeszt::duplaKattintas_data() {
 void KimenetiNezetTeszt::duplaKattintas() {
   QFETCH(int, Oszlop);
   QFETCH(QString, Szo);
-  Nezet->Hozzafuz(
+  Iro.Hozzafuz(
       "| Kov\xE1"
       "cs  1234 |");
   QCoreApplication::sendPostedEvents();
@@ -685,7 +627,7 @@ void KimenetiNezetTeszt::helyiMenu() {
   QVERIFY(Masolas->isEnabled());
   Masolas->trigger();
   QCOMPARE(QApplication::clipboard()->text(), Nezet->KijeloltSzoveg());
-  Nezet->Torol();
+  Dokumentum.Torol();
   QVERIFY(!Masolas->isEnabled());
   Mind->trigger();
   QVERIFY(!Masolas->isEnabled());  // nothing to select in an empty view
@@ -715,7 +657,7 @@ void KimenetiNezetTeszt::sugo() {
   QCOMPARE(Sugo(Nezet->viewport()), QString());
   QCOMPARE(Sugo(Nezet->verticalScrollBar()), QString());
   QCOMPARE(Nezet->toolTip(), Leiras);
-  Nezet->Torol();
+  Dokumentum.Torol();
   QCOMPARE(Sugo(Nezet->viewport()), Leiras);
 }
 

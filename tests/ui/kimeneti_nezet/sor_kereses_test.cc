@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/dokumentum/blokkos_sor_tar.h"
+#include "ui/dokumentum/lista_dokumentum.h"
 #include "ui/kimeneti_nezet/bajt_osztaly.h"
 #include "ui/kimeneti_nezet/betu_hajtogatas.h"
 
@@ -30,11 +30,25 @@ const std::vector<std::string> Kis = {
     "d",  // 6  Őrs ör Łód
 };
 
-void Feltolt(ablak::TBlokkosSorTar& Tar, const std::vector<std::string>& Sorok) {
-  for (const std::string& Sor : Sorok) Tar.Hozzafuz(Sor);
+void Feltolt(ablak::TListaDokumentum& Lista, const std::vector<std::string>& Sorok) {
+  ablak::TListaIro Iro(Lista);
+  Iro.Torol();
+  for (const std::string& Sor : Sorok) Iro.Hozzafuz(Sor);
 }
 
-std::optional<ablak::TTalalat> Keres(const ablak::TBlokkosSorTar& Tar, const QString& Minta,
+// The first line of each run, as the document hands its runs out.
+std::vector<std::size_t> FutamKezdetek(const ablak::TListaDokumentum& Lista) {
+  std::vector<std::size_t> Kezdetek;
+  ablak::TListaDokumentum::TFutamPuffer Puffer;
+  for (std::size_t i = 0; i < Lista.Sorok();) {
+    const ablak::TListaDokumentum::TFutam Futam = Lista.Futam(i, Puffer);
+    Kezdetek.push_back(Futam.Elso);
+    i = Futam.Elso + Futam.Db;
+  }
+  return Kezdetek;
+}
+
+std::optional<ablak::TTalalat> Keres(const ablak::TListaDokumentum& Tar, const QString& Minta,
                                      bool EkezetNelkul, THely Honnan, TIrany Irany) {
   const std::optional<std::string> Bajtok = ablak::KeresesiMinta(Minta);
   if (!Bajtok) return std::nullopt;
@@ -199,7 +213,7 @@ void SorKeresesTeszt::kereses() {
   QFETCH(int, Sor);
   QFETCH(int, Oszlop);
   QFETCH(bool, Korbeert);
-  ablak::TBlokkosSorTar Tar;
+  ablak::TListaDokumentum Tar;
   Feltolt(Tar, Kis);
   const THely Honnan{static_cast<std::size_t>(HonnanSor), static_cast<std::size_t>(HonnanOszlop)};
   const auto Talalat =
@@ -292,27 +306,32 @@ void SorKeresesTeszt::bajtOsztaly() {
   }
 }
 
-// A store of several blocks: matches in a block's first and last lines are
-// found from either side, and the bytes that meet where one block ends and
+// A listing of several runs: matches in a run's first and last lines are
+// found from either side, and the bytes that meet where one run ends and
 // the next begins are no match.
 void SorKeresesTeszt::blokkhatarokon() {
-  ablak::TBlokkosSorTar Tar;
+  ablak::TListaDokumentum Tar;
   std::vector<std::string> Sorok;
   const std::string Kitolto(77, '.');
-  while (Tar.Szakaszok() < 3) {
-    Sorok.push_back(Kitolto);
-    Tar.Hozzafuz(Kitolto);
+  std::vector<std::size_t> Kezdetek;
+  {
+    ablak::TListaIro Iro(Tar);
+    while ((Kezdetek = FutamKezdetek(Tar)).size() < 3) {
+      for (int i = 0; i < 1000; ++i) {
+        Sorok.push_back(Kitolto);
+        Iro.Hozzafuz(Kitolto);
+      }
+    }
   }
-  // Sorok.back() opened the third block.
-  const std::size_t Masodik = Tar.Szakasz(1).Elso;
-  const std::size_t Harmadik = Tar.Szakasz(2).Elso;
-  ablak::TBlokkosSorTar Jelolt;
+  const std::size_t Masodik = Kezdetek[1];
+  const std::size_t Harmadik = Kezdetek[2];
+  ablak::TListaDokumentum Jelolt;
   Sorok[Masodik] = "elso" + Kitolto.substr(4);
   Sorok[Harmadik - 1] = Kitolto.substr(4) + "utol";
   Sorok[Harmadik] = "sojel" + Kitolto.substr(5);
   Feltolt(Jelolt, Sorok);
-  QCOMPARE(Jelolt.Szakasz(1).Elso, Masodik);
-  QCOMPARE(Jelolt.Szakasz(2).Elso, Harmadik);
+  QCOMPARE(FutamKezdetek(Jelolt)[1], Masodik);
+  QCOMPARE(FutamKezdetek(Jelolt)[2], Harmadik);
 
   const auto Hol = [&](const char* Minta, THely Honnan, TIrany Irany) {
     const auto T = Keres(Jelolt, QString::fromLatin1(Minta), false, Honnan, Irany);
@@ -349,7 +368,7 @@ void SorKeresesTeszt::veletlenSorokon() {
   for (int Kor = 0; Kor < 40; ++Kor) {
     std::vector<std::string> Sorok;
     for (int i = 0; i < 60; ++i) Sorok.push_back(Szo(40));
-    ablak::TBlokkosSorTar Tar;
+    ablak::TListaDokumentum Tar;
     Feltolt(Tar, Sorok);
     for (int k = 0; k < 50; ++k) {
       std::string Minta = Szo(4);

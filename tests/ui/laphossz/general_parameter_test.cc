@@ -12,7 +12,7 @@
 
 namespace {
 
-QString U8(const char* Szoveg) { return QString::fromUtf8(Szoveg); }
+using teszt::U8;
 
 }  // namespace
 
@@ -118,7 +118,7 @@ void GeneralParameterTeszt::mezoElhagyasa() {
 
   Elhagy(Szoveg);
   QCOMPARE(K->Ablak.Allapot().FajlNev, std::string());
-  QCOMPARE(K->Kimenet().Sorok(), std::size_t{0});
+  QCOMPARE(K->Dokumentum().Sorok(), std::size_t{0});
   QVERIFY(!K->Ablak.ListazasEngedelyezve());
   QCOMPARE(K->Panel(ablak::TPanel::Lista), QString());
   QCOMPARE(K->Panel(ablak::TPanel::Fajl), QString());
