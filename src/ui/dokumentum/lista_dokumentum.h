@@ -5,11 +5,13 @@
 // printing, the preview and the savers read it.
 //
 // Readers ask for the count, for line i (its Windows-1250 bytes) or for a run
-// of lines as one piece of bytes, and keep nothing of the storage: what they
-// are given is valid until the document changes. A run is handed out with a
-// buffer of the reader's own, so that a document which makes its lines on
-// demand (from the data file and an index of the lines) can format the run
-// into it; this one hands out its own blocks and leaves the buffer alone.
+// of lines as one piece of bytes, and keep nothing of the storage. A line is
+// read and used before the next is asked for: what Sor gives stays valid
+// until the next call of Sor or a change of the document, so that a document
+// which makes its lines on demand (from the data file and an index of the
+// lines) need keep only the last one. A run is handed out with a buffer of
+// the reader's own for such a document to format the run into; this one
+// hands out its own blocks and leaves the buffer alone.
 //
 // It tells when it was cleared, when it got its first line, and when lines
 // arrived since it last told (at most once a turn of the event loop: a
@@ -74,6 +76,7 @@ class TListaDokumentum : public QObject {
 
   bool Ures() const { return Tar.Sorok() == 0; }
   std::size_t Sorok() const { return Tar.Sorok(); }
+  // Valid until the next Sor or a change (above).
   std::string_view Sor(std::size_t i) const { return Tar.Sor(i); }
   // The length in bytes of the longest line.
   std::size_t Leghosszabb() const { return Tar.Leghosszabb(); }
