@@ -139,6 +139,8 @@ void TQtParbeszed::Informacio(QWidget* Szulo, const QString& Szoveg) {
 THibaValasz TQtParbeszed::HibaJelentes(QWidget* Szulo, const QString& Szoveg) {
   TEgerMutato Nyil(Qt::ArrowCursor);
   QMessageBox Doboz(QMessageBox::Critical, UzenetCim(), Szoveg, QMessageBox::NoButton, Szulo);
+  // The text names a file: a name such as "<b>x.dat" is shown as it is.
+  Doboz.setTextFormat(Qt::PlainText);
   Doboz.setInformativeText(QString::fromUtf8(
       "A parancs a hibánál véget ért. Folytatja a munkát, vagy kilép a programból?"));
   QPushButton* Folytat = Doboz.addButton(QString::fromUtf8("&Folytatás"), QMessageBox::AcceptRole);

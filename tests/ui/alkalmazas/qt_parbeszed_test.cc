@@ -151,8 +151,17 @@ void QtParbeszedTeszt::kerdes() {
                                 QString::fromUtf8("&Igen"), QString::fromUtf8("&Nem")}));
 }
 
-// The program ends only on "&Kilépés"; Enter and closing the box go on.
+// The program ends only on "&Kilépés"; Enter and closing the box go on. The
+// text, which names a file, is plain text whatever the name holds.
 void QtParbeszedTeszt::hibaJelentes() {
+  QString Latott;
+  DobozzalTeendo([&Latott](QMessageBox& Doboz) {
+    if (Doboz.textFormat() == Qt::PlainText) Latott = Doboz.text();
+    Doboz.reject();
+  });
+  Parbeszed.HibaJelentes(nullptr, QStringLiteral("File not found.\n/tmp/<b>x</b>.dat"));
+  QCOMPARE(Latott, QStringLiteral("File not found.\n/tmp/<b>x</b>.dat"));
+
   Billentyu(Qt::Key_Return);
   QCOMPARE(Parbeszed.HibaJelentes(nullptr, QStringLiteral("File not found.")),
            ablak::THibaValasz::Folytatas);
