@@ -26,6 +26,8 @@ CSOMAGOK=(
   fonts-noto-mono                    # Noto Sans Mono: its U+FFFD is two cells wide; the view's tests need it
   fonts-droid-fallback               # lacks most of Windows-1250: the view's tests draw it from fallback fonts
   xvfb xauth                         # xvfb-run: the program on a machine without a display
+  openbox x11-utils                  # a window manager (and xprop to see it start) for the window
+                                     # tests that need frames, placement and focus as on a desktop
   poppler-utils                      # pdfinfo, pdftotext, pdftoppm: the PDF tests read the PDFs back;
                                      # scripts/kepek.sh draws the README's page
   desktop-file-utils appstream man-db  # the package test validates the desktop entry, metainfo, manual
