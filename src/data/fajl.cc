@@ -37,28 +37,8 @@ void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
     Iras.emplace(Utvonal);
     return;
   }
-  TUtvonalCel Cel = UtvonalFeloldas(Utvonal);
-  TLeiro Uj;
-  if (Cel.Sajat.Nyitva()) {
-    // A descriptor we hold (standard input as /dev/stdin): read as it is
-    // open, whatever the file's permissions say to a new open.
-    const int Jelzok = ::fcntl(Cel.Sajat.Get(), F_GETFL);
-    if (Jelzok < 0) RendszerHiba(errno);
-    if ((Jelzok & O_ACCMODE) == O_WRONLY || (Jelzok & O_PATH) != 0) RendszerHiba(EBADF);
-    Uj = std::move(Cel.Sajat);
-  } else {
-    if (!Cel.Letezik) throw TFajlHiba(FajlNemTalalhato, Utvonal);
-    // Never wait in open: a named pipe without a writer would hold the
-    // command forever.
-    Uj = TLeiro(
-        ::openat(Cel.Mappa.Get(), Cel.Nev.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
-    if (!Uj.Nyitva()) RendszerHiba(errno);
-  }
   struct stat Adatok {};
-  if (::fstat(Uj.Get(), &Adatok) != 0) RendszerHiba(errno);
-  // Only a regular file is a data file: a folder, a pipe or a device is refused.
-  if (!S_ISREG(Adatok.st_mode)) RendszerHiba(EACCES);
-  Leiro = std::move(Uj);
+  Leiro = OlvasasraNyitas(Utvonal, Adatok);
   RekordokSzama = static_cast<std::uint64_t>(Adatok.st_size) / ElemMeret;
   // A small file gets a small buffer: one record more than it holds.
   const std::size_t Kell = static_cast<std::size_t>(
@@ -145,6 +125,33 @@ void TFile::Ir(const TElem& Elem) {
   ElemKodol(Elem, Bajtok);
   Iras->Ir(Bajtok, ElemMeret);
   ++Pozicio;
+}
+
+TLeiro OlvasasraNyitas(const std::string& Utvonal, struct stat& Adatok) {
+  const auto Hiba = [&Utvonal](int Hibakod) {
+    throw TFajlHiba(RendszerHibaSzoveg(Hibakod, Utvonal), Utvonal);
+  };
+  TUtvonalCel Cel = UtvonalFeloldas(Utvonal);
+  TLeiro Uj;
+  if (Cel.Sajat.Nyitva()) {
+    // A descriptor we hold (standard input as /dev/stdin): read as it is
+    // open, whatever the file's permissions say to a new open.
+    const int Jelzok = ::fcntl(Cel.Sajat.Get(), F_GETFL);
+    if (Jelzok < 0) Hiba(errno);
+    if ((Jelzok & O_ACCMODE) == O_WRONLY || (Jelzok & O_PATH) != 0) Hiba(EBADF);
+    Uj = std::move(Cel.Sajat);
+  } else {
+    if (!Cel.Letezik) throw TFajlHiba(FajlNemTalalhato, Utvonal);
+    // Never wait in open: a named pipe without a writer would hold the
+    // command forever.
+    Uj = TLeiro(
+        ::openat(Cel.Mappa.Get(), Cel.Nev.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    if (!Uj.Nyitva()) Hiba(errno);
+  }
+  if (::fstat(Uj.Get(), &Adatok) != 0) Hiba(errno);
+  // Only a regular file is a data file: a folder, a pipe or a device is refused.
+  if (!S_ISREG(Adatok.st_mode)) Hiba(EACCES);
+  return Uj;
 }
 
 bool Letezik(const std::string& Utvonal) {

@@ -9,6 +9,8 @@
 // (a failure, a kill) leaves the target exactly as it was.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -78,6 +80,11 @@ class TFile {
   std::size_t PufferEleje = 0;
   std::size_t PufferVege = 0;
 };
+
+// A data file opened for reading as TFile opens it (through the path walk,
+// a held descriptor as it is, a regular file only), with its fstat in
+// Adatok; a failure throws TFajlHiba naming Utvonal.
+TLeiro OlvasasraNyitas(const std::string& Utvonal, struct stat& Adatok);
 
 // Whether anything (a file of any permissions, a folder, a device, a link)
 // is at Utvonal; never fails, never waits, opens nothing.

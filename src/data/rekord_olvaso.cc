@@ -1,24 +1,18 @@
 #include "data/rekord_olvaso.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
-#include "data/fajl_hiba.h"
+#include "data/fajl.h"
 
 namespace adat {
 
-TRekordOlvaso::TRekordOlvaso(const std::string& Ut) : Utvonal(Ut) {
-  Leiro = TLeiro(::open(Utvonal.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!Leiro.Nyitva()) throw TFajlHiba(RendszerHibaSzoveg(errno, Utvonal), Utvonal);
+TRekordOlvaso::TRekordOlvaso(const std::string& Utvonal) {
   struct stat Adatok {};
-  if (::fstat(Leiro.Get(), &Adatok) != 0) {
-    throw TFajlHiba(RendszerHibaSzoveg(errno, Utvonal), Utvonal);
-  }
-  if (!S_ISREG(Adatok.st_mode)) throw TFajlHiba(RendszerHibaSzoveg(EACCES, Utvonal), Utvonal);
+  Leiro = OlvasasraNyitas(Utvonal, Adatok);
 }
 
 TElem TRekordOlvaso::Rekord(std::uint64_t Index) {

@@ -39,7 +39,6 @@ class TRekordOlvaso {
   const TBlokk& Blokk(std::uint64_t Elso);
 
   TLeiro Leiro;
-  std::string Utvonal;
   std::array<TBlokk, BlokkDb> Blokkok;
   std::uint64_t Ora = 0;
 };

@@ -257,10 +257,9 @@ void KimenetTeszt::irhatatlanCel() {
   K->Parbeszed.Nyomtatasok.push_back(teszt::Q(Adat + "/nyomtatas.pdf"));
   QVERIFY(K->Valaszt("miNyomtatas"));
   const QString NincsMappa = U8("Invalid filename (Not a directory).\n");  // under a file
-  QCOMPARE(K->Parbeszed.Hibak,
-           QStringList({NincsMappa + teszt::Q(Adat + "/lista.pdf"),
-                        NincsMappa + teszt::Q(Adat + "/lista.txt"),
-                        NincsMappa + teszt::Q(Adat + "/nyomtatas.pdf")}));
+  QCOMPARE(K->Parbeszed.Hibak, QStringList({NincsMappa + teszt::Q(Adat + "/lista.pdf"),
+                                            NincsMappa + teszt::Q(Adat + "/lista.txt"),
+                                            NincsMappa + teszt::Q(Adat + "/nyomtatas.pdf")}));
   QCOMPARE(K->Dokumentum().Sorok(), Sorok);
   QVERIFY(Engedelyezve());
   QCOMPARE(Fajlok(K->Mappa.Ut()), QStringList({"zova.dat"}));
