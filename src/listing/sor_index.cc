@@ -7,20 +7,46 @@
 
 namespace lista {
 
-std::uint64_t TSorIndex::TFutam::SorDb() const {
+const char* TSorIndex::TLeallitva::what() const noexcept {
+  return "A list\xE1z\xE1s le\xE1llt";  // listázás leállt
+}
+
+bool TSorIndex::TFutam::Tobbsoros() const {
   switch (Fajta()) {
     case TFajta::Fejlec:
     case TFajta::Kitoltes:
     case TFajta::Rekord:
     case TFajta::Nulla:
-      return static_cast<std::uint64_t>(Ertek);
+      return true;
     case TFajta::Lapszam:
     case TFajta::Szammal:
     case TFajta::Szoveg:
       break;
   }
-  return 1;
+  return false;
 }
+
+std::uint64_t TSorIndex::TFutam::SorDb() const {
+  return Tobbsoros() ? static_cast<std::uint64_t>(Ertek) & 0xFFFF'FFFFu : 1;
+}
+
+std::uint64_t TSorIndex::TFutam::Bajtok() const {
+  switch (Fajta()) {
+    case TFajta::Szammal:
+      return Adat() & ((std::uint64_t{1} << SzamosHosszBitek) - 1);
+    case TFajta::Lapszam:
+    case TFajta::Szoveg:
+      return static_cast<std::uint64_t>(Ertek);
+    case TFajta::Fejlec:
+    case TFajta::Kitoltes:
+    case TFajta::Rekord:
+    case TFajta::Nulla:
+      break;
+  }
+  return static_cast<std::uint64_t>(Ertek) >> 32;
+}
+
+std::uint64_t TSorIndex::TFutam::SzamosRekord() const { return Adat() >> SzamosHosszBitek; }
 
 TSorIndex::TSorIndex() { Darabok.reserve(MaxDarab); }
 
@@ -30,75 +56,106 @@ TSorIndex::TFutam TSorIndex::UjFutam(TFajta Fajta, std::uint64_t Adat, std::int6
   return {(std::min(Adat, NincsAdat) << 3) | static_cast<std::uint64_t>(Fajta), Ertek};
 }
 
+// One line of a kind that runs of many lines are made of.
+TSorIndex::TFutam TSorIndex::SokFutam(TFajta Fajta, std::uint64_t Adat, std::uint64_t Bajtok) {
+  return UjFutam(Fajta, Adat, static_cast<std::int64_t>(1 | (Bajtok << 32)));
+}
+
 void TSorIndex::Torol() {
+  if (LeallitasKert()) throw TLeallitva();
   Darabok.clear();
-  IrtFutam = IrtSor = 0;
+  IrtFutam = IrtSor = IrtKarakter = IrtRekord = 0;
   Nyitott.reset();
-  NyitottLeghosszabb = 0;
-  KozzetettFutam.store(0, std::memory_order_release);
-  KozzetettSor.store(0, std::memory_order_release);
-  LeghosszabbSor.store(0, std::memory_order_release);
+  IrtLeghosszabb = 0;
+  {
+    const std::lock_guard Zar(AllasZar);
+    Kozzetett = {};
+    KozzetettFutam = 0;
+  }
   const std::lock_guard Zar(SzovegZar);
   Szovegek.clear();
 }
 
 void TSorIndex::Hozzafuz(std::string_view Sor) {
+  if (LeallitasKert()) throw TLeallitva();
+  IrtLeghosszabb = std::max(IrtLeghosszabb, Sor.size());
+  Szovegkent(Sor);
+}
+
+void TSorIndex::Szovegkent(std::string_view Sor) {
   std::uint64_t Index = 0;
   {
     const std::lock_guard Zar(SzovegZar);
     Index = Szovegek.size();
     Szovegek.emplace_back(Sor);
   }
-  Uj(UjFutam(TFajta::Szoveg, Index, 1));
-  NyitottLeghosszabb = std::max(NyitottLeghosszabb, Sor.size());
+  Uj(UjFutam(TFajta::Szoveg, Index, static_cast<std::int64_t>(Sor.size())), 0);
 }
 
+// A line the index cannot make again exactly as told (a length, a record or
+// a page number beyond what a run holds) is kept as its text: the page
+// composer never writes one.
 void TSorIndex::EredettelHozzafuz(const TSorEredet& Eredet, std::string_view Sor) {
-  NyitottLeghosszabb = std::max(NyitottLeghosszabb, Sor.size());
+  if (LeallitasKert()) throw TLeallitva();
+  IrtLeghosszabb = std::max(IrtLeghosszabb, Sor.size());
+  const std::uint64_t Hossz = Sor.size();
+  constexpr std::uint64_t MaxHossz = (std::uint64_t{1} << 32) / MaxFutamSor;
   switch (Eredet.Fajta) {
     case TSorEredet::TFajta::Fejlec:
-      Uj(UjFutam(TFajta::Fejlec, 0, 1));
-      return;
+      if (Hossz >= MaxHossz) break;
+      return Uj(SokFutam(TFajta::Fejlec, 0, Hossz), 0);
     case TSorEredet::TFajta::Kitoltes:
-      Uj(UjFutam(TFajta::Kitoltes, 0, 1));
-      return;
+      if (Hossz >= MaxHossz) break;
+      return Uj(SokFutam(TFajta::Kitoltes, 0, Hossz), 0);
     case TSorEredet::TFajta::Lapszam:
-      Uj(UjFutam(TFajta::Lapszam, static_cast<std::uint64_t>(Eredet.Szam), 1));
+      if (Eredet.Szam < 0 || static_cast<std::uint64_t>(Eredet.Szam) >= NincsAdat) break;
+      Uj(UjFutam(TFajta::Lapszam, static_cast<std::uint64_t>(Eredet.Szam),
+                 static_cast<std::int64_t>(Hossz)),
+         0);
       // A page is complete: the readers may see it.
-      Kozzetesz();
-      return;
+      return Kozzetesz();
     case TSorEredet::TFajta::Rekord:
-      Uj(UjFutam(TFajta::Rekord, Eredet.Rekord, 1));
-      return;
-    case TSorEredet::TFajta::RekordSzammal:
-      if (Eredet.Szam == 0 && Eredet.Rekord != NincsRekord) {
-        Uj(UjFutam(TFajta::Nulla, Eredet.Rekord, 1));
-      } else {
-        Uj(UjFutam(TFajta::Szammal, Eredet.Rekord, Eredet.Szam));
+      if (Hossz >= MaxHossz || Eredet.Rekord >= NincsAdat) break;
+      return Uj(SokFutam(TFajta::Rekord, Eredet.Rekord, Hossz), Eredet.Rekord + 1);
+    case TSorEredet::TFajta::RekordSzammal: {
+      if (Eredet.Szam == 0 && Eredet.Rekord < NincsAdat && Hossz < MaxHossz) {
+        return Uj(SokFutam(TFajta::Nulla, Eredet.Rekord, Hossz), Eredet.Rekord + 1);
       }
-      return;
+      const bool Ures = Eredet.Rekord == NincsRekord;
+      if (Hossz >> SzamosHosszBitek != 0 || (!Ures && Eredet.Rekord >= NincsSzamosRekord)) break;
+      const std::uint64_t Rekord = Ures ? NincsSzamosRekord : Eredet.Rekord;
+      return Uj(UjFutam(TFajta::Szammal, Rekord << SzamosHosszBitek | Hossz, Eredet.Szam),
+                Ures ? 0 : Eredet.Rekord + 1);
+    }
   }
+  Szovegkent(Sor);
 }
 
-// A one-line run Futam extends the open run where it continues it.
-void TSorIndex::Uj(const TFutam& Futam) {
-  if (Nyitott && Nyitott->Fajta() == Futam.Fajta()) {
+// A one-line run Futam extends the open run where it continues it: lines
+// of the same length for the header and the fill, the next records for the
+// records.
+void TSorIndex::Uj(const TFutam& Futam, std::uint64_t Rekordig) {
+  IrtRekord = std::max(IrtRekord, Rekordig);
+  if (Nyitott && Nyitott->Fajta() == Futam.Fajta() && Futam.Tobbsoros() &&
+      Nyitott->SorDb() + 1 < MaxFutamSor) {
+    bool Folytatja = false;
     switch (Futam.Fajta()) {
       case TFajta::Fejlec:
       case TFajta::Kitoltes:
-        ++Nyitott->Ertek;
-        return;
+        Folytatja = Nyitott->Bajtok() == Nyitott->SorDb() * Futam.Bajtok();
+        break;
       case TFajta::Rekord:
       case TFajta::Nulla:
-        if (Nyitott->Adat() + static_cast<std::uint64_t>(Nyitott->Ertek) == Futam.Adat()) {
-          ++Nyitott->Ertek;
-          return;
-        }
+        Folytatja = Nyitott->Adat() + Nyitott->SorDb() == Futam.Adat();
         break;
       case TFajta::Lapszam:
       case TFajta::Szammal:
       case TFajta::Szoveg:
         break;
+    }
+    if (Folytatja) {
+      Nyitott->Ertek += Futam.Ertek;  // a line more, and its bytes
+      return;
     }
   }
   Lezar();
@@ -115,48 +172,62 @@ void TSorIndex::Lezar() {
     Darabok.push_back(std::make_unique_for_overwrite<TDarab>());
   }
   TDarab& Cel = *Darabok[Darab];
-  if (Helye % Lepes == 0) Cel.Kezdetek[Helye / Lepes] = IrtSor;
+  if (Helye % Lepes == 0) Cel.Pontok[Helye / Lepes] = {IrtSor, IrtKarakter};
   Cel.Futamok[Helye] = *Nyitott;
   ++IrtFutam;
   IrtSor += Nyitott->SorDb();
+  IrtKarakter += Nyitott->Karakterek();
   Nyitott.reset();
 }
 
 void TSorIndex::Kozzetesz() {
   Lezar();
-  if (NyitottLeghosszabb > LeghosszabbSor.load(std::memory_order_relaxed)) {
-    LeghosszabbSor.store(NyitottLeghosszabb, std::memory_order_release);
-  }
-  KozzetettFutam.store(IrtFutam, std::memory_order_release);
-  KozzetettSor.store(IrtSor, std::memory_order_release);
+  const std::lock_guard Zar(AllasZar);
+  Kozzetett = {IrtSor, IrtKarakter, IrtRekord, IrtLeghosszabb};
+  KozzetettFutam = IrtFutam;
+}
+
+TSorIndex::TAllas TSorIndex::Allas() const {
+  const std::lock_guard Zar(AllasZar);
+  return Kozzetett;
 }
 
 const TSorIndex::TFutam& TSorIndex::FutamAt(std::uint64_t Index) const {
   return Darabok[Index / FutamDarabonkent]->Futamok[Index % FutamDarabonkent];
 }
 
+const TSorIndex::TPont& TSorIndex::PontAt(std::uint64_t k) const {
+  const std::uint64_t Futam = k * Lepes;
+  return Darabok[Futam / FutamDarabonkent]->Pontok[(Futam % FutamDarabonkent) / Lepes];
+}
+
+TSorIndex::THely TSorIndex::Elejere(std::uint64_t Pont) const {
+  const TPont& P = PontAt(Pont);
+  return {Pont * Lepes, 0, P.Sor, P.Karakter};
+}
+
+// The last point at or before the line, then run by run.
 TSorIndex::THely TSorIndex::Keres(std::uint64_t Sor) const {
-  // Published runs only: the count is read before the lines they hold.
-  const std::uint64_t Futamok = KozzetettFutam.load(std::memory_order_acquire);
-  const std::uint64_t Pontok = (Futamok + Lepes - 1) / Lepes;  // every Lepes-th run's start
-  const auto Pont = [this](std::uint64_t k) {
-    const std::uint64_t Futam = k * Lepes;
-    return Darabok[Futam / FutamDarabonkent]->Kezdetek[(Futam % FutamDarabonkent) / Lepes];
-  };
-  // The last point at or before Sor.
+  std::uint64_t Futamok = 0;
+  {
+    const std::lock_guard Zar(AllasZar);
+    Futamok = KozzetettFutam;
+  }
+  if (Futamok == 0) return {};
   std::uint64_t Also = 0;
-  std::uint64_t Felso = Pontok;
+  std::uint64_t Felso = (Futamok + Lepes - 1) / Lepes;
   while (Felso - Also > 1) {
     const std::uint64_t Kozep = Also + (Felso - Also) / 2;
-    if (Pont(Kozep) <= Sor) {
+    if (PontAt(Kozep).Sor <= Sor) {
       Also = Kozep;
     } else {
       Felso = Kozep;
     }
   }
-  THely Hely{Also * Lepes, 0, Pontok == 0 ? 0 : Pont(Also)};
+  THely Hely = Elejere(Also);
   while (Hely.Futam + 1 < Futamok && Hely.Kezdet + FutamAt(Hely.Futam).SorDb() <= Sor) {
     Hely.Kezdet += FutamAt(Hely.Futam).SorDb();
+    Hely.Karakter += FutamAt(Hely.Futam).Karakterek();
     ++Hely.Futam;
   }
   Hely.Eltolas = Sor - Hely.Kezdet;
@@ -164,8 +235,10 @@ TSorIndex::THely TSorIndex::Keres(std::uint64_t Sor) const {
 }
 
 void TSorIndex::Lep(THely& Hely) const {
-  if (++Hely.Eltolas < FutamAt(Hely.Futam).SorDb()) return;
-  Hely.Kezdet += FutamAt(Hely.Futam).SorDb();
+  const TFutam& Futam = FutamAt(Hely.Futam);
+  if (++Hely.Eltolas < Futam.SorDb()) return;
+  Hely.Kezdet += Futam.SorDb();
+  Hely.Karakter += Futam.Karakterek();
   Hely.Eltolas = 0;
   ++Hely.Futam;
 }
@@ -177,10 +250,6 @@ void TSorIndex::Sor(std::uint64_t Sor, adat::TRekordOlvaso& Olvaso, std::string&
 void TSorIndex::Kiir(const THely& Hely, adat::TRekordOlvaso& Olvaso, std::string& Ki) const {
   const TFutam& Futam = FutamAt(Hely.Futam);
   char Szoveg[SorKapacitas];
-  const auto Elem = [&](std::int64_t Fizu, std::uint64_t Rekord) {
-    const adat::TElem Rekordja = Rekord == NincsAdat ? adat::UresElem : Olvaso.Rekord(Rekord);
-    Ki.append(Szoveg, ElemSorIr(Rekordja, Fizu, Szoveg));
-  };
   switch (Futam.Fajta()) {
     case TFajta::Fejlec:
       Ki += FejlecSor();
@@ -197,11 +266,15 @@ void TSorIndex::Kiir(const THely& Hely, adat::TRekordOlvaso& Olvaso, std::string
       return;
     }
     case TFajta::Nulla:
-      Elem(0, Futam.Adat() + Hely.Eltolas);
+      Ki.append(Szoveg, ElemSorIr(Olvaso.Rekord(Futam.Adat() + Hely.Eltolas), 0, Szoveg));
       return;
-    case TFajta::Szammal:
-      Elem(Futam.Ertek, Futam.Adat());
+    case TFajta::Szammal: {
+      const std::uint64_t Rekord = Futam.SzamosRekord();
+      const adat::TElem Rekordja =
+          Rekord == NincsSzamosRekord ? adat::UresElem : Olvaso.Rekord(Rekord);
+      Ki.append(Szoveg, ElemSorIr(Rekordja, Futam.Ertek, Szoveg));
       return;
+    }
     case TFajta::Szoveg: {
       const std::lock_guard Zar(SzovegZar);
       Ki += Szovegek[Futam.Adat()];
@@ -210,8 +283,127 @@ void TSorIndex::Kiir(const THely& Hely, adat::TRekordOlvaso& Olvaso, std::string
   }
 }
 
+// Run by run; a run of records is made a piece at a time into a buffer on
+// the stack and appended at once.
+void TSorIndex::Szakasz(std::uint64_t Elso, std::uint64_t Db, adat::TRekordOlvaso& Olvaso,
+                        std::string& Bajtok, std::vector<std::uint32_t>& Vegek) const {
+  if (Db == 0) return;
+  THely Hely = Keres(Elso);
+  constexpr std::uint64_t Darab = 64;
+  char Puffer[Darab * SorKapacitas];
+  while (Db > 0) {
+    const TFutam& Futam = FutamAt(Hely.Futam);
+    const std::uint64_t n = std::min(Futam.SorDb() - Hely.Eltolas, Db);
+    const bool Rekordok = Futam.Fajta() == TFajta::Rekord || Futam.Fajta() == TFajta::Nulla;
+    for (std::uint64_t k = 0; k < n;) {
+      if (!Rekordok) {
+        Kiir(Hely, Olvaso, Bajtok);
+        Vegek.push_back(static_cast<std::uint32_t>(Bajtok.size()));
+        ++k;
+        ++Hely.Eltolas;
+        continue;
+      }
+      const std::uint64_t m = std::min(n - k, Darab);
+      const std::uint64_t Elsorekord = Futam.Adat() + Hely.Eltolas;
+      std::size_t Hossz = 0;
+      std::size_t Kezdet = Bajtok.size();
+      for (std::uint64_t j = 0; j < m; ++j) {
+        const adat::TElem Rekordja = Olvaso.Rekord(Elsorekord + j);
+        const std::int64_t Fizu = Futam.Fajta() == TFajta::Rekord ? Rekordja.Fizu : 0;
+        Hossz += ElemSorIr(Rekordja, Fizu, Puffer + Hossz);
+        Vegek.push_back(static_cast<std::uint32_t>(Kezdet + Hossz));
+      }
+      Bajtok.append(Puffer, Hossz);
+      k += m;
+      Hely.Eltolas += m;
+    }
+    Db -= n;
+    if (Hely.Eltolas >= Futam.SorDb()) {
+      Hely.Kezdet += Futam.SorDb();
+      Hely.Karakter += Futam.Karakterek();
+      Hely.Eltolas = 0;
+      ++Hely.Futam;
+    }
+  }
+}
+
+std::size_t TSorIndex::RekordSorHossz(const TFutam& Futam, std::uint64_t Eltolas,
+                                      adat::TRekordOlvaso& Olvaso) const {
+  char Szoveg[SorKapacitas];
+  const adat::TElem Rekordja = Olvaso.Rekord(Futam.Adat() + Eltolas);
+  return ElemSorIr(Rekordja, Futam.Fajta() == TFajta::Rekord ? Rekordja.Fizu : 0, Szoveg);
+}
+
+// A run's lines of one length (the header, the fill) are counted; records
+// are measured by making them.
+std::uint64_t TSorIndex::SorKezdete(std::uint64_t Sor, adat::TRekordOlvaso& Olvaso) const {
+  const THely Hely = Keres(Sor);
+  if (Hely.Eltolas == 0) return Hely.Karakter;
+  const TFutam& Futam = FutamAt(Hely.Futam);
+  if (Futam.Fajta() == TFajta::Fejlec || Futam.Fajta() == TFajta::Kitoltes) {
+    return Hely.Karakter + Hely.Eltolas * (Futam.Bajtok() / Futam.SorDb() + 1);
+  }
+  std::uint64_t Karakter = Hely.Karakter;
+  for (std::uint64_t k = 0; k < Hely.Eltolas; ++k) Karakter += RekordSorHossz(Futam, k, Olvaso) + 1;
+  return Karakter;
+}
+
+std::uint64_t TSorIndex::KarakterSora(std::uint64_t e, adat::TRekordOlvaso& Olvaso) const {
+  std::uint64_t Futamok = 0;
+  {
+    const std::lock_guard Zar(AllasZar);
+    Futamok = KozzetettFutam;
+  }
+  if (Futamok == 0) return 0;
+  std::uint64_t Also = 0;
+  std::uint64_t Felso = (Futamok + Lepes - 1) / Lepes;
+  while (Felso - Also > 1) {
+    const std::uint64_t Kozep = Also + (Felso - Also) / 2;
+    if (PontAt(Kozep).Karakter <= e) {
+      Also = Kozep;
+    } else {
+      Felso = Kozep;
+    }
+  }
+  THely Hely = Elejere(Also);
+  while (Hely.Futam + 1 < Futamok && Hely.Karakter + FutamAt(Hely.Futam).Karakterek() <= e) {
+    Hely.Kezdet += FutamAt(Hely.Futam).SorDb();
+    Hely.Karakter += FutamAt(Hely.Futam).Karakterek();
+    ++Hely.Futam;
+  }
+  const TFutam& Futam = FutamAt(Hely.Futam);
+  const std::uint64_t Bent = e - std::min(e, Hely.Karakter);
+  const std::uint64_t Utolso = Futam.SorDb() - 1;
+  switch (Futam.Fajta()) {
+    case TFajta::Fejlec:
+    case TFajta::Kitoltes:
+      return Hely.Kezdet + std::min(Bent / (Futam.Bajtok() / Futam.SorDb() + 1), Utolso);
+    case TFajta::Rekord:
+    case TFajta::Nulla: {
+      std::uint64_t Karakter = 0;
+      for (std::uint64_t k = 0; k < Utolso; ++k) {
+        Karakter += RekordSorHossz(Futam, k, Olvaso) + 1;
+        if (Bent < Karakter) return Hely.Kezdet + k;
+      }
+      return Hely.Kezdet + Utolso;
+    }
+    case TFajta::Lapszam:
+    case TFajta::Szammal:
+    case TFajta::Szoveg:
+      break;
+  }
+  return Hely.Kezdet;
+}
+
+// The pieces that hold the published runs (the writer may be adding one).
 std::size_t TSorIndex::Foglalas() const {
-  std::size_t Osszes = Darabok.size() * (sizeof(Darabok[0]) + sizeof(TDarab));
+  std::uint64_t Futamok = 0;
+  {
+    const std::lock_guard Zar(AllasZar);
+    Futamok = KozzetettFutam;
+  }
+  const std::uint64_t Db = (Futamok + FutamDarabonkent - 1) / FutamDarabonkent;
+  std::size_t Osszes = static_cast<std::size_t>(Db) * (sizeof(Darabok[0]) + sizeof(TDarab));
   const std::lock_guard Zar(SzovegZar);
   for (const std::string& Szoveg : Szovegek) Osszes += sizeof Szoveg + Szoveg.capacity();
   return Osszes;

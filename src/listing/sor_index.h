@@ -6,9 +6,18 @@
 // asks it for the bytes of a line, made again with the page composer's own
 // code. A million-record listing takes about 3 MB instead of 90.
 //
+// Beside the lines, the index knows the text they make when each is followed
+// by a line break: its length in characters (bytes), where each line starts
+// in it and which line holds a given character (what an accessible text
+// asks), without keeping any line's length: a run knows its own, a point
+// every 64 runs the text's length before it, and a line within a run is
+// measured by making it again.
+//
 // One thread writes (runs the listing into it, as into any output sink),
 // while others read what has been published: at the end of every page and
 // whenever the writer calls Kozzetesz. Readers never wait for the writer.
+// Any thread may ask the writer to stop (Leallit): its next line throws
+// TLeallitva, which ends the listing as a failure would, without a failure.
 //
 //   TSorIndex Index;                         // the writer:
 //   lista::SimaLista(Ut, Allapot, Index);    //   any listing
@@ -22,6 +31,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -36,6 +46,24 @@ namespace lista {
 
 class TSorIndex : public TKimenet {
  public:
+  // What the writer's next line throws once Leallit was called.
+  class TLeallitva : public std::exception {
+   public:
+    const char* what() const noexcept override;
+  };
+
+  // What the readers may see: the lines published so far.
+  struct TAllas {
+    std::uint64_t Sorok = 0;
+    // The characters of those lines, each line followed by a line break.
+    std::uint64_t Karakterek = 0;
+    // The records of the file shown so far: one more than the highest
+    // record index any published line shows (0 when none does).
+    std::uint64_t Rekordok = 0;
+    // The length of the longest published line.
+    std::size_t Leghosszabb = 0;
+  };
+
   TSorIndex();
   ~TSorIndex() override;
   TSorIndex(const TSorIndex&) = delete;
@@ -48,16 +76,21 @@ class TSorIndex : public TKimenet {
   void EredettelHozzafuz(const TSorEredet& Eredet, std::string_view Sor) override;
   // Every line written so far becomes visible to the readers.
   void Kozzetesz();
+  // From any thread: the writer's next line throws TLeallitva.
+  void Leallit() { Leallitas.store(true, std::memory_order_relaxed); }
+  bool LeallitasKert() const { return Leallitas.load(std::memory_order_relaxed); }
 
-  // The readers' side, from any thread: the lines published so far.
-  std::uint64_t SorDb() const { return KozzetettSor.load(std::memory_order_acquire); }
-  // The length of the longest line published.
-  std::size_t Leghosszabb() const { return LeghosszabbSor.load(std::memory_order_acquire); }
-  // Line Sor (below SorDb) made again and appended to Ki, reading the
-  // records it shows through Olvaso (the reader's own, over the listed file).
+  // The readers' side, from any thread. What is published now.
+  TAllas Allas() const;
+  std::uint64_t SorDb() const { return Allas().Sorok; }
+  std::size_t Leghosszabb() const { return Allas().Leghosszabb; }
+
+  // Below, every line asked for is a published one. Line Sor made again and
+  // appended to Ki, reading the records it shows through Olvaso (the
+  // reader's own, over the listed file).
   void Sor(std::uint64_t Sor, adat::TRekordOlvaso& Olvaso, std::string& Ki) const;
-  // Lines Elso .. Elso+Db-1 (all below SorDb) in order, faster than one by
-  // one: Sorra(index, bytes) for each; the bytes live until the next call.
+  // Lines Elso .. Elso+Db-1 in order, faster than one by one: Sorra(index,
+  // bytes) for each; the bytes live until the next call.
   template <typename F>
   void Sorok(std::uint64_t Elso, std::uint64_t Db, adat::TRekordOlvaso& Olvaso, F&& Sorra) const {
     std::string Szoveg;
@@ -69,60 +102,100 @@ class TSorIndex : public TKimenet {
       Lep(Hely);
     }
   }
+  // The same lines appended to Bajtok back to back, and where each ends in
+  // Bajtok appended to Vegek: the fastest way through many lines.
+  void Szakasz(std::uint64_t Elso, std::uint64_t Db, adat::TRekordOlvaso& Olvaso,
+               std::string& Bajtok, std::vector<std::uint32_t>& Vegek) const;
+
+  // The text of the lines, each followed by a line break: where line Sor
+  // starts in it, and the line that holds character e (a line's break
+  // counts to it; e below Allas().Karakterek).
+  std::uint64_t SorKezdete(std::uint64_t Sor, adat::TRekordOlvaso& Olvaso) const;
+  std::uint64_t KarakterSora(std::uint64_t e, adat::TRekordOlvaso& Olvaso) const;
 
   // Every byte the index holds on the heap.
   std::size_t Foglalas() const;
 
  private:
   enum class TFajta : std::uint8_t {
-    Fejlec,    // Ertek: the number of lines
-    Kitoltes,  // Ertek: the number of lines
-    Lapszam,   // Adat: the page number; one line
-    Rekord,    // Adat: the first record; Ertek: the number of lines (consecutive records)
+    Fejlec,    // lines: Ertek's count
+    Kitoltes,  // lines: Ertek's count
+    Lapszam,   // Adat: the page number; Ertek: its length; one line
+    Rekord,    // Adat: the first record; Ertek's count: consecutive records
     Nulla,     // the same, each with the figure 0 (a group's opening records)
-    Szammal,   // Adat: the record (or Nincs); Ertek: the figure; one line
-    Szoveg,    // Adat: the text's index in Szovegek; one line
+    Szammal,   // Adat: the record (or none) and the length; Ertek: the figure; one line
+    Szoveg,    // Adat: the text's index in Szovegek; Ertek: its length; one line
   };
-  // A run of lines, 16 bytes: its kind in the low 3 bits of Fej, its Adat above.
+  // A run of lines, 16 bytes: its kind in the low 3 bits of Fej, its Adat
+  // above. A run of many lines counts them in Ertek's low 32 bits and their
+  // bytes in its high 32 bits.
   struct TFutam {
     std::uint64_t Fej = 0;
     std::int64_t Ertek = 0;
     TFajta Fajta() const { return static_cast<TFajta>(Fej & 7u); }
     std::uint64_t Adat() const { return Fej >> 3; }
+    bool Tobbsoros() const;
     std::uint64_t SorDb() const;
+    std::uint64_t Bajtok() const;
+    std::uint64_t Karakterek() const { return Bajtok() + SorDb(); }
+    // Szammal: the record (NincsAdat for the empty one).
+    std::uint64_t SzamosRekord() const;
   };
   static constexpr std::uint64_t NincsAdat = UINT64_MAX >> 3;
+  // Szammal: 8 bits of length, 53 of record.
+  static constexpr int SzamosHosszBitek = 8;
+  static constexpr std::uint64_t NincsSzamosRekord = NincsAdat >> SzamosHosszBitek;
+  // A run of many lines holds fewer than this (its bytes fit 32 bits).
+  static constexpr std::uint64_t MaxFutamSor = std::uint64_t{1} << 20;
   static constexpr std::size_t FutamDarabonkent = 4096;
-  static constexpr std::size_t Lepes = 64;  // a start line is kept for every 64th run
+  static constexpr std::size_t Lepes = 64;  // a point is kept for every 64th run
   static constexpr std::size_t MaxDarab = std::size_t{1} << 18;  // a billion runs
+  // Where run k*Lepes begins: its first line, and its first character.
+  struct TPont {
+    std::uint64_t Sor = 0;
+    std::uint64_t Karakter = 0;
+  };
   struct TDarab {
-    std::array<std::uint64_t, FutamDarabonkent / Lepes> Kezdetek;  // the line run k*Lepes begins
+    std::array<TPont, FutamDarabonkent / Lepes> Pontok;
     std::array<TFutam, FutamDarabonkent> Futamok;
   };
   // A line's place: run Futam (its index among all runs), line Eltolas of it.
   struct THely {
     std::uint64_t Futam = 0;
     std::uint64_t Eltolas = 0;
-    std::uint64_t Kezdet = 0;  // the line the run begins at
+    std::uint64_t Kezdet = 0;    // the line the run begins at
+    std::uint64_t Karakter = 0;  // the character the run begins at
   };
 
   static TFutam UjFutam(TFajta Fajta, std::uint64_t Adat, std::int64_t Ertek);
-  void Uj(const TFutam& Futam);
+  static TFutam SokFutam(TFajta Fajta, std::uint64_t Adat, std::uint64_t Bajtok);
+  void Uj(const TFutam& Futam, std::uint64_t Rekordig);
+  void Szovegkent(std::string_view Sor);
   void Lezar();
   const TFutam& FutamAt(std::uint64_t Index) const;
+  const TPont& PontAt(std::uint64_t k) const;
+  THely Elejere(std::uint64_t Pont) const;
   THely Keres(std::uint64_t Sor) const;
   void Lep(THely& Hely) const;
   void Kiir(const THely& Hely, adat::TRekordOlvaso& Olvaso, std::string& Ki) const;
+  // The length of line Eltolas of a run of records.
+  std::size_t RekordSorHossz(const TFutam& Futam, std::uint64_t Eltolas,
+                             adat::TRekordOlvaso& Olvaso) const;
 
   // Written by the writer only; read by readers below the published counts.
   std::vector<std::unique_ptr<TDarab>> Darabok;  // capacity MaxDarab: never moves
   std::uint64_t IrtFutam = 0;                    // runs stored
   std::uint64_t IrtSor = 0;                      // lines in them
+  std::uint64_t IrtKarakter = 0;                 // and their characters
+  std::uint64_t IrtRekord = 0;                   // the records they show
   std::optional<TFutam> Nyitott;                 // the run being extended
-  std::size_t NyitottLeghosszabb = 0;
-  std::atomic<std::uint64_t> KozzetettFutam{0};
-  std::atomic<std::uint64_t> KozzetettSor{0};
-  std::atomic<std::size_t> LeghosszabbSor{0};
+  std::uint64_t NyitottRekord = 0;               // the records shown up to it
+  std::size_t IrtLeghosszabb = 0;
+  std::atomic<bool> Leallitas{false};
+  // What is published, and the runs it takes.
+  mutable std::mutex AllasZar;
+  TAllas Kozzetett;
+  std::uint64_t KozzetettFutam = 0;
   // Lines kept as they are: rare (none of the listings writes one).
   mutable std::mutex SzovegZar;
   std::deque<std::string> Szovegek;

@@ -17,6 +17,7 @@
 #include "data/rekord_olvaso.h"
 #include "data/veletlen.h"
 #include "listing/lista_stilusok.h"
+#include "listing/sima_lista.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 #include "support/sor_lista.h"
@@ -52,6 +53,40 @@ std::vector<std::string> Indexbol(const lista::TSorIndex& Index, const std::stri
 
 class SorIndexTest : public ::testing::Test {
  protected:
+  // Runs of lines from several places, of several lengths, back to back:
+  // the lines in order, each ending where Vegek says.
+  static void Szakaszok(const lista::TSorIndex& Index, adat::TRekordOlvaso& Olvaso,
+                        const std::vector<std::string>& Sorok) {
+    for (const std::size_t Hossz : {std::size_t{1}, std::size_t{7}, std::size_t{300}}) {
+      for (std::size_t Elso = 0; Elso < Sorok.size(); Elso += Hossz) {
+        const std::size_t Db = std::min(Hossz, Sorok.size() - Elso);
+        std::string Bajtok = "elotte";  // appended to what is there
+        std::vector<std::uint32_t> Vegek;
+        Index.Szakasz(Elso, Db, Olvaso, Bajtok, Vegek);
+        ASSERT_EQ(Vegek.size(), Db);
+        std::size_t Kezdet = 6;
+        for (std::size_t k = 0; k < Db; ++k) {
+          ASSERT_EQ(Bajtok.substr(Kezdet, Vegek[k] - Kezdet), Sorok[Elso + k]) << Elso + k;
+          Kezdet = Vegek[k];
+        }
+        ASSERT_EQ(Kezdet, Bajtok.size());
+      }
+    }
+  }
+  // The text with a line break after every line: where each line starts,
+  // and the line of its first character and of its line break.
+  static void Eltolasok(const lista::TSorIndex& Index, adat::TRekordOlvaso& Olvaso,
+                        const std::vector<std::string>& Sorok) {
+    std::uint64_t Kezdet = 0;
+    for (std::size_t i = 0; i < Sorok.size(); ++i) {
+      ASSERT_EQ(Index.SorKezdete(i, Olvaso), Kezdet) << i;
+      ASSERT_EQ(Index.KarakterSora(Kezdet, Olvaso), i) << Kezdet;
+      ASSERT_EQ(Index.KarakterSora(Kezdet + Sorok[i].size(), Olvaso), i) << Kezdet;
+      Kezdet += Sorok[i].size() + 1;
+    }
+    EXPECT_EQ(Index.Allas().Karakterek, Kezdet);
+  }
+
   // Every style at page lengths 8, 20 and 100: the index gives the listing's
   // lines, one by one and in a run, and as many as the listing wrote before
   // a failure.
@@ -76,6 +111,8 @@ class SorIndexTest : public ::testing::Test {
         std::size_t Leghosszabb = 0;
         for (const std::string& Sor : Vart.Sorok) Leghosszabb = std::max(Leghosszabb, Sor.size());
         EXPECT_EQ(Index.Leghosszabb(), Leghosszabb);
+        Szakaszok(Index, Olvaso, Vart.Sorok);
+        Eltolasok(Index, Olvaso, Vart.Sorok);
       }
     }
   }
@@ -164,6 +201,12 @@ TEST_F(SorIndexTest, ReadersGetFinishedLinesWhileTheListingIsWritten) {
   teszt::TSorLista Vart;
   const lista::TListaStilus& Stilus = lista::Stilus(lista::TStilus::Osszegfok);
   ASSERT_FALSE(Listaz(Stilus, Ut, 20, Vart));
+  std::vector<std::uint64_t> Kezdetek;  // each line's first character
+  std::uint64_t Karakter = 0;
+  for (const std::string& Sor : Vart.Sorok) {
+    Kezdetek.push_back(Karakter);
+    Karakter += Sor.size() + 1;
+  }
 
   lista::TSorIndex Index;
   std::atomic<bool> Kesz = false;
@@ -185,11 +228,92 @@ TEST_F(SorIndexTest, ReadersGetFinishedLinesWhileTheListingIsWritten) {
     std::string Sor;
     Index.Sor(i, Olvaso, Sor);
     ASSERT_EQ(Sor, Vart.Sorok[i]) << i;
+    ASSERT_EQ(Index.SorKezdete(i, Olvaso), Kezdetek[i]) << i;
+    ASSERT_EQ(Index.KarakterSora(Kezdetek[i], Olvaso), i);
     ++Olvasott;
   }
   Iro.join();
   EXPECT_GT(Olvasott, 0u);
   EXPECT_EQ(Index.SorDb(), Vart.Sorok.size());
+}
+
+// Asked to stop, the writer ends the listing at its next line with
+// TLeallitva; what was published stays readable. Asked before the listing
+// begins, it writes nothing.
+TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
+  const std::string Ut = Mappa / "megallitott.dat";
+  std::vector<adat::TElem> Elemek = teszt::Vaz("EKT");
+  for (int i = 0; i < 500; ++i) Elemek.push_back(teszt::Dolgozo("D" + std::to_string(i), i));
+  teszt::FajlIr(Ut, Elemek);
+  teszt::TSorLista Vart;
+  ASSERT_FALSE(Listaz(lista::Stilus(lista::TStilus::Sima), Ut, 20, Vart));
+
+  // A sink that asks the index to stop once the listing has written 50 lines.
+  class TMegallito : public lista::TKimenet {
+   public:
+    explicit TMegallito(lista::TSorIndex& Cel) : Index(Cel) {}
+    void Torol() override { Index.Torol(); }
+    void Hozzafuz(std::string_view Sor) override { Index.Hozzafuz(Sor); }
+    void EredettelHozzafuz(const lista::TSorEredet& Eredet, std::string_view Sor) override {
+      if (++Db == 50) Index.Leallit();
+      Index.EredettelHozzafuz(Eredet, Sor);
+    }
+    lista::TSorIndex& Index;
+    int Db = 0;
+  };
+  lista::TSorIndex Index;
+  TMegallito Megallito(Index);
+  adat::TFutasAllapot Allapot;
+  EXPECT_THROW(lista::SimaLista(Ut, Allapot, Megallito), lista::TSorIndex::TLeallitva);
+  EXPECT_EQ(Megallito.Db, 50);
+  EXPECT_TRUE(Index.LeallitasKert());
+  Index.Kozzetesz();
+  ASSERT_EQ(Index.SorDb(), 49u);
+  EXPECT_EQ(Indexbol(Index, Ut),
+            std::vector<std::string>(Vart.Sorok.begin(), Vart.Sorok.begin() + 49));
+
+  lista::TSorIndex Elore;
+  Elore.Leallit();
+  EXPECT_THROW(lista::SimaLista(Ut, Allapot, Elore), lista::TSorIndex::TLeallitva);
+  EXPECT_EQ(Elore.SorDb(), 0u);
+}
+
+// The records listed so far, for a progress: every record the published
+// lines show, whatever the style; none before the first page is published.
+TEST_F(SorIndexTest, TellsTheRecordsItsPublishedLinesShow) {
+  const std::string Ut = Mappa / "haladas.dat";
+  teszt::FajlIr(Ut, teszt::Vaz("EKTDDDKTDDTDDD"));
+  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+    lista::TSorIndex Index;
+    ASSERT_FALSE(Listaz(Stilus, Ut, 8, Index)) << Stilus.Kulcsszo;
+    EXPECT_EQ(Index.Allas().Rekordok, 14u) << Stilus.Kulcsszo;
+  }
+  lista::TSorIndex Index;
+  Index.EredettelHozzafuz({lista::TSorEredet::TFajta::Rekord, 3, 0}, "x");
+  EXPECT_EQ(Index.Allas().Rekordok, 0u);
+  Index.Kozzetesz();
+  EXPECT_EQ(Index.Allas().Rekordok, 4u);
+}
+
+// Lines that say nothing of where they come from, and lines the index
+// cannot make again as told (a line longer than any record's, a record
+// beyond any file), are kept as they are, with their offsets.
+TEST_F(SorIndexTest, KeepsLinesItCannotMakeAgainAsTheyAre) {
+  const std::string Ut = Mappa / "harom.dat";
+  teszt::FajlIr(Ut, teszt::Vaz("EKT"));
+  lista::TSorIndex Index;
+  const std::string Hosszu(300, 'h');
+  Index.Hozzafuz("egy");
+  Index.Hozzafuz("");
+  Index.EredettelHozzafuz({lista::TSorEredet::TFajta::RekordSzammal, 1, 12}, Hosszu);
+  Index.EredettelHozzafuz({lista::TSorEredet::TFajta::Rekord, lista::NincsRekord, 0}, "nincs");
+  Index.EredettelHozzafuz({lista::TSorEredet::TFajta::Lapszam, lista::NincsRekord, -1}, "-1");
+  Index.Kozzetesz();
+  const std::vector<std::string> Vart = {"egy", "", Hosszu, "nincs", "-1"};
+  EXPECT_EQ(Indexbol(Index, Ut), Vart);
+  adat::TRekordOlvaso Olvaso(Ut);
+  Eltolasok(Index, Olvaso, Vart);
+  Szakaszok(Index, Olvaso, Vart);
 }
 
 // A line costs at most 16 bytes whatever the style: the window keeps a
