@@ -1,6 +1,7 @@
 // The output view on a listing of 1,000,000 records, driven through the main
 // window's menu as a user drives it: "Lapozott -- &Sima" until the first page
-// is painted, scrolling to the end, a repaint (with nothing and with
+// is painted (the listing is built on a worker thread meanwhile) and until its
+// build has ended, scrolling to the end, a repaint (with nothing and with
 // everything selected), the memory the view holds, and the find bar's next
 // match (F3) when it has to go all the way round the listing or finds
 // nothing at all; and what the view's cell grid costs to set up for a font.
@@ -8,13 +9,23 @@
 // the print preview opened at its last page, and one sheet drawn by the
 // printer's back end.
 //
+// Last, a listing of any size (10,000,000 records unless
+// ADATFELDOLGOZAS_NAGY_FAJL names a data file) opened and listed through the
+// menu: when its first page is painted, how long its build takes, how late a
+// 10 ms timer of the window fires meanwhile (the event loop's longest wait),
+// and the process's memory.
+//
 //   build/adatfeldolgozas-ui-bench                 (offscreen unless QT_QPA_PLATFORM is set)
+//   ADATFELDOLGOZAS_NAGY_FAJL=/tmp/100m.dat build/adatfeldolgozas-ui-bench \
+//       --benchmark_filter=BM_NagyListazas
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -22,12 +33,15 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench/nagy_fajl.h"
 #include "nyomtatas/lap.h"
@@ -77,6 +91,8 @@ class TMeresParbeszed : public ablak::TParbeszed {
                                                   std::uint64_t) override {
     return std::make_unique<TCsendesFolyamat>();
   }
+  // The data file the open dialog answers with from now on.
+  void Megnyitando(std::string Ut) { Fajl = std::move(Ut); }
 
  private:
   // A progress dialog nobody cancels.
@@ -88,23 +104,32 @@ class TMeresParbeszed : public ablak::TParbeszed {
   std::string Fajl;
 };
 
-// Counts the paints of the output view.
+// Counts the paints of the output view, and tells the last listing painted
+// with lines on show.
 class TFestesSzamlalo : public QObject {
  public:
+  explicit TFestesSzamlalo(const ablak::TListaDokumentum& Dokumentum) : Lista(Dokumentum) {}
   int Festesek = 0;
+  std::uint64_t FestettValtozat = 0;  // the document's listing, when painted with lines
 
  protected:
   bool eventFilter(QObject*, QEvent* Esemeny) override {
-    if (Esemeny->type() == QEvent::Paint) ++Festesek;
+    if (Esemeny->type() == QEvent::Paint) {
+      ++Festesek;
+      if (Lista.Sorok() > 0) FestettValtozat = Lista.Valtozat();
+    }
     return false;
   }
+
+ private:
+  const ablak::TListaDokumentum& Lista;
 };
 
 // The main window, shown, with the big file opened through the menu.
 struct TKornyezet {
   TMeresParbeszed Parbeszed{meres::IdeiglenesNagyFajl(Rekordok, 20)};
   ablak::TfmFoAblak Ablak{Parbeszed};
-  TFestesSzamlalo Szamlalo;
+  TFestesSzamlalo Szamlalo{Ablak.Dokumentum()};
 
   TKornyezet() {
     Ablak.show();
@@ -123,6 +148,32 @@ struct TKornyezet {
     QCoreApplication::sendPostedEvents();
     Nezet().viewport()->repaint();
   }
+  // The event loop runs until the listing started last is painted with its
+  // first lines on show.
+  void ElsoLapig() {
+    const ablak::TListaDokumentum& Lista = Ablak.Dokumentum();
+    while (Lista.Epul() || Lista.Sorok() > 0) {
+      if (Lista.Sorok() > 0 && Szamlalo.FestettValtozat == Lista.Valtozat() && Uj(Lista)) return;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+  }
+  // The event loop runs until no listing is being built.
+  void EpitesVegeig() {
+    while (Ablak.Dokumentum().Epul()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    Megjelenit();
+  }
+  // The million-record listing in plain pages, built whole.
+  void Listazva() {
+    if (Ablak.Dokumentum().Sorok() == 0 || Ablak.Dokumentum().Epul()) {
+      Menupont("miSima").trigger();
+    }
+    EpitesVegeig();
+  }
+  // A listing started since Kezdet was taken.
+  std::uint64_t Kezdet = 0;
+  bool Uj(const ablak::TListaDokumentum& Lista) const { return Lista.Valtozat() != Kezdet; }
 };
 
 // The process's resident memory, in bytes.
@@ -142,7 +193,7 @@ void Szamlalok(benchmark::State& State, TKornyezet& K) {
   K.Ablak.Dokumentum().Torol();
   State.counters["rezidens_MB"] = (Vele - Rezidens()) / 1e6;
   K.Menupont("miSima").trigger();
-  K.Megjelenit();
+  K.EpitesVegeig();
   State.counters["sorok"] = static_cast<double>(Tar.Sorok());
   State.counters["szoveg_MB"] = static_cast<double>(Tar.Meret()) / 1e6;
   State.counters["tarolo_MB"] = static_cast<double>(Tar.Foglalas()) / 1e6;
@@ -150,22 +201,33 @@ void Szamlalok(benchmark::State& State, TKornyezet& K) {
       static_cast<double>(Tar.Foglalas()) / static_cast<double>(Tar.Meret());
 }
 
-// "Lapozott -- &Sima" through the menu until its first page is on screen.
+// "Lapozott -- &Sima" through the menu until its first page is on screen;
+// the next iteration's command stops the build.
 void BM_SimaListaMenubolElsoLapig(benchmark::State& State, TKornyezet& K) {
   QAction& miSima = K.Menupont("miSima");
   for (auto _ : State) {
-    const int Elotte = K.Szamlalo.Festesek;
+    K.Kezdet = K.Ablak.Dokumentum().Valtozat();
     miSima.trigger();
-    K.Megjelenit();
-    if (K.Szamlalo.Festesek == Elotte) State.SkipWithError("no paint");
+    K.ElsoLapig();
+    if (!K.Uj(K.Ablak.Dokumentum())) State.SkipWithError("no paint");
   }
+  K.EpitesVegeig();
   Szamlalok(State, K);
+}
+
+// The same until the whole listing is built and its last lines shown.
+void BM_SimaListaMenubolEpitesVegeig(benchmark::State& State, TKornyezet& K) {
+  QAction& miSima = K.Menupont("miSima");
+  for (auto _ : State) {
+    miSima.trigger();
+    K.EpitesVegeig();
+  }
+  State.counters["sorok"] = static_cast<double>(K.Ablak.Dokumentum().Sorok());
 }
 
 // Ctrl+End and the paint of the last page, then back to the top.
 void BM_VegereGorgetes(benchmark::State& State, TKornyezet& K) {
-  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
-  K.Megjelenit();
+  K.Listazva();
   QScrollBar* Sav = K.Nezet().verticalScrollBar();
   std::size_t Utolso = 0;
   for (auto _ : State) {
@@ -182,8 +244,7 @@ void BM_VegereGorgetes(benchmark::State& State, TKornyezet& K) {
 
 // A repaint of the whole view in the middle of the listing.
 void BM_Ujrafestes(benchmark::State& State, TKornyezet& K) {
-  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
-  K.Megjelenit();
+  K.Listazva();
   QScrollBar* Sav = K.Nezet().verticalScrollBar();
   Sav->setValue(Sav->maximum() / 2);
   for (auto _ : State) K.Nezet().viewport()->repaint();
@@ -192,8 +253,7 @@ void BM_Ujrafestes(benchmark::State& State, TKornyezet& K) {
 // The same with everything selected: each line is drawn as its selected
 // cells, on the highlight.
 void BM_UjrafestesKijelolve(benchmark::State& State, TKornyezet& K) {
-  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
-  K.Megjelenit();
+  K.Listazva();
   QScrollBar* Sav = K.Nezet().verticalScrollBar();
   Sav->setValue(Sav->maximum() / 2);
   K.Nezet().MindentKijelol();
@@ -219,8 +279,7 @@ ablak::TKeresoSav& KeresoSav(TKornyezet& K) {
 // The page numbers in the page footers, with the spaces around them, are
 // found nowhere else.
 void BM_KeresesKorbe(benchmark::State& State, TKornyezet& K) {
-  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
-  K.Megjelenit();
+  K.Listazva();
   ablak::TKeresoSav& Sav = KeresoSav(K);
   const ablak::TListaDokumentum& Tar = K.Ablak.Dokumentum();
   // The page in the middle of the listing.
@@ -251,8 +310,7 @@ void BM_KeresesKorbe(benchmark::State& State, TKornyezet& K) {
 // A pattern the listing does not hold, from the middle: F3 reads the whole
 // listing once and says "Nincs találat".
 void BM_KeresesNincsTalalat(benchmark::State& State, TKornyezet& K, TKereses Kereses) {
-  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
-  K.Megjelenit();
+  K.Listazva();
   ablak::TKeresoSav& Sav = KeresoSav(K);
   Sav.EkezetNelkul().setChecked(Kereses.EkezetNelkul);
   Sav.Mezo().setText(QString::fromUtf8(Kereses.Minta));
@@ -290,8 +348,7 @@ double Csucs() {
 // "&PDF-be mentés…" of the million-record listing: 55,556 pages from the
 // view's lines through the PDF writer, with the progress dialog.
 void BM_PdfMentesMenubol(benchmark::State& State, TKornyezet& K) {
-  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
-  K.Megjelenit();
+  K.Listazva();
   const double Elotte = Rezidens();
   for (auto _ : State) K.Menupont("miPdfMentes").trigger();
   const double Lapok = static_cast<double>(K.Ablak.Dokumentum().Sorok()) / 20;
@@ -307,8 +364,7 @@ void BM_PdfMentesMenubol(benchmark::State& State, TKornyezet& K) {
 // "Nyomtatási &kép…" on the million-record listing until it shows its last
 // sheet: it reads only the sheets in sight.
 void BM_ElonezetUtolsoLapig(benchmark::State& State, TKornyezet& K) {
-  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
-  K.Megjelenit();
+  K.Listazva();
   for (auto _ : State) {
     K.Menupont("miNyomtatasiKep").trigger();
     ablak::TElonezetAblak* Elonezet = K.Ablak.NyomtatasiKep();
@@ -327,7 +383,7 @@ void BM_ElonezetUtolsoLapig(benchmark::State& State, TKornyezet& K) {
 // One sheet of the listing drawn by the printer's back end at 300 dots an
 // inch, into a picture (what a printer's engine gets, without the printer).
 void BM_QtLapRajzolas(benchmark::State& State, TKornyezet& K) {
-  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
+  K.Listazva();
   ablak::TQtLapRajzolo Rajzolo(nyomtatas::TPapir{}, 20);
   const ablak::TListaLapjai Lapok(K.Ablak.Dokumentum());
   nyomtatas::TLap Lap;
@@ -341,6 +397,78 @@ void BM_QtLapRajzolas(benchmark::State& State, TKornyezet& K) {
   }
   State.counters["lap_per_s"] =
       benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The big file: the one ADATFELDOLGOZAS_NAGY_FAJL names, or ten million
+// records in the temporary folder, made once.
+std::string NagyFajlUt() {
+  const QString Megadott = qEnvironmentVariable("ADATFELDOLGOZAS_NAGY_FAJL");
+  if (!Megadott.isEmpty()) return Megadott.toStdString();
+  return meres::IdeiglenesNagyFajl(10'000'000, 20);
+}
+
+// The p-th percentile of Ertekek (sorted here).
+double Percentilis(std::vector<double>& Ertekek, double p) {
+  if (Ertekek.empty()) return 0;
+  std::sort(Ertekek.begin(), Ertekek.end());
+  const auto i = static_cast<std::size_t>(p / 100 * static_cast<double>(Ertekek.size() - 1));
+  return Ertekek[i];
+}
+
+// The big file opened through the menu, then "Lapozott -- &Sima" until its
+// build has ended, while a timer of the window asks to fire every 10 ms:
+// its lateness (the longest the event loop made it wait, and percentiles),
+// when the first page was painted, the build's time, and the memory (the
+// process's peak, and what it holds once the listing is built). The million-
+// record file is current again afterwards.
+void BM_NagyListazas(benchmark::State& State, TKornyezet& K) {
+  const std::string Ut = NagyFajlUt();
+  K.Parbeszed.Megnyitando(Ut);
+  K.Menupont("miMegnyit").trigger();
+  if (!K.Ablak.ListazasEngedelyezve()) return State.SkipWithError("the big file did not open");
+  const ablak::TListaDokumentum& Lista = K.Ablak.Dokumentum();
+  std::vector<double> Kesesek;
+  double ElsoLap = -1;
+  double Epites = 0;
+  for (auto _ : State) {
+    Kesesek.clear();
+    ElsoLap = -1;
+    K.Kezdet = Lista.Valtozat();
+    QElapsedTimer Ora;
+    QElapsedTimer Utoljara;
+    QTimer Idozito;
+    Idozito.setTimerType(Qt::PreciseTimer);
+    Idozito.setInterval(10);
+    QObject::connect(&Idozito, &QTimer::timeout, [&] {
+      Kesesek.push_back(std::max(0.0, static_cast<double>(Utoljara.nsecsElapsed()) / 1e6 - 10));
+      Utoljara.restart();
+    });
+    Ora.start();
+    Utoljara.start();
+    Idozito.start();
+    K.Menupont("miSima").trigger();
+    while (Lista.Epul()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      if (ElsoLap < 0 && K.Uj(Lista) && K.Szamlalo.FestettValtozat == Lista.Valtozat()) {
+        ElsoLap = static_cast<double>(Ora.nsecsElapsed()) / 1e6;
+      }
+    }
+    Epites = static_cast<double>(Ora.nsecsElapsed()) / 1e9;
+    Idozito.stop();
+  }
+  State.counters["sorok"] = static_cast<double>(Lista.Sorok());
+  State.counters["elso_lap_ms"] = ElsoLap;
+  State.counters["epites_s"] = Epites;
+  State.counters["keses_max_ms"] =
+      Kesesek.empty() ? 0 : *std::max_element(Kesesek.begin(), Kesesek.end());
+  State.counters["keses_p99_ms"] = Percentilis(Kesesek, 99);
+  State.counters["keses_p999_ms"] = Percentilis(Kesesek, 99.9);
+  State.counters["idozitesek"] = static_cast<double>(Kesesek.size());
+  State.counters["dokumentum_MB"] = static_cast<double>(Lista.Foglalas()) / 1e6;
+  State.counters["rezidens_MB"] = Rezidens() / 1e6;
+  State.counters["csucs_rezidens_MB"] = Csucs() / 1e6;
+  K.Parbeszed.Megnyitando(meres::IdeiglenesNagyFajl(Rekordok, 20));
+  K.Menupont("miMegnyit").trigger();
 }
 
 }  // namespace
@@ -363,6 +491,10 @@ int main(int argc, char** argv) {
                                std::ref(K))
       ->Unit(benchmark::kMillisecond)
       ->MinTime(3);
+  benchmark::RegisterBenchmark("BM_SimaListaMenubolEpitesVegeig", BM_SimaListaMenubolEpitesVegeig,
+                               std::ref(K))
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("BM_VegereGorgetes", BM_VegereGorgetes, std::ref(K))
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_Ujrafestes", BM_Ujrafestes, std::ref(K))
@@ -392,6 +524,10 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_QtLapRajzolas", BM_QtLapRajzolas, std::ref(K))
       ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_NagyListazas", BM_NagyListazas, std::ref(K))
+      ->Iterations(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kSecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

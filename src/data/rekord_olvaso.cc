@@ -13,9 +13,17 @@ namespace adat {
 TRekordOlvaso::TRekordOlvaso(const std::string& Utvonal) {
   struct stat Adatok {};
   Leiro = OlvasasraNyitas(Utvonal, Adatok);
+  Rekordok = static_cast<std::uint64_t>(Adatok.st_size) / ElemMeret;
+}
+
+std::size_t TRekordOlvaso::Foglalas() const {
+  std::size_t Osszes = 0;
+  for (const TBlokk& Blokk : Blokkok) Osszes += Blokk.Adat ? BlokkRekord * ElemMeret : 0;
+  return Osszes;
 }
 
 TElem TRekordOlvaso::Rekord(std::uint64_t Index) {
+  if (!Leiro.Nyitva()) return UresElem;
   const std::uint64_t Elso = Index - Index % BlokkRekord;
   const TBlokk& Talalt = Blokk(Elso);
   const std::uint64_t Hely = Index - Elso;

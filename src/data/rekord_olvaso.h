@@ -20,11 +20,17 @@ namespace adat {
 
 class TRekordOlvaso {
  public:
+  // No file: every record reads as the empty record.
+  TRekordOlvaso() = default;
   // Opens the data file at Utvonal for reading; fails as TFile's opening does.
   explicit TRekordOlvaso(const std::string& Utvonal);
 
   // Record Index (counting from 0).
   TElem Rekord(std::uint64_t Index);
+  // The whole records of the file when it was opened.
+  std::uint64_t RekordokSzama() const { return Rekordok; }
+  // The bytes its blocks hold.
+  std::size_t Foglalas() const;
 
  private:
   static constexpr std::size_t BlokkRekord = 862;  // 65,512 bytes
@@ -39,6 +45,7 @@ class TRekordOlvaso {
   const TBlokk& Blokk(std::uint64_t Elso);
 
   TLeiro Leiro;
+  std::uint64_t Rekordok = 0;
   std::array<TBlokk, BlokkDb> Blokkok;
   std::uint64_t Ora = 0;
 };

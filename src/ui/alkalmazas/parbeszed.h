@@ -71,6 +71,13 @@ class TParbeszed {
   // A cancellable progress dialog of Osszes steps titled Cim.
   virtual std::unique_ptr<TFolyamatJelzo> Folyamat(QWidget* Szulo, const QString& Cim,
                                                    std::uint64_t Osszes) = 0;
+  // The same while a command waits for the listing being built: the steps
+  // are the file's records. A dialog layer that says no more than the steps
+  // shows it as any progress.
+  virtual std::unique_ptr<TFolyamatJelzo> Varakozas(QWidget* Szulo, const QString& Cim,
+                                                    std::uint64_t Osszes) {
+    return Folyamat(Szulo, Cim, Osszes);
+  }
 };
 
 }  // namespace ablak

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
+#include <utility>
 
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/helyi_fajladatok.h"
@@ -48,9 +49,11 @@ void CimetMegtart(QMessageBox& Doboz) {
 // It is told at most every 40 ms (and at the end): a page takes far less.
 class TQtFolyamat : public TFolyamatJelzo {
  public:
-  TQtFolyamat(QWidget* Szulo, const QString& Cim, std::uint64_t Osszes)
+  // Egyseg names the steps: "lap", "rekord".
+  TQtFolyamat(QWidget* Szulo, const QString& Cim, std::uint64_t Osszes, QString Egyseg)
       : Dialogus(Cim, QString::fromUtf8("&Mégse"), 0, Lepes(Osszes, Osszes), Szulo),
-        Osszes_(Osszes) {
+        Osszes_(Osszes),
+        Egyseg_(std::move(Egyseg)) {
     Dialogus.setObjectName(QStringLiteral("dlgFolyamat"));
     Dialogus.setWindowTitle(UzenetCim());
     Dialogus.setMinimumWidth(CimSzelesseg(Dialogus));
@@ -79,12 +82,13 @@ class TQtFolyamat : public TFolyamatJelzo {
     return static_cast<int>(std::min(Kesz, Osszes) * Legtobb / Osszes);
   }
   QString Szoveg(std::uint64_t Kesz) const {
-    return QString::fromUtf8("%1 / %2 lap").arg(Kesz).arg(Osszes_);
+    return QString::fromUtf8("%1 / %2 %3").arg(Kesz).arg(Osszes_).arg(Egyseg_);
   }
 
   TEgerMutato Nyil{Qt::ArrowCursor};
   QProgressDialog Dialogus;
   std::uint64_t Osszes_;
+  QString Egyseg_;
   QElapsedTimer Ora;
 };
 
@@ -175,7 +179,12 @@ bool TQtParbeszed::Nyomtatas(QWidget* Szulo, QPrinter& Nyomtato) {
 
 std::unique_ptr<TFolyamatJelzo> TQtParbeszed::Folyamat(QWidget* Szulo, const QString& Cim,
                                                        std::uint64_t Osszes) {
-  return std::make_unique<TQtFolyamat>(Szulo, Cim, Osszes);
+  return std::make_unique<TQtFolyamat>(Szulo, Cim, Osszes, QStringLiteral("lap"));
+}
+
+std::unique_ptr<TFolyamatJelzo> TQtParbeszed::Varakozas(QWidget* Szulo, const QString& Cim,
+                                                        std::uint64_t Osszes) {
+  return std::make_unique<TQtFolyamat>(Szulo, Cim, Osszes, QStringLiteral("rekord"));
 }
 
 }  // namespace ablak

@@ -19,6 +19,8 @@ class TQtParbeszed : public TParbeszed {
   bool Nyomtatas(QWidget* Szulo, QPrinter& Nyomtato) override;
   std::unique_ptr<TFolyamatJelzo> Folyamat(QWidget* Szulo, const QString& Cim,
                                            std::uint64_t Osszes) override;
+  std::unique_ptr<TFolyamatJelzo> Varakozas(QWidget* Szulo, const QString& Cim,
+                                            std::uint64_t Osszes) override;
 };
 
 }  // namespace ablak

@@ -1,27 +1,84 @@
 #include "ui/dokumentum/lista_dokumentum.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "data/hiba.h"
+
 namespace ablak {
+namespace {
 
-TListaDokumentum::TListaDokumentum(QObject* Szulo) : QObject(Szulo) {}
+// How often a running build is looked at after its first page.
+constexpr int FigyelesiIdo = 40;  // ms
 
-void TListaDokumentum::Torol() { Kezd(TListaLeiras{}); }
+}  // namespace
+
+TListaDokumentum::TListaDokumentum(QObject* Szulo)
+    : QObject(Szulo),
+      Index(std::make_shared<lista::TSorIndex>()),
+      Olvaso(std::make_unique<adat::TRekordOlvaso>()) {
+  Figyelo.setInterval(FigyelesiIdo);
+  connect(&Figyelo, &QTimer::timeout, this, &TListaDokumentum::Frissites);
+}
+
+TListaDokumentum::~TListaDokumentum() {
+  Figyelo.stop();
+  Futo.reset();  // stops the listing and waits for its worker
+}
+
+void TListaDokumentum::Torol() {
+  Leallitas();
+  Kezd(TListaLeiras{});
+}
 
 void TListaDokumentum::Kezd(const TListaLeiras& Uj) {
-  Tar.Torol();
+  Leallitas();
+  auto UjOlvaso = std::make_unique<adat::TRekordOlvaso>();
+  if (!Uj.FajlNev.empty()) {
+    try {
+      UjOlvaso = std::make_unique<adat::TRekordOlvaso>(Uj.FajlNev);
+    } catch (const adat::THiba&) {
+      // Lines of no file (a test's): every record shows as the empty one.
+    }
+  }
+  Atvesz(std::make_shared<lista::TSorIndex>(), std::move(UjOlvaso), Uj);
+}
+
+void TListaDokumentum::Atvesz(std::shared_ptr<lista::TSorIndex> UjIndex,
+                              std::unique_ptr<adat::TRekordOlvaso> UjOlvaso,
+                              const TListaLeiras& Uj) {
+  Index = std::move(UjIndex);
+  Olvaso = UjOlvaso ? std::move(UjOlvaso) : std::make_unique<adat::TRekordOlvaso>();
   Lista = Uj;
+  Latott = {};
   ++Valtozas;
+  PufferTeli = false;
   emit Torolve();
   emit TartalomValtozott(true);
 }
 
-// Called once a line of a listing: nothing here but the store and, at most
-// once until the event loop runs, the notice that lines arrived.
+// Called once a line of a listing written on this thread: each line is
+// published at once, and, at most once until the event loop runs, the
+// notice that lines arrived is given.
 void TListaDokumentum::Hozzafuz(std::string_view Sor) {
-  Tar.Hozzafuz(Sor);
-  if (Tar.Sorok() == 1) emit TartalomValtozott(false);
-  if (!ErkezesJelezve) ErkezesJelzese();
+  Index->Hozzafuz(Sor);
+  Index->Kozzetesz();
+  Kozzetettek();
+}
+
+void TListaDokumentum::EredettelHozzafuz(const lista::TSorEredet& Eredet, std::string_view Sor) {
+  Index->EredettelHozzafuz(Eredet, Sor);
+  Index->Kozzetesz();
+  Kozzetettek();
+}
+
+void TListaDokumentum::Kozzetettek() {
+  const lista::TSorIndex::TAllas Uj = Index->Allas();
+  const bool Elso = Latott.Sorok == 0 && Uj.Sorok > 0;
+  const bool Erkeztek = Uj.Sorok != Latott.Sorok;
+  Latott = Uj;
+  if (Elso) emit TartalomValtozott(false);
+  if (Erkeztek && !ErkezesJelezve) ErkezesJelzese();
 }
 
 void TListaDokumentum::ErkezesJelzese() {
@@ -35,9 +92,97 @@ void TListaDokumentum::ErkezesJelzese() {
       Qt::QueuedConnection);
 }
 
-TListaDokumentum::TFutam TListaDokumentum::Futam(std::size_t i, TFutamPuffer&) const {
-  const TBlokkosSorTar::TSzakasz Szakasz = Tar.Szakasz(Tar.SzakaszSora(i));
-  return {Szakasz.Elso, Szakasz.Db, Szakasz.Adat, Szakasz.Vegek};
+void TListaDokumentum::Epites(TListaLeiras Uj, const adat::TFutasAllapot& Allapot,
+                              TListaEpites::TListazo Listazo) {
+  Leallitas();
+  Epulo = std::move(Uj);
+  Atveve = false;
+  Feldolgozott = Osszes = 0;
+  // The worker's notices come through the event loop; a late one of a
+  // build gone since finds nothing to do.
+  Futo = std::make_unique<TListaEpites>(Epulo.FajlNev, Allapot, std::move(Listazo), [this] {
+    QMetaObject::invokeMethod(this, &TListaDokumentum::Frissites, Qt::QueuedConnection);
+  });
+  Figyelo.start();
+}
+
+void TListaDokumentum::Leallitas() {
+  if (!Futo) return;
+  Futo->Leallit();
+  Futo->Var();
+  Frissites();
+}
+
+// The build's state is read in the order the worker writes it: its end
+// first, so that a build seen ended has published all it will.
+void TListaDokumentum::Frissites() {
+  if (!Futo) return;
+  const bool Vege = Futo->Vege();
+  if (!Atveve && Futo->Elkezdodott()) {
+    Atveve = true;
+    Osszes = Futo->Rekordok();
+    Atvesz(Futo->Index(), Futo->OlvasoAtvetele(), Epulo);
+  }
+  if (Atveve) {
+    Kozzetettek();
+    Feldolgozott = Latott.Rekordok;
+  }
+  if (!Vege) {
+    emit EpitesHaladt(Feldolgozott, Osszes);
+    return;
+  }
+  Futo->Var();
+  UtolsoHiba = Futo->Hiba();
+  UtolsoLeallitva = Futo->Leallitva();
+  UtolsoAllapot = Futo->Allapot();
+  Futo.reset();
+  Figyelo.stop();
+  emit EpitesHaladt(Feldolgozott, Osszes);
+  emit EpitesVege();
+}
+
+std::string_view TListaDokumentum::Sor(std::size_t i) const {
+  if (i >= Sorok()) return {};
+  if (!PufferTeli || PufferSor != i || PufferValtozat != Valtozas) {
+    SorPuffer.clear();
+    Index->Sor(i, *Olvaso, SorPuffer);
+    PufferSor = i;
+    PufferValtozat = Valtozas;
+    PufferTeli = true;
+  }
+  return SorPuffer;
+}
+
+TListaDokumentum::TFutam TListaDokumentum::Futam(std::size_t i, TFutamPuffer& Puffer) const {
+  const std::size_t Elso = i - i % FutamSorai;
+  const std::size_t Db = std::min(FutamSorai, Sorok() - Elso);
+  Puffer.Bajtok.clear();
+  Puffer.Vegek.clear();
+  Index->Szakasz(Elso, Db, *Olvaso, Puffer.Bajtok, Puffer.Vegek);
+  return {Elso, Db, Puffer.Bajtok.data(), Puffer.Vegek.data()};
+}
+
+std::size_t TListaDokumentum::Karakterek() const {
+  return Latott.Sorok == 0 ? 0 : static_cast<std::size_t>(Latott.Karakterek - 1);
+}
+
+std::size_t TListaDokumentum::Eltolas(std::size_t i) const {
+  if (i >= Sorok()) return Karakterek();
+  return static_cast<std::size_t>(Index->SorKezdete(i, *Olvaso));
+}
+
+std::size_t TListaDokumentum::EltolasSora(std::size_t e) const {
+  if (Sorok() == 0) return 0;
+  if (e >= Karakterek()) return Sorok() - 1;
+  return std::min(static_cast<std::size_t>(Index->KarakterSora(e, *Olvaso)), Sorok() - 1);
+}
+
+std::size_t TListaDokumentum::Meret() const {
+  return static_cast<std::size_t>(Latott.Karakterek - Latott.Sorok);
+}
+
+std::size_t TListaDokumentum::Foglalas() const {
+  return Index->Foglalas() + Olvaso->Foglalas() + SorPuffer.capacity();
 }
 
 TListaIro::TListaIro(TListaDokumentum& Dokumentum, TListaLeiras Uj)

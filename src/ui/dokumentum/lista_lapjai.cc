@@ -18,12 +18,19 @@ void TListaLapjai::Lap(std::uint64_t k, nyomtatas::TLap& Lap) const {
   const std::size_t Vege = std::min(Lista.Sorok(), Elso + L);
   Lap.Sorszam = k + 1;
   Lap.Sorok.resize(Vege > Elso ? Vege - Elso : 0);
-  for (std::size_t i = Elso; i < Vege; ++i) Lap.Sorok[i - Elso].assign(Lista.Sor(i));
+  if (Vege <= Elso) return;
+  Lista.SorokSorban(Elso, Vege - Elso,
+                    [&](std::size_t i, std::string_view Sor) { Lap.Sorok[i - Elso].assign(Sor); });
 }
 
-void TListaLapjai::Visszajatszas(lista::TKimenet& Kimenet) const {
+void TListaLapjai::Visszajatszas(lista::TKimenet& Kimenet, nyomtatas::TFolyamat* Folyamat) const {
   Kimenet.Torol();
-  for (std::size_t i = 0; i < Lista.Sorok(); ++i) Kimenet.Hozzafuz(Lista.Sor(i));
+  const std::size_t L = static_cast<std::size_t>(Hossz);
+  Lista.SorokSorban(0, Lista.Sorok(), [&](std::size_t i, std::string_view Sor) {
+    Kimenet.Hozzafuz(Sor);
+    if (Folyamat != nullptr && (i + 1) % L == 0) Folyamat->Lap((i + 1) / L);
+  });
+  if (Folyamat != nullptr) Folyamat->Lap(Lapok());
 }
 
 }  // namespace ablak

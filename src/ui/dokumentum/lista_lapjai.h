@@ -21,8 +21,9 @@ class TListaLapjai {
   std::uint64_t Lapok() const;
   // Page k (from 0) into Lap; its number is k + 1.
   void Lap(std::uint64_t k, nyomtatas::TLap& Lap) const;
-  // Every line, in order, into Kimenet: what the listing wrote.
-  void Visszajatszas(lista::TKimenet& Kimenet) const;
+  // Every line, in order, into Kimenet: what the listing wrote. Folyamat
+  // (may be null) hears of every page and may cancel.
+  void Visszajatszas(lista::TKimenet& Kimenet, nyomtatas::TFolyamat* Folyamat = nullptr) const;
 
  private:
   const TListaDokumentum& Lista;

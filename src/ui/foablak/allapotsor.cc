@@ -3,7 +3,10 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QProgressBar>
 #include <QResizeEvent>
+#include <algorithm>
+#include <limits>
 
 namespace ablak {
 namespace {
@@ -60,6 +63,28 @@ TAllapotsor::TAllapotsor(QWidget* Szulo) : QStatusBar(Szulo) {
     Szovegek[static_cast<std::size_t>(i)] = Cimke->text();
   }
   addWidget(Sav, 1);
+  pbListazas = new QProgressBar(this);
+  pbListazas->setObjectName(QStringLiteral("pbListazas"));
+  pbListazas->setFixedWidth(200);
+  pbListazas->setAlignment(Qt::AlignCenter);
+  pbListazas->hide();
+  addPermanentWidget(pbListazas);
+}
+
+void TAllapotsor::Haladas(std::uint64_t Kesz, std::uint64_t Osszes) {
+  if (!Epitesben.isValid()) Epitesben.start();
+  // The bar counts in int: a count too large for it is scaled down.
+  constexpr std::uint64_t Legtobb = std::numeric_limits<int>::max();
+  const std::uint64_t Oszto = Osszes > Legtobb ? Osszes / Legtobb + 1 : 1;
+  pbListazas->setRange(0, static_cast<int>(Osszes / Oszto));
+  pbListazas->setValue(static_cast<int>(std::min(Kesz, Osszes) / Oszto));
+  pbListazas->setFormat(QString::fromUtf8("%1 / %2 rekord").arg(Kesz).arg(Osszes));
+  if (Epitesben.elapsed() >= 250) pbListazas->show();
+}
+
+void TAllapotsor::HaladasVege() {
+  Epitesben.invalidate();
+  pbListazas->hide();
 }
 
 void TAllapotsor::resizeEvent(QResizeEvent* Esemeny) {

@@ -1,12 +1,17 @@
 // sbAllapotok, the main window's status bar: eight panels side by side. The
 // even ones carry a fixed label, the odd ones the values the window shows.
+// While a listing is built for longer than a moment, a progress bar at its
+// right end shows the records listed of the file's records.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QStatusBar>
 #include <QString>
 #include <array>
+#include <cstdint>
 
 class QLabel;
+class QProgressBar;
 
 namespace ablak {
 
@@ -37,6 +42,13 @@ class TAllapotsor : public QStatusBar {
   QString Szoveg(TPanel Melyik) const;
   QLabel& Panel(TPanel Melyik) const;
 
+  // A listing is being built: Kesz records listed of Osszes. The bar shows
+  // once the build has run for a quarter of a second.
+  void Haladas(std::uint64_t Kesz, std::uint64_t Osszes);
+  // The build has ended: the bar goes.
+  void HaladasVege();
+  QProgressBar& HaladasJelzo() const { return *pbListazas; }
+
  protected:
   void changeEvent(QEvent* Esemeny) override;
   void resizeEvent(QResizeEvent* Esemeny) override;
@@ -46,6 +58,8 @@ class TAllapotsor : public QStatusBar {
 
   std::array<QLabel*, PanelekSzama> Panelek{};
   std::array<QString, PanelekSzama> Szovegek;
+  QProgressBar* pbListazas = nullptr;
+  QElapsedTimer Epitesben;  // since the build began; invalid while none runs
 };
 
 }  // namespace ablak

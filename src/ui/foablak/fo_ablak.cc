@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <optional>
 
 #include "data/fajl.h"
@@ -80,13 +81,18 @@ TfmFoAblak::TfmFoAblak(TParbeszed& Dialogusreteg, QWidget* Szulo)
   KimenetLetrehozasa();
   MenuLetrehozasa();
   connect(&Lista, &TListaDokumentum::TartalomValtozott, this, &TfmFoAblak::MenukFrissitese);
+  connect(&Lista, &TListaDokumentum::EpitesHaladt, this, &TfmFoAblak::ListazasHalad);
+  connect(&Lista, &TListaDokumentum::EpitesVege, this, &TfmFoAblak::ListazasVege);
   HelyBeallitasa();
   Hibakezelo.Futtat([this] { FormCreate(); });
   ParameterAblakLetrehozasa();
 }
 
 // The view, the find bar and the preview read the document: they go first.
+// A build still running stops, unheard.
 TfmFoAblak::~TfmFoAblak() {
+  Lista.disconnect(this);
+  Lista.Leallitas();
   delete Elonezet;
   delete takeCentralWidget();
 }
@@ -247,6 +253,7 @@ void TfmFoAblak::FormActivate() {
 }
 
 void TfmFoAblak::miGeneralClick() {
+  Lista.Leallitas();
   bool Kesz = false;  // the user has cancelled
   bool Ujra = true;   // ask for a name again
   while (!Kesz && Ujra) {
@@ -277,6 +284,7 @@ void TfmFoAblak::miGeneralClick() {
 }
 
 void TfmFoAblak::miMegnyitClick() {
+  Lista.Leallitas();
   const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, odBe());
   if (!Valasztott) {
     AktualisFajlBeallitasa(false);
@@ -303,6 +311,7 @@ void TfmFoAblak::LegutobbiMegnyitas(const QString& Ut) {
 // page through the page-length window, which forgets the file: it has to be
 // opened again at the new length.
 void TfmFoAblak::FajlMegnyitas(const QString& Ut) {
+  Lista.Leallitas();
   FutasAllapot.FajlNev = Utvonal(Ut);
   AktualisFajlBeallitasa(true);
   Lista.Torol();
@@ -322,8 +331,22 @@ void TfmFoAblak::miListaClick(const lista::TListaStilus& Stilus) {
   Allapotsor->Beallit(TPanel::Lista, Cp1250(Stilus.AllapotNev));
   // The listing clears the document first, and so makes it a listing of
   // this style, page length and file.
-  TListaIro Iro(Lista, {&Stilus, FutasAllapot.Laphossz, FutasAllapot.FajlNev});
-  Listazas(Stilus, FutasAllapot, Iro, Parbeszed, this);
+  Listazas(Stilus, FutasAllapot, Lista, Parbeszed, this);
+}
+
+void TfmFoAblak::ListazasHalad(std::uint64_t Kesz, std::uint64_t Osszes) {
+  Allapotsor->Haladas(Kesz, Osszes);
+}
+
+// The counters are the listing's, as a listing run here would leave them;
+// a failure is reported as any command's.
+void TfmFoAblak::ListazasVege() {
+  Allapotsor->HaladasVege();
+  FutasAllapot.SorDb = Lista.EpitesAllapota().SorDb;
+  FutasAllapot.LapDb = Lista.EpitesAllapota().LapDb;
+  if (const std::exception_ptr Hiba = Lista.EpitesHibaja()) {
+    Hibakezelo.Futtat([&Hiba] { std::rethrow_exception(Hiba); });
+  }
 }
 
 void TfmFoAblak::miSorokSzamaClick() {

@@ -8,6 +8,14 @@
 // through "&Kimenet"); every menu item's enabled state follows from these two
 // in one place. Every handler runs inside the error guard; the menu commands
 // also show the wait pointer while they run.
+//
+// A listing command starts the listing's build in the document and returns;
+// the status bar shows its progress, and its end brings the page counters
+// back into the run state and, when it failed, the error report. Every
+// command that changes what the document shows (another listing, "&Generál",
+// "&Megnyit", leaving the page-length field) stops a running build first;
+// "&Kimenet" waits for it to end, with its progress, before it reads the
+// listing.
 #pragma once
 
 #include <QKeySequence>
@@ -149,6 +157,15 @@ class TfmFoAblak : public QMainWindow {
   // run state goes back to its defaults.
   void LaphosszMezoElhagyva();
   void LaphosszElfogadva(std::int32_t Laphossz);
+
+  // A build of the document has come this far; it has ended.
+  void ListazasHalad(std::uint64_t Kesz, std::uint64_t Osszes);
+  void ListazasVege();
+  // Before "&Kimenet" reads the listing: a build still running is waited
+  // for, with its progress. True when there is none, or it completed; false
+  // when the user cancelled or it ended otherwise (its failure is reported
+  // by itself).
+  bool EpitesVarasa();
 
   // The steps of "&Megnyit" after the file is chosen.
   void FajlMegnyitas(const QString& Ut);

@@ -4,6 +4,13 @@
 // code as `adatfeldolgozas-cli lista --pdf`, the printer and the preview draw
 // the same page plan. A long job shows its progress and can be cancelled; a
 // cancel leaves no file behind and an old file as it was.
+//
+// Each waits first for a listing still being built, with its progress (a
+// cancel there ends the command): it never takes part of a listing for the
+// whole. A listing cut short by a failure, reported when it happened, is
+// what it is, as before.
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -74,6 +81,24 @@ TFajlParbeszed TfmFoAblak::sdPdf() const {
                            {Utf8("PDF (*.pdf)"), Utf8("minden (*)")});
 }
 
+// The wait lets the events through but the user's: the window repaints and
+// the build is followed; the progress dialog (once shown) takes the input.
+bool TfmFoAblak::EpitesVarasa() {
+  if (!Lista.Epul()) return true;
+  std::unique_ptr<TFolyamatJelzo> Jelzo;
+  while (Lista.Epul()) {
+    // The file's records are known once the listing has opened it.
+    if (!Jelzo && Lista.OsszesRekord() > 0) {
+      Jelzo = Parbeszed.Varakozas(this, Utf8("A lista készül…"), Lista.OsszesRekord());
+    }
+    if (Jelzo && !Jelzo->Halad(Lista.FeldolgozottRekordok())) return false;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::WaitForMoreEvents);
+  }
+  if (Jelzo) Jelzo->Halad(Lista.FeldolgozottRekordok());
+  return !Lista.EpitesHibaja() && !Lista.EpitesLeallitva();
+}
+
 std::optional<TValasztottFajl> TfmFoAblak::KimenetValasztas(const TFajlParbeszed& Leiras) {
   std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, Leiras);
   if (Valasztott) Beallitasok.MappaMentese(KimenetMappa, QFileInfo(Valasztott->Ut).absolutePath());
@@ -81,18 +106,25 @@ std::optional<TValasztottFajl> TfmFoAblak::KimenetValasztas(const TFajlParbeszed
 }
 
 void TfmFoAblak::miSzovegMentesClick() {
-  if (Lista.Ures()) return;
+  if (!EpitesVarasa() || Lista.Ures()) return;
   const std::optional<TValasztottFajl> Valasztott = KimenetValasztas(sdSzoveg());
   if (!Valasztott) return;
   const TListaLapjai Lapok(Lista);
-  nyomtatas::SzovegMentes(Utvonal(Valasztott->Ut),
-                          Valasztott->Szuro == Cp1250Szuro ? nyomtatas::TSzovegKodolas::Cp1250
-                                                           : nyomtatas::TSzovegKodolas::Utf8,
-                          [&Lapok](lista::TKimenet& Cel) { Lapok.Visszajatszas(Cel); });
+  const std::unique_ptr<TFolyamatJelzo> Jelzo =
+      Parbeszed.Folyamat(this, Utf8("Mentés szövegként…"), Lapok.Lapok());
+  TFolyamatKapcsolo Kapcsolo(*Jelzo);
+  try {
+    nyomtatas::SzovegMentes(Utvonal(Valasztott->Ut),
+                            Valasztott->Szuro == Cp1250Szuro ? nyomtatas::TSzovegKodolas::Cp1250
+                                                             : nyomtatas::TSzovegKodolas::Utf8,
+                            [&](lista::TKimenet& Cel) { Lapok.Visszajatszas(Cel, &Kapcsolo); });
+  } catch (const nyomtatas::TMegszakitva&) {
+    // Cancelled: no file was written, an old one is as it was.
+  }
 }
 
 void TfmFoAblak::miPdfMentesClick() {
-  if (Lista.Ures()) return;
+  if (!EpitesVarasa() || Lista.Ures()) return;
   const std::optional<TValasztottFajl> Valasztott = KimenetValasztas(sdPdf());
   if (!Valasztott) return;
   const TListaLapjai Lapok(Lista);
@@ -109,7 +141,7 @@ void TfmFoAblak::miPdfMentesClick() {
 }
 
 void TfmFoAblak::miNyomtatasClick() {
-  if (Lista.Ures()) return;
+  if (!EpitesVarasa() || Lista.Ures()) return;
   QPrinter& Cel = Nyomtato();
   const TListaLapjai Lapok(Lista);
   Cel.setFromTo(1, static_cast<int>(std::min<std::uint64_t>(Lapok.Lapok(), INT_MAX)));
@@ -126,7 +158,7 @@ void TfmFoAblak::miNyomtatasClick() {
 }
 
 void TfmFoAblak::miNyomtatasiKepClick() {
-  if (Lista.Ures()) return;
+  if (!EpitesVarasa() || Lista.Ures()) return;
   if (Elonezet) Elonezet->close();
   Elonezet = new TElonezetAblak(Lista, Papir(Nyomtato().pageLayout()), this);
   connect(

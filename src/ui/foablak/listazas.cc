@@ -12,13 +12,13 @@ constexpr bool Fejlesztoi = true;
 constexpr bool Fejlesztoi = false;
 #endif
 
-void Listazas(const lista::TListaStilus& Stilus, adat::TFutasAllapot& Allapot,
-              lista::TKimenet& Kimenet, TParbeszed& Parbeszed, QWidget* Szulo) {
+void Listazas(const lista::TListaStilus& Stilus, const adat::TFutasAllapot& Allapot,
+              TListaDokumentum& Dokumentum, TParbeszed& Parbeszed, QWidget* Szulo) {
   if (Fejlesztoi && Stilus.Csoportos) {
     Parbeszed.Informacio(Szulo, QString::fromUtf8("Fejlesztés alatt!"));
     return;
   }
-  Stilus.Listazo(Allapot.FajlNev, Allapot, Kimenet);
+  Dokumentum.Epites({&Stilus, Allapot.Laphossz, Allapot.FajlNev}, Allapot, Stilus.Listazo);
 }
 
 }  // namespace ablak

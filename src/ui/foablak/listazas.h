@@ -1,16 +1,16 @@
-// A listing style as the window runs it. In the development build
+// A listing style as the window runs it: built into the listing document on
+// a worker thread (the command returns at once). In the development build
 // (FejlesztoiValtozat) the grouped styles only show the notice "Fejlesztés
-// alatt!": they open no file and write nothing.
+// alatt!": they open no file, write nothing and leave the document (and a
+// build running in it) alone.
 //
 // Compiled once for each program (with FejlesztoiValtozat for the
 // development build), as main.cc is; each program links its own build.
 #pragma once
 
-#include <string>
-
 #include "data/futas_allapot.h"
-#include "listing/kimenet.h"
 #include "listing/lista_stilusok.h"
+#include "ui/dokumentum/lista_dokumentum.h"
 
 class QWidget;
 
@@ -18,8 +18,9 @@ namespace ablak {
 
 class TParbeszed;
 
-// Lists Allapot.FajlNev in Stilus into Kimenet.
-void Listazas(const lista::TListaStilus& Stilus, adat::TFutasAllapot& Allapot,
-              lista::TKimenet& Kimenet, TParbeszed& Parbeszed, QWidget* Szulo);
+// Starts listing Allapot.FajlNev in Stilus into Dokumentum, with a copy of
+// Allapot; a build running there is stopped first.
+void Listazas(const lista::TListaStilus& Stilus, const adat::TFutasAllapot& Allapot,
+              TListaDokumentum& Dokumentum, TParbeszed& Parbeszed, QWidget* Szulo);
 
 }  // namespace ablak

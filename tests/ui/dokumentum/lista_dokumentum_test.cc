@@ -1,14 +1,22 @@
-// The listing document: its line store (blocks, offsets, memory), what a
-// listing's sink makes of it, the runs its readers scan, and its notices.
+// The listing document: its lines and their offsets, what a listing's sink
+// makes of it, the runs its readers scan, its notices, and its build on a
+// worker thread (every style byte for byte, a stop, a failure midway, a
+// failure before the listing began, the file replaced meanwhile).
 #include "ui/dokumentum/lista_dokumentum.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "data/generalas.h"
+#include "data/hiba.h"
+#include "data/veletlen.h"
 #include "listing/lista_stilusok.h"
-#include "ui/dokumentum/blokkos_sor_tar.h"
+#include "support/ideiglenes_mappa.h"
+#include "support/rekordok.h"
+#include "support/sor_lista.h"
 #include "ui/dokumentum/lista_lapjai.h"
 
 namespace {
@@ -20,79 +28,143 @@ std::string SzamozottSor(std::size_t Szam, std::size_t n) {
   return Sor.substr(0, n);
 }
 
+std::vector<std::string> Sorai(const ablak::TListaDokumentum& Lista) {
+  std::vector<std::string> Sorok;
+  for (std::size_t i = 0; i < Lista.Sorok(); ++i) Sorok.emplace_back(Lista.Sor(i));
+  return Sorok;
+}
+
+// What the listing writes for Ut at Laphossz, and whether it failed.
+struct TVart {
+  std::vector<std::string> Sorok;
+  bool Hibas = false;
+  adat::TFutasAllapot Allapot;  // as the listing left it
+};
+TVart Listazas(const lista::TListaStilus& Stilus, const std::string& Ut, std::int32_t Laphossz) {
+  teszt::TSorLista Sorok;
+  adat::TFutasAllapot Allapot;
+  Allapot.Laphossz = Laphossz;
+  TVart Vart;
+  try {
+    Stilus.Listazo(Ut, Allapot, Sorok);
+  } catch (const adat::THiba&) {
+    Vart.Hibas = true;
+  }
+  Vart.Sorok = std::move(Sorok.Sorok);
+  Vart.Allapot = Allapot;
+  return Vart;
+}
+
+// Starts the build of Ut in Stilus at Laphossz.
+void Epit(ablak::TListaDokumentum& Lista, const lista::TListaStilus& Stilus, const std::string& Ut,
+          std::int32_t Laphossz) {
+  adat::TFutasAllapot Allapot;
+  Allapot.FajlNev = Ut;
+  Allapot.Laphossz = Laphossz;
+  Lista.Epites({&Stilus, Laphossz, Ut}, Allapot, Stilus.Listazo);
+}
+
+// Lets the event loop run until the build has ended.
+bool Megvar(ablak::TListaDokumentum& Lista) {
+  QSignalSpy Vege(&Lista, &ablak::TListaDokumentum::EpitesVege);
+  return !Lista.Epul() || Vege.wait(60'000);
+}
+
+// A register of Dolgozok employees in one department.
+std::string NagyFajl(const teszt::TIdeiglenesMappa& Mappa, const std::string& Nev, int Dolgozok) {
+  std::vector<adat::TElem> Elemek = teszt::Vaz("EKT");
+  for (int i = 0; i < Dolgozok; ++i) Elemek.push_back(teszt::Dolgozo("D" + std::to_string(i), i));
+  const std::string Ut = Mappa / Nev;
+  teszt::FajlIr(Ut, Elemek);
+  return Ut;
+}
+
 }  // namespace
 
 class ListaDokumentumTeszt : public QObject {
   Q_OBJECT
 
  private slots:
-  void tarBlokkhatarokon();
-  void tarMerete();
-  void tarEltolasai();
+  void sorokVissza();
+  void eltolasok();
   void iroEsLeiras();
   void futamok();
   void ertesitesek();
   void lapok();
+  void epitesMindenStilusban();
+  void epitesKozbenOlvashato();
+  void leallitas();
+  void hibaKozben();
+  void hibaKezdetElott();
+  void kicsereltFajl();
+  void foglalas();
 };
 
-// Lines of every length around the block size, empty ones and one longer
-// than a block come back byte for byte.
-void ListaDokumentumTeszt::tarBlokkhatarokon() {
-  ablak::TBlokkosSorTar Tar;
+// Lines of every length, empty ones and a long one come back byte for
+// byte, through a clear and again.
+void ListaDokumentumTeszt::sorokVissza() {
+  ablak::TListaDokumentum Lista;
+  ablak::TListaIro Iro(Lista);
   std::vector<std::string> Sorok;
-  std::size_t Osszes = 0;
-  for (std::size_t i = 0; Osszes < 3 * ablak::TBlokkosSorTar::BlokkMeret; ++i) {
-    Sorok.push_back(SzamozottSor(i, (i * 7919) % 300));
-    Osszes += Sorok.back().size();
-  }
+  for (std::size_t i = 0; i < 10'000; ++i) Sorok.push_back(SzamozottSor(i, (i * 7919) % 300));
   Sorok.push_back(std::string());
-  Sorok.push_back(std::string(ablak::TBlokkosSorTar::BlokkMeret + 5, 'x'));
+  Sorok.push_back(std::string(5'000'000, 'x'));
   Sorok.push_back("utolsó");
-  for (int Kor = 0; Kor < 2; ++Kor) {  // the second round after Torol
-    for (const auto& Sor : Sorok) Tar.Hozzafuz(Sor);
-    QCOMPARE(Tar.Sorok(), Sorok.size());
-    for (std::size_t i = 0; i < Sorok.size(); ++i) {
-      if (Tar.Sor(i) != Sorok[i]) QFAIL(qPrintable(QStringLiteral("line %1 differs").arg(i)));
-    }
-    QCOMPARE(Tar.Leghosszabb(), ablak::TBlokkosSorTar::BlokkMeret + 5);
-    Tar.Torol();
-    QCOMPARE(Tar.Sorok(), std::size_t{0});
-    QCOMPARE(Tar.Meret(), std::size_t{0});
+  for (int Kor = 0; Kor < 2; ++Kor) {  // the second round after a clear
+    Iro.Torol();
+    for (const auto& Sor : Sorok) Iro.Hozzafuz(Sor);
+    QCOMPARE(Lista.Sorok(), Sorok.size());
+    QVERIFY(Sorai(Lista) == Sorok);
+    QCOMPARE(Lista.Leghosszabb(), std::size_t{5'000'000});
+    QCOMPARE(Lista.Sor(Sorok.size()), std::string_view());  // past the end: nothing
+    Lista.Torol();
+    QCOMPARE(Lista.Sorok(), std::size_t{0});
+    QCOMPARE(Lista.Meret(), std::size_t{0});
   }
-}
-
-// A listing's worth of 77-byte lines costs little more than the text.
-void ListaDokumentumTeszt::tarMerete() {
-  ablak::TBlokkosSorTar Tar;
-  for (std::size_t i = 0; i < 200'000; ++i) Tar.Hozzafuz(SzamozottSor(i, 77));
-  QCOMPARE(Tar.Meret(), std::size_t{200'000 * 77});
-  QVERIFY2(Tar.Foglalas() < Tar.Meret() * 3 / 2, qPrintable(QString::number(Tar.Foglalas())));
 }
 
 // The text as characters, every line but the last followed by a line
-// break: each line's start, the line of every offset, over blocks and empty
-// lines.
-void ListaDokumentumTeszt::tarEltolasai() {
-  ablak::TBlokkosSorTar Tar;
-  QCOMPARE(Tar.Karakterek(), std::size_t{0});
-  std::vector<std::string> Sorok;
-  for (std::size_t i = 0; Tar.Szakaszok() < 3; ++i) {
-    Sorok.push_back(SzamozottSor(i, (i * 7919) % 3 == 0 ? 0 : 80 + i % 50));
-    Tar.Hozzafuz(Sorok.back());
-  }
-  std::size_t Kezdet = 0;
-  for (std::size_t i = 0; i < Sorok.size(); ++i) {
-    if (Tar.Eltolas(i) != Kezdet)
-      QFAIL(qPrintable(QStringLiteral("line %1 starts elsewhere").arg(i)));
-    // Its first character, its line break (or the text's end): all in line i.
-    for (const std::size_t e : {Kezdet, Kezdet + Sorok[i].size()}) {
-      if (Tar.EltolasSora(e) != i)
-        QFAIL(qPrintable(QStringLiteral("offset %1 not in line %2").arg(e).arg(i)));
+// break: each line's start, the line of every offset, over runs, empty
+// lines, and a listing's records, fills and sums.
+void ListaDokumentumTeszt::eltolasok() {
+  const auto Ellenoriz = [](const ablak::TListaDokumentum& Lista,
+                            const std::vector<std::string>& Sorok) {
+    QVERIFY(Sorai(Lista) == Sorok);
+    std::size_t Kezdet = 0;
+    for (std::size_t i = 0; i < Sorok.size(); ++i) {
+      if (Lista.Eltolas(i) != Kezdet)
+        QFAIL(qPrintable(QStringLiteral("line %1 starts elsewhere").arg(i)));
+      // Its first character, its line break (or the text's end): all in line i.
+      for (const std::size_t e : {Kezdet, Kezdet + Sorok[i].size()}) {
+        if (Lista.EltolasSora(e) != i)
+          QFAIL(qPrintable(QStringLiteral("offset %1 not in line %2").arg(e).arg(i)));
+      }
+      Kezdet += Sorok[i].size() + 1;
     }
-    Kezdet += Sorok[i].size() + 1;
+    QCOMPARE(Lista.Karakterek(), Kezdet - 1);
+    QCOMPARE(Lista.Meret(), Kezdet - Sorok.size());
+    QCOMPARE(Lista.Eltolas(Sorok.size()), Kezdet - 1);
+    QCOMPARE(Lista.EltolasSora(Kezdet + 10), Sorok.size() - 1);
+  };
+  ablak::TListaDokumentum Lista;
+  QCOMPARE(Lista.Karakterek(), std::size_t{0});
+  ablak::TListaIro Iro(Lista);
+  std::vector<std::string> Sorok;
+  for (std::size_t i = 0; i < 9000; ++i) {
+    Sorok.push_back(SzamozottSor(i, (i * 7919) % 3 == 0 ? 0 : 80 + i % 50));
+    Iro.Hozzafuz(Sorok.back());
   }
-  QCOMPARE(Tar.Karakterek(), Kezdet - 1);
-  QCOMPARE(Tar.EltolasSora(Kezdet + 10), Sorok.size() - 1);
+  Ellenoriz(Lista, Sorok);
+
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = Mappa / "zova.dat";
+  adat::TFutasAllapot Allapot;
+  adat::TVeletlen Veletlen;
+  adat::Generalas(Ut, Allapot, Veletlen);
+  const lista::TListaStilus& Stilus = lista::Stilus(lista::TStilus::Osszegfok);
+  Epit(Lista, Stilus, Ut, 20);
+  QVERIFY(Megvar(Lista));
+  Ellenoriz(Lista, Listazas(Stilus, Ut, 20).Sorok);
 }
 
 // A listing's sink: its clear (the listing's first step) makes the document
@@ -195,6 +267,195 @@ void ListaDokumentumTeszt::lapok() {
   QCOMPARE(Lap.Sorok.front(), SzamozottSor(8, 10));
   Lapok.Lap(3, Lap);
   QCOMPARE(Lap.Sorok.size(), std::size_t{2});
+}
+
+// Built on the worker: every style at every page length gives the lines the
+// listing writes, the listing's description, its page counters, and its
+// records as progress; the notices come in order.
+void ListaDokumentumTeszt::epitesMindenStilusban() {
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = Mappa / "zova.dat";
+  adat::TFutasAllapot Generalo;
+  Generalo.Laphossz = 30;
+  adat::TVeletlen Veletlen;
+  adat::Generalas(Ut, Generalo, Veletlen);
+  const std::uint64_t Rekordok = teszt::Rekordok(Ut).size();
+  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+    for (const std::int32_t Laphossz : {30, 100}) {
+      const QString Nev = QString::fromLatin1(Stilus.Kulcsszo) + QString::number(Laphossz);
+      ablak::TListaDokumentum Lista;
+      QSignalSpy Torolve(&Lista, &ablak::TListaDokumentum::Torolve);
+      QSignalSpy Haladt(&Lista, &ablak::TListaDokumentum::EpitesHaladt);
+      Epit(Lista, Stilus, Ut, Laphossz);
+      QVERIFY(Lista.Epul());
+      QVERIFY2(Megvar(Lista), qPrintable(Nev));
+      QVERIFY(!Lista.Epul());
+      QCOMPARE(Torolve.count(), 1);
+      QVERIFY(!Lista.EpitesHibaja());
+      QVERIFY(!Lista.EpitesLeallitva());
+      const TVart Vart = Listazas(Stilus, Ut, Laphossz);
+      QVERIFY2(Sorai(Lista) == Vart.Sorok, qPrintable(Nev));
+      QCOMPARE(Lista.Stilus(), &Stilus);
+      QCOMPARE(Lista.Laphossz(), Laphossz);
+      QCOMPARE(Lista.FajlNev(), Ut);
+      QCOMPARE(Lista.OsszesRekord(), Rekordok);
+      QCOMPARE(Lista.FeldolgozottRekordok(), Rekordok);
+      QVERIFY(!Haladt.isEmpty());
+      QCOMPARE(Haladt.back().at(0).toULongLong(), Rekordok);
+      // The counters as the listing left them.
+      QCOMPARE(Lista.EpitesAllapota().SorDb, Vart.Allapot.SorDb);
+      QCOMPARE(Lista.EpitesAllapota().LapDb, Vart.Allapot.LapDb);
+      QCOMPARE(Lista.EpitesAllapota().LapDb, Lista.Sorok() / static_cast<std::size_t>(Laphossz));
+    }
+  }
+}
+
+// While the worker writes, the readers see whole pages of the listing, never
+// fewer lines than before, each the listing's line.
+void ListaDokumentumTeszt::epitesKozbenOlvashato() {
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = NagyFajl(Mappa, "nagy.dat", 200'000);
+  const lista::TListaStilus& Stilus = lista::Stilus(lista::TStilus::Sima);
+  const std::vector<std::string> Vart = Listazas(Stilus, Ut, 20).Sorok;
+  ablak::TListaDokumentum Lista;
+  Epit(Lista, Stilus, Ut, 20);
+  std::size_t Latott = 0;
+  int Kozben = 0;  // looks while the build ran and lines were there
+  while (Lista.Epul()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY(Lista.Sorok() >= Latott);
+    QCOMPARE(Lista.Sorok() % 20, std::size_t{0});
+    Latott = Lista.Sorok();
+    if (Latott == 0 || !Lista.Epul()) continue;
+    ++Kozben;
+    for (const std::size_t i : {std::size_t{0}, Latott / 2, Latott - 1}) {
+      QCOMPARE(std::string(Lista.Sor(i)), Vart[i]);
+    }
+  }
+  QVERIFY(Sorai(Lista) == Vart);
+  qInfo("looked %d times during the build", Kozben);
+}
+
+// A build is stopped by another build, by a clear, and by itself: the
+// worker ends at its next line, quietly; what it listed stays until the
+// next listing clears, each line the listing's.
+void ListaDokumentumTeszt::leallitas() {
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = NagyFajl(Mappa, "nagy.dat", 300'000);
+  const lista::TListaStilus& Stilus = lista::Stilus(lista::TStilus::Sima);
+  const std::vector<std::string> Vart = Listazas(Stilus, Ut, 20).Sorok;
+  ablak::TListaDokumentum Lista;
+  QSignalSpy Vege(&Lista, &ablak::TListaDokumentum::EpitesVege);
+  Epit(Lista, Stilus, Ut, 20);
+  QVERIFY(QTest::qWaitFor([&] { return Lista.Sorok() > 0; }, 60'000));
+  Lista.Leallitas();
+  QVERIFY(!Lista.Epul());
+  QCOMPARE(Vege.count(), 1);
+  QVERIFY(Lista.EpitesLeallitva());
+  QVERIFY(!Lista.EpitesHibaja());
+  const std::vector<std::string> Megallt = Sorai(Lista);
+  QVERIFY(!Megallt.empty());
+  QVERIFY(Megallt.size() <= Vart.size());
+  QVERIFY(std::equal(Megallt.begin(), Megallt.end(), Vart.begin()));
+  QVERIFY(Lista.FeldolgozottRekordok() < Lista.OsszesRekord() || Megallt.size() == Vart.size());
+
+  // Another build stops this one; the document is the new listing.
+  const lista::TListaStilus& Osszegfok = lista::Stilus(lista::TStilus::Osszegfok);
+  Epit(Lista, Stilus, Ut, 20);
+  Epit(Lista, Osszegfok, Ut, 8);
+  QVERIFY(Megvar(Lista));
+  QCOMPARE(Vege.count(), 3);
+  QVERIFY(!Lista.EpitesHibaja());
+  QVERIFY(Sorai(Lista) == Listazas(Osszegfok, Ut, 8).Sorok);
+
+  // A clear stops it, and empties the document.
+  Epit(Lista, Stilus, Ut, 20);
+  Lista.Torol();
+  QVERIFY(!Lista.Epul());
+  QVERIFY(Lista.Ures());
+  QCOMPARE(Lista.Stilus(), nullptr);
+  QCOMPARE(Vege.count(), 4);
+}
+
+// A record found invalid midway ends the build with the listing's failure,
+// kept for the window to report; the lines before it stay, byte for byte.
+void ListaDokumentumTeszt::hibaKozben() {
+  teszt::TIdeiglenesMappa Mappa;
+  std::string Bajtok = teszt::Bajtok(teszt::Vaz("EKTDDDDDDDDDDDTDDDDDDDDDDDDDDD"));
+  Bajtok[20 * 76] = 9;  // record 21's level
+  const std::string Ut = Mappa / "hibas.dat";
+  teszt::FajlIr(Ut, Bajtok);
+  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+    const TVart Vart = Listazas(Stilus, Ut, 8);
+    QVERIFY(Vart.Hibas);
+    ablak::TListaDokumentum Lista;
+    Epit(Lista, Stilus, Ut, 8);
+    QVERIFY(Megvar(Lista));
+    QVERIFY(Lista.EpitesHibaja());
+    QVERIFY(!Lista.EpitesLeallitva());
+    try {
+      std::rethrow_exception(Lista.EpitesHibaja());
+    } catch (const adat::THiba& Hiba) {
+      QVERIFY2(std::string(Hiba.what()).find("21.") != std::string::npos, Hiba.what());
+    }
+    QVERIFY(Sorai(Lista) == Vart.Sorok);
+  }
+}
+
+// A listing that fails before it begins (no file) leaves the document as it
+// was: the listing before it, not even cleared.
+void ListaDokumentumTeszt::hibaKezdetElott() {
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = Mappa / "zova.dat";
+  teszt::FajlIr(Ut, teszt::Vaz("EKTDD"));
+  const lista::TListaStilus& Stilus = lista::Stilus(lista::TStilus::Maskent);
+  ablak::TListaDokumentum Lista;
+  Epit(Lista, Stilus, Ut, 8);
+  QVERIFY(Megvar(Lista));
+  const std::vector<std::string> Elotte = Sorai(Lista);
+  const std::uint64_t Valtozat = Lista.Valtozat();
+  QSignalSpy Torolve(&Lista, &ablak::TListaDokumentum::Torolve);
+  Epit(Lista, Stilus, Mappa / "nincs.dat", 20);
+  QVERIFY(Megvar(Lista));
+  QVERIFY(Lista.EpitesHibaja());
+  QCOMPARE(Torolve.count(), 0);
+  QCOMPARE(Lista.Valtozat(), Valtozat);
+  QCOMPARE(Lista.FajlNev(), Ut);
+  QCOMPARE(Lista.Laphossz(), 8);
+  QVERIFY(Sorai(Lista) == Elotte);
+}
+
+// The file replaced by another of its name after the listing (a generate
+// writes so): the lines are still the listed file's. Changed in place, they
+// show what it holds now.
+void ListaDokumentumTeszt::kicsereltFajl() {
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = Mappa / "zova.dat";
+  teszt::FajlIr(Ut, teszt::Vaz("EKTDDD"));
+  const lista::TListaStilus& Stilus = lista::Stilus(lista::TStilus::Sima);
+  const std::vector<std::string> Vart = Listazas(Stilus, Ut, 8).Sorok;
+  ablak::TListaDokumentum Lista;
+  Epit(Lista, Stilus, Ut, 8);
+  QVERIFY(Megvar(Lista));
+  const std::string Masik = Mappa / "masik.dat";
+  std::vector<adat::TElem> Mas = teszt::Vaz("EKTDDD");
+  for (adat::TElem& Elem : Mas) Elem.Nev.Beallit("Csere");
+  teszt::FajlIr(Masik, Mas);
+  QCOMPARE(std::rename(Masik.c_str(), Ut.c_str()), 0);
+  QVERIFY(Sorai(Lista) == Vart);
+}
+
+// A listing's lines cost a few bytes each in the document, not their text.
+void ListaDokumentumTeszt::foglalas() {
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = NagyFajl(Mappa, "nagy.dat", 200'000);
+  ablak::TListaDokumentum Lista;
+  Epit(Lista, lista::Stilus(lista::TStilus::Sima), Ut, 20);
+  QVERIFY(Megvar(Lista));
+  QVERIFY(Lista.Sorok() > 200'000);
+  QVERIFY(Lista.Meret() > 70 * Lista.Sorok());
+  QVERIFY2(Lista.Foglalas() < 4 * Lista.Sorok() + (std::size_t{1} << 20),
+           qPrintable(QString::number(Lista.Foglalas())));
 }
 
 QTEST_MAIN(ListaDokumentumTeszt)

@@ -87,6 +87,7 @@ void AsztaliTeszt::listaGyorsbillentyuTiltottMenuben() {
 
   K->Megnyit(K->TanszekFajl("a.dat", 3));
   QTest::keyClick(&K->Ablak, Qt::Key_1, Qt::ControlModifier);
+  K->EpitesVege();
   QCOMPARE(K->Panel(ablak::TPanel::Lista), U8("\"Józanésszel\" lapozott"));
   QVERIFY(K->Dokumentum().Sorok() > 0);
 }

@@ -1,6 +1,8 @@
 #include "kornyezet/vezerelt_ablak.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
@@ -26,12 +28,25 @@ QAction& TVezeteltAblak::Menupont(const char* Nev) {
 }
 
 bool TVezeteltAblak::Valaszt(const char* Nev) {
+  if (!Indit(Nev)) return false;
+  EpitesVege();
+  return true;
+}
+
+bool TVezeteltAblak::Indit(const char* Nev) {
   QAction& Pont = Menupont(Nev);
   const auto* Szulo = qobject_cast<QMenu*>(Pont.parent());
   if (Szulo != nullptr && !Szulo->menuAction()->isEnabled()) return false;
   if (!Pont.isEnabled()) return false;
   Pont.trigger();
   return true;
+}
+
+// The build's notices come through the event loop, its timer at the latest.
+void TVezeteltAblak::EpitesVege() {
+  while (Ablak.Dokumentum().Epul()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
 }
 
 void TVezeteltAblak::Megnyit(const std::string& Ut) {

@@ -42,9 +42,14 @@ class TVezeteltAblak {
   QString Panel(ablak::TPanel Melyik) const;
 
   QAction& Menupont(const char* Nev);
-  // Chooses a menu item the way a user can: false, and nothing happens, when
-  // it cannot be reached because it or its menu is disabled.
+  // Chooses a menu item the way a user can, and waits, as a user would, for
+  // the listing it may have started to be built: false, and nothing
+  // happens, when it cannot be reached because it or its menu is disabled.
   bool Valaszt(const char* Nev);
+  // The same without the wait: a listing's build goes on meanwhile.
+  bool Indit(const char* Nev);
+  // Lets the event loop run until no listing is being built.
+  void EpitesVege();
   // "&Megnyit" with Ut chosen in the open dialog.
   void Megnyit(const std::string& Ut);
   // "&Generál" with Ut chosen in the save dialog (no existing file there).

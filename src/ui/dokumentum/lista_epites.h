@@ -1,0 +1,87 @@
+// A listing built on a worker thread into a line index of its own, for the
+// listing document. The worker runs the listing as the command line does,
+// with its own copy of the run state, into a sink that:
+//   - at the listing's clear (its first step, after it has opened the file)
+//     starts the index and opens the reader the document will make lines
+//     with: the file as it is now, kept open, so that a file replaced by
+//     another of its name meanwhile lists on as the one that was listed;
+//   - passes every line to the index, which publishes a page at its end;
+//   - throws the index's TLeallitva at its next line once asked to stop.
+// It catches what ends the listing: a stop (no failure), or the listing's
+// failure (kept for the window to report on its own thread). The lines
+// written before either are published.
+//
+// Ertesit is called from the worker when the listing has cleared its output,
+// when its first page is published, and when it has ended; the readers below
+// may be asked from any thread at any time.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "data/futas_allapot.h"
+#include "data/rekord_olvaso.h"
+#include "listing/kimenet.h"
+#include "listing/sor_index.h"
+
+namespace ablak {
+
+class TListaEpites {
+ public:
+  using TListazo =
+      std::function<void(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
+                         lista::TKimenet& Kimenet)>;
+
+  // Starts the worker at once: Listazo lists FajlNev with a copy of Allapot.
+  TListaEpites(std::string FajlNev, const adat::TFutasAllapot& Allapot, TListazo Listazo,
+               std::function<void()> Ertesit);
+  // Stops the listing and waits for the worker.
+  ~TListaEpites();
+  TListaEpites(const TListaEpites&) = delete;
+  TListaEpites& operator=(const TListaEpites&) = delete;
+
+  // Asks the listing to stop at its next line; Var waits for the worker.
+  void Leallit() { Index_->Leallit(); }
+  void Var();
+
+  // The listing has cleared its output: from now on the index and the
+  // reader are its, and the file's records are counted.
+  bool Elkezdodott() const { return Kezdodott.load(std::memory_order_acquire); }
+  const std::shared_ptr<lista::TSorIndex>& Index() const { return Index_; }
+  // The reader, handed over once (after Elkezdodott).
+  std::unique_ptr<adat::TRekordOlvaso> OlvasoAtvetele() { return std::move(Olvaso); }
+  std::uint64_t Rekordok() const { return Osszes; }
+
+  // The listing has ended (and published its last lines); then:
+  bool Vege() const { return Veget.load(std::memory_order_acquire); }
+  // Its failure; none when it completed or was stopped.
+  std::exception_ptr Hiba() const { return Hiba_; }
+  bool Leallitva() const { return Megallt; }
+  // The run state as the listing left it (its page counters).
+  const adat::TFutasAllapot& Allapot() const { return Allapot_; }
+
+ private:
+  class TKimenet;
+  void Futtatas(TListazo Listazo);
+
+  std::string FajlNev;
+  adat::TFutasAllapot Allapot_;
+  std::function<void()> Ertesit;
+  std::shared_ptr<lista::TSorIndex> Index_ = std::make_shared<lista::TSorIndex>();
+  // Written by the worker before Kezdodott; read after it.
+  std::unique_ptr<adat::TRekordOlvaso> Olvaso;
+  std::uint64_t Osszes = 0;
+  std::atomic<bool> Kezdodott{false};
+  // Written by the worker before Veget; read after it.
+  std::exception_ptr Hiba_;
+  bool Megallt = false;
+  std::atomic<bool> Veget{false};
+  std::thread Szal;  // last: started when everything above is in place
+};
+
+}  // namespace ablak
