@@ -257,10 +257,9 @@ void KimenetTeszt::irhatatlanCel() {
   K->Parbeszed.Nyomtatasok.push_back(teszt::Q(Adat + "/nyomtatas.pdf"));
   QVERIFY(K->Valaszt("miNyomtatas"));
   const QString NincsMappa = U8("Invalid filename (Not a directory).\n");  // under a file
-  QCOMPARE(K->Parbeszed.Hibak,
-           QStringList({NincsMappa + teszt::Q(Adat + "/lista.pdf"),
-                        NincsMappa + teszt::Q(Adat + "/lista.txt"),
-                        NincsMappa + teszt::Q(Adat + "/nyomtatas.pdf")}));
+  QCOMPARE(K->Parbeszed.Hibak, QStringList({NincsMappa + teszt::Q(Adat + "/lista.pdf"),
+                                            NincsMappa + teszt::Q(Adat + "/lista.txt"),
+                                            NincsMappa + teszt::Q(Adat + "/nyomtatas.pdf")}));
   QCOMPARE(K->Dokumentum().Sorok(), Sorok);
   QVERIFY(Engedelyezve());
   QCOMPARE(Fajlok(K->Mappa.Ut()), QStringList({"zova.dat"}));
@@ -308,7 +307,7 @@ void KimenetTeszt::nyomtatasFajlbaMod() {
   QCOMPARE(::stat(Ut("uj.pdf").c_str(), &Uj), 0);
   QCOMPARE(Regi.st_mode & 07777, mode_t{0640});
   QCOMPARE(Uj.st_mode & 07777, mode_t{0666} & ~Maszk);
-  QCOMPARE(teszt::PdfLapok(Ut("regi.pdf")), K->Kimenet().Sorok() / 20);
+  QCOMPARE(teszt::PdfLapok(Ut("regi.pdf")), K->Dokumentum().Sorok() / 20);
   QCOMPARE(Fajlok(K->Mappa.Ut()), QStringList({"regi.pdf", "uj.pdf", "zova.dat"}));
 }
 
