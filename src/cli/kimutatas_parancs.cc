@@ -10,6 +10,7 @@
 #include "cli/teljes_iras.h"
 #include "data/biztonsagos_iras.h"
 #include "listing/kimutatas.h"
+#include "listing/kimutatas_kimenet.h"
 #include "listing/kimutatas_rajz.h"
 #include "listing/kimutatas_szoveg.h"
 #include "listing/svg_rajz.h"
@@ -28,43 +29,73 @@ void KimenetEllenorzese(const TParancs& Parancs) {
   }
 }
 
-std::string Tartalom(const TParancs& Parancs, const lista::TKimutatas& Adatok,
-                     const lista::TUtf8Atalakito& Utf8) {
-  switch (Parancs.Formatum) {
-    case TFormatum::Szoveg:
-      return Utf8.Atalakit(lista::KimutatasTablazat(Adatok));
-    case TFormatum::Csv:
-      return Utf8.Atalakit(lista::KimutatasCsv(Adatok));
-    case TFormatum::Svg:
-    case TFormatum::Png:
-      break;
+// Standard output, a block at a time.
+class TStdoutKimutatas final : public lista::TKimutatasKimenet {
+ public:
+  void Ir(std::string_view Bajtok) override {
+    if (const int Hibakod = MindetIr(STDOUT_FILENO, {Bajtok}); Hibakod != 0) KimenetHiba(Hibakod);
   }
+};
+
+void Svg(const lista::TKimutatas& Adatok, const lista::TUtf8Atalakito& Utf8,
+         lista::TKimutatasKimenet& Kimenet) {
   const lista::TBecsultMero Mero;
-  const lista::TRajz Rajz = lista::KimutatasRajz(Adatok, lista::TMutato::Osszeg, KepSzelesseg,
-                                                 lista::RajzMagassag(Adatok, KepSorMagassag), Mero);
-  const std::string Svg =
-      lista::SvgRajz(Rajz, [&Utf8](std::string_view Szoveg) { return Utf8.Atalakit(Szoveg); });
-  if (Parancs.Formatum == TFormatum::Svg) return Svg;
-  if (Rajz.Magassag > PngMaxMagassag) {
+  lista::KimutatasSvg(Adatok, lista::TMutato::Osszeg, KepSzelesseg,
+                      lista::RajzMagassag(Adatok, KepSorMagassag), Mero, Utf8, Kimenet);
+}
+
+// The PNG picture, refused before anything is drawn when it would be too tall.
+std::string Png(const lista::TKimutatas& Adatok, const lista::TUtf8Atalakito& Utf8) {
+  const double Magassag = lista::RajzMagassag(Adatok, KepSorMagassag);
+  if (Magassag > PngMaxMagassag) {
     throw std::runtime_error("a PNG-kép túl magas lenne (" +
-                             std::to_string(static_cast<long long>(Rajz.Magassag)) + " képpont, " +
+                             std::to_string(static_cast<long long>(Magassag)) + " képpont, " +
                              std::to_string(Adatok.Tanszekek.size()) +
                              " tanszék); az svg formátum bármekkora lehet");
   }
-  return PngKep(Svg);
+  lista::TSzovegKimenet Rajz;  // at most some 1,400 rows
+  Svg(Adatok, Utf8, Rajz);
+  return PngKep(Rajz.Szoveg);
+}
+
+// The form Parancs asks for, written to Kimenet as it is made.
+void Iras(const TParancs& Parancs, const lista::TKimutatas& Adatok,
+          const lista::TUtf8Atalakito& Utf8, lista::TKimutatasKimenet& Kimenet) {
+  switch (Parancs.Formatum) {
+    case TFormatum::Szoveg:
+      lista::KimutatasTablazat(Adatok, Utf8, Kimenet);
+      break;
+    case TFormatum::Csv:
+      lista::KimutatasCsv(Adatok, Utf8, Kimenet);
+      break;
+    case TFormatum::Svg:
+      Svg(Adatok, Utf8, Kimenet);
+      break;
+    case TFormatum::Png:
+      Kimenet.Ir(Png(Adatok, Utf8));
+      break;
+  }
 }
 
 }  // namespace
 
 void Kimutatas(const TParancs& Parancs, const lista::TUtf8Atalakito& Utf8) {
   KimenetEllenorzese(Parancs);
-  const std::string Kesz = Tartalom(Parancs, lista::Kimutatas(Parancs.Fajlok.front()), Utf8);
+  const lista::TKimutatas Adatok = lista::Kimutatas(Parancs.Fajlok.front());
   if (Parancs.Celfajl.empty()) {
-    if (const int Hibakod = MindetIr(STDOUT_FILENO, {Kesz}); Hibakod != 0) KimenetHiba(Hibakod);
+    TStdoutKimutatas Kimenet;
+    Iras(Parancs, Adatok, Utf8, Kimenet);
     return;
   }
+  // A PNG is made whole first: a failure of its helper leaves the target as it was.
+  const std::string Kep = Parancs.Formatum == TFormatum::Png ? Png(Adatok, Utf8) : std::string();
   adat::TBiztonsagosFajl Fajl(Parancs.Celfajl);
-  Fajl.Ir(Kesz.data(), Kesz.size());
+  lista::TFajlKimenet Kimenet(Fajl);
+  if (Parancs.Formatum == TFormatum::Png) {
+    Kimenet.Ir(Kep);
+  } else {
+    Iras(Parancs, Adatok, Utf8, Kimenet);
+  }
   Fajl.Befejez();
 }
 

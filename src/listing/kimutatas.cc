@@ -20,29 +20,29 @@ class TGyujto : public TOsszegfokFigyelo {
     if (Elem.Szint == adat::TSzint::Dolgozo) ++Letszam;
   }
   void Zaras(adat::TSzint Szint, const adat::TElem& Elem, std::int64_t Osszeg) override {
-    TKimutatasEgyseg Egyseg{std::string(Elem.Nev.Szoveg()), Nyitott[Szam(Szint)], 0, Osszeg};
+    TKimutatasEgyseg Egyseg{0, Osszeg, Elem.Nev, Nyitott[Szam(Szint)]};
     Nyitott[Szam(Szint)] = false;
     switch (Szint) {
       case adat::TSzint::Tanszek:
         Egyseg.Letszam = Letszam;
+        KarLetszam += Letszam;
         Letszam = 0;
-        Eredmeny.Tanszekek.push_back(std::move(Egyseg));
+        Eredmeny.Tanszekek.push_back(Egyseg);
         break;
       case adat::TSzint::Kar: {
         const std::size_t Eleje = Eredmeny.Karok.empty() ? 0 : Eredmeny.Karok.back().TanszekVege;
-        for (std::size_t i = Eleje; i < Eredmeny.Tanszekek.size(); ++i) {
-          Egyseg.Letszam += Eredmeny.Tanszekek[i].Letszam;
-        }
-        Eredmeny.Karok.push_back({std::move(Egyseg), Eleje, Eredmeny.Tanszekek.size()});
+        Egyseg.Letszam = KarLetszam;
+        EgyetemLetszam += KarLetszam;
+        KarLetszam = 0;
+        Eredmeny.Karok.push_back({Egyseg, Eleje, Eredmeny.Tanszekek.size()});
         break;
       }
       default: {
         const std::size_t Eleje =
             Eredmeny.Egyetemek.empty() ? 0 : Eredmeny.Egyetemek.back().KarVege;
-        for (std::size_t i = Eleje; i < Eredmeny.Karok.size(); ++i) {
-          Egyseg.Letszam += Eredmeny.Karok[i].Adat.Letszam;
-        }
-        Eredmeny.Egyetemek.push_back({std::move(Egyseg), Eleje, Eredmeny.Karok.size()});
+        Egyseg.Letszam = EgyetemLetszam;
+        EgyetemLetszam = 0;
+        Eredmeny.Egyetemek.push_back({Egyseg, Eleje, Eredmeny.Karok.size()});
         break;
       }
     }
@@ -53,7 +53,9 @@ class TGyujto : public TOsszegfokFigyelo {
 
  private:
   std::array<bool, adat::SzintekSzama> Nyitott{};  // a record opened the level since it last closed
-  std::int64_t Letszam = 0;                        // the current department's employees
+  // The employees of the current department, and of the closed departments
+  // and faculties not yet summed into a faculty or university.
+  std::int64_t Letszam = 0, KarLetszam = 0, EgyetemLetszam = 0;
 };
 
 }  // namespace
@@ -93,8 +95,8 @@ std::string_view MegjelenitettNev(const TKimutatasEgyseg& Egyseg, TKimutatasSzin
         return "(nincs egyetem)";
     }
   }
-  if (Egyseg.Nev.empty()) return "(n\xE9vtelen)";  // névtelen
-  return Egyseg.Nev;
+  if (Egyseg.Nev().empty()) return "(n\xE9vtelen)";  // névtelen
+  return Egyseg.Nev();
 }
 
 }  // namespace lista

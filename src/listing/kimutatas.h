@@ -5,7 +5,8 @@
 // here is what closes there as a department, with the records the listing
 // groups into it.
 //
-// One pass over the file; memory in proportion to the departments.
+// One pass over the file; memory in proportion to the departments (48 bytes
+// each, the name held inline), whatever the number of records.
 #pragma once
 
 #include <cstddef>
@@ -15,17 +16,21 @@
 #include <string_view>
 #include <vector>
 
+#include "data/elem.h"
+
 namespace lista {
 
 // A department, a faculty or a university of the summary.
 struct TKimutatasEgyseg {
+  std::int64_t Letszam = 0;  // employee records (level Dolgozo) summed into it
+  std::int64_t Osszeg = 0;   // the salary total: the listing's sum line
   // The name of the record that opened it (Windows-1250); empty with
   // Megnyitott false when no record did (employees before any department,
   // departments before any faculty: the listing's empty-level sum lines).
-  std::string Nev;
+  adat::TSzovegMezo<28> NevMezo;
   bool Megnyitott = false;
-  std::int64_t Letszam = 0;  // employee records (level Dolgozo) summed into it
-  std::int64_t Osszeg = 0;   // the salary total: the listing's sum line
+
+  std::string_view Nev() const { return NevMezo.Szoveg(); }
 
   // The average salary, rounded to the nearest whole number, a half away from
   // zero; none without employees.

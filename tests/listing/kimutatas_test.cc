@@ -85,7 +85,7 @@ TEST_F(KimutatasTest, HandMadeFilesGroupAsTheListingDoes) {
   const auto Rovid = [](const lista::TKimutatas& K) {
     std::string Szoveg;
     const auto Nev = [](const lista::TKimutatasEgyseg& E) {
-      return E.Megnyitott ? teszt::U(E.Nev) : std::string("-");
+      return E.Megnyitott ? teszt::U(E.Nev()) : std::string("-");
     };
     for (const auto& Egyetem : K.Egyetemek) {
       for (std::size_t k = Egyetem.KarEleje; k < Egyetem.KarVege; ++k) {
@@ -244,7 +244,7 @@ TEST(KimutatasNev, NamesWhatNoRecordOpened) {
   EXPECT_EQ(lista::MegjelenitettNev(Egyseg, lista::TKimutatasSzint::Egyetem), "(nincs egyetem)");
   Egyseg.Megnyitott = true;
   EXPECT_EQ(teszt::U(lista::MegjelenitettNev(Egyseg, lista::TKimutatasSzint::Kar)), "(névtelen)");
-  Egyseg.Nev = "TTK";
+  Egyseg.NevMezo.Beallit("TTK");
   EXPECT_EQ(lista::MegjelenitettNev(Egyseg, lista::TKimutatasSzint::Kar), "TTK");
 }
 
