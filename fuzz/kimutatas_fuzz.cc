@@ -24,9 +24,9 @@
 #include "listing/kimutatas_kimenet.h"
 #include "listing/kimutatas_rajz.h"
 #include "listing/kimutatas_szoveg.h"
+#include "listing/osszegfok_lista.h"
 #include "listing/svg_rajz.h"
 #include "listing/utf8_atalakito.h"
-#include "listing/osszegfok_lista.h"
 #include "memoria_fajl.h"
 
 namespace {
@@ -66,8 +66,8 @@ void Formak(const lista::TKimutatas& Kimutatas) {
     return Db;
   };
   const std::size_t Egyetemek = Kimutatas.Egyetemek.size();
-  fuzz::Elvar(Sorvegek(Tabla.Szoveg, "\n") == 2 + Kimutatas.Tanszekek.size() +
-                                                  2 * Kimutatas.Karok.size() + 2 * Egyetemek - 1,
+  fuzz::Elvar(Sorvegek(Tabla.Szoveg, "\n") ==
+                  2 + Kimutatas.Tanszekek.size() + 2 * Kimutatas.Karok.size() + 2 * Egyetemek - 1,
               "a táblázat sorai");
   fuzz::Elvar(Sorvegek(Csv.Szoveg, "\r\n") == 1 + Kimutatas.Tanszekek.size(), "a CSV sorai");
   const lista::TBecsultMero Mero;

@@ -1,5 +1,7 @@
 #include "listing/csv_mezo.h"
 
+#include <algorithm>
+
 namespace lista {
 
 bool KepletnekLatszik(std::string_view Szoveg) {
@@ -23,17 +25,22 @@ bool KepletnekLatszik(std::string_view Szoveg) {
 
 void CsvSzovegMezo(std::string& Sor, std::string_view Szoveg, char Elvalaszto) {
   const bool Jelolt = KepletnekLatszik(Szoveg);
-  const char Kulonlegesek[] = {Elvalaszto, '"', '\r', '\n'};
-  const bool Idezett =
-      Szoveg.find_first_of(std::string_view(Kulonlegesek, sizeof Kulonlegesek)) !=
-      std::string_view::npos;
+  // A loop of its own: find_first_of would look each byte up in the set
+  // with a call of memchr.
+  const bool Idezett = std::any_of(Szoveg.begin(), Szoveg.end(), [Elvalaszto](char c) {
+    return c == Elvalaszto || c == '"' || c == '\r' || c == '\n';
+  });
   if (Idezett) Sor += '"';
   if (Jelolt) Sor += '\'';
+  if (!Idezett) {
+    Sor += Szoveg;  // no double quote in it: nothing to double
+    return;
+  }
   for (const char c : Szoveg) {
     if (c == '"') Sor += '"';
     Sor += c;
   }
-  if (Idezett) Sor += '"';
+  Sor += '"';
 }
 
 std::string_view KepletJelNelkul(std::string_view Mezo) {

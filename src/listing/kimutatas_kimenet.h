@@ -4,6 +4,7 @@
 // it is made and nothing of it is held whole.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,6 +42,24 @@ class TFajlKimenet final : public TKimutatasKimenet {
   adat::TBiztonsagosFajl& Fajl;
 };
 
+// Ertek in plain digits written to Cel, which has room for EgeszHossz bytes;
+// returns the end.
+inline constexpr std::size_t EgeszHossz = 20;
+char* EgeszIde(char* Cel, std::int64_t Ertek);
+// The number of digits of n.
+std::size_t Jegyszam(std::uint64_t n);
+// The digits of n written so that they end at Vege; returns where they begin.
+char* JegyekIde(char* Vege, std::uint64_t n);
+
+// A control character: what no text of the summary shows as itself.
+constexpr bool VezerloJel(char Jel) {
+  const auto b = static_cast<unsigned char>(Jel);
+  return b < 0x20 || b == 0x7F;
+}
+
+// U+FFFD, the replacement character, in UTF-8.
+inline constexpr std::string_view Helyettesito = "\xEF\xBF\xBD";
+
 // Writes a form into a TKimutatasKimenet: pieces gathered into blocks of
 // BlokkMeret bytes, handed on when full and by Kiurit, which the writer of a
 // form calls at its end (what is left unflushed when a failure stops the form
@@ -68,9 +87,12 @@ class TKimutatasIro {
   // A record's text as the window shows it: in UTF-8, each control character
   // (0x00-0x1F, 0x7F), which a terminal or a spreadsheet would act on, as
   // U+FFFD.
-  void Lathato(std::string_view Cp1250);
+  void Lathato(std::string_view Cp1250) { Hozzaad(LathatoIde(Cp1250, Hely(3 * Cp1250.size()))); }
+  // Lathato's bytes written to Cel, which has room for 3 bytes a byte;
+  // returns the end.
+  char* LathatoIde(std::string_view Cp1250, char* Cel) const;
   // A whole number in plain digits.
-  void Szam(std::int64_t Ertek);
+  void Szam(std::int64_t Ertek) { Hozzaad(EgeszIde(Hely(EgeszHossz), Ertek)); }
 
   // Room for Legfeljebb more bytes at the end; Hozzaad(Vege) then keeps what
   // was written there up to Vege.
@@ -92,19 +114,17 @@ class TKimutatasIro {
   // Hands on what is gathered, and makes room for Legfeljebb bytes.
   void Tovabbad(std::size_t Legfeljebb);
 
+  // A byte's UTF-8 form as Lathato writes it.
+  struct TJel {
+    std::uint8_t Hossz = 0;
+    std::array<char, 3> Bajtok{};
+  };
+
   TKimutatasKimenet& Kimenet;
   const TUtf8Atalakito& Utf8;
+  std::array<TJel, 256> Latszo;
   std::string Puffer;
   std::size_t Hossz = 0;
 };
-
-// A control character: what no text of the summary shows as itself.
-constexpr bool VezerloJel(char Jel) {
-  const auto b = static_cast<unsigned char>(Jel);
-  return b < 0x20 || b == 0x7F;
-}
-
-// U+FFFD, the replacement character, in UTF-8.
-inline constexpr std::string_view Helyettesito = "\xEF\xBF\xBD";
 
 }  // namespace lista

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
+
+#include "listing/kimutatas_kimenet.h"
 
 namespace lista {
 namespace {
@@ -80,8 +82,12 @@ class TSorok {
         Sorra(Szamokkal ? SzamokkalEgyutt(Sor) : Sor);
         for (std::size_t t = Kar.TanszekEleje; t < Kar.TanszekVege; ++t) {
           const TKimutatasEgyseg& Tanszek = Kimutatas.Tanszekek[t];
-          Sor = {TRajzSor::Tanszek, MegjelenitettNev(Tanszek, TKimutatasSzint::Tanszek),
-                 {}, &Tanszek, t, KarSorszam};
+          Sor = {TRajzSor::Tanszek,
+                 MegjelenitettNev(Tanszek, TKimutatasSzint::Tanszek),
+                 {},
+                 &Tanszek,
+                 t,
+                 KarSorszam};
           Sorra(Szamokkal ? SzamokkalEgyutt(Sor) : Sor);
         }
       }
@@ -89,10 +95,11 @@ class TSorok {
       const std::string_view Osszesen = " \xF6sszesen";  // összesen
       char* Vege = std::copy(Nev.begin(), Nev.end(), EgyetemNev.data());
       Vege = std::copy(Osszesen.begin(), Osszesen.end(), Vege);
-      Sor = {TRajzSor::Egyetem,
-             std::string_view(EgyetemNev.data(), static_cast<std::size_t>(Vege - EgyetemNev.data())),
-             {},
-             &Egyetem.Adat};
+      Sor = {
+          TRajzSor::Egyetem,
+          std::string_view(EgyetemNev.data(), static_cast<std::size_t>(Vege - EgyetemNev.data())),
+          {},
+          &Egyetem.Adat};
       Sorra(Szamokkal ? SzamokkalEgyutt(Sor) : Sor);
     }
   }
@@ -381,16 +388,22 @@ std::string_view MutatoNev(TMutato Mutato) {
 }
 
 char* TagoltIde(char* Cel, std::int64_t Szam) {
-  std::array<char, 24> Jegyek;
-  const char* const Vege = std::to_chars(Jegyek.data(), Jegyek.data() + Jegyek.size(), Szam).ptr;
-  const char* p = Jegyek.data();
-  if (*p == '-') *Cel++ = *p++;
-  const auto Db = static_cast<std::size_t>(Vege - p);
-  for (std::size_t i = 0; i < Db; ++i) {
-    if (i > 0 && (Db - i) % 3 == 0) *Cel++ = '\xA0';
-    *Cel++ = p[i];
+  // From the last digit back, three at a time, a space before each group.
+  std::uint64_t n =
+      Szam < 0 ? 0 - static_cast<std::uint64_t>(Szam) : static_cast<std::uint64_t>(Szam);
+  if (Szam < 0) *Cel++ = '-';
+  const std::size_t Jegyek = Jegyszam(n);
+  char* const Vege = Cel + Jegyek + (Jegyek - 1) / 3;
+  char* p = Vege;
+  for (; n >= 1000; n /= 1000) {
+    const auto Harom = static_cast<unsigned>(n % 1000);
+    *--p = static_cast<char>('0' + Harom % 10);
+    *--p = static_cast<char>('0' + Harom / 10 % 10);
+    *--p = static_cast<char>('0' + Harom / 100);
+    *--p = '\xA0';
   }
-  return Cel;
+  JegyekIde(p, n);
+  return Vege;
 }
 
 std::string Tagolt(std::int64_t Szam) {

@@ -134,8 +134,7 @@ void KimutatasRajzolas(const TKimutatas& Kimutatas, TMutato Mutato, double Szele
                        double Magassag, const TSzovegMero& Mero, TRajzCel& Cel);
 
 // The title of every plan: "Bérkimutatás tanszékenként (Ft)" (Windows-1250).
-inline constexpr std::string_view KimutatasCim =
-    "B\xE9rkimutat\xE1s tansz\xE9kenk\xE9nt (Ft)";
+inline constexpr std::string_view KimutatasCim = "B\xE9rkimutat\xE1s tansz\xE9kenk\xE9nt (Ft)";
 
 // The height at which every row of Kimutatas's plan is Sor high (between
 // SorMin and SorMax).

@@ -1,16 +1,15 @@
 #include "listing/svg_rajz.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "listing/szoveg.h"
 
 namespace lista {
 namespace {
-
-char* EgeszIde(char* Cel, std::int64_t Ertek) { return std::to_chars(Cel, Cel + 24, Ertek).ptr; }
 
 // The slow road, for the values whose rounding to two decimals is close.
 char* TizedesIde(char* Cel, double Ertek) {
@@ -19,6 +18,24 @@ char* TizedesIde(char* Cel, double Ertek) {
   return Szoveg.copy(Cel, SvgSzamHossz) + Cel;
 }
 
+char* Ide(char* Cel, std::string_view Szoveg) {
+  std::memcpy(Cel, Szoveg.data(), Szoveg.size());
+  return Cel + Szoveg.size();
+}
+
+char* SzinIde(char* Cel, const TSzin& Szin) {
+  constexpr char Jegyek[] = "0123456789abcdef";
+  *Cel++ = '#';
+  for (const std::uint8_t Resz : {Szin.R, Szin.G, Szin.B}) {
+    *Cel++ = Jegyek[Resz >> 4];
+    *Cel++ = Jegyek[Resz & 0xF];
+  }
+  return Cel;
+}
+
+// The most an element takes besides its text: its fixed parts, its figures.
+constexpr std::size_t ElemHossz = 160 + 4 * SvgSzamHossz + EgeszHossz;
+
 }  // namespace
 
 char* SvgSzamIde(char* Cel, double Ertek) {
@@ -26,18 +43,20 @@ char* SvgSzamIde(char* Cel, double Ertek) {
   // product's rounding error far from deciding) are written from integers;
   // the rest as TizedesIr writes them, which rounds the exact value.
   if (!(std::abs(Ertek) < 1e15)) return TizedesIde(Cel, Ertek);
-  if (Ertek == std::trunc(Ertek)) return EgeszIde(Cel, static_cast<std::int64_t>(Ertek));
+  const auto Egesz = static_cast<std::int64_t>(Ertek);
+  if (static_cast<double>(Egesz) == Ertek) return EgeszIde(Cel, Egesz);
   const double Szazszor = Ertek * 100;
-  const double Alatta = std::floor(Szazszor);
-  const double Tort = Szazszor - Alatta;
+  auto Alatta = static_cast<std::int64_t>(Szazszor);
+  if (static_cast<double>(Alatta) > Szazszor) --Alatta;  // towards minus infinity
+  const double Tort = Szazszor - static_cast<double>(Alatta);
   if (std::abs(Tort - 0.5) <= std::abs(Szazszor) * 0x1p-48 + 0x1p-60) {
     return TizedesIde(Cel, Ertek);
   }
-  const auto Szazadok = static_cast<std::int64_t>(Tort < 0.5 ? Alatta : Alatta + 1);
-  if (Szazadok < 0) *Cel++ = '-';
+  const std::int64_t Szazadok = Tort < 0.5 ? Alatta : Alatta + 1;
   const std::uint64_t Abszolut = Szazadok < 0 ? 0 - static_cast<std::uint64_t>(Szazadok)
                                               : static_cast<std::uint64_t>(Szazadok);
-  Cel = std::to_chars(Cel, Cel + 24, Abszolut / 100).ptr;
+  if (Szazadok < 0) *Cel++ = '-';
+  Cel = EgeszIde(Cel, static_cast<std::int64_t>(Abszolut / 100));
   const auto Maradek = static_cast<unsigned>(Abszolut % 100);
   if (Maradek != 0) {
     *Cel++ = '.';
@@ -47,137 +66,134 @@ char* SvgSzamIde(char* Cel, double Ertek) {
   return Cel;
 }
 
-void TSvgIro::Szam(double Ertek) { Iro.Hozzaad(SvgSzamIde(Iro.Hely(SvgSzamHossz), Ertek)); }
-
-void TSvgIro::Szin(const TSzin& Szin) {
-  constexpr char Jegyek[] = "0123456789abcdef";
-  char* Cel = Iro.Hely(7);
-  *Cel++ = '#';
-  for (const std::uint8_t Resz : {Szin.R, Szin.G, Szin.B}) {
-    *Cel++ = Jegyek[Resz >> 4];
-    *Cel++ = Jegyek[Resz & 0xF];
-  }
-  Iro.Hozzaad(Cel);
-}
-
-// Windows-1250 text as XML character data in UTF-8.
-void TSvgIro::Xml(std::string_view Cp1250) {
-  std::size_t Eleje = 0;
-  const auto Folyo = [&](std::size_t Vege) {
-    Iro.Szoveg(Cp1250.substr(Eleje, Vege - Eleje));
-    Eleje = Vege + 1;
-  };
-  for (std::size_t i = 0; i < Cp1250.size(); ++i) {
-    switch (Cp1250[i]) {
+TSvgIro::TSvgIro(TKimutatasIro& Cel) : Iro(Cel) {
+  // A character as it shows (in UTF-8, a control character as U+FFFD), but
+  // the four that XML marks up.
+  for (std::size_t Bajt = 0; Bajt < Xml.size(); ++Bajt) {
+    TXmlJel& Jel = Xml[Bajt];
+    std::string_view Jeloles;
+    switch (static_cast<char>(Bajt)) {
       case '&':
-        Folyo(i);
-        Iro.Nyers("&amp;");
+        Jeloles = "&amp;";
         break;
       case '<':
-        Folyo(i);
-        Iro.Nyers("&lt;");
+        Jeloles = "&lt;";
         break;
       case '>':
-        Folyo(i);
-        Iro.Nyers("&gt;");
+        Jeloles = "&gt;";
         break;
       case '"':
-        Folyo(i);
-        Iro.Nyers("&quot;");
+        Jeloles = "&quot;";
         break;
-      default:
-        if (VezerloJel(Cp1250[i])) {
-          Folyo(i);
-          Iro.Nyers(Helyettesito);
-        }
+      default: {
+        const char Egy = static_cast<char>(Bajt);
+        Jel.Hossz = static_cast<std::uint8_t>(Iro.LathatoIde({&Egy, 1}, Jel.Bajtok.data()) -
+                                              Jel.Bajtok.data());
+        continue;
+      }
     }
+    Jel.Hossz = static_cast<std::uint8_t>(Jeloles.copy(Jel.Bajtok.data(), Jel.Bajtok.size()));
   }
-  Folyo(Cp1250.size());
+}
+
+// Windows-1250 text as XML character data in UTF-8; Cel has room for
+// XmlHossz bytes a byte.
+char* TSvgIro::XmlIde(char* Cel, std::string_view Cp1250) const {
+  for (const char c : Cp1250) {
+    const TXmlJel& Jel = Xml[static_cast<unsigned char>(c)];
+    std::memcpy(Cel, Jel.Bajtok.data(), Jel.Bajtok.size());
+    Cel += Jel.Hossz;
+  }
+  return Cel;
 }
 
 void TSvgIro::Kezdes(double Szelesseg, double Magassag, double, std::string_view Cim) {
-  Iro.Nyers(
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
-  Szam(Szelesseg);
-  Iro.Nyers("\" height=\"");
-  Szam(Magassag);
-  Iro.Nyers("\" viewBox=\"0 0 ");
-  Szam(Szelesseg);
-  Iro.Nyers(' ');
-  Szam(Magassag);
-  Iro.Nyers("\">\n");
+  char* p = Iro.Hely(ElemHossz + XmlHossz * Cim.size());
+  p = Ide(p,
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
+  p = SvgSzamIde(p, Szelesseg);
+  p = Ide(p, "\" height=\"");
+  p = SvgSzamIde(p, Magassag);
+  p = Ide(p, "\" viewBox=\"0 0 ");
+  p = SvgSzamIde(p, Szelesseg);
+  *p++ = ' ';
+  p = SvgSzamIde(p, Magassag);
+  p = Ide(p, "\">\n");
   if (!Cim.empty()) {
-    Iro.Nyers("<title>");
-    Xml(Cim);
-    Iro.Nyers("</title>\n");
+    p = Ide(p, "<title>");
+    p = XmlIde(p, Cim);
+    p = Ide(p, "</title>\n");
   }
-  Iro.Nyers("<g shape-rendering=\"crispEdges\">\n");
+  Iro.Hozzaad(Ide(p, "<g shape-rendering=\"crispEdges\">\n"));
 }
 
 void TSvgIro::Teglalap(const TTeglalap& T) {
-  Iro.Nyers("<rect");
+  char* p = Iro.Hely(ElemHossz);
+  p = Ide(p, "<rect");
   if (T.Tanszek) {
-    Iro.Nyers(" class=\"sav\" id=\"sav-");
-    char* Cel = Iro.Hely(24);
-    Iro.Hozzaad(std::to_chars(Cel, Cel + 24, *T.Tanszek).ptr);
-    Iro.Nyers('"');
+    p = Ide(p, " class=\"sav\" id=\"sav-");
+    p = EgeszIde(p, static_cast<std::int64_t>(*T.Tanszek));
+    *p++ = '"';
   }
-  Iro.Nyers(" x=\"");
-  Szam(T.X);
-  Iro.Nyers("\" y=\"");
-  Szam(T.Y);
-  Iro.Nyers("\" width=\"");
-  Szam(T.Szelesseg);
-  Iro.Nyers("\" height=\"");
-  Szam(T.Magassag);
-  Iro.Nyers("\" fill=\"");
-  Szin(T.Kitoltes);
-  Iro.Nyers("\"/>\n");
+  p = Ide(p, " x=\"");
+  p = SvgSzamIde(p, T.X);
+  p = Ide(p, "\" y=\"");
+  p = SvgSzamIde(p, T.Y);
+  p = Ide(p, "\" width=\"");
+  p = SvgSzamIde(p, T.Szelesseg);
+  p = Ide(p, "\" height=\"");
+  p = SvgSzamIde(p, T.Magassag);
+  p = Ide(p, "\" fill=\"");
+  p = SzinIde(p, T.Kitoltes);
+  Iro.Hozzaad(Ide(p, "\"/>\n"));
 }
 
 void TSvgIro::Vonal(const TVonal& V) {
-  Iro.Nyers("<line x1=\"");
-  Szam(V.X1);
-  Iro.Nyers("\" y1=\"");
-  Szam(V.Y1);
-  Iro.Nyers("\" x2=\"");
-  Szam(V.X2);
-  Iro.Nyers("\" y2=\"");
-  Szam(V.Y2);
-  Iro.Nyers("\" stroke=\"");
-  Szin(V.Szin);
-  Iro.Nyers("\" stroke-width=\"1\"/>\n");
+  char* p = Iro.Hely(ElemHossz);
+  p = Ide(p, "<line x1=\"");
+  p = SvgSzamIde(p, V.X1);
+  p = Ide(p, "\" y1=\"");
+  p = SvgSzamIde(p, V.Y1);
+  p = Ide(p, "\" x2=\"");
+  p = SvgSzamIde(p, V.X2);
+  p = Ide(p, "\" y2=\"");
+  p = SvgSzamIde(p, V.Y2);
+  p = Ide(p, "\" stroke=\"");
+  p = SzinIde(p, V.Szin);
+  Iro.Hozzaad(Ide(p, "\" stroke-width=\"1\"/>\n"));
 }
 
-void TSvgIro::Alakzatok() {
-  if (Szovegek) return;
-  Szovegek = true;
-  Iro.Nyers("</g>\n<g font-family=\"");
-  Xml(RajzBetucsalad);
-  Iro.Nyers("\">\n");
+void TSvgIro::Szovegek() {
+  if (SzovegekKozt) return;
+  SzovegekKozt = true;
+  char* p = Iro.Hely(ElemHossz + XmlHossz * RajzBetucsalad.size());
+  p = Ide(p, "</g>\n<g font-family=\"");
+  p = XmlIde(p, RajzBetucsalad);
+  Iro.Hozzaad(Ide(p, "\">\n"));
 }
 
 void TSvgIro::Felirat(const TFeliratNezet& F) {
-  Alakzatok();
-  Iro.Nyers("<text x=\"");
-  Szam(F.X);
-  Iro.Nyers("\" y=\"");
-  Szam(F.Y);
-  Iro.Nyers("\" font-size=\"");
-  Szam(F.Meret);
-  Iro.Nyers('"');
-  if (F.Felkover) Iro.Nyers(" font-weight=\"bold\"");
-  if (F.Igazitas == TIgazitas::Jobbra) Iro.Nyers(" text-anchor=\"end\"");
-  Iro.Nyers(" fill=\"");
-  Szin(F.Szin);
-  Iro.Nyers("\">");
-  Xml(F.Szoveg);
-  Iro.Nyers("</text>\n");
+  Szovegek();
+  char* p = Iro.Hely(ElemHossz + XmlHossz * F.Szoveg.size());
+  p = Ide(p, "<text x=\"");
+  p = SvgSzamIde(p, F.X);
+  p = Ide(p, "\" y=\"");
+  p = SvgSzamIde(p, F.Y);
+  p = Ide(p, "\" font-size=\"");
+  p = SvgSzamIde(p, F.Meret);
+  *p++ = '"';
+  if (F.Felkover) p = Ide(p, " font-weight=\"bold\"");
+  if (F.Igazitas == TIgazitas::Jobbra) p = Ide(p, " text-anchor=\"end\"");
+  p = Ide(p, " fill=\"");
+  p = SzinIde(p, F.Szin);
+  p = Ide(p, "\">");
+  p = XmlIde(p, F.Szoveg);
+  Iro.Hozzaad(Ide(p, "</text>\n"));
 }
 
 void TSvgIro::Befejez() {
-  Alakzatok();
+  Szovegek();
   Iro.Nyers("</g>\n</svg>\n");
   Iro.Kiurit();
 }

@@ -9,6 +9,9 @@
 // writes the plan it shows.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "listing/kimutatas.h"
@@ -22,23 +25,29 @@ namespace lista {
 // document and hands on the rest.
 class TSvgIro final : public TRajzCel {
  public:
-  explicit TSvgIro(TKimutatasIro& Cel) : Iro(Cel) {}
+  explicit TSvgIro(TKimutatasIro& Cel);
 
-  void Kezdes(double Szelesseg, double Magassag, double SorMagassag,
-              std::string_view Cim) override;
+  void Kezdes(double Szelesseg, double Magassag, double SorMagassag, std::string_view Cim) override;
   void Teglalap(const TTeglalap& Teglalap) override;
   void Vonal(const TVonal& Vonal) override;
   void Felirat(const TFeliratNezet& Felirat) override;
   void Befejez();
 
  private:
-  void Alakzatok();
-  void Szam(double Ertek);
-  void Szin(const TSzin& Szin);
-  void Xml(std::string_view Cp1250);
+  // A byte of a text as XML character data: its UTF-8 form or its entity.
+  static constexpr std::size_t XmlHossz = 6;
+  struct TXmlJel {
+    std::uint8_t Hossz = 0;
+    std::array<char, XmlHossz> Bajtok{};
+  };
+
+  // Closes the shapes' group and opens the texts' (once).
+  void Szovegek();
+  char* XmlIde(char* Cel, std::string_view Cp1250) const;
 
   TKimutatasIro& Iro;
-  bool Szovegek = false;  // the texts' group is open
+  std::array<TXmlJel, 256> Xml;
+  bool SzovegekKozt = false;  // the texts' group is open
 };
 
 // The SVG document of a plan held whole (the window's).

@@ -191,8 +191,8 @@ TEST_F(KimutatasRajzTest, SvgHoldsThePlan) {
       R"re(<rect class="sav" id="sav-(\d+)" x="([\d.]+)" y="([\d.]+)" width="([\d.]+)" height="([\d.]+)")re");
   std::vector<std::pair<std::size_t, double>> Szelessegek;
   double ElozoY = -1;
-  for (auto i = std::sregex_iterator(Dokumentum.begin(), Dokumentum.end(), Sav); i != std::sregex_iterator();
-       ++i) {
+  for (auto i = std::sregex_iterator(Dokumentum.begin(), Dokumentum.end(), Sav);
+       i != std::sregex_iterator(); ++i) {
     Szelessegek.emplace_back(std::stoul((*i)[1]), std::stod((*i)[4]));
     EXPECT_GT(std::stod((*i)[3]), ElozoY);
     ElozoY = std::stod((*i)[3]);
@@ -226,14 +226,15 @@ TEST_F(KimutatasRajzTest, TheStreamedSvgIsThePlansSvg) {
   const lista::TKimutatas Kezi = Kimutatas(Kezzel);
   for (const lista::TKimutatas* Adatok : {&std::as_const(Generalt), &Kezi}) {
     for (const TMutato Mutato : {TMutato::Osszeg, TMutato::Letszam, TMutato::Atlag}) {
-      for (const auto& [Szeles, Magas] : {std::pair{701.0, 347.0}, std::pair{300.0, 50.0},
-                                          std::pair{1000.0, lista::RajzMagassag(*Adatok, 24)},
-                                          std::pair{1403.5, 2000.25}}) {
+      for (const auto& [Szeles, Magas] :
+           {std::pair{701.0, 347.0}, std::pair{300.0, 50.0},
+            std::pair{1000.0, lista::RajzMagassag(*Adatok, 24)}, std::pair{1403.5, 2000.25}}) {
         SCOPED_TRACE(std::to_string(Szeles) + "x" + std::to_string(Magas));
         lista::TSzovegKimenet Folyamatos;
         lista::KimutatasSvg(*Adatok, Mutato, Szeles, Magas, Mero, lista::TUtf8Atalakito(),
                             Folyamatos);
-        EXPECT_EQ(Folyamatos.Szoveg, Svg(lista::KimutatasRajz(*Adatok, Mutato, Szeles, Magas, Mero)));
+        EXPECT_EQ(Folyamatos.Szoveg,
+                  Svg(lista::KimutatasRajz(*Adatok, Mutato, Szeles, Magas, Mero)));
       }
     }
   }
@@ -253,16 +254,34 @@ TEST_F(KimutatasRajzTest, TheStreamedSvgIsThePlansSvg) {
   lista::KimutatasSvg(Sok, TMutato::Osszeg, 1000, lista::RajzMagassag(Sok, 24), Mero,
                       lista::TUtf8Atalakito(), Blokkok);
   EXPECT_GT(Blokkok.Db, 3u);
-  EXPECT_EQ(Blokkok.Osszes,
-            Svg(lista::KimutatasRajz(Sok, TMutato::Osszeg, 1000, lista::RajzMagassag(Sok, 24), Mero)));
+  EXPECT_EQ(Blokkok.Osszes, Svg(lista::KimutatasRajz(Sok, TMutato::Osszeg, 1000,
+                                                     lista::RajzMagassag(Sok, 24), Mero)));
 }
 
 // Coordinates are written as TizedesIr writes them with two decimals (the
 // exact value rounded, a tie to even), however they are reached.
 TEST(SvgSzam, WritesAsTizedesIrDoes) {
-  std::vector<double> Ertekek = {0,     -0.0,   1,        -1,      0.125,   0.375,   -0.125,
-                                 2.675, 1.005,  -0.004,   -0.005,  -0.006,  1e15,    -1e15,
-                                 1e20,  1e-9,   33712.5,  8.355,   0.1 + 0.2, 1.0 / 3, 3391384,
+  std::vector<double> Ertekek = {0,
+                                 -0.0,
+                                 1,
+                                 -1,
+                                 0.125,
+                                 0.375,
+                                 -0.125,
+                                 2.675,
+                                 1.005,
+                                 -0.004,
+                                 -0.005,
+                                 -0.006,
+                                 1e15,
+                                 -1e15,
+                                 1e20,
+                                 1e-9,
+                                 33712.5,
+                                 8.355,
+                                 0.1 + 0.2,
+                                 1.0 / 3,
+                                 3391384,
                                  std::numeric_limits<double>::infinity(),
                                  std::numeric_limits<double>::quiet_NaN()};
   std::mt19937_64 Veletlen(1);

@@ -116,7 +116,8 @@ TEST_F(KimutatasSzovegTest, CsvReadsBackAsTheSummary) {
   // No byte-order mark: the header's first byte is its first letter.
   EXPECT_EQ(Szoveg.substr(0, 4), "Kar,");
   // Employees before any department: their row has an empty name.
-  EXPECT_EQ(CsvOlvas(Csv(Kimutatas(teszt::Vaz("DDTD"))))[1], (Rekord{"", "", "2", "40000", "20000"}));
+  EXPECT_EQ(CsvOlvas(Csv(Kimutatas(teszt::Vaz("DDTD"))))[1],
+            (Rekord{"", "", "2", "40000", "20000"}));
 }
 
 // A name a spreadsheet would run as a formula gets a leading "'", which the
@@ -169,7 +170,8 @@ TEST_F(KimutatasSzovegTest, ControlCharactersOfNamesShowAsReplacementCharacters)
   const std::string Szoveg = Csv(Adatok);
   for (std::size_t i = 0; i < Szoveg.size(); ++i) {
     const auto c = static_cast<unsigned char>(Szoveg[i]);
-    EXPECT_TRUE(c >= 0x20 || Szoveg.compare(i, 2, "\r\n") == 0 || Szoveg.compare(i - 1, 2, "\r\n") == 0)
+    EXPECT_TRUE(c >= 0x20 || Szoveg.compare(i, 2, "\r\n") == 0 ||
+                Szoveg.compare(i - 1, 2, "\r\n") == 0)
         << i;
   }
   const auto Rekordok = CsvOlvas(Szoveg);
@@ -230,7 +232,9 @@ TEST_F(KimutatasSzovegTest, LargeFormsGoOutInBlocks) {
     ASSERT_GT(Kimenet.Blokkok.size(), 1u);
     for (const auto& Blokk : Kimenet.Blokkok) {
       EXPECT_LE(Blokk.size(), lista::TKimutatasIro::BlokkMeret);
-      if (Tabla) EXPECT_EQ(Blokk.back(), '\n');
+      if (Tabla) {
+        EXPECT_EQ(Blokk.back(), '\n');
+      }
     }
     const std::string Szoveg = Kimenet.Egyben();
     if (Tabla) {
