@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -44,21 +45,26 @@ void Svg(const lista::TKimutatas& Adatok, const lista::TUtf8Atalakito& Utf8,
                       lista::RajzMagassag(Adatok, KepSorMagassag), Mero, Utf8, Kimenet);
 }
 
-// The PNG picture, refused before anything is drawn when it would be too tall.
-std::string Png(const lista::TKimutatas& Adatok, const lista::TUtf8Atalakito& Utf8) {
-  const double Magassag = lista::RajzMagassag(Adatok, KepSorMagassag);
-  if (Magassag > PngMaxMagassag) {
+// The PNG picture of the file, refused before anything is drawn when it
+// would be too tall: the units beyond what fits are only counted.
+std::string Png(const std::string& Adatfajl, const lista::TUtf8Atalakito& Utf8) {
+  const auto Legfeljebb = static_cast<std::size_t>(
+      (PngMaxMagassag - lista::RajzMagassag(std::size_t{0}, KepSorMagassag)) / KepSorMagassag);
+  lista::TKimutatasDb Db;
+  const std::optional<lista::TKimutatas> Adatok = lista::Kimutatas(Adatfajl, Legfeljebb, Db);
+  if (!Adatok) {
+    const double Magassag = lista::RajzMagassag(Db.Osszes(), KepSorMagassag);
     throw std::runtime_error("a PNG-kép túl magas lenne (" +
                              std::to_string(static_cast<long long>(Magassag)) + " képpont, " +
-                             std::to_string(Adatok.Tanszekek.size()) +
+                             std::to_string(Db.Tanszekek) +
                              " tanszék); az svg formátum bármekkora lehet");
   }
   lista::TSzovegKimenet Rajz;  // at most some 1,400 rows
-  Svg(Adatok, Utf8, Rajz);
+  Svg(*Adatok, Utf8, Rajz);
   return PngKep(Rajz.Szoveg);
 }
 
-// The form Parancs asks for, written to Kimenet as it is made.
+// The text forms and the SVG, written to Kimenet as they are made.
 void Iras(const TParancs& Parancs, const lista::TKimutatas& Adatok,
           const lista::TUtf8Atalakito& Utf8, lista::TKimutatasKimenet& Kimenet) {
   switch (Parancs.Formatum) {
@@ -71,8 +77,7 @@ void Iras(const TParancs& Parancs, const lista::TKimutatas& Adatok,
     case TFormatum::Svg:
       Svg(Adatok, Utf8, Kimenet);
       break;
-    case TFormatum::Png:
-      Kimenet.Ir(Png(Adatok, Utf8));
+    case TFormatum::Png:  // made whole by Png
       break;
   }
 }
@@ -81,21 +86,28 @@ void Iras(const TParancs& Parancs, const lista::TKimutatas& Adatok,
 
 void Kimutatas(const TParancs& Parancs, const lista::TUtf8Atalakito& Utf8) {
   KimenetEllenorzese(Parancs);
+  // The data file is read whole before anything is written.
+  if (Parancs.Formatum == TFormatum::Png) {
+    // Made whole first: a failure of its helper leaves the target as it was.
+    const std::string Kep = Png(Parancs.Fajlok.front(), Utf8);
+    if (Parancs.Celfajl.empty()) {
+      TStdoutKimutatas().Ir(Kep);
+      return;
+    }
+    adat::TBiztonsagosFajl Fajl(Parancs.Celfajl);
+    Fajl.Ir(Kep.data(), Kep.size());
+    Fajl.Befejez();
+    return;
+  }
   const lista::TKimutatas Adatok = lista::Kimutatas(Parancs.Fajlok.front());
   if (Parancs.Celfajl.empty()) {
     TStdoutKimutatas Kimenet;
     Iras(Parancs, Adatok, Utf8, Kimenet);
     return;
   }
-  // A PNG is made whole first: a failure of its helper leaves the target as it was.
-  const std::string Kep = Parancs.Formatum == TFormatum::Png ? Png(Adatok, Utf8) : std::string();
   adat::TBiztonsagosFajl Fajl(Parancs.Celfajl);
   lista::TFajlKimenet Kimenet(Fajl);
-  if (Parancs.Formatum == TFormatum::Png) {
-    Kimenet.Ir(Kep);
-  } else {
-    Iras(Parancs, Adatok, Utf8, Kimenet);
-  }
+  Iras(Parancs, Adatok, Utf8, Kimenet);
   Fajl.Befejez();
 }
 

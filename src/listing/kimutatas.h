@@ -11,10 +11,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/elem.h"
 
@@ -51,11 +51,12 @@ struct TKimutatasEgyetem {
 
 // In file order, as the listing closes them. A file in hierarchy order gives
 // one university; a hand-made one may give more (each university record
-// after the first closes the one before).
+// after the first closes the one before). Held in blocks (std::deque): a
+// summary grows without copying what it holds.
 struct TKimutatas {
-  std::vector<TKimutatasEgyseg> Tanszekek;
-  std::vector<TKimutatasKar> Karok;
-  std::vector<TKimutatasEgyetem> Egyetemek;
+  std::deque<TKimutatasEgyseg> Tanszekek;
+  std::deque<TKimutatasKar> Karok;
+  std::deque<TKimutatasEgyetem> Egyetemek;
 };
 
 // The faculty of department Tanszek (an index into Kimutatas.Tanszekek).
@@ -65,6 +66,19 @@ const TKimutatasKar& TanszekKara(const TKimutatas& Kimutatas, std::size_t Tansze
 // that cannot be opened, an invalid record, a file ending inside a group's
 // opening records) is the listing's, and no summary is returned.
 TKimutatas Kimutatas(const std::string& FajlNev);
+
+// How many units of each level a file's summary has.
+struct TKimutatasDb {
+  std::size_t Tanszekek = 0, Karok = 0, Egyetemek = 0;
+  std::size_t Osszes() const { return Tanszekek + Karok + Egyetemek; }
+};
+
+// Kimutatas for a use that takes at most Legfeljebb units (a picture of
+// limited height): the whole file is read and checked alike, but once it has
+// more units they are only counted on, and nothing is returned. Db tells the
+// units counted, whatever is returned.
+std::optional<TKimutatas> Kimutatas(const std::string& FajlNev, std::size_t Legfeljebb,
+                                    TKimutatasDb& Db);
 
 // A unit's level: what its name shows when no record opened it.
 enum class TKimutatasSzint { Tanszek, Kar, Egyetem };

@@ -369,10 +369,13 @@ double TBecsultMero::Szelesseg(std::string_view Szoveg, double Meret, bool Felko
 }
 
 double RajzMagassag(const TKimutatas& Kimutatas, double Sor) {
+  return RajzMagassag(
+      Kimutatas.Karok.size() + Kimutatas.Tanszekek.size() + Kimutatas.Egyetemek.size(), Sor);
+}
+
+double RajzMagassag(std::size_t Egysegek, double Sor) {
   // The title, the header, a row per faculty, department and university.
-  const std::size_t Sorok =
-      2 + Kimutatas.Karok.size() + Kimutatas.Tanszekek.size() + Kimutatas.Egyetemek.size();
-  return 2 * Margo + static_cast<double>(Sorok) * Sor;
+  return 2 * Margo + static_cast<double>(2 + Egysegek) * Sor;
 }
 
 std::string_view MutatoNev(TMutato Mutato) {

@@ -139,6 +139,9 @@ inline constexpr std::string_view KimutatasCim = "B\xE9rkimutat\xE1s tansz\xE9ke
 // The height at which every row of Kimutatas's plan is Sor high (between
 // SorMin and SorMax).
 double RajzMagassag(const TKimutatas& Kimutatas, double Sor);
+// The same for a summary of Egysegek units (departments, faculties and
+// universities together).
+double RajzMagassag(std::size_t Egysegek, double Sor);
 
 // The plan's name of a figure: "bérösszeg", "létszám", "átlagbér" (Windows-1250).
 std::string_view MutatoNev(TMutato Mutato);
