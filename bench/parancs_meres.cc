@@ -20,8 +20,8 @@ extern char** environ;
 namespace {
 
 struct TFutas {
-  double Fal = 0;  // ms
-  double Cpu = 0;  // ms
+  double Fal = 0;    // ms
+  double Cpu = 0;    // ms
   long Memoria = 0;  // KiB
   int Allapot = 0;
 };
@@ -40,8 +40,8 @@ TFutas Futtat(char** Argv) {
   posix_spawn_file_actions_destroy(&Muveletek);
   struct rusage Hasznalat {};
   wait4(Gyermek, &Futas.Allapot, 0, &Hasznalat);
-  Futas.Fal = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Eleje)
-                  .count();
+  Futas.Fal =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Eleje).count();
   const auto Ms = [](const timeval& Ido) { return Ido.tv_sec * 1e3 + Ido.tv_usec / 1e3; };
   Futas.Cpu = Ms(Hasznalat.ru_utime) + Ms(Hasznalat.ru_stime);
   Futas.Memoria = Hasznalat.ru_maxrss;

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "data/elem.h"
+#include "listing/kimutatas_tar.h"
 
 namespace lista {
 
@@ -51,12 +52,20 @@ struct TKimutatasEgyetem {
 
 // In file order, as the listing closes them. A file in hierarchy order gives
 // one university; a hand-made one may give more (each university record
-// after the first closes the one before). Held in blocks (std::deque): a
-// summary grows without copying what it holds.
+// after the first closes the one before). Held in blocks (std::deque) of one
+// store: a summary grows without copying what it holds.
+template <typename T>
+using TKimutatasLista = std::deque<T, TTarFoglalo<T>>;
+
 struct TKimutatas {
-  std::deque<TKimutatasEgyseg> Tanszekek;
-  std::deque<TKimutatasKar> Karok;
-  std::deque<TKimutatasEgyetem> Egyetemek;
+  // The three lists in one store (listing/kimutatas_tar.h).
+  TKimutatas() : TKimutatas(TTarFoglalo<TKimutatasEgyseg>()) {}
+  explicit TKimutatas(const TTarFoglalo<TKimutatasEgyseg>& Tar)
+      : Tanszekek(Tar), Karok(Tar), Egyetemek(Tar) {}
+
+  TKimutatasLista<TKimutatasEgyseg> Tanszekek;
+  TKimutatasLista<TKimutatasKar> Karok;
+  TKimutatasLista<TKimutatasEgyetem> Egyetemek;
 };
 
 // The faculty of department Tanszek (an index into Kimutatas.Tanszekek).

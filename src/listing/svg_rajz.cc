@@ -1,6 +1,7 @@
 #include "listing/svg_rajz.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -96,6 +97,23 @@ TSvgIro::TSvgIro(TKimutatasIro& Cel) : Iro(Cel) {
   }
 }
 
+char* TSvgIro::SzamIde(char* Cel, double Ertek) {
+  const auto Bitek = std::bit_cast<std::uint64_t>(Ertek);
+  TIrtSzam& Hely = Irtak[(Bitek * 0x9E3779B97F4A7C15u) >> 58];
+  if (Hely.Hossz != 0 && Hely.Bitek == Bitek) {
+    std::memcpy(Cel, Hely.Szoveg.data(), Hely.Szoveg.size());
+    return Cel + Hely.Hossz;
+  }
+  char* const Vege = SvgSzamIde(Cel, Ertek);
+  const auto Hossz = static_cast<std::size_t>(Vege - Cel);
+  if (Hossz <= Hely.Szoveg.size()) {
+    Hely.Bitek = Bitek;
+    Hely.Hossz = static_cast<std::uint8_t>(Hossz);
+    std::memcpy(Hely.Szoveg.data(), Cel, Hossz);
+  }
+  return Vege;
+}
+
 // Windows-1250 text as XML character data in UTF-8; Cel has room for
 // XmlHossz bytes a byte.
 char* TSvgIro::XmlIde(char* Cel, std::string_view Cp1250) const {
@@ -112,13 +130,13 @@ void TSvgIro::Kezdes(double Szelesseg, double Magassag, double, std::string_view
   p = Ide(p,
           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
-  p = SvgSzamIde(p, Szelesseg);
+  p = SzamIde(p, Szelesseg);
   p = Ide(p, "\" height=\"");
-  p = SvgSzamIde(p, Magassag);
+  p = SzamIde(p, Magassag);
   p = Ide(p, "\" viewBox=\"0 0 ");
-  p = SvgSzamIde(p, Szelesseg);
+  p = SzamIde(p, Szelesseg);
   *p++ = ' ';
-  p = SvgSzamIde(p, Magassag);
+  p = SzamIde(p, Magassag);
   p = Ide(p, "\">\n");
   if (!Cim.empty()) {
     p = Ide(p, "<title>");
@@ -137,13 +155,13 @@ void TSvgIro::Teglalap(const TTeglalap& T) {
     *p++ = '"';
   }
   p = Ide(p, " x=\"");
-  p = SvgSzamIde(p, T.X);
+  p = SzamIde(p, T.X);
   p = Ide(p, "\" y=\"");
-  p = SvgSzamIde(p, T.Y);
+  p = SzamIde(p, T.Y);
   p = Ide(p, "\" width=\"");
-  p = SvgSzamIde(p, T.Szelesseg);
+  p = SzamIde(p, T.Szelesseg);
   p = Ide(p, "\" height=\"");
-  p = SvgSzamIde(p, T.Magassag);
+  p = SzamIde(p, T.Magassag);
   p = Ide(p, "\" fill=\"");
   p = SzinIde(p, T.Kitoltes);
   Iro.Hozzaad(Ide(p, "\"/>\n"));
@@ -152,13 +170,13 @@ void TSvgIro::Teglalap(const TTeglalap& T) {
 void TSvgIro::Vonal(const TVonal& V) {
   char* p = Iro.Hely(ElemHossz);
   p = Ide(p, "<line x1=\"");
-  p = SvgSzamIde(p, V.X1);
+  p = SzamIde(p, V.X1);
   p = Ide(p, "\" y1=\"");
-  p = SvgSzamIde(p, V.Y1);
+  p = SzamIde(p, V.Y1);
   p = Ide(p, "\" x2=\"");
-  p = SvgSzamIde(p, V.X2);
+  p = SzamIde(p, V.X2);
   p = Ide(p, "\" y2=\"");
-  p = SvgSzamIde(p, V.Y2);
+  p = SzamIde(p, V.Y2);
   p = Ide(p, "\" stroke=\"");
   p = SzinIde(p, V.Szin);
   Iro.Hozzaad(Ide(p, "\" stroke-width=\"1\"/>\n"));
@@ -177,11 +195,11 @@ void TSvgIro::Felirat(const TFeliratNezet& F) {
   Szovegek();
   char* p = Iro.Hely(ElemHossz + XmlHossz * F.Szoveg.size());
   p = Ide(p, "<text x=\"");
-  p = SvgSzamIde(p, F.X);
+  p = SzamIde(p, F.X);
   p = Ide(p, "\" y=\"");
-  p = SvgSzamIde(p, F.Y);
+  p = SzamIde(p, F.Y);
   p = Ide(p, "\" font-size=\"");
-  p = SvgSzamIde(p, F.Meret);
+  p = SzamIde(p, F.Meret);
   *p++ = '"';
   if (F.Felkover) p = Ide(p, " font-weight=\"bold\"");
   if (F.Igazitas == TIgazitas::Jobbra) p = Ide(p, " text-anchor=\"end\"");

@@ -41,12 +41,23 @@ class TSvgIro final : public TRajzCel {
     std::array<char, XmlHossz> Bajtok{};
   };
 
+  // A coordinate written lately: the columns' x, a row's y, the font size
+  // come again and again.
+  struct TIrtSzam {
+    std::uint64_t Bitek = 0;
+    std::uint8_t Hossz = 0;  // 0: nothing yet
+    std::array<char, 23> Szoveg{};
+  };
+
   // Closes the shapes' group and opens the texts' (once).
   void Szovegek();
   char* XmlIde(char* Cel, std::string_view Cp1250) const;
+  // SvgSzamIde, remembering what it wrote.
+  char* SzamIde(char* Cel, double Ertek);
 
   TKimutatasIro& Iro;
   std::array<TXmlJel, 256> Xml;
+  std::array<TIrtSzam, 64> Irtak{};
   bool SzovegekKozt = false;  // the texts' group is open
 };
 
