@@ -56,7 +56,7 @@ void BM_Kimutatas(benchmark::State& State) {
   for (auto _ : State) {
     const lista::TKimutatas Kimutatas = lista::Kimutatas(Ut);
     Tanszekek = Kimutatas.Tanszekek.size();
-    benchmark::DoNotOptimize(Kimutatas.Egyetemek.data());
+    benchmark::DoNotOptimize(&Kimutatas.Egyetemek);
   }
   Alak(State);
   State.counters["tanszekek"] = static_cast<double>(Tanszekek);

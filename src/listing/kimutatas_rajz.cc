@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "listing/kimutatas_kimenet.h"
 
@@ -168,7 +169,8 @@ class TElrendezes {
   double Betu = 0, Arany = 0, Koz = 0, Behuzas = 0, NevSzeles = 0, SavX = 0, SavSzeles = 0;
   std::array<double, 3> SzamJobb{};  // each figure column's right edge
   double Tartomany = 0, Nulla = 0, SavKoz = 0;
-  std::string Rovidult;  // the last name shortened
+  std::string Rovidult;    // the last name shortened
+  bool MindElfer = false;  // the widest name fits its column: every name does
 };
 
 TElrendezes::TElrendezes(const TKimutatas& Kimutatas, TMutato Mit, double Szeles, double Magas,
@@ -218,6 +220,9 @@ TElrendezes::TElrendezes(const TKimutatas& Kimutatas, TMutato Mit, double Szeles
       NevSzeles, 0.0, std::max(Hasznos * 0.12, Hasznos - Szamoknak - Hasznos / 5 - Koz)));
   SavX = Margo + NevSzeles + Koz;
   SavSzeles = std::floor(std::max(Hasznos * 0.1, Szelesseg - Margo - Szamoknak - SavX));
+  // (A department's name, indented by an em at MintaMeret in NevMinta, is
+  // indented by less where it is drawn: 0.06 of the font to spare.)
+  MindElfer = NevMinta * Arany <= NevSzeles;
   SzamJobb[2] = Szelesseg - Margo;
   SzamJobb[1] = SzamJobb[2] - SzamSzeles[2] - Koz;
   SzamJobb[0] = SzamJobb[1] - SzamSzeles[1] - Koz;
@@ -316,6 +321,7 @@ void TElrendezes::Feliratok(TRajzCel& Cel) {
 }
 
 std::string_view TElrendezes::Elfer(const TRajzSor& Egy, double Szeles) {
+  if (MindElfer) return Egy.Nev;
   if (Mero.Szelesseg(Egy.Nev, MintaMeret, Egy.Felkover()) * Arany <= Szeles) return Egy.Nev;
   Rovidult = Rovidit(Egy.Nev, Szeles, Betu, Egy.Felkover(), Mero);
   return Rovidult;
@@ -391,6 +397,16 @@ std::string_view MutatoNev(TMutato Mutato) {
 }
 
 char* TagoltIde(char* Cel, std::int64_t Szam) {
+  // "000" to "999": a group at a time.
+  static constexpr std::array<char, 3000> Harmasok = [] {
+    std::array<char, 3000> Tabla{};
+    for (std::size_t i = 0; i < 1000; ++i) {
+      Tabla[3 * i] = static_cast<char>('0' + i / 100);
+      Tabla[3 * i + 1] = static_cast<char>('0' + i / 10 % 10);
+      Tabla[3 * i + 2] = static_cast<char>('0' + i % 10);
+    }
+    return Tabla;
+  }();
   // From the last digit back, three at a time, a space before each group.
   std::uint64_t n =
       Szam < 0 ? 0 - static_cast<std::uint64_t>(Szam) : static_cast<std::uint64_t>(Szam);
@@ -399,11 +415,9 @@ char* TagoltIde(char* Cel, std::int64_t Szam) {
   char* const Vege = Cel + Jegyek + (Jegyek - 1) / 3;
   char* p = Vege;
   for (; n >= 1000; n /= 1000) {
-    const auto Harom = static_cast<unsigned>(n % 1000);
-    *--p = static_cast<char>('0' + Harom % 10);
-    *--p = static_cast<char>('0' + Harom / 10 % 10);
-    *--p = static_cast<char>('0' + Harom / 100);
-    *--p = '\xA0';
+    p -= 4;
+    *p = '\xA0';
+    std::memcpy(p + 1, &Harmasok[3 * (n % 1000)], 3);
   }
   JegyekIde(p, n);
   return Vege;

@@ -54,9 +54,7 @@ class TTarFoglalo {
   template <typename U>
   TTarFoglalo(const TTarFoglalo<U>& Masik) noexcept : Tar(Masik.Tar) {}
 
-  T* allocate(std::size_t Db) {
-    return static_cast<T*>(Tar->Foglal(Db * sizeof(T), alignof(T)));
-  }
+  T* allocate(std::size_t Db) { return static_cast<T*>(Tar->Foglal(Db * sizeof(T), alignof(T))); }
   void deallocate(T*, std::size_t) noexcept {}
   TTarFoglalo select_on_container_copy_construction() const { return {}; }
 

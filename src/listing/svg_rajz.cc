@@ -193,19 +193,28 @@ void TSvgIro::Szovegek() {
 
 void TSvgIro::Felirat(const TFeliratNezet& F) {
   Szovegek();
+  TFeliratVeg& Veg = FeliratVegek[(F.Felkover ? 2 : 0) + (F.Igazitas == TIgazitas::Jobbra ? 1 : 0)];
+  const auto Meret = std::bit_cast<std::uint64_t>(F.Meret);
+  if (Veg.Hossz == 0 || Veg.Meret != Meret || !(Veg.Szin == F.Szin)) {
+    char* p = Veg.Szoveg.data();
+    p = Ide(p, "\" font-size=\"");
+    p = SvgSzamIde(p, F.Meret);
+    *p++ = '"';
+    if (F.Felkover) p = Ide(p, " font-weight=\"bold\"");
+    if (F.Igazitas == TIgazitas::Jobbra) p = Ide(p, " text-anchor=\"end\"");
+    p = Ide(p, " fill=\"");
+    p = SzinIde(p, F.Szin);
+    p = Ide(p, "\">");
+    Veg.Hossz = static_cast<std::uint8_t>(p - Veg.Szoveg.data());
+    Veg.Meret = Meret;
+    Veg.Szin = F.Szin;
+  }
   char* p = Iro.Hely(ElemHossz + XmlHossz * F.Szoveg.size());
   p = Ide(p, "<text x=\"");
   p = SzamIde(p, F.X);
   p = Ide(p, "\" y=\"");
   p = SzamIde(p, F.Y);
-  p = Ide(p, "\" font-size=\"");
-  p = SzamIde(p, F.Meret);
-  *p++ = '"';
-  if (F.Felkover) p = Ide(p, " font-weight=\"bold\"");
-  if (F.Igazitas == TIgazitas::Jobbra) p = Ide(p, " text-anchor=\"end\"");
-  p = Ide(p, " fill=\"");
-  p = SzinIde(p, F.Szin);
-  p = Ide(p, "\">");
+  p = Ide(p, {Veg.Szoveg.data(), Veg.Hossz});
   p = XmlIde(p, F.Szoveg);
   Iro.Hozzaad(Ide(p, "</text>\n"));
 }

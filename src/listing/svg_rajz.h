@@ -49,6 +49,15 @@ class TSvgIro final : public TRajzCel {
     std::array<char, 23> Szoveg{};
   };
 
+  // What follows a text's y up to its characters, by its weight and
+  // alignment: the same for most texts.
+  struct TFeliratVeg {
+    std::uint64_t Meret = 0;  // the bits of the font size
+    TSzin Szin;
+    std::uint8_t Hossz = 0;  // 0: nothing yet
+    std::array<char, 160> Szoveg{};
+  };
+
   // Closes the shapes' group and opens the texts' (once).
   void Szovegek();
   char* XmlIde(char* Cel, std::string_view Cp1250) const;
@@ -58,6 +67,7 @@ class TSvgIro final : public TRajzCel {
   TKimutatasIro& Iro;
   std::array<TXmlJel, 256> Xml;
   std::array<TIrtSzam, 64> Irtak{};
+  std::array<TFeliratVeg, 4> FeliratVegek{};
   bool SzovegekKozt = false;  // the texts' group is open
 };
 
