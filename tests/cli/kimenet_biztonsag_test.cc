@@ -133,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
         TSor{"StandardInputsOffsetIsLeftAlone", ADAT "true",
              "{ \"$CLI\" maxtanszek -; cat; } < z.dat > ki.bin", 0, "", "",
              "{ echo 13; cat z.dat; } | cmp - ki.bin"},
+        // The import's CSV too, and only that: its data file is never standard
+        // output, and it is written where "nobody" may write.
+        TSor{"TheImportsCsvOnStandardInputNeedsNoRightsOfItsOwn",
+             ADAT "\"$CLI\" export -o f.csv z.dat && chmod 600 f.csv && mkdir -m 777 ki",
+             ROOTKENT "$SENKI \"$CLI\" import - ki/z.dat < f.csv", 0, "", "", "cmp ki/z.dat z.dat"},
+        TSor{"TheImportLeavesStandardInputsOffsetAlone", ADAT "\"$CLI\" export -o f.csv z.dat",
+             "{ \"$CLI\" import --ellenorzes - x.dat; cat; } < f.csv > ki.txt", 0, "", "",
+             "{ echo '/dev/stdin: rendben, 92 rekord (rekordos alak, UTF-8, \",\" elválasztó)'; "
+             "cat f.csv; } | cmp - ki.txt && [ ! -e x.dat ]"},
         // --- Why a path leads nowhere ----------------------------------------
         TSor{"InvalidFilenameSaysWhy", ADAT "ln -s hurok hurok",
              "\"$CLI\" kimutatas -o nincs/x.csv z.dat; \"$CLI\" generalas nincs/a.dat; "
@@ -200,6 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
              "adatfeldolgozas-cli: kozos/jelentes: " IDEGEN_LINK
              "adatfeldolgozas-cli: kozos/lelogo: " IDEGEN_LINK,
              ALDOZAT_EP " && [ -L kozos/jelentes ]"},
+        // Nor is one read: the import would show what it read in its problems.
+        TSor{"TheImportReadsNoCsvThroughAnotherUsersLink", KOZOS,
+             ROOTKENT "\"$CLI\" import kozos/jelentes x.dat; "
+                      "\"$CLI\" import --ellenorzes kozos/jelentes x.dat",
+             1, "",
+             "adatfeldolgozas-cli: kozos/jelentes: " IDEGEN_LINK
+             "adatfeldolgozas-cli: kozos/jelentes: " IDEGEN_LINK,
+             ALDOZAT_EP " && [ ! -e x.dat ]"},
         // A link there that leads to no file makes none, whoever owns it.
         TSor{"NoFileIsMadeThroughALinkInAStickyFolder", KOZOS,
              "\"$CLI\" lista sima --pdf kozos/sajat z.dat", 1, "",
