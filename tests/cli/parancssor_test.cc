@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/kapcsolok.h"
+#include "cli/parancsok.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ TEST(ParancssorTest, UsageErrors) {
 }
 
 // The usage text names every option in both forms, each in the usage lines of
-// every command that takes it (they run to the command's FAJL), and fits a
+// every command that takes it (they run to the command's files), and fits a
 // terminal of 80 columns.
 TEST(ParancssorTest, HelpNamesEveryOptionAndFits80Columns) {
   const std::string Sugo = cli::Sugo();
@@ -276,16 +277,13 @@ TEST(ParancssorTest, HelpNamesEveryOptionAndFits80Columns) {
     const std::string Rovid =
         Kapcsolo.Betu != '\0' ? std::string("-") + Kapcsolo.Betu + ", " : "    ";
     EXPECT_NE(Sugo.find("\n  " + Rovid + Hosszu), std::string::npos);
-    for (const auto& [Parancs, Muvelet] :
-         {std::pair{"generalas", TMuvelet::Generalas},
-          std::pair{"maxtanszek", TMuvelet::MaxTanszek}, std::pair{"lista", TMuvelet::Lista},
-          std::pair{"kimutatas", TMuvelet::Kimutatas}}) {
-      const auto Eleje = Sugo.find(std::string("  adatfeldolgozas-cli ") + Parancs + " ");
-      ASSERT_NE(Eleje, std::string::npos) << Parancs;
-      const std::string Sor = Sugo.substr(Eleje, Sugo.find("FAJL", Eleje) - Eleje);
-      const bool Veszi =
-          Kapcsolo.Parancsok != cli::Onallo && (Kapcsolo.Parancsok & cli::Parancsban(Muvelet)) != 0;
-      EXPECT_EQ(Sor.find("[" + Hosszu) != std::string::npos, Veszi) << Sor;
+    for (const cli::TParancsLeiras& Parancs : cli::Parancsok) {
+      const auto Eleje = Sugo.find("  adatfeldolgozas-cli " + std::string(Parancs.Szo) + " ");
+      ASSERT_NE(Eleje, std::string::npos) << Parancs.Szo;
+      const std::string Vege = " " + std::string(Parancs.Vege) + "\n";
+      const std::string Sor = Sugo.substr(Eleje, Sugo.find(Vege, Eleje) - Eleje);
+      EXPECT_EQ(Sor.find("[" + Hosszu) != std::string::npos, cli::KapcsolojaVan(Parancs, Kapcsolo))
+          << Sor;
     }
   }
   std::size_t Eleje = 0;
