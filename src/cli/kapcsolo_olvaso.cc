@@ -52,7 +52,9 @@ class TOlvaso {
     for (; Hely < Szavak.size(); ++Hely) {
       const std::string& Szo = Szavak[Hely];
       if (Szo == "--") {
-        Eredmeny.Szabad.insert(Eredmeny.Szabad.end(), Szavak.begin() + static_cast<std::ptrdiff_t>(Hely) + 1, Szavak.end());
+        Eredmeny.Szabad.insert(Eredmeny.Szabad.end(),
+                               Szavak.begin() + static_cast<std::ptrdiff_t>(Hely) + 1,
+                               Szavak.end());
         break;
       }
       if (Szo.size() < 2 || Szo[0] != '-') {

@@ -31,7 +31,7 @@ struct TMegadott {
 };
 
 struct TOlvasott {
-  std::vector<std::string> Szabad;   // the words that are no option, in order
+  std::vector<std::string> Szabad;    // the words that are no option, in order
   std::vector<TMegadott> Megadottak;  // the options, in order
   std::optional<std::string> Hiba;    // why the first word that could not be read was not (UTF-8)
 };

@@ -26,8 +26,7 @@ void VanFajl(std::span<const std::string> Szavak) {
 void EgyFajl(TParancs& Parancs, std::span<const std::string> Szavak) {
   VanFajl(Szavak);
   if (Szavak.size() > 1) {
-    throw THasznalatiHiba("egyetlen fájlnév kell, " + std::to_string(Szavak.size()) +
-                          " érkezett");
+    throw THasznalatiHiba("egyetlen fájlnév kell, " + std::to_string(Szavak.size()) + " érkezett");
   }
   Parancs.Fajlok.assign(Szavak.begin(), Szavak.end());
 }

@@ -5,7 +5,8 @@
 //   lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL
 //   lista STILUS [--laphossz N] --pdf KIMENET.pdf FAJL   (--pdf -: standard output)
 //   kimutatas [--formatum szoveg|csv|svg|png] [--celfajl CELFAJL] FAJL
-//   export [--formatum csv|xlsx] [--kodolas utf8|cp1250] [--elvalaszto JEL] [--celfajl CEL] FAJL
+//   export [--formatum csv|xlsx] [--kodolas utf8|cp1250] [--elvalaszto JEL] [--celfajl CELFAJL]
+//          FAJL
 //   import [--kodolas auto|utf8|cp1250] [--elvalaszto JEL] [--egyetem NEV] [--ellenorzes]
 //          BE.csv CEL.dat
 //   --help | --version

@@ -99,7 +99,8 @@ TOlvasott GetoptOlvas(const std::vector<std::string>& Argumentumok) {
       Eredmeny.Megadottak.push_back({Sora(Kod), Alak(Kod), optarg != nullptr ? optarg : ""});
     }
   }
-  for (int i = optind; i < Argc; ++i) Eredmeny.Szabad.emplace_back(Argv[static_cast<std::size_t>(i)]);
+  for (int i = optind; i < Argc; ++i)
+    Eredmeny.Szabad.emplace_back(Argv[static_cast<std::size_t>(i)]);
   return Eredmeny;
 }
 
@@ -114,12 +115,27 @@ std::string Leiras(const TOlvasott& Olvasott) {
 }
 
 TEST(KapcsoloOlvasoTest, ReadsEveryLineAsGetoptLongDoes) {
-  const std::vector<std::string> Szavak = {
-      "lista", "a.dat", "-", "--", "30", "-l", "-l30", "-l-", "-lk", "--lap", "--lap=9",
-      "--laphossz", "--laphossz=", "--l", "--e", "--el", "--ell", "--ellenorzes=1", "--kod",
-      "--kodolas=cp1250", "-kcp1250", "-hV", "-Vk", "-V", "-x", "-xl5", "-é", "- x", "-\x01",
-      "--foo", "--foo=1", "--=1", "--=", "---x", "-:", "-;", "--help=1", "--pdf", "--p=-", "-o",
-      "--version"};
+  const std::vector<std::string> Szavak = {"lista",       "a.dat",
+                                           "-",           "--",
+                                           "30",          "-l",
+                                           "-l30",        "-l-",
+                                           "-lk",         "--lap",
+                                           "--lap=9",     "--laphossz",
+                                           "--laphossz=", "--l",
+                                           "--e",         "--el",
+                                           "--ell",       "--ellenorzes=1",
+                                           "--kod",       "--kodolas=cp1250",
+                                           "-kcp1250",    "-hV",
+                                           "-Vk",         "-V",
+                                           "-x",          "-xl5",
+                                           "-é",          "- x",
+                                           "-\x01",       "--foo",
+                                           "--foo=1",     "--=1",
+                                           "--=",         "---x",
+                                           "-:",          "-;",
+                                           "--help=1",    "--pdf",
+                                           "--p=-",       "-o",
+                                           "--version"};
   std::size_t Sorok = 0;
   std::vector<std::string> Sor;
   const auto Proba = [&] {
