@@ -1,5 +1,6 @@
-// adatfeldolgozas-cli: the generator, the largest-department scan and the
-// listings of the staff register, without a window.
+// adatfeldolgozas-cli: the generator, the largest-department scan, the
+// listings, the summary, the export and the import of the staff register,
+// without a window.
 #include <cstdlib>
 #include <new>
 #include <stdexcept>

@@ -109,7 +109,6 @@ class TBiztonsagosFajl {
 
   // The failure Hibakod (an errno value) of writing this file, as TFajlHiba.
   [[noreturn]] void Hiba(int Hibakod) const;
-  void MappaMegnyitasa();
   bool AtmenetiNyitas(TAtmenetiFajl Atmeneti);
   void ElhagyottakTorlese() const;
   std::string UjAtmenetiNev() const;

@@ -25,8 +25,7 @@ std::string Roff(const std::string& Sor) {
   if (Sor.size() > 1 && Sor[0] == '.') {
     const std::string Makro = Sor.substr(1, Sor.find(' ') - 1);
     // .BR, .RB, .IR, .BI ...: the arguments' fonts alternate, no space between them.
-    const bool Valtakozo =
-        Makro.size() == 2 && Makro.find_first_not_of("BIR") == std::string::npos;
+    const bool Valtakozo = Makro.size() == 2 && Makro.find_first_not_of("BIR") == std::string::npos;
     if (Makro != "B" && Makro != "I" && !Valtakozo) return "";  // .TP, .RS, .PP ...: no text
     std::vector<std::string> Reszek;
     std::string Resz;
@@ -235,9 +234,9 @@ TEST_F(KezikonyvTest, EachOptionIsDescribedWithItsLetterValueAndCommands) {
     for (const cli::TParancsLeiras& Parancs : cli::Parancsok) {
       if (cli::KapcsolojaVan(Parancs, Kapcsolo)) Veszik.emplace(Parancs.Szo);
     }
-    Vart[std::string(Kapcsolo.Nev)] = (Kapcsolo.Betu != '\0' ? std::string(1, Kapcsolo.Betu) : "-") +
-                                      " " + std::string(Kapcsolo.Ertek) + " (" + Egyben(Veszik) +
-                                      ")";
+    Vart[std::string(Kapcsolo.Nev)] =
+        (Kapcsolo.Betu != '\0' ? std::string(1, Kapcsolo.Betu) : "-") + " " +
+        std::string(Kapcsolo.Ertek) + " (" + Egyben(Veszik) + ")";
   }
   EXPECT_EQ(Leirtak, Vart);
 }
