@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/kapcsolok.h"
@@ -263,6 +265,29 @@ TEST(ParancssorTest, UsageErrors) {
     } catch (const cli::THasznalatiHiba& Hiba) {
       EXPECT_EQ(Hiba.what(), Szoveg);
     }
+  }
+}
+
+// The command table names only options of the option table, none that
+// stands alone, none twice; every other option some command takes.
+TEST(ParancssorTest, TheCommandsNameTheOptionsOfTheTable) {
+  std::set<const cli::TKapcsolo*> Veszik;
+  for (const cli::TParancsLeiras& Parancs : cli::Parancsok) {
+    SCOPED_TRACE(Parancs.Szo);
+    std::set<std::string_view> Nevek;
+    for (const cli::TParancsKapcsolo& Kapcsolo : cli::ParancsKapcsoloi(Parancs)) {
+      EXPECT_NE(Kapcsolo.Kapcsolo, nullptr) << Kapcsolo.Nev;
+      if (Kapcsolo.Kapcsolo == nullptr) continue;
+      EXPECT_FALSE(Kapcsolo.Kapcsolo->Onallo) << Kapcsolo.Nev;
+      EXPECT_EQ(Kapcsolo.Ertek.empty(), Kapcsolo.Kapcsolo->Ertek.empty()) << Kapcsolo.Nev;
+      EXPECT_TRUE(Nevek.insert(Kapcsolo.Nev).second) << Kapcsolo.Nev;
+      Veszik.insert(Kapcsolo.Kapcsolo);
+    }
+    EXPECT_EQ(cli::ParancsSzobol(Parancs.Szo), &Parancs);
+    EXPECT_EQ(cli::ParancsLeirasa(Parancs.Muvelet), &Parancs);
+  }
+  for (const cli::TKapcsolo& Kapcsolo : cli::Kapcsolok) {
+    EXPECT_NE(Veszik.contains(&Kapcsolo), Kapcsolo.Onallo) << Kapcsolo.Nev;
   }
 }
 
