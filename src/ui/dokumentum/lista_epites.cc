@@ -32,8 +32,8 @@ class TListaEpites::TKimenet : public lista::TKimenet {
   bool ElsoLap = false;
 };
 
-TListaEpites::TListaEpites(std::string Fajl, const adat::TFutasAllapot& Allapot,
-                           TListazo Listazo, std::function<void()> Ertesites)
+TListaEpites::TListaEpites(std::string Fajl, const adat::TFutasAllapot& Allapot, TListazo Listazo,
+                           std::function<void()> Ertesites)
     : FajlNev(std::move(Fajl)),
       Allapot_(Allapot),
       Ertesit(std::move(Ertesites)),

@@ -33,9 +33,8 @@ namespace ablak {
 
 class TListaEpites {
  public:
-  using TListazo =
-      std::function<void(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
-                         lista::TKimenet& Kimenet)>;
+  using TListazo = std::function<void(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
+                                      lista::TKimenet& Kimenet)>;
 
   // Starts the worker at once: Listazo lists FajlNev with a copy of Allapot.
   TListaEpites(std::string FajlNev, const adat::TFutasAllapot& Allapot, TListazo Listazo,
