@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "kornyezet/ablak_kornyezet.h"
+#include "listing/lista_stilusok.h"
 #include "ui/foablak/allapotsor.h"
 
 class FejlesztoiTeszt : public QObject {
@@ -12,6 +13,7 @@ class FejlesztoiTeszt : public QObject {
  private slots:
   void fejlesztesAlatt_data();
   void fejlesztesAlatt();
+  void futoEpitesMarad();
 };
 
 void FejlesztoiTeszt::fejlesztesAlatt_data() {
@@ -38,6 +40,26 @@ void FejlesztoiTeszt::fejlesztesAlatt() {
   QCOMPARE(K.Sorok(), Lista);
   QVERIFY(K.Parbeszed.Hibak.isEmpty());
   QVERIFY(K.Ablak.ListazasEngedelyezve());
+}
+
+// Chosen while a plain listing is being built, the notice leaves the build
+// alone: it goes on to the whole listing.
+void FejlesztoiTeszt::futoEpitesMarad() {
+  teszt::TAblakKornyezet K;
+  std::string Vaz = "EK";
+  for (int i = 0; i < 20'000; ++i) Vaz += "TDDDDDDDDD";
+  const std::string Ut = K.Fajl("nagy.dat", Vaz);
+  K.Megnyit(Ut);
+  QVERIFY(K.Indit("miSima"));
+  QVERIFY(K.Dokumentum().Epul());
+  QVERIFY(K.Indit("miOsszegfok"));
+  QCOMPARE(K.Parbeszed.Uzenetek, QStringList{QString::fromUtf8("Fejlesztés alatt!")});
+  QVERIFY(K.Dokumentum().Epul());
+  K.EpitesVege();
+  QVERIFY(!K.Dokumentum().EpitesLeallitva());
+  QCOMPARE(K.Dokumentum().FeldolgozottRekordok(), std::uint64_t{200'002});
+  QCOMPARE(K.Dokumentum().Stilus(), &lista::Stilus(lista::TStilus::Sima));
+  QVERIFY(K.Parbeszed.Hibak.isEmpty());
 }
 
 QTEST_MAIN(FejlesztoiTeszt)

@@ -73,6 +73,7 @@ class KimenetTeszt : public QObject {
     QVERIFY(K->Dokumentum().Sorok() > 0);
   }
   std::string Ut(const char* Nev) const { return K->Mappa / Nev; }
+  std::string NagyAdat(int Tanszekek);
 
  private slots:
   void init() {
@@ -88,6 +89,9 @@ class KimenetTeszt : public QObject {
   void engedelyezes();
   void szovegMentes_data();
   void szovegMentes();
+  void epitesVarasa_data();
+  void epitesVarasa();
+  void megszakitottVarakozas();
   void pdfMentes();
   void megszakitottPdf();
   void irhatatlanCel();
@@ -184,6 +188,10 @@ void KimenetTeszt::szovegMentes_data() {
                                         << "osszegfok" << 20 << 0 << "utf8";
   QTest::newRow("osszegfok, 20, Windows-1250") << "miOsszegfok"
                                                << "osszegfok" << 20 << 1 << "cp1250";
+  QTest::newRow("maskent, 12, UTF-8") << "miMaskent"
+                                      << "maskent" << 12 << 0 << "utf8";
+  QTest::newRow("tanszekenkent, 30, Windows-1250") << "miTanszekenkent"
+                                                   << "tanszekenkent" << 30 << 1 << "cp1250";
 }
 
 // Byte for byte what the command line prints for the same file, style,
@@ -207,6 +215,71 @@ void KimenetTeszt::szovegMentes() {
                             "--kodolas", Kodolas.toStdString(), Adat});
   QCOMPARE(Varhato.Kod, 0);
   QVERIFY(teszt::FajlOlvas(Ut("lista.txt")) == Varhato.Ki);
+}
+
+// A register of Tanszekek departments of nine employees each, in K's folder.
+std::string KimenetTeszt::NagyAdat(int Tanszekek) {
+  std::string Vaz = "EK";
+  for (int i = 0; i < Tanszekek; ++i) Vaz += "TDDDDDDDDD";
+  return K->Fajl("nagy.dat", Vaz);
+}
+
+void KimenetTeszt::epitesVarasa_data() {
+  QTest::addColumn<QString>("Pont");
+  QTest::newRow("text") << "miSzovegMentes";
+  QTest::newRow("PDF") << "miPdfMentes";
+}
+
+// Chosen while the listing is still being built, an output waits for its
+// end with the records' progress, then writes the whole listing: what the
+// command line writes for the file.
+void KimenetTeszt::epitesVarasa() {
+  QFETCH(QString, Pont);
+  const bool Pdf = Pont == QStringLiteral("miPdfMentes");
+  const std::string Nagy = NagyAdat(10'000);
+  K->Megnyit(Nagy);
+  QVERIFY(K->Indit("miSima"));
+  K->ElsoLapig();  // the first page is on show: the items are enabled
+  QVERIFY(K->Dokumentum().Epul());
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Ut(Pdf ? "lista.pdf" : "lista.txt")));
+  if (!Pdf) K->Parbeszed.Szurok.push_back(1);  // Windows-1250
+  QVERIFY(K->Indit(qPrintable(Pont)));
+  QVERIFY(!K->Dokumentum().Epul());
+  QCOMPARE(K->Parbeszed.Hibak, QStringList());
+  QVERIFY(!K->Parbeszed.Folyamatok.empty());
+  const auto& Varakozas = K->Parbeszed.Folyamatok.front();
+  QCOMPARE(Varakozas.Cim, U8("A lista készül…"));
+  QCOMPARE(Varakozas.Osszes, std::uint64_t{100'002});
+  QCOMPARE(Varakozas.Kesz, std::uint64_t{100'002});
+  if (Pdf) {
+    const auto Cli_ = Cli({"lista", "sima", "--laphossz", "20", "--pdf", Ut("cli.pdf"), Nagy});
+    QCOMPARE(Cli_.Kod, 0);
+    QVERIFY(teszt::FajlOlvas(Ut("lista.pdf")) == teszt::FajlOlvas(Ut("cli.pdf")));
+  } else {
+    const auto Varhato = Cli({"lista", "sima", "--laphossz", "20", "--kodolas", "cp1250", Nagy});
+    QCOMPARE(Varhato.Kod, 0);
+    QVERIFY(teszt::FajlOlvas(Ut("lista.txt")) == Varhato.Ki);
+  }
+}
+
+// Cancelled while it waits for the listing, the output asks for no file and
+// writes none; the listing goes on being built.
+void KimenetTeszt::megszakitottVarakozas() {
+  K->Megnyit(NagyAdat(10'000));
+  QVERIFY(K->Indit("miSima"));
+  K->ElsoLapig();
+  K->Parbeszed.MegszakitasUtan = 1;
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Ut("lista.txt")));
+  QVERIFY(K->Indit("miSzovegMentes"));
+  QCOMPARE(K->Parbeszed.Folyamatok.size(), std::size_t{1});
+  QCOMPARE(K->Parbeszed.Folyamatok[0].Cim, U8("A lista készül…"));
+  QCOMPARE(K->Parbeszed.Mentesek.size(), std::size_t{1});  // no save dialog
+  QVERIFY(!std::filesystem::exists(Ut("lista.txt")));
+  QVERIFY(K->Dokumentum().Epul());
+  K->EpitesVege();
+  QVERIFY(!K->Dokumentum().EpitesLeallitva());
+  QCOMPARE(K->Dokumentum().FeldolgozottRekordok(), std::uint64_t{100'002});
+  QCOMPARE(K->Parbeszed.Hibak, QStringList());
 }
 
 // The same bytes as `adatfeldolgozas-cli lista --pdf`, with the progress of

@@ -49,6 +49,12 @@ void TVezeteltAblak::EpitesVege() {
   }
 }
 
+void TVezeteltAblak::ElsoLapig() {
+  while (Ablak.Dokumentum().Epul() && Ablak.Dokumentum().Ures()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
 void TVezeteltAblak::Megnyit(const std::string& Ut) {
   Parbeszed.Megnyitasok.push_back(Q(Ut));
   Valaszt("miMegnyit");

@@ -50,6 +50,8 @@ class TVezeteltAblak {
   bool Indit(const char* Nev);
   // Lets the event loop run until no listing is being built.
   void EpitesVege();
+  // The same until the listing shows lines, or its build has ended.
+  void ElsoLapig();
   // "&Megnyit" with Ut chosen in the open dialog.
   void Megnyit(const std::string& Ut);
   // "&Generál" with Ut chosen in the save dialog (no existing file there).

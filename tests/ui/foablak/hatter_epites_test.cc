@@ -1,0 +1,190 @@
+// A listing built while the window goes on: a listing command returns at
+// once; every command that changes what the view shows stops the build
+// first; the status bar shows how far it has come.
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kornyezet/ablak_kornyezet.h"
+#include "listing/lista_stilusok.h"
+#include "support/cp1250.h"
+#include "support/sor_lista.h"
+#include "ui/foablak/allapotsor.h"
+
+namespace {
+
+using teszt::U8;
+
+// The lines the listing in Stilus writes for Ut at Laphossz.
+std::vector<std::string> Listazva(lista::TStilus Stilus, const std::string& Ut,
+                                  std::int32_t Laphossz) {
+  teszt::TSorLista Sorok;
+  adat::TFutasAllapot Allapot;
+  Allapot.Laphossz = Laphossz;
+  lista::Stilus(Stilus).Listazo(Ut, Allapot, Sorok);
+  return std::move(Sorok.Sorok);
+}
+
+// The document's lines, as it gives them.
+std::vector<std::string> Sorai(const ablak::TListaDokumentum& Lista) {
+  std::vector<std::string> Sorok;
+  Lista.SorokSorban(0, Lista.Sorok(),
+                    [&](std::size_t, std::string_view Sor) { Sorok.emplace_back(Sor); });
+  return Sorok;
+}
+
+}  // namespace
+
+class HatterEpitesTeszt : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<teszt::TAblakKornyezet> K;
+  std::string Nagy;  // 100,002 records in departments of nine
+
+ private slots:
+  void init() {
+    K = std::make_unique<teszt::TAblakKornyezet>();
+    std::string Vaz = "EK";
+    for (int i = 0; i < 10'000; ++i) Vaz += "TDDDDDDDDD";
+    Nagy = K->Fajl("nagy.dat", Vaz);
+  }
+  void cleanup() { K.reset(); }
+
+  void parancsVisszater();
+  void ujParancsLeallitja_data();
+  void ujParancsLeallitja();
+  void haladasJelzo();
+  void haladasAllapotsorban();
+};
+
+// The command returns with the build running; the view grows to the whole
+// listing, and the run state gets the counters the listing left.
+void HatterEpitesTeszt::parancsVisszater() {
+  K->Megnyit(Nagy);
+  QSignalSpy Erkezesek(&K->Dokumentum(), &ablak::TListaDokumentum::SorokErkeztek);
+  QVERIFY(K->Indit("miMaskent"));
+  QVERIFY(K->Dokumentum().Epul());
+  QCOMPARE(K->Panel(ablak::TPanel::Lista), U8("\"Másként\" lapozott"));
+  K->EpitesVege();
+  QVERIFY(!Erkezesek.isEmpty());
+  QVERIFY(Sorai(K->Dokumentum()) == Listazva(lista::TStilus::Maskent, Nagy, 20));
+  QCOMPARE(K->Parbeszed.Hibak, QStringList());
+  adat::TFutasAllapot Vart;
+  Vart.Laphossz = 20;
+  teszt::TSorLista Eldobott;
+  lista::Stilus(lista::TStilus::Maskent).Listazo(Nagy, Vart, Eldobott);
+  QCOMPARE(K->Ablak.Allapot().SorDb, Vart.SorDb);
+  QCOMPARE(K->Ablak.Allapot().LapDb, Vart.LapDb);
+}
+
+void HatterEpitesTeszt::ujParancsLeallitja_data() {
+  QTest::addColumn<QString>("Parancs");
+  QTest::newRow("another listing") << "listing";
+  QTest::newRow("Megnyit") << "open";
+  QTest::newRow("Generál") << "generate";
+  QTest::newRow("Generál cancelled") << "generate cancelled";
+  QTest::newRow("the page-length field left") << "page length";
+}
+
+// Each command stops the running build before it does its own work (the
+// window never waits for the build to end); nothing is reported of the
+// stop, and the progress bar goes.
+void HatterEpitesTeszt::ujParancsLeallitja() {
+  QFETCH(QString, Parancs);
+  K->Megnyit(Nagy);
+  QVERIFY(K->Indit("miSima"));
+  QVERIFY(K->Dokumentum().Epul());
+  QSignalSpy Vege(&K->Dokumentum(), &ablak::TListaDokumentum::EpitesVege);
+  const std::string Kicsi = K->TanszekFajl("kicsi.dat", 3);
+  const std::string Uj = K->Mappa / "uj.dat";
+
+  if (Parancs == QStringLiteral("listing")) {
+    QVERIFY(K->Indit("miOsszegfok"));
+    QCOMPARE(Vege.count(), 1);  // the plain listing's end, told before the new one began
+    QVERIFY(K->Dokumentum().Epul());
+    K->EpitesVege();
+    QVERIFY(Sorai(K->Dokumentum()) == Listazva(lista::TStilus::Osszegfok, Nagy, 20));
+  } else if (Parancs == QStringLiteral("open")) {
+    K->Parbeszed.Megnyitasok.push_back(teszt::Q(Kicsi));
+    QVERIFY(K->Indit("miMegnyit"));
+    QVERIFY(!K->Dokumentum().Epul());
+    QVERIFY(K->Dokumentum().Ures());
+    QCOMPARE(K->Ablak.Allapot().FajlNev, Kicsi);
+  } else if (Parancs.startsWith(QStringLiteral("generate"))) {
+    const bool Megse = Parancs.endsWith(QStringLiteral("cancelled"));
+    K->Parbeszed.Mentesek.push_back(Megse ? std::nullopt : std::optional(teszt::Q(Uj)));
+    QVERIFY(K->Indit("miGeneral"));
+    QVERIFY(!K->Dokumentum().Epul());
+    QCOMPARE(std::filesystem::exists(Uj), !Megse);
+    // A cancelled generate keeps the lines listed so far, each the listing's.
+    const std::vector<std::string> Sorok = Sorai(K->Dokumentum());
+    const std::vector<std::string> Teljes = Listazva(lista::TStilus::Sima, Nagy, 20);
+    QVERIFY(Sorok.size() <= Teljes.size());
+    QVERIFY(std::equal(Sorok.begin(), Sorok.end(), Teljes.begin()));
+    QVERIFY(Megse || Sorok.empty());
+  } else {
+    K->Parameter().leLaphossz().setText(QStringLiteral("12"));
+    K->Parameter().leLaphosszExit();
+    QVERIFY(!K->Dokumentum().Epul());
+    QVERIFY(K->Dokumentum().Ures());
+    QVERIFY(!K->Ablak.ListazasEngedelyezve());
+  }
+  QVERIFY(Vege.count() >= 1);
+  K->EpitesVege();
+  QCOMPARE(K->Parbeszed.Hibak, QStringList());
+  QVERIFY(K->Ablak.sbAllapotok().HaladasJelzo().isHidden());
+}
+
+// The bar in the status bar: hidden for a moment after the build begins,
+// then the records listed of the file's records, a count too large for the
+// bar scaled down, gone at the end.
+void HatterEpitesTeszt::haladasJelzo() {
+  K->Ablak.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&K->Ablak));
+  ablak::TAllapotsor& Sav = K->Ablak.sbAllapotok();
+  QProgressBar& Jelzo = Sav.HaladasJelzo();
+  QVERIFY(!Jelzo.isVisible());
+  Sav.Haladas(0, 100);
+  QVERIFY(!Jelzo.isVisible());
+  QTest::qWait(300);
+  Sav.Haladas(40, 100);
+  QVERIFY(Jelzo.isVisible());
+  QCOMPARE(Jelzo.text(), QStringLiteral("40 / 100 rekord"));
+  QCOMPARE(Jelzo.value(), 40);
+  QCOMPARE(Jelzo.maximum(), 100);
+  Sav.Haladas(7'500'000'000, 10'000'000'000);
+  QCOMPARE(Jelzo.text(), QStringLiteral("7500000000 / 10000000000 rekord"));
+  QVERIFY(Jelzo.maximum() > 0);
+  QCOMPARE(Jelzo.value(), Jelzo.maximum() / 4 * 3);
+  Sav.HaladasVege();
+  QVERIFY(!Jelzo.isVisible());
+  Sav.Haladas(1, 100);  // a new build starts its moment afresh
+  QVERIFY(!Jelzo.isVisible());
+  Sav.HaladasVege();
+}
+
+// Through the menu: the build tells its records of the file's records, the
+// last notice all of them, and the bar is gone when it ends.
+void HatterEpitesTeszt::haladasAllapotsorban() {
+  K->Megnyit(Nagy);
+  QSignalSpy Haladas(&K->Dokumentum(), &ablak::TListaDokumentum::EpitesHaladt);
+  QVERIFY(K->Valaszt("miSima"));
+  QVERIFY(!Haladas.isEmpty());
+  std::uint64_t Elozo = 0;
+  for (const QList<QVariant>& Jelzes : Haladas) {
+    const auto Kesz = Jelzes.at(0).value<std::uint64_t>();
+    QCOMPARE(Jelzes.at(1).value<std::uint64_t>(), std::uint64_t{100'002});
+    QVERIFY(Kesz >= Elozo);
+    Elozo = Kesz;
+  }
+  QCOMPARE(Elozo, std::uint64_t{100'002});
+  QVERIFY(K->Ablak.sbAllapotok().HaladasJelzo().isHidden());
+}
+
+QTEST_MAIN(HatterEpitesTeszt)
+#include "hatter_epites_test.moc"
