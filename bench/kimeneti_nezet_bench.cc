@@ -16,6 +16,7 @@
 // and the process's memory.
 //
 //   build/adatfeldolgozas-ui-bench                 (offscreen unless QT_QPA_PLATFORM is set)
+//   build/adatfeldolgozas-nagyfajl 100000000 /tmp/100m.dat 20
 //   ADATFELDOLGOZAS_NAGY_FAJL=/tmp/100m.dat build/adatfeldolgozas-ui-bench \
 //       --benchmark_filter=BM_NagyListazas
 #include <benchmark/benchmark.h>
@@ -78,8 +79,10 @@ class TMeresParbeszed : public ablak::TParbeszed {
     return ablak::TValasztottFajl{QString::fromStdString(Fajl), 0};
   }
   bool Kerdes(QWidget*, const QString&) override { return false; }
-  void Informacio(QWidget*, const QString&) override {
-    throw std::logic_error("unexpected message");
+  // None expected: a file made for another page length than 20 would
+  // raise the page length when opened ("adatfeldolgozas-nagyfajl N FAJL 20").
+  void Informacio(QWidget*, const QString& Szoveg) override {
+    throw std::logic_error("unexpected message: " + Szoveg.toStdString());
   }
   ablak::THibaValasz HibaJelentes(QWidget*, const QString& Szoveg) override {
     throw std::runtime_error(Szoveg.toStdString());
