@@ -17,8 +17,8 @@
 //
 //   build/adatfeldolgozas-ui-bench                 (offscreen unless QT_QPA_PLATFORM is set)
 //   build/adatfeldolgozas-nagyfajl 100000000 /tmp/100m.dat 20
-//   ADATFELDOLGOZAS_NAGY_FAJL=/tmp/100m.dat build/adatfeldolgozas-ui-bench \
-//       --benchmark_filter=BM_NagyListazas
+//   ADATFELDOLGOZAS_NAGY_FAJL=/tmp/100m.dat build/adatfeldolgozas-ui-bench
+//       --benchmark_filter=BM_NagyListazas               (one command line)
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
