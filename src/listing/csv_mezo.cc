@@ -24,9 +24,8 @@ bool KepletnekLatszik(std::string_view Szoveg) {
 void CsvSzovegMezo(std::string& Sor, std::string_view Szoveg, char Elvalaszto) {
   const bool Jelolt = KepletnekLatszik(Szoveg);
   const char Kulonlegesek[] = {Elvalaszto, '"', '\r', '\n'};
-  const bool Idezett =
-      Szoveg.find_first_of(std::string_view(Kulonlegesek, sizeof Kulonlegesek)) !=
-      std::string_view::npos;
+  const bool Idezett = Szoveg.find_first_of(std::string_view(Kulonlegesek, sizeof Kulonlegesek)) !=
+                       std::string_view::npos;
   if (Idezett) Sor += '"';
   if (Jelolt) Sor += '\'';
   for (const char c : Szoveg) {
