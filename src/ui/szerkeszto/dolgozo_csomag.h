@@ -17,7 +17,7 @@ struct TDolgozoCsomag {
   bool Kivagas = false;
   struct TTetel {
     TRekordSzam Rekord = 0;
-    TEgysegSzam Tanszek = Nincs;
+    TEgysegSzam Tanszek = NincsEgyseg;
     TRekordBajtok Bajtok{};
   };
   std::vector<TTetel> Tetelek;

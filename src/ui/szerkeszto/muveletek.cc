@@ -54,7 +54,7 @@ void Kivetelek(TNyilvantartasModell& Modell, TEgysegSzam Szulo, std::vector<std:
 }
 
 struct TTalalt {
-  THely Hely;
+  TFaHely Hely;
   TRekordSzam Rekord = 0;
 };
 
@@ -78,7 +78,7 @@ std::vector<TTalalt> DolgozokKeresese(const TNyilvantartas& N,
     Hianyzik.insert(T.Rekord);
   }
   if (Hianyzik.empty()) return Talalt;
-  for (const TEgysegSzam Egyetem : N.Tagok(Nincs)) {
+  for (const TEgysegSzam Egyetem : N.Tagok(NincsEgyseg)) {
     for (const TEgysegSzam Kar : N.Tagok(Egyetem)) {
       for (const TEgysegSzam Tanszek : N.Tagok(Kar)) {
         const std::vector<std::uint32_t>& Tagok = N.Tagok(Tanszek);
@@ -94,11 +94,11 @@ std::vector<TTalalt> DolgozokKeresese(const TNyilvantartas& N,
 
 }  // namespace
 
-std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& N, THely Hely) {
+std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& N, TFaHely Hely) {
   std::array<std::uint32_t, 4> Kulcs{};
   for (int m = Melyseg(N.TagSzint(Hely.Szulo)); m >= 0; --m) {
     Kulcs[static_cast<std::size_t>(m)] = Hely.Sor + 1;  // 0 stays for the levels below
-    if (Hely.Szulo == Nincs) break;
+    if (Hely.Szulo == NincsEgyseg) break;
     const TEgyseg& Egyseg = N.Egyseg(Hely.Szulo);
     Hely = {Egyseg.Szulo, Egyseg.Sor};
   }
@@ -107,36 +107,36 @@ std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& N, THely Hely) {
 
 // --- New rows --------------------------------------------------------------------------
 
-std::optional<THely> UjHelye(const TNyilvantartas& N, std::optional<THely> Hol,
-                             adat::TSzint Szint) {
+std::optional<TFaHely> UjHelye(const TNyilvantartas& N, std::optional<TFaHely> Hol,
+                               adat::TSzint Szint) {
   if (Szint == adat::TSzint::Egyetem) {
-    if (N.Tagok(Nincs).empty()) return THely{Nincs, 0};
+    if (N.Tagok(NincsEgyseg).empty()) return TFaHely{NincsEgyseg, 0};
     return std::nullopt;
   }
   if (!Hol) {
     // Nothing selected: a faculty still goes to the end of the last university.
-    if (Szint != adat::TSzint::Kar || N.Tagok(Nincs).empty()) return std::nullopt;
-    const TEgysegSzam Egyetem = N.Tagok(Nincs).back();
-    return THely{Egyetem, static_cast<std::uint32_t>(N.Tagok(Egyetem).size())};
+    if (Szint != adat::TSzint::Kar || N.Tagok(NincsEgyseg).empty()) return std::nullopt;
+    const TEgysegSzam Egyetem = N.Tagok(NincsEgyseg).back();
+    return TFaHely{Egyetem, static_cast<std::uint32_t>(N.Tagok(Egyetem).size())};
   }
   const int Cel = Melyseg(Szint);
   const int Itt = Melyseg(N.TagSzint(Hol->Szulo));
   if (Itt == Cel - 1) {
     const TEgysegSzam Egyseg = N.EgysegAt(*Hol);
-    return THely{Egyseg, static_cast<std::uint32_t>(N.Tagok(Egyseg).size())};
+    return TFaHely{Egyseg, static_cast<std::uint32_t>(N.Tagok(Egyseg).size())};
   }
   if (Itt < Cel - 1) return std::nullopt;
-  THely Hely = *Hol;
+  TFaHely Hely = *Hol;
   while (Melyseg(N.TagSzint(Hely.Szulo)) > Cel) {
     const TEgyseg& Egyseg = N.Egyseg(Hely.Szulo);
     Hely = {Egyseg.Szulo, Egyseg.Sor};
   }
-  return THely{Hely.Szulo, Hely.Sor + 1};
+  return TFaHely{Hely.Szulo, Hely.Sor + 1};
 }
 
-std::optional<adat::TSzint> AlapSzint(const TNyilvantartas& N, std::optional<THely> Hol) {
+std::optional<adat::TSzint> AlapSzint(const TNyilvantartas& N, std::optional<TFaHely> Hol) {
   if (!Hol) {
-    if (N.Tagok(Nincs).empty()) return adat::TSzint::Egyetem;
+    if (N.Tagok(NincsEgyseg).empty()) return adat::TSzint::Egyetem;
     return std::nullopt;
   }
   return AlattiSzint(N.TagSzint(Hol->Szulo) == adat::TSzint::Dolgozo ? adat::TSzint::Tanszek
@@ -145,7 +145,7 @@ std::optional<adat::TSzint> AlapSzint(const TNyilvantartas& N, std::optional<THe
 
 QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, adat::TSzint Szint) {
   const TNyilvantartas& N = Modell.Nyilvantartas();
-  const std::optional<THely> Hely =
+  const std::optional<TFaHely> Hely =
       UjHelye(N, Hol.isValid() ? std::optional(Modell.Hely(Hol)) : std::nullopt, Szint);
   if (!Hely) return {};
   adat::TElem Elem;
@@ -164,29 +164,30 @@ QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, adat::TS
 
 TTorles TorlesTerve(const TNyilvantartasModell& Modell, const QModelIndexList& Kijeloles) {
   const TNyilvantartas& N = Modell.Nyilvantartas();
-  std::vector<THely> Sorok;
+  std::vector<TFaHely> Sorok;
   std::unordered_set<TEgysegSzam> Egysegek;
   for (const QModelIndex& Index : Kijeloles) {
     if (!Index.isValid()) continue;
-    const THely Hely = Modell.Hely(Index);
+    const TFaHely Hely = Modell.Hely(Index);
     if (std::find(Sorok.begin(), Sorok.end(), Hely) != Sorok.end()) continue;
     Sorok.push_back(Hely);
-    if (const TEgysegSzam Egyseg = N.EgysegAt(Hely); Egyseg != Nincs) Egysegek.insert(Egyseg);
+    if (const TEgysegSzam Egyseg = N.EgysegAt(Hely); Egyseg != NincsEgyseg) Egysegek.insert(Egyseg);
   }
   TTorles Terv;
-  for (const THely Hely : Sorok) {
+  for (const TFaHely Hely : Sorok) {
     bool Alatta = false;  // under another selected row: it goes with that one
-    for (TEgysegSzam Fole = Hely.Szulo; Fole != Nincs && !Alatta; Fole = N.Egyseg(Fole).Szulo) {
+    for (TEgysegSzam Fole = Hely.Szulo; Fole != NincsEgyseg && !Alatta;
+         Fole = N.Egyseg(Fole).Szulo) {
       Alatta = Egysegek.contains(Fole);
     }
     if (Alatta) continue;
     Terv.Sorok.push_back(Hely);
     Terv.Rekordok += N.RekordokAlatta(Hely);
     const TEgysegSzam Egyseg = N.EgysegAt(Hely);
-    if (Egyseg != Nincs && !N.Tagok(Egyseg).empty()) ++Terv.TagosEgysegek;
+    if (Egyseg != NincsEgyseg && !N.Tagok(Egyseg).empty()) ++Terv.TagosEgysegek;
   }
   std::sort(Terv.Sorok.begin(), Terv.Sorok.end(),
-            [&N](THely a, THely b) { return Sorrendkulcs(N, a) < Sorrendkulcs(N, b); });
+            [&N](TFaHely a, TFaHely b) { return Sorrendkulcs(N, a) < Sorrendkulcs(N, b); });
   return Terv;
 }
 
@@ -194,7 +195,7 @@ QString TorlesKerdes(const TNyilvantartasModell& Modell, const TTorles& Terv) {
   if (Terv.TagosEgysegek == 0) return {};
   const TNyilvantartas& N = Modell.Nyilvantartas();
   if (Terv.Sorok.size() == 1) {
-    const THely Hely = Terv.Sorok.front();
+    const TFaHely Hely = Terv.Sorok.front();
     const QString Nev = Modell.data(Modell.Index(Hely), Qt::DisplayRole).toString();
     return U("A(z) „%1” %2 a hozzá tartozó %3 rekorddal együtt törlődik. Biztosan törli?")
         .arg(Nev, SzintNeve(N.TagSzint(Hely.Szulo)))
@@ -209,7 +210,7 @@ QString TorlesKerdes(const TNyilvantartasModell& Modell, const TTorles& Terv) {
 void Torles(TNyilvantartasModell& Modell, const TTorles& Terv) {
   if (Terv.Sorok.empty()) return;
   std::map<TEgysegSzam, std::vector<std::uint32_t>> Szulonkent;
-  for (const THely Hely : Terv.Sorok) Szulonkent[Hely.Szulo].push_back(Hely.Sor);
+  for (const TFaHely Hely : Terv.Sorok) Szulonkent[Hely.Szulo].push_back(Hely.Sor);
   auto* Csoport = new QUndoCommand(U("törlés"));
   for (auto& [Szulo, Sorok] : Szulonkent) Kivetelek(Modell, Szulo, std::move(Sorok), Csoport);
   Modell.Verem().push(Csoport);
@@ -217,18 +218,18 @@ void Torles(TNyilvantartasModell& Modell, const TTorles& Terv) {
 
 // --- Moving and copying employees -------------------------------------------------------
 
-std::optional<THely> DobasCelja(const TNyilvantartasModell& Modell, const QModelIndex& Szulo,
-                                int Sor) {
+std::optional<TFaHely> DobasCelja(const TNyilvantartasModell& Modell, const QModelIndex& Szulo,
+                                  int Sor) {
   if (!Szulo.isValid()) return std::nullopt;
-  const THely Hely = Modell.Hely(Szulo.siblingAtColumn(0));
+  const TFaHely Hely = Modell.Hely(Szulo.siblingAtColumn(0));
   switch (Modell.Szint(Szulo)) {
     case adat::TSzint::Tanszek: {
       const TEgysegSzam Tanszek = Modell.Egyseg(Szulo.siblingAtColumn(0));
       const auto Db = static_cast<std::uint32_t>(Modell.Nyilvantartas().Tagok(Tanszek).size());
-      return THely{Tanszek, Sor < 0 ? Db : std::min(static_cast<std::uint32_t>(Sor), Db)};
+      return TFaHely{Tanszek, Sor < 0 ? Db : std::min(static_cast<std::uint32_t>(Sor), Db)};
     }
     case adat::TSzint::Dolgozo:
-      return THely{Hely.Szulo, Hely.Sor + 1};
+      return TFaHely{Hely.Szulo, Hely.Sor + 1};
     default:
       return std::nullopt;
   }

@@ -20,26 +20,26 @@ namespace ablak {
 class TNyilvantartasModell;
 
 // A row's place in file order: compare two to tell which comes first.
-std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& Nyilvantartas, THely Hely);
+std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& Nyilvantartas, TFaHely Hely);
 
 // --- New rows ------------------------------------------------------------------------
 // Where a new row of level Szint goes when the row at Hol is selected
 // (nothing: none is): a unit's last row when Hol is the unit above it, else
 // right after the row of that level that holds Hol; a university only in an
 // empty register. Nothing when the level has no place there.
-std::optional<THely> UjHelye(const TNyilvantartas& Nyilvantartas, std::optional<THely> Hol,
-                             adat::TSzint Szint);
+std::optional<TFaHely> UjHelye(const TNyilvantartas& Nyilvantartas, std::optional<TFaHely> Hol,
+                               adat::TSzint Szint);
 // The level Insert adds at Hol: the level below a unit, an employee beside an
 // employee, a university in an empty register.
 std::optional<adat::TSzint> AlapSzint(const TNyilvantartas& Nyilvantartas,
-                                      std::optional<THely> Hol);
+                                      std::optional<TFaHely> Hol);
 // A new record of level Szint ("Új dolgozó", the rest empty) where UjHelye
 // puts it; its index, or an invalid one when it has no place there.
 QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, adat::TSzint Szint);
 
 // --- Deleting -----------------------------------------------------------------------
 struct TTorles {
-  std::vector<THely> Sorok;         // in file order; none under another one
+  std::vector<TFaHely> Sorok;       // in file order; none under another one
   std::uint64_t Rekordok = 0;       // records that go, the rows' members included
   std::uint64_t TagosEgysegek = 0;  // units among the rows that have members
 };
@@ -53,8 +53,8 @@ void Torles(TNyilvantartasModell& Modell, const TTorles& Terv);
 // Where employees dropped on or pasted at the row Szulo (row Sor under it,
 // -1: on the row itself) go: into a department (at Sor, or at its end), or
 // after an employee. Nothing elsewhere.
-std::optional<THely> DobasCelja(const TNyilvantartasModell& Modell, const QModelIndex& Szulo,
-                                int Sor = -1);
+std::optional<TFaHely> DobasCelja(const TNyilvantartasModell& Modell, const QModelIndex& Szulo,
+                                  int Sor = -1);
 // The employees (found by their record numbers, in their department first)
 // moved to row Sor of department Cel, in file order. False when none is in
 // the register any more or nothing would change.

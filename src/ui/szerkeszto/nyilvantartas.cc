@@ -24,28 +24,28 @@ adat::TSzint AlattiSzint(adat::TSzint Szint) {
 }
 
 const std::vector<std::uint32_t>& TNyilvantartas::Tagok(TEgysegSzam Szulo) const {
-  return Szulo == Nincs ? Egyetemlista : Egysegek[Szulo].Tagok;
+  return Szulo == NincsEgyseg ? Egyetemlista : Egysegek[Szulo].Tagok;
 }
 
 std::vector<std::uint32_t>& TNyilvantartas::TagLista(TEgysegSzam Szulo) {
-  return Szulo == Nincs ? Egyetemlista : Egysegek[Szulo].Tagok;
+  return Szulo == NincsEgyseg ? Egyetemlista : Egysegek[Szulo].Tagok;
 }
 
 adat::TSzint TNyilvantartas::TagSzint(TEgysegSzam Szulo) const {
-  return Szulo == Nincs ? adat::TSzint::Egyetem : AlattiSzint(Egysegek[Szulo].Szint);
+  return Szulo == NincsEgyseg ? adat::TSzint::Egyetem : AlattiSzint(Egysegek[Szulo].Szint);
 }
 
-TRekordSzam TNyilvantartas::Rekord(THely Hely) const {
+TRekordSzam TNyilvantartas::Rekord(TFaHely Hely) const {
   const std::uint32_t Tag = Tagok(Hely.Szulo)[Hely.Sor];
   return TagSzint(Hely.Szulo) == adat::TSzint::Dolgozo ? Tag : Egysegek[Tag].Rekord;
 }
 
-TEgysegSzam TNyilvantartas::EgysegAt(THely Hely) const {
-  return TagSzint(Hely.Szulo) == adat::TSzint::Dolgozo ? Nincs : Tagok(Hely.Szulo)[Hely.Sor];
+TEgysegSzam TNyilvantartas::EgysegAt(TFaHely Hely) const {
+  return TagSzint(Hely.Szulo) == adat::TSzint::Dolgozo ? NincsEgyseg : Tagok(Hely.Szulo)[Hely.Sor];
 }
 
 bool TNyilvantartas::Elo(TEgysegSzam Szam) const {
-  while (Szam != Nincs) {
+  while (Szam != NincsEgyseg) {
     const TEgyseg& E = Egysegek[Szam];
     const std::vector<std::uint32_t>& Testverek = Tagok(E.Szulo);
     if (E.Sor >= Testverek.size() || Testverek[E.Sor] != Szam) return false;

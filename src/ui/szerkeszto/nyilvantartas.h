@@ -7,7 +7,7 @@
 // of its own; an employee is only its record's number in its department's
 // member list. Nodes are never given up: a deleted unit keeps its members, so
 // undoing the deletion puts the whole unit back. Where a row stands is its
-// parent unit and its row there (THely): the undo commands store places, which
+// parent unit and its row there (TFaHely): the undo commands store places, which
 // are valid again whenever they are undone, since a stack undoes in order.
 #pragma once
 
@@ -25,19 +25,19 @@ namespace ablak {
 
 using TEgysegSzam = std::uint32_t;
 // No unit: the parent of a university.
-inline constexpr TEgysegSzam Nincs = std::numeric_limits<TEgysegSzam>::max();
+inline constexpr TEgysegSzam NincsEgyseg = std::numeric_limits<TEgysegSzam>::max();
 
-// A row's place: its parent unit (Nincs: among the universities) and its row there.
-struct THely {
-  TEgysegSzam Szulo = Nincs;
+// A row's place: its parent unit (NincsEgyseg: among the universities) and its row there.
+struct TFaHely {
+  TEgysegSzam Szulo = NincsEgyseg;
   std::uint32_t Sor = 0;
-  friend bool operator==(const THely&, const THely&) = default;
+  friend bool operator==(const TFaHely&, const TFaHely&) = default;
 };
 
 struct TEgyseg {
   TRekordSzam Rekord = 0;
   adat::TSzint Szint = adat::TSzint::Egyetem;
-  TEgysegSzam Szulo = Nincs;
+  TEgysegSzam Szulo = NincsEgyseg;
   std::uint32_t Sor = 0;  // its row under Szulo, kept up to date while it is placed
   // A university's faculties and a faculty's departments as unit numbers; a
   // department's employees as record numbers.
@@ -55,21 +55,21 @@ class TNyilvantartas {
 
   const TEgyseg& Egyseg(TEgysegSzam Szam) const { return Egysegek[Szam]; }
   std::size_t EgysegDb() const { return Egysegek.size(); }
-  // The rows under Szulo: the universities when Szulo is Nincs.
+  // The rows under Szulo: the universities when Szulo is NincsEgyseg.
   const std::vector<std::uint32_t>& Tagok(TEgysegSzam Szulo) const;
   // The level of the rows under Szulo.
   adat::TSzint TagSzint(TEgysegSzam Szulo) const;
   // The record of the row at Hely.
-  TRekordSzam Rekord(THely Hely) const;
-  // The unit at Hely; Nincs for an employee.
-  TEgysegSzam EgysegAt(THely Hely) const;
+  TRekordSzam Rekord(TFaHely Hely) const;
+  // The unit at Hely; NincsEgyseg for an employee.
+  TEgysegSzam EgysegAt(TFaHely Hely) const;
   // Whether the unit is in the register now (it and every unit above it placed).
   bool Elo(TEgysegSzam Szam) const;
 
   // The records the register holds now.
   std::uint64_t RekordDb() const { return Db; }
   // The records the row at Hely holds, its own included.
-  std::uint64_t RekordokAlatta(THely Hely) const {
+  std::uint64_t RekordokAlatta(TFaHely Hely) const {
     return RekordokAlatta(TagSzint(Hely.Szulo), Tagok(Hely.Szulo)[Hely.Sor]);
   }
 

@@ -78,23 +78,23 @@ void TNyilvantartasModell::Csere(TNyilvantartas Uj) {
 // --- Rows and places ---------------------------------------------------------
 
 TEgysegSzam TNyilvantartasModell::Egyseg(const QModelIndex& Index) const {
-  if (!Index.isValid()) return Nincs;
+  if (!Index.isValid()) return NincsEgyseg;
   return Adatok.EgysegAt(Hely(Index));
 }
 
-THely TNyilvantartasModell::Hely(const QModelIndex& Index) const {
+TFaHely TNyilvantartasModell::Hely(const QModelIndex& Index) const {
   const auto Szulo = static_cast<TEgysegSzam>(Index.internalId());
-  return {Szulo == 0 ? Nincs : Szulo - 1, static_cast<std::uint32_t>(Index.row())};
+  return {Szulo == 0 ? NincsEgyseg : Szulo - 1, static_cast<std::uint32_t>(Index.row())};
 }
 
-QModelIndex TNyilvantartasModell::Index(THely Hol, int Oszlop) const {
+QModelIndex TNyilvantartasModell::Index(TFaHely Hol, int Oszlop) const {
   if (Hol.Sor >= Adatok.Tagok(Hol.Szulo).size()) return {};
   return createIndex(static_cast<int>(Hol.Sor), Oszlop,
-                     static_cast<quintptr>(Hol.Szulo == Nincs ? 0 : Hol.Szulo + 1));
+                     static_cast<quintptr>(Hol.Szulo == NincsEgyseg ? 0 : Hol.Szulo + 1));
 }
 
 QModelIndex TNyilvantartasModell::EgysegIndex(TEgysegSzam Szam) const {
-  if (Szam == Nincs) return {};
+  if (Szam == NincsEgyseg) return {};
   const TEgyseg& E = Adatok.Egyseg(Szam);
   return Index({E.Szulo, E.Sor});
 }
@@ -113,8 +113,8 @@ QModelIndex TNyilvantartasModell::index(int Sor, int Oszlop, const QModelIndex& 
   if (Sor < 0 || Oszlop < 0 || Oszlop >= OszlopDb || (Szulo.isValid() && Szulo.column() != 0)) {
     return {};
   }
-  const TEgysegSzam Egyseg_ = Szulo.isValid() ? Egyseg(Szulo) : Nincs;
-  if (Szulo.isValid() && Egyseg_ == Nincs) return {};  // an employee has no rows
+  const TEgysegSzam Egyseg_ = Szulo.isValid() ? Egyseg(Szulo) : NincsEgyseg;
+  if (Szulo.isValid() && Egyseg_ == NincsEgyseg) return {};  // an employee has no rows
   return Index({Egyseg_, static_cast<std::uint32_t>(Sor)}, Oszlop);
 }
 
@@ -124,10 +124,10 @@ QModelIndex TNyilvantartasModell::parent(const QModelIndex& Index) const {
 }
 
 int TNyilvantartasModell::rowCount(const QModelIndex& Szulo) const {
-  if (!Szulo.isValid()) return static_cast<int>(Adatok.Tagok(Nincs).size());
+  if (!Szulo.isValid()) return static_cast<int>(Adatok.Tagok(NincsEgyseg).size());
   if (Szulo.column() != 0) return 0;
   const TEgysegSzam Egyseg_ = Egyseg(Szulo);
-  return Egyseg_ == Nincs ? 0 : static_cast<int>(Adatok.Tagok(Egyseg_).size());
+  return Egyseg_ == NincsEgyseg ? 0 : static_cast<int>(Adatok.Tagok(Egyseg_).size());
 }
 
 int TNyilvantartasModell::columnCount(const QModelIndex&) const { return OszlopDb; }
@@ -147,7 +147,7 @@ QVariant TNyilvantartasModell::Megjelenites(const adat::TElem& Elem, int Oszlop)
 
 QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const {
   if (!Index.isValid()) return {};
-  const THely Hol = Hely(Index);
+  const TFaHely Hol = Hely(Index);
   const adat::TSzint Szint_ = Adatok.TagSzint(Hol.Szulo);
   const int Oszlop = Index.column();
   switch (Szerep) {
@@ -217,7 +217,7 @@ Qt::ItemFlags TNyilvantartasModell::flags(const QModelIndex& Index) const {
 
 bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ertek, int Szerep) {
   if (!Index.isValid() || Szerep != Qt::EditRole) return false;
-  const THely Hol = Hely(Index);
+  const TFaHely Hol = Hely(Index);
   const TRekordSzam Szam = Adatok.Rekord(Hol);
   const TRekordBajtok Regi = Adatok.Rekordok().Masolat(Szam);
   adat::TElem Elem = adat::ElemDekodol(Regi.data());
@@ -278,7 +278,7 @@ TEgysegSzam TNyilvantartasModell::UjEgyseg(adat::TSzint Szint_, TRekordSzam Reko
   return Adatok.UjEgyseg(Szint_, Rekord_);
 }
 
-void TNyilvantartasModell::RekordIras(THely Hol, const TRekordBajtok& Bajtok) {
+void TNyilvantartasModell::RekordIras(TFaHely Hol, const TRekordBajtok& Bajtok) {
   Adatok.Rekordok().Beallit(Adatok.Rekord(Hol), Bajtok);
   emit dataChanged(Index(Hol, 0), Index(Hol, OszlopDb - 1));
   emit Valtozott(Index(Hol), 1);
@@ -349,13 +349,14 @@ QMimeData* TNyilvantartasModell::mimeData(const QModelIndexList& Indexek) const 
   TDolgozoCsomag Csomag;
   Csomag.Nyilvantartas = Uuid;
   QString Szoveg;
-  std::vector<THely> Sorok;
+  std::vector<TFaHely> Sorok;
   for (const QModelIndex& Index : Indexek) {
     if (Index.isValid() && Index.column() == 0) Sorok.push_back(Hely(Index));
   }
-  std::sort(Sorok.begin(), Sorok.end(),
-            [this](THely a, THely b) { return Sorrendkulcs(Adatok, a) < Sorrendkulcs(Adatok, b); });
-  for (const THely Hol : Sorok) {
+  std::sort(Sorok.begin(), Sorok.end(), [this](TFaHely a, TFaHely b) {
+    return Sorrendkulcs(Adatok, a) < Sorrendkulcs(Adatok, b);
+  });
+  for (const TFaHely Hol : Sorok) {
     const TRekordSzam Szam = Adatok.Rekord(Hol);
     const adat::TElem Elem = Adatok.Rekordok().Elem(Szam);
     // Every row as a line of text: name, address, telephone, salary, tab separated.
@@ -382,7 +383,7 @@ bool TNyilvantartasModell::dropMimeData(const QMimeData* Adat, Qt::DropAction Mu
   if (!canDropMimeData(Adat, Muvelet, Sor, Oszlop, Szulo)) return false;
   const std::optional<TDolgozoCsomag> Csomag = CsomagDekodolasa(Adat->data(DolgozoMime));
   if (!Csomag || Csomag->Tetelek.empty()) return false;
-  const std::optional<THely> Cel = DobasCelja(*this, Szulo, Sor);
+  const std::optional<TFaHely> Cel = DobasCelja(*this, Szulo, Sor);
   if (Csomag->Nyilvantartas == Uuid && Muvelet == Qt::MoveAction) {
     DolgozokAthelyezese(*this, Csomag->Tetelek, Cel->Szulo, Cel->Sor);
   } else {

@@ -59,10 +59,10 @@ class TNyilvantartasModell : public QAbstractItemModel {
                     const QModelIndex& Szulo) override;
 
   // Rows and places.
-  THely Hely(const QModelIndex& Index) const;
-  QModelIndex Index(THely Hely, int Oszlop = 0) const;
+  TFaHely Hely(const QModelIndex& Index) const;
+  QModelIndex Index(TFaHely Hely, int Oszlop = 0) const;
   QModelIndex EgysegIndex(TEgysegSzam Egyseg) const;
-  // The unit a row is; Nincs for an employee and for no row.
+  // The unit a row is; NincsEgyseg for an employee and for no row.
   TEgysegSzam Egyseg(const QModelIndex& Index) const;
   adat::TSzint Szint(const QModelIndex& Index) const;
   TRekordSzam Rekord(const QModelIndex& Index) const;
@@ -75,7 +75,7 @@ class TNyilvantartasModell : public QAbstractItemModel {
   const QByteArray& Azonosito() const { return Uuid; }
 
   // The changes, each told to the views. Only the undo commands call them.
-  void RekordIras(THely Hely, const TRekordBajtok& Bajtok);
+  void RekordIras(TFaHely Hely, const TRekordBajtok& Bajtok);
   void Beszuras(TEgysegSzam Szulo, std::uint32_t Sor, const std::vector<std::uint32_t>& Tagok);
   std::vector<std::uint32_t> Kivetel(TEgysegSzam Szulo, std::uint32_t Sor, std::uint32_t Db);
   void Atrendezes(TEgysegSzam Tanszek, const std::vector<std::uint32_t>& Sorrend);

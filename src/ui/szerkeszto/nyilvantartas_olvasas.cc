@@ -45,8 +45,8 @@ std::unique_ptr<unsigned char[]> Tartalom(int Leiro, std::uint64_t Meret, std::u
   try {
     Puffer = std::make_unique_for_overwrite<unsigned char[]>(Meret > 0 ? Meret : 1);
   } catch (const std::bad_alloc&) {
-    throw adat::THiba("Nincs el\xE9g mem\xF3ria a(z) " +
-                          Szam(Meret / adat::ElemMeret) +    // Nincs elég memória
+    throw adat::THiba("NincsEgyseg el\xE9g mem\xF3ria a(z) " +
+                          Szam(Meret / adat::ElemMeret) +    // NincsEgyseg elég memória
                           " rekord bet\xF6lt\xE9s\xE9hez.",  // betöltéséhez
                       Ut);
   }
@@ -100,7 +100,7 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
   Eredmeny.Allapot = FajlAllapot(Fajl.Get());
 
   const auto Meret = static_cast<std::uint64_t>(Adatok.st_size);
-  if (Meret / adat::ElemMeret >= Nincs) {
+  if (Meret / adat::ElemMeret >= NincsEgyseg) {
     throw adat::THiba(
         "Az adatf\xE1jl t\xFAl nagy a szerkeszt\xF5nek: " +  // túl nagy a szerkesztőnek
             Szam(Meret / adat::ElemMeret) + " rekord.",
@@ -115,9 +115,9 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
       std::string(reinterpret_cast<const char*>(Bajtok.get()) + Db * adat::ElemMeret,
                   Olvasott % adat::ElemMeret));
   // The units the next record would belong to.
-  TEgysegSzam Egyetem = Nincs;
-  TEgysegSzam Kar = Nincs;
-  TEgysegSzam Tanszek = Nincs;
+  TEgysegSzam Egyetem = NincsEgyseg;
+  TEgysegSzam Kar = NincsEgyseg;
+  TEgysegSzam Tanszek = NincsEgyseg;
   auto Elozo = static_cast<adat::TSzint>(adat::SzintekSzama);
   for (std::uint64_t i = 0; i < Db; ++i) {
     const adat::TElem Elem = adat::ElemDekodol(Bajtok.get() + i * adat::ElemMeret);
@@ -128,16 +128,16 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
     Elozo = Elem.Szint;
     const auto Rekord = static_cast<TRekordSzam>(i);
     TEgysegSzam* Nyitott = nullptr;  // the unit the record opens
-    TEgysegSzam Szulo = Nincs;
+    TEgysegSzam Szulo = NincsEgyseg;
     switch (Elem.Szint) {
       case adat::TSzint::Egyetem:
         Nyitott = &Egyetem;
-        Kar = Tanszek = Nincs;
+        Kar = Tanszek = NincsEgyseg;
         break;
       case adat::TSzint::Kar:
         Nyitott = &Kar;
         Szulo = Egyetem;
-        Tanszek = Nincs;
+        Tanszek = NincsEgyseg;
         break;
       case adat::TSzint::Tanszek:
         Nyitott = &Tanszek;

@@ -6,7 +6,7 @@
 
 namespace ablak {
 
-TRekordParancs::TRekordParancs(TNyilvantartasModell& Cel, THely Hol, const TRekordBajtok& Elotte,
+TRekordParancs::TRekordParancs(TNyilvantartasModell& Cel, TFaHely Hol, const TRekordBajtok& Elotte,
                                const TRekordBajtok& Utana, const QString& Nev, QUndoCommand* Szulo)
     : QUndoCommand(Nev, Szulo), Modell(Cel), Hely(Hol), Regi(Elotte), Uj(Utana) {}
 

@@ -18,14 +18,14 @@ class TNyilvantartasModell;
 // One record's bytes replaced (a field typed in).
 class TRekordParancs : public QUndoCommand {
  public:
-  TRekordParancs(TNyilvantartasModell& Modell, THely Hely, const TRekordBajtok& Regi,
+  TRekordParancs(TNyilvantartasModell& Modell, TFaHely Hely, const TRekordBajtok& Regi,
                  const TRekordBajtok& Uj, const QString& Nev, QUndoCommand* Szulo = nullptr);
   void redo() override;
   void undo() override;
 
  private:
   TNyilvantartasModell& Modell;
-  THely Hely;
+  TFaHely Hely;
   TRekordBajtok Regi;
   TRekordBajtok Uj;
 };

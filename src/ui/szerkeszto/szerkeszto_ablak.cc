@@ -58,7 +58,7 @@ TfmSzerkeszto* TfmSzerkeszto::UjNyilvantartas(TParbeszed& Parbeszed, QWidget* Sz
   Egyetem.Nev.Beallit(Cp1250Kodolas(U("Új egyetem")).value_or(std::string()));
   const TEgysegSzam Egyseg =
       Uj.UjEgyseg(adat::TSzint::Egyetem, Uj.Rekordok().Hozzaad(Kodolt(Egyetem)));
-  Uj.Beszur(Nincs, 0, std::span(&Egyseg, 1));
+  Uj.Beszur(NincsEgyseg, 0, std::span(&Egyseg, 1));
   auto* Ablak = new TfmSzerkeszto(Parbeszed, std::move(Uj), QString(), TFajlAllapot{}, Szulo);
   Ablak->Elteres = true;  // nothing of it is on disk yet
   Ablak->CimFrissitese();
@@ -97,7 +97,15 @@ TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, TNyilvantartas Nyilvanta
   resize(KezdoMeret);
 }
 
-TfmSzerkeszto::~TfmSzerkeszto() = default;
+// A field still being edited is written while the widgets go: the window
+// hears nothing of it any more.
+TfmSzerkeszto::~TfmSzerkeszto() {
+  for (QObject* Kuldo :
+       std::initializer_list<QObject*>{Adatok, Delegalt, Nezet->selectionModel(), UndoVerem,
+                                       Valtozasfigyelo, QGuiApplication::clipboard()}) {
+    disconnect(Kuldo, nullptr, this, nullptr);
+  }
+}
 
 void TfmSzerkeszto::NezetBeallitasa() {
   Nezet = new TSzerkesztoFa(this);
@@ -234,7 +242,8 @@ void TfmSzerkeszto::AllapotFrissitese() {
   if (!M("acUjElem")) return;  // not made yet
   const TNyilvantartas& N = Adatok->Nyilvantartas();
   const QModelIndex Itt = Jelenlegi();
-  const std::optional<THely> Hol = Itt.isValid() ? std::optional(Adatok->Hely(Itt)) : std::nullopt;
+  const std::optional<TFaHely> Hol =
+      Itt.isValid() ? std::optional(Adatok->Hely(Itt)) : std::nullopt;
   M("acUjElem")->setEnabled(AlapSzint(N, Hol).has_value());
   M("acUjEgyetem")->setEnabled(UjHelye(N, Hol, adat::TSzint::Egyetem).has_value());
   M("acUjKar")->setEnabled(UjHelye(N, Hol, adat::TSzint::Kar).has_value());
@@ -246,9 +255,9 @@ void TfmSzerkeszto::AllapotFrissitese() {
   M("acKivagas")->setEnabled(VanKijeloles);
   M("acMezo")->setEnabled(Itt.isValid());
   const QMimeData* Vagolap = QGuiApplication::clipboard()->mimeData();
-  M("acBeillesztes")
-      ->setEnabled(Vagolap && Vagolap->hasFormat(TNyilvantartasModell::DolgozoMime) &&
-                   DobasCelja(*Adatok, Itt).has_value());
+  // Enabled while there are employees to paste; where they cannot go, a note
+  // says where they can.
+  M("acBeillesztes")->setEnabled(Vagolap && Vagolap->hasFormat(TNyilvantartasModell::DolgozoMime));
   const bool Tanszekben = Itt.isValid() && Adatok->Szint(Itt) <= adat::TSzint::Tanszek;
   M("acRendezesNev")->setEnabled(Tanszekben);
   M("acRendezesFizetes")->setEnabled(Tanszekben);
@@ -366,7 +375,7 @@ void TfmSzerkeszto::Beillesztes() {
     Jelez(U("A vágólapon nincs dolgozó."));
     return;
   }
-  const std::optional<THely> Cel = DobasCelja(*Adatok, Jelenlegi());
+  const std::optional<TFaHely> Cel = DobasCelja(*Adatok, Jelenlegi());
   if (!Cel) {
     Jelez(
         U("Dolgozó tanszékbe vagy dolgozó után illeszthető be: jelöljön ki egy tanszéket "
@@ -401,6 +410,7 @@ void TfmSzerkeszto::Rendezes(TRendezes Mod) {
 // ----------------------------------------------------------------------------
 
 bool TfmSzerkeszto::Mentes() {
+  Nezet->SzerkesztesLezarasa();
   bool Sikerult = false;
   Hibakezelo.Futtat(
       [this, &Sikerult] { Sikerult = Ut.isEmpty() ? MentesMaskent() : MentesIde(Ut); });
@@ -408,6 +418,7 @@ bool TfmSzerkeszto::Mentes() {
 }
 
 bool TfmSzerkeszto::MentesMaskent() {
+  Nezet->SzerkesztesLezarasa();
   bool Sikerult = false;
   Hibakezelo.Futtat([this, &Sikerult] {
     TFajlParbeszed Leiras;
@@ -461,6 +472,7 @@ bool TfmSzerkeszto::MentesIde(const QString& Cel) {
 }
 
 void TfmSzerkeszto::closeEvent(QCloseEvent* Esemeny) {
+  Nezet->SzerkesztesLezarasa();
   if (!Modositott()) {
     Esemeny->accept();
     return;

@@ -1,5 +1,6 @@
 #include "ui/szerkeszto/szerkeszto_fa.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,6 +34,17 @@ void TSzerkesztoFa::OszlopokBeallitasa() {
     Fejlec->resizeSection(2, Betu * 13);
     Fejlec->resizeSection(3, Betu * 15);
   }
+}
+
+void TSzerkesztoFa::SzerkesztesLezarasa() {
+  if (state() != EditingState) return;
+  QWidget* Szerkeszto = QApplication::focusWidget();
+  while (Szerkeszto && Szerkeszto->parentWidget() != viewport()) {
+    Szerkeszto = Szerkeszto->parentWidget();
+  }
+  if (!Szerkeszto) return;
+  commitData(Szerkeszto);
+  closeEditor(Szerkeszto, QAbstractItemDelegate::NoHint);
 }
 
 QModelIndex TSzerkesztoFa::moveCursor(CursorAction Irany, Qt::KeyboardModifiers Modositok) {

@@ -18,6 +18,9 @@ class TSzerkesztoFa : public QTreeView {
 
   // The columns laid out for the model set: the name takes what is left.
   void OszlopokBeallitasa();
+  // A field being edited is written to the model and its editor closed
+  // (before a save, or when the window closes).
+  void SzerkesztesLezarasa();
 
  protected:
   QModelIndex moveCursor(CursorAction Irany, Qt::KeyboardModifiers Modositok) override;
