@@ -35,6 +35,29 @@ const char* MezoNeve(int Oszlop) {
   }
 }
 
+// An index's internal id names its parent unit: the unit's number plus one
+// (0 for the universities' root) times an odd constant. The product is
+// undone by the constant's inverse; it spreads the ids, because Qt hashes an
+// index as its row, column and id added, and views keep a hash of the
+// indexes they hold (the units they show open): small consecutive ids
+// would pile a million of them into a few buckets.
+constexpr quintptr Szorzo = static_cast<quintptr>(0x9E3779B97F4A7C15ULL);
+constexpr quintptr Inverz = [] {
+  quintptr x = Szorzo;  // Newton's iteration: each step doubles the right bits
+  for (int i = 0; i < 6; ++i) x *= 2 - Szorzo * x;
+  return x;
+}();
+static_assert(Szorzo * Inverz == 1);
+
+quintptr BelsoAzonosito(TEgysegSzam Szulo) {
+  return (Szulo == NincsEgyseg ? quintptr{0} : quintptr{Szulo} + 1) * Szorzo;
+}
+
+TEgysegSzam SzuloAzonositobol(quintptr Azonosito_) {
+  const quintptr Szam = Azonosito_ * Inverz;
+  return Szam == 0 ? NincsEgyseg : static_cast<TEgysegSzam>(Szam - 1);
+}
+
 template <std::size_t Kapacitas>
 bool SzovegBeallitasa(adat::TSzovegMezo<Kapacitas>& Mezo, const std::string& Bajtok) {
   if (Bajtok.size() > Kapacitas) return false;
@@ -83,14 +106,12 @@ TEgysegSzam TNyilvantartasModell::Egyseg(const QModelIndex& Index) const {
 }
 
 TFaHely TNyilvantartasModell::Hely(const QModelIndex& Index) const {
-  const auto Szulo = static_cast<TEgysegSzam>(Index.internalId());
-  return {Szulo == 0 ? NincsEgyseg : Szulo - 1, static_cast<std::uint32_t>(Index.row())};
+  return {SzuloAzonositobol(Index.internalId()), static_cast<std::uint32_t>(Index.row())};
 }
 
 QModelIndex TNyilvantartasModell::Index(TFaHely Hol, int Oszlop) const {
   if (Hol.Sor >= Adatok.Tagok(Hol.Szulo).size()) return {};
-  return createIndex(static_cast<int>(Hol.Sor), Oszlop,
-                     static_cast<quintptr>(Hol.Szulo == NincsEgyseg ? 0 : Hol.Szulo + 1));
+  return createIndex(static_cast<int>(Hol.Sor), Oszlop, BelsoAzonosito(Hol.Szulo));
 }
 
 QModelIndex TNyilvantartasModell::EgysegIndex(TEgysegSzam Szam) const {
@@ -210,7 +231,11 @@ Qt::ItemFlags TNyilvantartasModell::flags(const QModelIndex& Index) const {
   if (!Index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags Jelzok = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
   const adat::TSzint Szint_ = Szint(Index);
-  if (Szint_ == adat::TSzint::Dolgozo) Jelzok |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+  // An employee never has rows under it: a view opening everything needs
+  // not keep a million of them as opened.
+  if (Szint_ == adat::TSzint::Dolgozo) {
+    Jelzok |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
+  }
   if (Szint_ == adat::TSzint::Tanszek) Jelzok |= Qt::ItemIsDropEnabled;
   return Jelzok;
 }
@@ -312,14 +337,14 @@ void TNyilvantartasModell::Atrendezes(TEgysegSzam Tanszek,
   UjSor.reserve(Sorrend.size());
   for (std::size_t i = 0; i < Sorrend.size(); ++i) UjSor[Sorrend[i]] = static_cast<int>(i);
   const std::vector<std::uint32_t>& Regi = Adatok.Tagok(Tanszek);
-  const auto Azonosito = static_cast<quintptr>(Tanszek + 1);
+  const quintptr TanszekAzonosito = BelsoAzonosito(Tanszek);
   QModelIndexList Elotte;
   QModelIndexList Utana;
   for (const QModelIndex& Index : persistentIndexList()) {
-    if (Index.internalId() != Azonosito) continue;
+    if (Index.internalId() != TanszekAzonosito) continue;
     Elotte.append(Index);
-    Utana.append(
-        createIndex(UjSor[Regi[static_cast<std::size_t>(Index.row())]], Index.column(), Azonosito));
+    Utana.append(createIndex(UjSor[Regi[static_cast<std::size_t>(Index.row())]], Index.column(),
+                             TanszekAzonosito));
   }
   Adatok.Atrendez(Tanszek, Sorrend);
   changePersistentIndexList(Elotte, Utana);

@@ -1,9 +1,9 @@
 // The register as a Qt item model: a tree of universities, faculties,
 // departments and employees with the columns Név, Cím, Telefon and Fizetés,
 // answered straight from the records' bytes. No item object is made for a
-// record: an index carries its row and its parent unit's number (plus one;
-// 0 for a university), so a million records cost the view nothing until
-// they are shown.
+// record: an index carries its row and, in its internal id, its parent
+// unit's number, so a million records cost the view nothing until they are
+// shown.
 //
 // Every change goes through the undo stack: setData and a drop make undo
 // commands (parancsok.h), and the commands call the change functions below,

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <utility>
@@ -37,13 +38,22 @@ const char* SzintNeve(adat::TSzint Szint) {
 
 std::string Szam(std::uint64_t Ertek) { return std::to_string(Ertek); }
 
+// adat::ElemErvenyes on the record's bytes, without decoding it: the level
+// (little-endian) at most 4, no length byte past its field's capacity.
+bool Ervenyes(const unsigned char* R) {
+  return R[0] < adat::SzintekSzama && R[1] == 0 && R[2] == 0 && R[3] == 0 &&
+         R[offsetof(adat::TElem, Nev)] <= decltype(adat::TElem::Nev)::kKapacitas &&
+         R[offsetof(adat::TElem, Cim)] <= decltype(adat::TElem::Cim)::kKapacitas &&
+         R[offsetof(adat::TElem, Tel)] <= decltype(adat::TElem::Tel)::kKapacitas;
+}
+
 // The whole file's bytes, and how many were read: a file that shrinks while
 // it is read gives what it still had.
-std::unique_ptr<unsigned char[]> Tartalom(int Leiro, std::uint64_t Meret, std::uint64_t& Olvasott,
-                                          const std::string& Ut) {
-  std::unique_ptr<unsigned char[]> Puffer;
+TMemoriaTerulet Tartalom(int Leiro, std::uint64_t Meret, std::uint64_t& Olvasott,
+                         const std::string& Ut) {
+  TMemoriaTerulet Puffer;
   try {
-    Puffer = std::make_unique_for_overwrite<unsigned char[]>(Meret > 0 ? Meret : 1);
+    Puffer = TMemoriaTerulet(Meret);
   } catch (const std::bad_alloc&) {
     throw adat::THiba("NincsEgyseg el\xE9g mem\xF3ria a(z) " +
                           Szam(Meret / adat::ElemMeret) +    // NincsEgyseg elég memória
@@ -52,7 +62,7 @@ std::unique_ptr<unsigned char[]> Tartalom(int Leiro, std::uint64_t Meret, std::u
   }
   Olvasott = 0;
   while (Olvasott < Meret) {
-    const ssize_t Db = ::read(Leiro, Puffer.get() + Olvasott, Meret - Olvasott);
+    const ssize_t Db = ::read(Leiro, Puffer.Adat() + Olvasott, Meret - Olvasott);
     if (Db < 0) {
       if (errno == EINTR) continue;
       RendszerHiba(errno, Ut);
@@ -107,12 +117,12 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
         Ut);
   }
   std::uint64_t Olvasott = 0;
-  std::unique_ptr<unsigned char[]> Bajtok = Tartalom(Fajl.Get(), Meret, Olvasott, Ut);
+  TMemoriaTerulet Bajtok = Tartalom(Fajl.Get(), Meret, Olvasott, Ut);
   const std::uint64_t Db = Olvasott / adat::ElemMeret;
 
   TNyilvantartas& Nyilvantartas = Eredmeny.Nyilvantartas;
   Nyilvantartas.MaradekBeallitasa(
-      std::string(reinterpret_cast<const char*>(Bajtok.get()) + Db * adat::ElemMeret,
+      std::string(reinterpret_cast<const char*>(Bajtok.Adat()) + Db * adat::ElemMeret,
                   Olvasott % adat::ElemMeret));
   // The units the next record would belong to.
   TEgysegSzam Egyetem = NincsEgyseg;
@@ -120,16 +130,20 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
   TEgysegSzam Tanszek = NincsEgyseg;
   auto Elozo = static_cast<adat::TSzint>(adat::SzintekSzama);
   for (std::uint64_t i = 0; i < Db; ++i) {
-    const adat::TElem Elem = adat::ElemDekodol(Bajtok.get() + i * adat::ElemMeret);
-    if (!adat::ElemErvenyes(Elem)) throw adat::HibasRekord(Ut, i + 1, adat::ElemHibaLeiras(Elem));
-    if (std::string Hiba = SorrendHiba(i + 1, Elem.Szint, Elozo); !Hiba.empty()) {
+    const unsigned char* Rekord_ = Bajtok.Adat() + i * adat::ElemMeret;
+    if (!Ervenyes(Rekord_)) {
+      const adat::TElem Elem = adat::ElemDekodol(Rekord_);
+      throw adat::HibasRekord(Ut, i + 1, adat::ElemHibaLeiras(Elem));
+    }
+    const auto Szint_ = static_cast<adat::TSzint>(Rekord_[0]);
+    if (std::string Hiba = SorrendHiba(i + 1, Szint_, Elozo); !Hiba.empty()) {
       throw adat::THiba(std::move(Hiba), Ut);
     }
-    Elozo = Elem.Szint;
+    Elozo = Szint_;
     const auto Rekord = static_cast<TRekordSzam>(i);
     TEgysegSzam* Nyitott = nullptr;  // the unit the record opens
     TEgysegSzam Szulo = NincsEgyseg;
-    switch (Elem.Szint) {
+    switch (Szint_) {
       case adat::TSzint::Egyetem:
         Nyitott = &Egyetem;
         Kar = Tanszek = NincsEgyseg;
@@ -149,7 +163,7 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
                              std::span(&Rekord, 1));
         continue;
     }
-    *Nyitott = Nyilvantartas.UjEgyseg(Elem.Szint, Rekord);
+    *Nyitott = Nyilvantartas.UjEgyseg(Szint_, Rekord);
     Nyilvantartas.Beszur(Szulo, static_cast<std::uint32_t>(Nyilvantartas.Tagok(Szulo).size()),
                          std::span(Nyitott, 1));
   }

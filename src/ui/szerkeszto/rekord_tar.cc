@@ -5,11 +5,11 @@
 
 namespace ablak {
 
-TRekordTar::TRekordTar(std::unique_ptr<unsigned char[]> Tartalom, std::size_t Db)
+TRekordTar::TRekordTar(TMemoriaTerulet Tartalom, std::size_t Db)
     : Beolvasott(std::move(Tartalom)), BeolvasottDb(Db) {}
 
 const unsigned char* TRekordTar::Bajtok(TRekordSzam Szam) const {
-  if (Szam < BeolvasottDb) return Beolvasott.get() + std::size_t{Szam} * adat::ElemMeret;
+  if (Szam < BeolvasottDb) return Beolvasott.Adat() + std::size_t{Szam} * adat::ElemMeret;
   return Ujak[Szam - BeolvasottDb].data();
 }
 
@@ -20,7 +20,7 @@ TRekordBajtok TRekordTar::Masolat(TRekordSzam Szam) const {
 }
 
 void TRekordTar::Beallit(TRekordSzam Szam, const TRekordBajtok& Uj) {
-  unsigned char* Cel = Szam < BeolvasottDb ? Beolvasott.get() + std::size_t{Szam} * adat::ElemMeret
+  unsigned char* Cel = Szam < BeolvasottDb ? Beolvasott.Adat() + std::size_t{Szam} * adat::ElemMeret
                                            : Ujak[Szam - BeolvasottDb].data();
   std::memcpy(Cel, Uj.data(), adat::ElemMeret);
 }

@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
 
 #include "data/elem.h"
+#include "ui/szerkeszto/memoria_terulet.h"
 
 namespace ablak {
 
@@ -22,7 +22,7 @@ class TRekordTar {
  public:
   TRekordTar() = default;
   // Takes the Db records read from a file: Db * 76 bytes from Beolvasott's start.
-  TRekordTar(std::unique_ptr<unsigned char[]> Beolvasott, std::size_t Db);
+  TRekordTar(TMemoriaTerulet Beolvasott, std::size_t Db);
 
   std::size_t Meret() const { return BeolvasottDb + Ujak.size(); }
 
@@ -34,7 +34,7 @@ class TRekordTar {
   TRekordSzam Hozzaad(const TRekordBajtok& Uj);
 
  private:
-  std::unique_ptr<unsigned char[]> Beolvasott;
+  TMemoriaTerulet Beolvasott;
   std::size_t BeolvasottDb = 0;
   std::deque<TRekordBajtok> Ujak;  // a deque: adding never moves the others
 };
