@@ -14,6 +14,15 @@ constexpr std::size_t HugeLap = std::size_t{2} << 20;
 
 TMemoriaTerulet::TMemoriaTerulet(std::size_t Meret) {
   if (Meret == 0) Meret = 1;
+  if (Meret < HugeLap) {
+    // A small file: whole pages of the ordinary size.
+    void* Terulet =
+        ::mmap(nullptr, Meret, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (Terulet == MAP_FAILED) throw std::bad_alloc();
+    Eleje = static_cast<unsigned char*>(Terulet);
+    Hossz = Meret;
+    return;
+  }
   const std::size_t Kerekitett = (Meret + HugeLap - 1) / HugeLap * HugeLap;
   // One huge page more than needed, so that the block can start on a huge
   // page's edge; the rest is given back.

@@ -30,7 +30,7 @@ void TSzerkesztoFa::OszlopokBeallitasa() {
   Fejlec->setSectionResizeMode(0, QHeaderView::Stretch);
   const int Betu = fontMetrics().averageCharWidth();
   if (Fejlec->count() >= 4) {
-    Fejlec->resizeSection(1, Betu * 30);
+    Fejlec->resizeSection(1, Betu * 34);
     Fejlec->resizeSection(2, Betu * 13);
     Fejlec->resizeSection(3, Betu * 15);
   }

@@ -361,7 +361,8 @@ void ModellTeszt::rendezes() {
   TModell M({teszt::Egyetem(), teszt::Kar("TTK"), teszt::Tanszek("Nyelvtan"),
              teszt::Dolgozo("Zoltán Ede", 300), teszt::Dolgozo("Csaba Réka", 100),
              teszt::Dolgozo("Cukor Ábel", 500), teszt::Dolgozo("Ábel Béla", 200),
-             teszt::Dolgozo("Bálint Ottó", 400), teszt::Tanszek("Egy"),
+             teszt::Dolgozo("Bálint Ottó", 400), teszt::Dolgozo("Ödön Ede", 600),
+             teszt::Dolgozo("Ozsvár Ida", 700), teszt::Tanszek("Egy"),
              teszt::Dolgozo("Egyedül", 1)});
   const ablak::TEgysegSzam Tanszek = M.Modell->Egyseg(M.Sor("Nyelvtan"));
   const QPersistentModelIndex Csaba = M.Sor("Csaba Réka", 3);
@@ -372,17 +373,22 @@ void ModellTeszt::rendezes() {
     }
     return Nevek.join(u',');
   };
-  // Hungarian order: "cs" is a letter after "c", accents after their letter.
+  // Hungarian order: "cs" is a letter after "c", "ö" one after "o"; an
+  // accented vowel sorts with its letter.
   QVERIFY(ablak::Rendezes(*M.Modell, Tanszek, ablak::TRendezes::Nev));
-  QCOMPARE(Sorrend(), U8("Ábel Béla,Bálint Ottó,Cukor Ábel,Csaba Réka,Zoltán Ede"));
+  QCOMPARE(Sorrend(), U8("Ábel Béla,Bálint Ottó,Cukor Ábel,Csaba Réka,Ozsvár Ida,Ödön Ede,"
+                         "Zoltán Ede"));
   QCOMPARE(Csaba.row(), 3);  // the view's rows follow their records
   QCOMPARE(Csaba.data().toString(), U8("100"));
   QVERIFY(ablak::Rendezes(*M.Modell, Tanszek, ablak::TRendezes::Nev));
-  QCOMPARE(Sorrend(), U8("Zoltán Ede,Csaba Réka,Cukor Ábel,Bálint Ottó,Ábel Béla"));
+  QCOMPARE(Sorrend(), U8("Zoltán Ede,Ödön Ede,Ozsvár Ida,Csaba Réka,Cukor Ábel,Bálint Ottó,"
+                         "Ábel Béla"));
   QVERIFY(ablak::Rendezes(*M.Modell, Tanszek, ablak::TRendezes::Fizetes));
-  QCOMPARE(Sorrend(), U8("Csaba Réka,Ábel Béla,Zoltán Ede,Bálint Ottó,Cukor Ábel"));
+  QCOMPARE(Sorrend(), U8("Csaba Réka,Ábel Béla,Zoltán Ede,Bálint Ottó,Cukor Ábel,Ödön Ede,"
+                         "Ozsvár Ida"));
   QVERIFY(ablak::Rendezes(*M.Modell, Tanszek, ablak::TRendezes::Fizetes));
-  QCOMPARE(Sorrend(), U8("Cukor Ábel,Bálint Ottó,Zoltán Ede,Ábel Béla,Csaba Réka"));
+  QCOMPARE(Sorrend(), U8("Ozsvár Ida,Ödön Ede,Cukor Ábel,Bálint Ottó,Zoltán Ede,Ábel Béla,"
+                         "Csaba Réka"));
   QCOMPARE(M.Verem.count(), 4);
   while (M.Verem.canUndo()) M.Verem.undo();
   QVERIFY(M.Bajtok() == M.Eredeti);
