@@ -508,32 +508,30 @@ void TfmSzerkeszto::FajlValtozott(const TFajlAllapot& Most) {
   } Vege{KerdesNyitva};
   const QString Nev = QFileInfo(Ut).fileName();
   Valtozasfigyelo->Ismert(Most);  // this change is decided now, whatever the answer
+  const bool VoltMentetlen = Modositott();
+  // The file differs from the editor's register until it is loaded again;
+  // a load that fails leaves it so.
+  Elteres = true;
+  CimFrissitese();
   if (!Most.Letezik) {
-    Elteres = true;
-    CimFrissitese();
     Parbeszed.Informacio(this, U("A(z) %1 fájlt egy másik program törölte vagy átnevezte. A "
                                  "szerkesztő tartalma megmarad; mentéskor a fájl újra létrejön.")
                                    .arg(Nev));
     return;
   }
-  if (!Modositott()) {
-    if (Parbeszed.Kerdes(this, U("A(z) %1 fájlt egy másik program megváltoztatta. Betölti az új "
-                                 "változatát?")
-                                   .arg(Nev))) {
-      Ujratoltes();
-      return;
-    }
-  } else if (!Parbeszed.Kerdes(
-                 this, U("A(z) %1 fájlt egy másik program megváltoztatta, és itt nem mentett "
-                         "módosítások vannak. Megtartja a szerkesztő tartalmát? (Igen: mentéskor "
-                         "az felülírja a fájlt. Nem: a fájl új változata töltődik be, az itteni "
-                         "módosítások elvesznek.)")
-                           .arg(Nev))) {
-    Ujratoltes();
-    return;
-  }
-  Elteres = true;  // the editor keeps its own: the file differs
-  CimFrissitese();
+  const bool Betoltes =
+      VoltMentetlen
+          ? !Parbeszed.Kerdes(
+                this, U("A(z) %1 fájlt egy másik program megváltoztatta, és itt nem mentett "
+                        "módosítások vannak. Megtartja a szerkesztő tartalmát? (Igen: mentéskor "
+                        "az felülírja a fájlt. Nem: a fájl új változata töltődik be, az itteni "
+                        "módosítások elvesznek.)")
+                          .arg(Nev))
+          : Parbeszed.Kerdes(this,
+                             U("A(z) %1 fájlt egy másik program megváltoztatta. Betölti az új "
+                               "változatát?")
+                                 .arg(Nev));
+  if (Betoltes) Ujratoltes();
 }
 
 void TfmSzerkeszto::Ujratoltes() {

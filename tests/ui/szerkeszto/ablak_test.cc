@@ -120,6 +120,7 @@ class SzerkesztoAblakTeszt : public QObject {
   void kodlapGepeleskor();
   void torlesKerdez();
   void valtozasALemezen();
+  void ujratoltesHibas();
   void sajatMentesNemValtozas();
   void torlesALemezen();
   void bezarasMentetlenul();
@@ -358,6 +359,22 @@ void SzerkesztoAblakTeszt::valtozasALemezen() {
   teszt::FajlIr(K.Ut, teszt::Vaz("E"));
   QTRY_COMPARE(K.Parbeszed.Kerdesek.size(), 3);
   QCOMPARE(K.Alak(), std::string("E1[K2[T3[D4 D5 D6]]]"));
+  QVERIFY(K.Ablak->isWindowModified());
+}
+
+// A new file the editor cannot take: the failure is reported, the editor
+// keeps its register, and marks it as differing from the file.
+void SzerkesztoAblakTeszt::ujratoltesHibas() {
+  TKornyezet K;
+  K.Megnyitas(teszt::Vaz(Minta));
+  K.Parbeszed.Valaszok = {true};
+  const std::string Uj = K.Mappa / "uj.dat";
+  teszt::FajlIr(Uj, teszt::Vaz("EKD"));
+  QCOMPARE(::rename(Uj.c_str(), K.Ut.c_str()), 0);
+  QTRY_COMPARE(K.Parbeszed.Hibak.size(), 1);
+  QVERIFY(K.Parbeszed.Hibak.front().startsWith(
+      U8("Az adatfájl nem szerkeszthető: a(z) 3. rekord dolgozó")));
+  QCOMPARE(K.Alak(), std::string("E1[K2[T3[D4 D5] T6[D7]]]"));
   QVERIFY(K.Ablak->isWindowModified());
 }
 
