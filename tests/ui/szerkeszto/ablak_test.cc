@@ -529,7 +529,8 @@ void SzerkesztoAblakTeszt::mentesiHiba() {
   K.Billentyu(Qt::Key_Return);
   std::filesystem::rename(K.Mappa / "al", K.Mappa / "mashol");
   K.Billentyu(Qt::Key_S, Qt::ControlModifier);
-  QCOMPARE(K.Parbeszed.Hibak, QStringList{QStringLiteral("Invalid filename.")});
+  QCOMPARE(K.Parbeszed.Hibak.size(), 1);
+  QVERIFY(K.Parbeszed.Hibak.front().startsWith(QStringLiteral("Invalid filename")));
   QVERIFY(K.Ablak->isWindowModified());
   QVERIFY(teszt::FajlOlvas(K.Mappa / "mashol/szerk.dat") == teszt::Bajtok(teszt::Vaz(Minta)));
 }

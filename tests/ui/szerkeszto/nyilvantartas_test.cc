@@ -142,7 +142,8 @@ void NyilvantartasTeszt::hibasRekord() {
 
 void NyilvantartasTeszt::fajlHibak() {
   QCOMPARE(Hiba(Mappa / "nincs.dat"), std::string(adat::FajlNemTalalhato));
-  QCOMPARE(Hiba(Mappa / "nincs/ilyen.dat"), std::string(adat::ErvenytelenFajlnev));
+  // (the system's reason may follow in brackets)
+  QVERIFY(Hiba(Mappa / "nincs/ilyen.dat").starts_with(adat::ErvenytelenFajlnev));
   QCOMPARE(Hiba(Mappa.Ut().string()), std::string(adat::HozzaferesMegtagadva));  // a folder
   const std::string Cso = Mappa / "cso";
   QCOMPARE(::mkfifo(Cso.c_str(), 0600), 0);
