@@ -25,51 +25,25 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "data/elem.h"
-#include "data/generalas.h"
+#include "bench/nagy_fajl.h"
 #include "nyomtatas/lap.h"
-#include "ui/betu_hajtogatas.h"
-#include "ui/cella_racs.h"
-#include "ui/elonezet_ablak.h"
-#include "ui/fo_ablak.h"
-#include "ui/kereso_sav.h"
-#include "ui/kimeneti_nezet.h"
-#include "ui/parbeszed.h"
-#include "ui/qt_lap_rajzolo.h"
-#include "ui/tar_lapjai.h"
+#include "ui/alkalmazas/parbeszed.h"
+#include "ui/dokumentum/lista_lapjai.h"
+#include "ui/foablak/fo_ablak.h"
+#include "ui/kimeneti_nezet/betu_hajtogatas.h"
+#include "ui/kimeneti_nezet/cella_racs.h"
+#include "ui/kimeneti_nezet/kereso_sav.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
+#include "ui/nyomtato/elonezet_ablak.h"
+#include "ui/nyomtato/qt_lap_rajzolo.h"
 
 namespace {
 
 constexpr std::uint64_t Rekordok = 1'000'000;
-
-// The generator's first file at page length 20, repeated up to a million
-// records: every department fits a page of 20 lines, so the file opens at
-// the default page length and lists as about 85 MB of text.
-std::string NagyFajl() {
-  const auto Ut = std::filesystem::temp_directory_path() / "adatfeldolgozas-ui-bench-1m.dat";
-  if (std::filesystem::exists(Ut) && std::filesystem::file_size(Ut) == Rekordok * adat::ElemMeret) {
-    return Ut.string();
-  }
-  const std::string Minta = Ut.string() + ".minta";
-  adat::TVeletlen Veletlen;
-  adat::Generalas(Minta, adat::TFutasAllapot{}, Veletlen);
-  std::ifstream Be(Minta, std::ios::binary);
-  const std::string Tartalom{std::istreambuf_iterator<char>(Be), {}};
-  std::filesystem::remove(Minta);
-  std::ofstream Ki(Ut, std::ios::binary | std::ios::trunc);
-  const std::uint64_t Bajtok = Rekordok * adat::ElemMeret;
-  for (std::uint64_t Irt = 0; Irt < Bajtok; Irt += Tartalom.size()) {
-    Ki.write(Tartalom.data(),
-             static_cast<std::streamsize>(std::min<std::uint64_t>(Tartalom.size(), Bajtok - Irt)));
-  }
-  if (!Ki) throw std::runtime_error("cannot write " + Ut.string());
-  return Ut.string();
-}
 
 // Where the window's PDF export goes.
 std::string PdfUt() {
@@ -128,7 +102,7 @@ class TFestesSzamlalo : public QObject {
 
 // The main window, shown, with the big file opened through the menu.
 struct TKornyezet {
-  TMeresParbeszed Parbeszed{NagyFajl()};
+  TMeresParbeszed Parbeszed{meres::IdeiglenesNagyFajl(Rekordok, 20)};
   ablak::TfmFoAblak Ablak{Parbeszed};
   TFestesSzamlalo Szamlalo;
 
@@ -161,11 +135,11 @@ double Rezidens() {
 }
 
 void Szamlalok(benchmark::State& State, TKornyezet& K) {
-  const auto& Tar = K.Nezet().Tarolo();
+  const ablak::TListaDokumentum& Tar = K.Ablak.Dokumentum();
   // What the listing on show costs in resident memory: the process with it,
   // less the process after the view is cleared.
   const double Vele = Rezidens();
-  K.Nezet().Torol();
+  K.Ablak.Dokumentum().Torol();
   State.counters["rezidens_MB"] = (Vele - Rezidens()) / 1e6;
   K.Menupont("miSima").trigger();
   K.Megjelenit();
@@ -190,7 +164,7 @@ void BM_SimaListaMenubolElsoLapig(benchmark::State& State, TKornyezet& K) {
 
 // Ctrl+End and the paint of the last page, then back to the top.
 void BM_VegereGorgetes(benchmark::State& State, TKornyezet& K) {
-  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
   K.Megjelenit();
   QScrollBar* Sav = K.Nezet().verticalScrollBar();
   std::size_t Utolso = 0;
@@ -208,7 +182,7 @@ void BM_VegereGorgetes(benchmark::State& State, TKornyezet& K) {
 
 // A repaint of the whole view in the middle of the listing.
 void BM_Ujrafestes(benchmark::State& State, TKornyezet& K) {
-  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
   K.Megjelenit();
   QScrollBar* Sav = K.Nezet().verticalScrollBar();
   Sav->setValue(Sav->maximum() / 2);
@@ -218,7 +192,7 @@ void BM_Ujrafestes(benchmark::State& State, TKornyezet& K) {
 // The same with everything selected: each line is drawn as its selected
 // cells, on the highlight.
 void BM_UjrafestesKijelolve(benchmark::State& State, TKornyezet& K) {
-  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
   K.Megjelenit();
   QScrollBar* Sav = K.Nezet().verticalScrollBar();
   Sav->setValue(Sav->maximum() / 2);
@@ -245,10 +219,10 @@ ablak::TKeresoSav& KeresoSav(TKornyezet& K) {
 // The page numbers in the page footers, with the spaces around them, are
 // found nowhere else.
 void BM_KeresesKorbe(benchmark::State& State, TKornyezet& K) {
-  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
   K.Megjelenit();
   ablak::TKeresoSav& Sav = KeresoSav(K);
-  const auto& Tar = K.Nezet().Tarolo();
+  const ablak::TListaDokumentum& Tar = K.Ablak.Dokumentum();
   // The page in the middle of the listing.
   const std::size_t Lapok = Tar.Sorok() / 20;
   std::string Minta(1, ' ');
@@ -277,12 +251,12 @@ void BM_KeresesKorbe(benchmark::State& State, TKornyezet& K) {
 // A pattern the listing does not hold, from the middle: F3 reads the whole
 // listing once and says "Nincs találat".
 void BM_KeresesNincsTalalat(benchmark::State& State, TKornyezet& K, TKereses Kereses) {
-  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
   K.Megjelenit();
   ablak::TKeresoSav& Sav = KeresoSav(K);
   Sav.EkezetNelkul().setChecked(Kereses.EkezetNelkul);
   Sav.Mezo().setText(QString::fromUtf8(Kereses.Minta));
-  const ablak::THely Kozep{K.Nezet().Sorok() / 2, 0};
+  const ablak::THely Kozep{K.Ablak.Dokumentum().Sorok() / 2, 0};
   for (auto _ : State) {
     State.PauseTiming();
     K.Nezet().Kijelol(Kozep, Kozep);
@@ -316,11 +290,11 @@ double Csucs() {
 // "&PDF-be mentés…" of the million-record listing: 55,556 pages from the
 // view's lines through the PDF writer, with the progress dialog.
 void BM_PdfMentesMenubol(benchmark::State& State, TKornyezet& K) {
-  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
   K.Megjelenit();
   const double Elotte = Rezidens();
   for (auto _ : State) K.Menupont("miPdfMentes").trigger();
-  const double Lapok = static_cast<double>(K.Nezet().Sorok()) / 20;
+  const double Lapok = static_cast<double>(K.Ablak.Dokumentum().Sorok()) / 20;
   State.counters["lapok"] = Lapok;
   State.counters["lap_per_s"] = benchmark::Counter(Lapok * static_cast<double>(State.iterations()),
                                                    benchmark::Counter::kIsRate);
@@ -333,7 +307,7 @@ void BM_PdfMentesMenubol(benchmark::State& State, TKornyezet& K) {
 // "Nyomtatási &kép…" on the million-record listing until it shows its last
 // sheet: it reads only the sheets in sight.
 void BM_ElonezetUtolsoLapig(benchmark::State& State, TKornyezet& K) {
-  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
   K.Megjelenit();
   for (auto _ : State) {
     K.Menupont("miNyomtatasiKep").trigger();
@@ -353,9 +327,9 @@ void BM_ElonezetUtolsoLapig(benchmark::State& State, TKornyezet& K) {
 // One sheet of the listing drawn by the printer's back end at 300 dots an
 // inch, into a picture (what a printer's engine gets, without the printer).
 void BM_QtLapRajzolas(benchmark::State& State, TKornyezet& K) {
-  if (K.Nezet().Sorok() == 0) K.Menupont("miSima").trigger();
+  if (K.Ablak.Dokumentum().Sorok() == 0) K.Menupont("miSima").trigger();
   ablak::TQtLapRajzolo Rajzolo(nyomtatas::TPapir{}, 20);
-  const ablak::TTarLapjai Lapok(K.Nezet().Tarolo(), 20);
+  const ablak::TListaLapjai Lapok(K.Ablak.Dokumentum());
   nyomtatas::TLap Lap;
   Lapok.Lap(Lapok.Lapok() / 2, Lap);
   QImage Kep(2480, 3508, QImage::Format_RGB32);

@@ -12,11 +12,11 @@
 
 namespace meres {
 
-void NagyFajl(const std::string& Ut, std::uint64_t Rekordok) {
+void NagyFajl(const std::string& Ut, std::uint64_t Rekordok, std::int32_t Laphossz) {
   const std::string Minta = Ut + ".minta";
   adat::TVeletlen Veletlen;
   adat::TFutasAllapot Allapot;
-  Allapot.Laphossz = 100;
+  Allapot.Laphossz = Laphossz;
   adat::Generalas(Minta, Allapot, Veletlen);
   std::string Tartalom;
   {
@@ -33,12 +33,14 @@ void NagyFajl(const std::string& Ut, std::uint64_t Rekordok) {
   if (!Ki) throw std::runtime_error("cannot write " + Ut);
 }
 
-std::string IdeiglenesNagyFajl(std::uint64_t Rekordok) {
-  const std::string Ut = (std::filesystem::temp_directory_path() /
-                          ("adatfeldolgozas-bench-" + std::to_string(Rekordok) + ".dat"))
-                             .string();
+std::string IdeiglenesNagyFajl(std::uint64_t Rekordok, std::int32_t Laphossz) {
+  const std::string Nev = "adatfeldolgozas-bench-" + std::to_string(Rekordok) +
+                          (Laphossz == 100 ? "" : "-l" + std::to_string(Laphossz)) + ".dat";
+  const std::string Ut = (std::filesystem::temp_directory_path() / Nev).string();
   std::error_code Hiba;
-  if (std::filesystem::file_size(Ut, Hiba) != Rekordok * adat::ElemMeret) NagyFajl(Ut, Rekordok);
+  if (std::filesystem::file_size(Ut, Hiba) != Rekordok * adat::ElemMeret) {
+    NagyFajl(Ut, Rekordok, Laphossz);
+  }
   return Ut;
 }
 

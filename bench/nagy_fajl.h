@@ -1,5 +1,7 @@
-// Large data files for measurements: the generator's first file at page
-// length 100 repeated until the file holds the wanted number of records.
+// Large data files for measurements: the generator's first file at a page
+// length (100 unless told) repeated until the file holds the wanted number of
+// records. At page length 20 every department fits a page of 20 lines, so
+// the window opens such a file at its default page length.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +9,11 @@
 
 namespace meres {
 
-void NagyFajl(const std::string& Ut, std::uint64_t Rekordok);
+void NagyFajl(const std::string& Ut, std::uint64_t Rekordok, std::int32_t Laphossz = 100);
 
 // Such a file of Rekordok records in the temporary folder, shared by the
 // benchmarks: made when it is missing or of another size (a run cut short),
 // kept for the next run.
-std::string IdeiglenesNagyFajl(std::uint64_t Rekordok);
+std::string IdeiglenesNagyFajl(std::uint64_t Rekordok, std::int32_t Laphossz = 100);
 
 }  // namespace meres

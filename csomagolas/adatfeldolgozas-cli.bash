@@ -1,29 +1,37 @@
 # Bash completion of adatfeldolgozas-cli: its commands, listing styles,
-# options and their values, and data files (*.dat first, then any file).
+# options and their values, data files (*.dat first, then any file) and the
+# import's CSV files (*.csv first).
 # Installed as /usr/share/bash-completion/completions/adatfeldolgozas-cli.
 
 # A command and the words that follow it, in order: "stilus" a listing style,
-# "fajl" a file name; "fajl..." any number of file names.
+# "fajl" a file name, "csv" a CSV file's; "fajl..." any number of file names.
 _adatfeldolgozas_cli_parancsok=(
     "generalas   fajl..."
     "maxtanszek  fajl"
     "lista       stilus fajl"
     "kimutatas   fajl"
+    "export      fajl"
+    "import      csv fajl"
 )
 _adatfeldolgozas_cli_stilusok="sima maskent tanszekenkent osszegfok"
 
 # An option: its long name, its short letter ("-" for none), the commands it
 # belongs to (comma-separated; "*" for anywhere, before the command too), and
-# what its value completes to: words, <szam> for a number (nothing to offer),
-# <fajl> for a file name, <pdf> for a PDF file's name, <celfajl> for any file
-# name to write. An option without a value has no fourth field.
+# what its value completes to: words, <szam> for a number and <nev> for a name
+# (nothing to offer), <fajl> for a file name, <pdf> for a PDF file's name,
+# <celfajl> for any file name to write, <elvalaszto> for a CSV separator. An
+# option without a value has no fourth field. Where a command takes only some
+# of the words, _adatfeldolgozas_cli_parancs_ertekek says which.
 # The same table as the program's (its --help lists them; the test compares).
 _adatfeldolgozas_cli_kapcsolok=(
     "--laphossz  -l  generalas,lista  <szam>"
-    "--kodolas   -k  lista            utf8 cp1250"
-    "--pdf       -   lista            <pdf>"
-    "--formatum  -f  kimutatas        szoveg csv svg png"
-    "--celfajl   -o  kimutatas        <celfajl>"
+    "--kodolas     -k  lista,export,import  utf8 cp1250 auto"
+    "--pdf         -   lista                <pdf>"
+    "--formatum    -f  kimutatas,export     szoveg csv svg png xlsx"
+    "--celfajl     -o  kimutatas,export     <celfajl>"
+    "--elvalaszto  -   export,import        <elvalaszto>"
+    "--egyetem     -   import               <nev>"
+    "--ellenorzes  -   import"
     "--help      -h  *"
     "--version   -V  *"
 )
@@ -44,6 +52,34 @@ _adatfeldolgozas_cli_ertekek() {
         fi
     done
     ((db == 1)) && printf '%s' "$talalt" || printf '%s' -
+}
+
+# The value words of option $1 (as _adatfeldolgozas_cli_ertekek takes it)
+# after command $2: only those the command takes.
+_adatfeldolgozas_cli_parancs_ertekek() {
+    local ertekek nev="" sor hosszu rovid
+    ertekek=$(_adatfeldolgozas_cli_ertekek "$1")
+    for sor in "${_adatfeldolgozas_cli_kapcsolok[@]}"; do
+        read -r hosszu rovid _ <<< "$sor"
+        [[ $hosszu == "$1" || $rovid == "$1" || ( $1 == --?* && $hosszu == "$1"* ) ]] && nev=$hosszu
+    done
+    case $nev:$2 in
+        --kodolas:import) ;;
+        --kodolas:*) ertekek="utf8 cp1250" ;;
+        --formatum:export) ertekek="csv xlsx" ;;
+        --formatum:*) ertekek="szoveg csv svg png" ;;
+        --elvalaszto:import) ertekek="<elvalaszto-auto>" ;;
+    esac
+    printf '%s' "$ertekek"
+}
+
+# CSV separators starting with $1, the ";" escaped for the shell; "auto" too
+# when $2 is set.
+_adatfeldolgozas_cli_elvalasztok() {
+    local szo
+    for szo in , '\;' tab ${2:+auto}; do
+        [[ $szo == "$1"* || ( $szo == '\;' && $1 == ";" ) ]] && COMPREPLY+=("$szo")
+    done
 }
 
 # The long options that may follow command $1 ("" before the command).
@@ -96,6 +132,15 @@ _adatfeldolgozas_cli_fajlok() {
     compopt -o filenames 2> /dev/null
 }
 
+# File names starting with $1 for a CSV to read: *.csv files and folders;
+# every file when no CSV matches.
+_adatfeldolgozas_cli_csv_fajlok() {
+    local IFS=$'\n'
+    COMPREPLY=($(compgen -f -X '!*.[cC][sS][vV]' -- "$1") $(compgen -d -- "$1"))
+    ((${#COMPREPLY[@]} > 0)) || COMPREPLY=($(compgen -f -- "$1"))
+    compopt -o filenames 2> /dev/null
+}
+
 # File names starting with $1 for a PDF to write: *.pdf files and folders;
 # every file when no PDF matches.
 _adatfeldolgozas_cli_pdf_fajlok() {
@@ -132,9 +177,11 @@ _adatfeldolgozas_cli() {
     COMPREPLY=()
     if [[ -n $varo ]]; then
         [[ $cur == "=" ]] && cur=""
-        ertekek=$(_adatfeldolgozas_cli_ertekek "$varo")
+        ertekek=$(_adatfeldolgozas_cli_parancs_ertekek "$varo" "$parancs")
         case $ertekek in
-            "<szam>") ;;
+            "<szam>" | "<nev>") ;;
+            "<elvalaszto>") _adatfeldolgozas_cli_elvalasztok "$cur" ;;
+            "<elvalaszto-auto>") _adatfeldolgozas_cli_elvalasztok "$cur" auto ;;
             "<fajl>") _adatfeldolgozas_cli_fajlok "$cur" ;;
             "<pdf>") _adatfeldolgozas_cli_pdf_fajlok "$cur" ;;
             "<celfajl>")
@@ -147,7 +194,7 @@ _adatfeldolgozas_cli() {
         return
     fi
     if [[ -z $vege && $cur == --*=* ]]; then  # "=" is not a word break here
-        ertekek=$(_adatfeldolgozas_cli_ertekek "${cur%%=*}")
+        ertekek=$(_adatfeldolgozas_cli_parancs_ertekek "${cur%%=*}" "$parancs")
         [[ $ertekek == "<"* || $ertekek == - ]] && return
         COMPREPLY=($(compgen -P "${cur%%=*}=" -W "$ertekek" -- "${cur#*=}"))
         return
@@ -156,7 +203,7 @@ _adatfeldolgozas_cli() {
         rovid=$(_adatfeldolgozas_cli_rovidek "$cur")
         case $rovid in
             -?=*)
-                ertekek=$(_adatfeldolgozas_cli_ertekek "${rovid%%=*}")
+                ertekek=$(_adatfeldolgozas_cli_parancs_ertekek "${rovid%%=*}" "$parancs")
                 [[ $ertekek == "<"* ]] && return
                 COMPREPLY=($(compgen -P "${cur%"${rovid#*=}"}" -W "$ertekek" -- "${rovid#*=}"))
                 ;;
@@ -192,6 +239,7 @@ _adatfeldolgozas_cli() {
     case ${szavak[n]%...} in
         stilus) COMPREPLY=($(compgen -W "$_adatfeldolgozas_cli_stilusok" -- "$cur")) ;;
         fajl) _adatfeldolgozas_cli_fajlok "$cur" ;;
+        csv) _adatfeldolgozas_cli_csv_fajlok "$cur" ;;
     esac
 }
 complete -F _adatfeldolgozas_cli adatfeldolgozas-cli

@@ -10,10 +10,15 @@ CSOMAGOK=(
   libgtest-dev libgmock-dev          # GoogleTest
   libbenchmark-dev                   # Google Benchmark (bench/)
   util-linux                         # setpriv: permission tests run as "nobody"
+  acl                                # setfacl, getfacl: a replaced file keeps its ACL (tests/cli)
+  bsdutils                           # script: the tests give a command a terminal of its own
   clang libclang-rt-14-dev           # libFuzzer: the fuzz targets (fuzz/)
   qt6-base-dev                       # Qt 6 Widgets and Print Support: the window programs (src/ui);
                                      # libqt6gui6 holds the xcb and offscreen platform plugins
   zlib1g-dev                         # zlib: the PDF writer's compression (src/nyomtatas)
+  libxlsxwriter-dev                  # libxlsxwriter: the export's XLSX workbooks (src/csere)
+  python3-openpyxl                   # openpyxl: the tests read the exported XLSX back with /usr/bin/python3
+  libcsv-dev                         # libcsv: the yardstick the CSV reader is measured against (bench/)
   qt6-svg-dev                        # Qt SVG: the window's icon (and SVG pictures)
   qt6-translations-l10n              # Qt's own Hungarian texts for Qt's dialogs
   fonts-dejavu-core                  # DejaVu Sans Mono: the output view's fixed-pitch font, and the
@@ -21,6 +26,8 @@ CSOMAGOK=(
   fonts-noto-mono                    # Noto Sans Mono: its U+FFFD is two cells wide; the view's tests need it
   fonts-droid-fallback               # lacks most of Windows-1250: the view's tests draw it from fallback fonts
   xvfb xauth                         # xvfb-run: the program on a machine without a display
+  openbox x11-utils                  # a window manager (and xprop to see it start) for the window
+                                     # tests that need frames, placement and focus as on a desktop
   poppler-utils                      # pdfinfo, pdftotext, pdftoppm: the PDF tests read the PDFs back;
                                      # scripts/kepek.sh draws the README's page
   desktop-file-utils appstream man-db  # the package test validates the desktop entry, metainfo, manual

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test through CTest.
+# UndefinedBehaviorSanitizer (every warning an error), and runs every test
+# through CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/fuggosegek.sh
 scripts/formatum.sh
-cmake -S . -B build-teszt -G Ninja -DCMAKE_BUILD_TYPE=Debug -DADATFELDOLGOZAS_SANITIZE=ON
+cmake -S . -B build-teszt -G Ninja -DCMAKE_BUILD_TYPE=Debug -DADATFELDOLGOZAS_SANITIZE=ON \
+  -DADATFELDOLGOZAS_WERROR=ON
 cmake --build build-teszt
 cd build-teszt
 ctest --output-on-failure -j "$(nproc)"

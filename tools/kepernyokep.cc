@@ -1,13 +1,25 @@
 // adatfeldolgozas-kepernyokep KEP.png ADATFAJL: the README's picture of the
 // main window. Generates ADATFAJL through "&Generál" and lists it with
 // "Lapozott -- &Sima", then saves the window as it is painted. Run it on a
-// real display platform (scripts/kepernyokep.sh runs it under Xvfb).
+// real display platform (scripts/kepek.sh runs it under Xvfb).
 #include <QApplication>
+#include <QEventLoop>
 #include <QPixmap>
-#include <QTest>
+#include <QTimer>
 #include <cstdio>
 
-#include "ablak_kornyezet.h"
+#include "kornyezet/vezerelt_ablak.h"
+
+namespace {
+
+// Lets the window settle (paints, the queued notices) for Ezredmasodperc ms.
+void Var(int Ezredmasodperc) {
+  QEventLoop Hurok;
+  QTimer::singleShot(Ezredmasodperc, &Hurok, &QEventLoop::quit);
+  Hurok.exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication Alkalmazas(argc, argv);
@@ -15,11 +27,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s KEP.png ADATFAJL\n", argv[0]);
     return 2;
   }
-  teszt::TAblakKornyezet Kornyezet;
+  teszt::TVezeteltAblak Kornyezet;
   Kornyezet.Ablak.show();
   Kornyezet.General(argv[2]);
   Kornyezet.Valaszt("miSima");
-  QTest::qWait(500);
+  Var(500);
   if (!Kornyezet.Parbeszed.Hibak.isEmpty()) {
     std::fprintf(stderr, "%s\n", qPrintable(Kornyezet.Parbeszed.Hibak.join('\n')));
     return 1;

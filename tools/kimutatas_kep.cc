@@ -1,14 +1,26 @@
 // adatfeldolgozas-kimutataskep KEP.png ADATFAJL: the README's picture of the
 // summary window. Generates ADATFAJL through "&Generál", opens "Ki&mutatás"
 // and saves its window, at its opening size, as it is painted. Run it on a
-// real display platform (scripts/kimutatas_kep.sh runs it under Xvfb).
+// real display platform (scripts/kepek.sh runs it under Xvfb).
 #include <QApplication>
+#include <QEventLoop>
 #include <QPixmap>
-#include <QTest>
+#include <QTimer>
 #include <cstdio>
 
-#include "ablak_kornyezet.h"
-#include "ui/kimutatas_ablak.h"
+#include "kornyezet/vezerelt_ablak.h"
+#include "ui/kimutatas/kimutatas_ablak.h"
+
+namespace {
+
+// Lets the window settle (paints, the queued notices) for Ezredmasodperc ms.
+void Var(int Ezredmasodperc) {
+  QEventLoop Hurok;
+  QTimer::singleShot(Ezredmasodperc, &Hurok, &QEventLoop::quit);
+  Hurok.exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication Alkalmazas(argc, argv);
@@ -16,12 +28,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s KEP.png ADATFAJL\n", argv[0]);
     return 2;
   }
-  teszt::TAblakKornyezet Kornyezet;
+  teszt::TVezeteltAblak Kornyezet;
   Kornyezet.Ablak.show();
   Kornyezet.General(argv[2]);
   Kornyezet.Valaszt("miKimutatas");
   auto* Ablak = Kornyezet.Ablak.findChild<ablak::TfmKimutatas*>();
-  QTest::qWait(500);
+  Var(500);
   if (!Kornyezet.Parbeszed.Hibak.isEmpty() || Ablak == nullptr) {
     std::fprintf(stderr, "%s\n", qPrintable(Kornyezet.Parbeszed.Hibak.join('\n')));
     return 1;

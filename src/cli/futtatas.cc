@@ -8,14 +8,18 @@
 #include <optional>
 #include <string>
 
+#include "cli/export_parancs.h"
 #include "cli/fajlnev_szoveg.h"
+#include "cli/import_parancs.h"
 #include "cli/kimutatas_parancs.h"
 #include "cli/stdout_kimenet.h"
 #include "cli/teljes_iras.h"
+#include "data/biztonsagos_iras.h"
 #include "data/futas_allapot.h"
 #include "data/generalas.h"
 #include "data/hiba.h"
 #include "data/max_tanszek.h"
+#include "data/utvonal_bejaras.h"
 #include "data/veletlen.h"
 #include "listing/lista_stilusok.h"
 #include "listing/utf8_atalakito.h"
@@ -63,10 +67,12 @@ std::string KimenetAzAdatfajlba(const TParancs& Parancs) {
   const std::string& Adatfajl = Parancs.Fajlok.front();
   struct stat Adat {};
   struct stat Ki {};
-  if (::stat(Adatfajl.c_str(), &Adat) != 0) return {};
+  // Found as the core finds them (/dev/stdin and /dev/stdout are the
+  // descriptors, a long path is used whole).
+  if (!adat::UtvonalAdatai(Adatfajl, Adat)) return {};
   const std::string& Celfajl = !Parancs.Pdf.empty() ? Parancs.Pdf : Parancs.Celfajl;
   if (!Celfajl.empty()) {
-    if (::stat(Celfajl.c_str(), &Ki) != 0 || Ki.st_dev != Adat.st_dev || Ki.st_ino != Adat.st_ino) {
+    if (!adat::UtvonalAdatai(Celfajl, Ki) || Ki.st_dev != Adat.st_dev || Ki.st_ino != Adat.st_ino) {
       return {};
     }
     return FajlnevSzoveg(Celfajl) + ": a célfájl maga az adatfájl; nem írok bele";
@@ -84,8 +90,16 @@ void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
   Allapot.Laphossz = Parancs.Laphossz;
   const lista::TListazo Listazo = lista::Stilus(Parancs.Stilus).Listazo;
   if (!Parancs.Pdf.empty()) {
-    // --pdf: the pages go to the PDF; stdout stays empty.
-    nyomtatas::PdfMentes(Parancs.Pdf, Allapot.Laphossz,
+    // --pdf: the pages go to the PDF; stdout stays empty (but for --pdf -).
+    // The file is opened first, so that a terminal is refused before
+    // anything is read.
+    adat::TBiztonsagosFajl Fajl(Parancs.Pdf);
+    if (Fajl.Terminalra()) {
+      throw std::runtime_error(
+          "a PDF bináris adat, terminálra nem írom: irányítsa fájlba, vagy adjon meg fájlnevet a "
+          "--pdf kapcsolónak");
+    }
+    nyomtatas::PdfMentes(Fajl, Allapot.Laphossz,
                          [&](lista::TKimenet& Lapok) { Listazo(Allapot.FajlNev, Allapot, Lapok); });
     return;
   }
@@ -126,6 +140,12 @@ void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet, const lista::T
     case TMuvelet::Kimutatas:
       Kimutatas(Parancs, *Utf8);  // built for every summary
       break;
+    case TMuvelet::Export:
+      Export(Parancs);
+      break;
+    case TMuvelet::Import:
+      Import(Parancs);
+      break;
   }
 }
 
@@ -154,7 +174,7 @@ int Futtat(const TParancs& Parancs) {
   // Refused before anything is read.
   const bool Olvas = Parancs.Muvelet == TMuvelet::Lista ||
                      Parancs.Muvelet == TMuvelet::MaxTanszek ||
-                     Parancs.Muvelet == TMuvelet::Kimutatas;
+                     Parancs.Muvelet == TMuvelet::Kimutatas || Parancs.Muvelet == TMuvelet::Export;
   if (Olvas) {
     if (const std::string Ok = KimenetAzAdatfajlba(Parancs); !Ok.empty()) {
       Hibauzenet(Ok);

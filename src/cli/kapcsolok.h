@@ -33,6 +33,11 @@ struct TKapcsolo {
 
 extern const std::span<const TKapcsolo> Kapcsolok;
 
+// The option's value as the usage line of one command shows it: the words
+// that command takes where they differ by command ("csv|xlsx" for export's
+// --formatum), otherwise Kapcsolo.Ertek.
+std::string_view ParancsErteke(const TKapcsolo& Kapcsolo, TMuvelet Muvelet);
+
 // "8 és 100": the page length's bounds as the texts say them.
 std::string LaphosszHatarok();
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,11 +18,12 @@
 namespace cli {
 namespace {
 
-// Refuses, before anything is read, a PNG on a terminal. (An output that is
-// the data file itself is refused by Futtat, as for every command.)
-void KimenetEllenorzese(const TParancs& Parancs) {
-  if (Parancs.Celfajl.empty() && Parancs.Formatum == TFormatum::Png &&
-      ::isatty(STDOUT_FILENO) == 1) {
+// Refuses, before anything is read, a PNG on a terminal: standard output,
+// or the file named (/dev/tty, /dev/stdout) when it is one. (An output that
+// is the data file itself is refused by Futtat, as for every command.)
+void KimenetEllenorzese(const TParancs& Parancs, const adat::TBiztonsagosFajl* Fajl) {
+  const bool Terminalra = Fajl != nullptr ? Fajl->Terminalra() : ::isatty(STDOUT_FILENO) == 1;
+  if (Parancs.Formatum == TFormatum::Png && Terminalra) {
     throw std::runtime_error(
         "a PNG-kép bináris adat, terminálra nem írom: irányítsa fájlba, vagy adja meg a "
         "--celfajl kapcsolót");
@@ -57,15 +59,17 @@ std::string Tartalom(const TParancs& Parancs, const lista::TKimutatas& Adatok,
 }  // namespace
 
 void Kimutatas(const TParancs& Parancs, const lista::TUtf8Atalakito& Utf8) {
-  KimenetEllenorzese(Parancs);
+  // The file is opened first (it is not touched before Befejez).
+  std::optional<adat::TBiztonsagosFajl> Fajl;
+  if (!Parancs.Celfajl.empty()) Fajl.emplace(Parancs.Celfajl);
+  KimenetEllenorzese(Parancs, Fajl ? &*Fajl : nullptr);
   const std::string Kesz = Tartalom(Parancs, lista::Kimutatas(Parancs.Fajlok.front()), Utf8);
-  if (Parancs.Celfajl.empty()) {
+  if (!Fajl) {
     if (const int Hibakod = MindetIr(STDOUT_FILENO, {Kesz}); Hibakod != 0) KimenetHiba(Hibakod);
     return;
   }
-  adat::TBiztonsagosFajl Fajl(Parancs.Celfajl);
-  Fajl.Ir(Kesz.data(), Kesz.size());
-  Fajl.Befejez();
+  Fajl->Ir(Kesz.data(), Kesz.size());
+  Fajl->Befejez();
 }
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/csere_kapcsolok.h"
 #include "cli/kapcsolok.h"
 #include "verzio.h"
 
@@ -19,10 +20,9 @@ struct TParancsSzo {
 };
 
 constexpr TParancsSzo ParancsSzavak[] = {
-    {"generalas", TMuvelet::Generalas},
-    {"maxtanszek", TMuvelet::MaxTanszek},
-    {"lista", TMuvelet::Lista},
-    {"kimutatas", TMuvelet::Kimutatas},
+    {"generalas", TMuvelet::Generalas}, {"maxtanszek", TMuvelet::MaxTanszek},
+    {"lista", TMuvelet::Lista},         {"kimutatas", TMuvelet::Kimutatas},
+    {"export", TMuvelet::Export},       {"import", TMuvelet::Import},
 };
 
 // The styles' words joined: "sima, maskent, tanszekenkent vagy osszegfok",
@@ -181,7 +181,7 @@ std::string Szinopszis(TMuvelet Muvelet, std::string_view Elotte, std::string_vi
   for (const TKapcsolo& Kapcsolo : Kapcsolok) {
     if (Kapcsolo.Parancsok == Onallo || (Kapcsolo.Parancsok & Parancsban(Muvelet)) == 0) continue;
     std::string Szo = "[" + HosszuAlak(Kapcsolo);
-    if (!Kapcsolo.Ertek.empty()) (Szo += " ") += Kapcsolo.Ertek;
+    if (!Kapcsolo.Ertek.empty()) (Szo += " ") += ParancsErteke(Kapcsolo, Muvelet);
     Szavak.push_back(Szo + "]");
   }
   Szavak.emplace_back(Vege);
@@ -260,6 +260,17 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
   for (std::size_t i = 0; i < Kapcsolok.size(); ++i) {
     if (Sor.Ertekek[i]) Kapcsolok[i].Beallit(Parancs, *Sor.Ertekek[i]);
   }
+  // A PDF holds the letters themselves: an encoding would be ignored.
+  const auto Megadva = [&Sor](std::string_view Nev) -> const TMegadott* {
+    for (const TMegadott& Egy : Sor.Megadottak) {
+      if (Kapcsolok[Egy.Sor].Nev == Nev) return &Egy;
+    }
+    return nullptr;
+  };
+  if (const TMegadott* Kodolas = Megadva("kodolas"); Kodolas != nullptr && Megadva("pdf")) {
+    throw THasznalatiHiba("a(z) " + Kodolas->Alak +
+                          " kapcsoló a --pdf mellett nem hat (a PDF-nek nincs kódolása)");
+  }
 
   auto Kovetkezo = Sor.Szabad.begin() + 1;
   if (Parancs.Muvelet == TMuvelet::Lista) {
@@ -268,6 +279,7 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
   }
   Parancs.Fajlok.assign(Kovetkezo, Sor.Szabad.end());
   if (Parancs.Fajlok.empty()) throw THasznalatiHiba("hiányzik a fájlnév");
+  if (Parancs.Muvelet == TMuvelet::Import) ImportFajlok(Parancs);
   if (Parancs.Muvelet != TMuvelet::Generalas && Parancs.Fajlok.size() > 1) {
     throw THasznalatiHiba("egyetlen fájlnév kell, " + std::to_string(Parancs.Fajlok.size()) +
                           " érkezett");
@@ -277,6 +289,7 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
     throw THasznalatiHiba(
         "a generalas nem ír a szabványos kimenetre: adjon meg fájlnevet (a \"-\" nevű fájl: ./-)");
   }
+  CsereKapcsolokEllenorzese(Parancs);
   return Parancs;
 }
 
@@ -292,12 +305,22 @@ std::string Sugo() {
          "      Kilistázza a fájlt. STILUS: " + Kulcsszavak(" | ", " | ") +
          ".\n"
          "      A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok;\n"
-         "      a --pdf a listát PDF-fájlba írja, minden listaoldalt egy lapra.\n" +
+         "      a --pdf a listát PDF-fájlba írja, minden listaoldalt egy lapra; a --pdf -\n"
+         "      a szabványos kimenetre írja (terminálra nem). A --kodolas mellette hiba.\n" +
          Szinopszis(TMuvelet::Kimutatas, "", "FAJL") +
          "      Tanszékenként a létszám, a bérösszeg és az átlagbér, kari és egyetemi\n"
          "      összesítéssel (ugyanazok az összegek, mint az osszegfok listában):\n"
          "      igazított táblázat (szoveg, alapértelmezés), CSV, vagy SVG/PNG-kép, a\n"
-         "      szabványos kimenetre vagy a CELFAJL fájlba. PNG-t terminálra nem ír.\n"
+         "      szabványos kimenetre vagy a CELFAJL fájlba. PNG-t terminálra nem ír.\n" +
+         Szinopszis(TMuvelet::Export, "", "FAJL") +
+         "      CSV-be (UTF-8 bájtsorrendjellel vagy cp1250) vagy XLSX-be írja a fájl\n"
+         "      rekordjait, soronként egyet: szint,nev,cim,tel,fizu. XLSX-et terminálra\n"
+         "      nem ír.\n" +
+         Szinopszis(TMuvelet::Import, "", "BE.csv CEL.dat") +
+         "      Adatfájlt készít egy CSV-ből: az export rekordos alakjából, vagy egy\n"
+         "      dolgozói táblázatból (kar, tanszek, nev, cim, tel, fizu oszlopokkal).\n"
+         "      Előbb az egészet ellenőrzi; bármi hiba esetén mindet felsorolja, és\n"
+         "      a CEL.dat-hoz nem nyúl.\n"
          "  adatfeldolgozas-cli " +
          OnalloKapcsolok() +
          "\n"
@@ -310,8 +333,9 @@ std::string Sugo() {
          std::to_string(adat::AlapLaphossz) +
          ".\n"
          "A - mint FAJL a szabványos bemenet, ha az egy fájlból van átirányítva (például\n"
-         "< zova.dat): a maxtanszek, a lista és a kimutatas az elejétől olvassa. A\n"
-         "generalas nem ír a szabványos kimenetre. A - nevű fájl így adható meg: ./-\n"
+         "< zova.dat): a maxtanszek, a lista, a kimutatas és az export az elejétől\n"
+         "olvassa, az import a CSV-t. A generalas és az import nem ír a szabványos\n"
+         "kimenetre. A - nevű fájl így adható meg: ./-\n"
          "Kilépési kód: 0 siker, 1 fájl- vagy adathiba, 2 hibás használat.\n";
 }
 

@@ -3,8 +3,11 @@
 //   generalas [--laphossz N] FAJL [FAJL...]
 //   maxtanszek FAJL
 //   lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL
-//   lista STILUS [--laphossz N] --pdf KIMENET.pdf FAJL
+//   lista STILUS [--laphossz N] --pdf KIMENET.pdf FAJL   (--pdf -: standard output)
 //   kimutatas [--formatum szoveg|csv|svg|png] [--celfajl CELFAJL] FAJL
+//   export [--formatum csv|xlsx] [--kodolas utf8|cp1250] [--elvalaszto JEL] [--celfajl CEL] FAJL
+//   import [--kodolas auto|utf8|cp1250] [--elvalaszto JEL] [--egyetem NEV] [--ellenorzes]
+//          BE.csv CEL.dat
 //   --help | --version
 //
 // The options are those of the table in cli/kapcsolok.h, read by getopt_long
@@ -25,21 +28,36 @@
 
 namespace cli {
 
-enum class TMuvelet { Sugo, Verzio, Generalas, MaxTanszek, Lista, Kimutatas };
+enum class TMuvelet { Sugo, Verzio, Generalas, MaxTanszek, Lista, Kimutatas, Export, Import };
 enum class TKodolas { Utf8, Cp1250 };
 // The summary's forms: an aligned text table, CSV, an SVG or a PNG picture.
 enum class TFormatum { Szoveg, Csv, Svg, Png };
+
+// The register's exchange (export, import): the options as given, read by
+// cli/csere_kapcsolok.h, which checks them for the command.
+struct TCsereKapcsolok {
+  std::string Formatum;     // --formatum's word; empty when not given
+  std::string Kodolas;      // --kodolas's word; empty when not given
+  std::string Elvalaszto;   // --elvalaszto's word; empty when not given
+  std::string Egyetem;      // --egyetem (UTF-8); empty when not given
+  bool Ellenorzes = false;  // --ellenorzes: the import only checks
+  std::string Cel;          // the import's data file
+};
 
 struct TParancs {
   TMuvelet Muvelet = TMuvelet::Sugo;
   lista::TStilus Stilus = lista::TStilus::Sima;
   std::int32_t Laphossz = adat::AlapLaphossz;
   TKodolas Kodolas = TKodolas::Utf8;
-  std::string Pdf;  // --pdf: the listing goes to this PDF file, not to stdout
+  std::string Pdf;  // --pdf: the listing goes to this PDF file ("-": SzabvanyosKimenetUt)
   TFormatum Formatum = TFormatum::Szoveg;
   std::string Celfajl;  // the summary's file; empty: standard output
   std::vector<std::string> Fajlok;
+  TCsereKapcsolok Csere;
 };
+
+// The name "--pdf -" writes to: standard output, the descriptor itself.
+inline constexpr const char* SzabvanyosKimenetUt = "/dev/stdout";
 
 // A command line that cannot be run; its text says why (UTF-8).
 class THasznalatiHiba : public std::runtime_error {

@@ -1,8 +1,9 @@
 // "-" as the data file to read: standard input, when it is redirected from a
-// regular file ("< zova.dat"). The core opens a data file by its path and
-// reads it by its size, so the file is opened anew through /dev/stdin and read
-// whole, from its first byte. Anything else on standard input (a terminal, a
-// pipe, a folder, a device, nothing) is no data file: refused at once, never
+// regular file ("< zova.dat"). The core reads a data file by its size, from
+// its first byte: given /dev/stdin, it reads the open descriptor itself (not
+// the file opened anew, which its permissions might refuse), leaving the
+// descriptor's offset as it was. Anything else on standard input (a terminal,
+// a pipe, a folder, a device, nothing) is no data file: refused at once, never
 // waited on.
 #pragma once
 

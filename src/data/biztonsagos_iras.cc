@@ -2,29 +2,37 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "data/fajl_hiba.h"
+#include "data/kiterjesztett_attributumok.h"
+#include "data/utvonal_bejaras.h"
 
 namespace adat {
 namespace {
 
-// Symbolic links may chain this deep, as the kernel allows.
-constexpr int MaxLinkMelyseg = 40;
 // A temporary name keeps this much of the target's name (the rest of it is
 // at most 25 bytes), so that it stays within 255 bytes.
 constexpr std::size_t NevReszHossz = 200;
 constexpr std::string_view AtmenetiVeg = ".tmp";
+// An in-place rewrite copies its content in pieces of this size.
+constexpr std::size_t MasoloDarab = std::size_t{1} << 16;
 
 // The folder cannot take a new file, though a file in it may be writable.
 bool MappaNemFogad(int Hibakod) {
@@ -36,30 +44,26 @@ bool NincsNevtelen(int Hibakod) {
   return Hibakod == EOPNOTSUPP || Hibakod == EISDIR || Hibakod == EINVAL;
 }
 
-// "dir/name" -> {"dir", "name"}; "name" -> {".", "name"}; "/name" -> {"/", "name"}.
-std::pair<std::string, std::string> Szetvalaszt(const std::string& Ut) {
-  const auto Per = Ut.find_last_of('/');
-  if (Per == std::string::npos) return {".", Ut};
-  return {Per == 0 ? "/" : Ut.substr(0, Per), Ut.substr(Per + 1)};
+// Writes go on when a non-blocking descriptor is full (a pipe): wait for room.
+bool Varakozas(int Leiro) {
+  pollfd Varas{Leiro, POLLOUT, 0};
+  return ::poll(&Varas, 1, -1) >= 0 || errno == EINTR;
 }
 
-// The path of the folder entry that Ut leads to through its symbolic links
-// (the link itself is replaced by nothing: the file it points to is). 0, or
-// the errno value that stopped the search.
-int LinkekKovetese(const std::string& Ut, std::string& Valodi) {
-  Valodi = Ut;
-  for (int Melyseg = 0;; ++Melyseg) {
-    struct stat Adatok {};
-    if (::lstat(Valodi.c_str(), &Adatok) != 0) return errno == ENOENT ? 0 : errno;
-    if (!S_ISLNK(Adatok.st_mode)) return 0;
-    if (Melyseg == MaxLinkMelyseg) return ELOOP;
-    std::string Cel(static_cast<std::size_t>(Adatok.st_size > 0 ? Adatok.st_size : 255) + 1, '\0');
-    const ssize_t Hossz = ::readlink(Valodi.c_str(), Cel.data(), Cel.size());
-    if (Hossz < 0) return errno;
-    if (static_cast<std::size_t>(Hossz) >= Cel.size()) return ENAMETOOLONG;  // changed meanwhile
-    Cel.resize(static_cast<std::size_t>(Hossz));
-    Valodi = Cel.starts_with('/') ? Cel : Szetvalaszt(Valodi).first + "/" + Cel;
-  }
+void Blokkolo(int Leiro) { ::fcntl(Leiro, F_SETFL, ::fcntl(Leiro, F_GETFL) & ~O_NONBLOCK); }
+
+// An unnamed file of this process's own in the temporary folder ($TMPDIR,
+// else /tmp), gone when closed: where an in-place rewrite keeps its content
+// until it is complete. Not open on failure, errno set.
+TLeiro NevtelenPuffer() {
+  const char* Valtozo = std::getenv("TMPDIR");
+  const std::string Mappa = Valtozo != nullptr && Valtozo[0] == '/' ? Valtozo : "/tmp";
+  TLeiro Puffer(::open(Mappa.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600));
+  if (Puffer.Nyitva() || !NincsNevtelen(errno)) return Puffer;
+  std::string Minta = Mappa + "/.adatfeldolgozas-XXXXXX";
+  Puffer = TLeiro(::mkostemp(Minta.data(), O_CLOEXEC));
+  if (Puffer.Nyitva()) ::unlink(Minta.c_str());
+  return Puffer;
 }
 
 // Eight random hexadecimal digits.
@@ -105,42 +109,47 @@ struct TMappaZaro {
 
 TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti)
     : Utvonal(std::move(Ut)) {
-  struct stat Cel {};
-  if (::stat(Utvonal.c_str(), &Cel) == 0) {
-    if (S_ISDIR(Cel.st_mode)) Hiba(EISDIR);
-    if (!S_ISREG(Cel.st_mode)) {
-      KozvetlenMegnyitas();
+  TUtvonalCel Cel = UtvonalFeloldas(Utvonal);
+  if (Cel.Sajat.Nyitva()) {
+    // A descriptor we hold: written through, if it was opened for writing.
+    const int Jelzok = ::fcntl(Cel.Sajat.Get(), F_GETFL);
+    if (Jelzok < 0) Hiba(errno);
+    if ((Jelzok & O_ACCMODE) == O_RDONLY || (Jelzok & O_PATH) != 0) {
+      throw TFajlHiba(OkkalEgyutt(HozzaferesMegtagadva,
+                                  "a le\xEDr\xF3 csak olvas\xE1sra nyitott"),  // leíró, olvasásra
+                      Utvonal);
+    }
+    Fajl = std::move(Cel.Sajat);
+    IrasMod = TIrasMod::Leiron;
+    return;
+  }
+  MappaLeiro = std::move(Cel.Mappa);
+  Nev = std::move(Cel.Nev);
+  if (Cel.Letezik && S_ISDIR(Cel.Adatok.st_mode)) Hiba(EISDIR);
+  if (!Cel.Letezik && Cel.MappaKell) Hiba(EISDIR);  // "new/": a folder that is not there
+  if (Cel.Letezik) {
+    // Never wait in open: a named pipe without a reader would hold the
+    // command. Replacing a regular file needs the right to write the file
+    // itself, as writing it would.
+    TLeiro Megnyitott(::openat(MappaLeiro.Get(), Nev.c_str(),
+                               O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
+    if (!Megnyitott.Nyitva()) Hiba(errno);
+    struct stat Adatok {};
+    if (::fstat(Megnyitott.Get(), &Adatok) != 0) Hiba(errno);
+    if (!S_ISREG(Adatok.st_mode)) {
+      // /dev/null, a pipe, a terminal: written as it is. Writes may wait (a
+      // pipe with a reader); only the open must not.
+      Blokkolo(Megnyitott.Get());
+      Fajl = std::move(Megnyitott);
+      IrasMod = TIrasMod::Kozvetlen;
       return;
     }
+    Regi = std::move(Megnyitott);
     VoltRegi = true;
-    RegiMod = Cel.st_mode;
-    RegiTulajdonos = Cel.st_uid;
-    RegiCsoport = Cel.st_gid;
-  } else if (errno != ENOENT) {
-    Hiba(errno);
+    RegiMod = Adatok.st_mode;
+    RegiTulajdonos = Adatok.st_uid;
+    RegiCsoport = Adatok.st_gid;
   }
-
-  std::string Valodi;
-  if (const int Kod = LinkekKovetese(Utvonal, Valodi); Kod != 0) Hiba(Kod);
-  auto [Mappa, FajlNev] = Szetvalaszt(Valodi);
-  if (FajlNev.empty()) Hiba(EISDIR);  // "folder/"
-  Nev = std::move(FajlNev);
-
-  TLeiro Regi;
-  if (VoltRegi) {
-    struct stat Bejegyzes {};
-    if (::lstat(Valodi.c_str(), &Bejegyzes) != 0 || Bejegyzes.st_dev != Cel.st_dev ||
-        Bejegyzes.st_ino != Cel.st_ino) {
-      // Reached through a link that names no folder entry of it (such as
-      // /proc/self/fd/N of a deleted file): there is nothing to rename over.
-      KozvetlenMegnyitas();
-      return;
-    }
-    // Replacing needs the right to write the file itself, as writing it would.
-    Regi = TLeiro(::open(Valodi.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!Regi.Nyitva()) Hiba(errno);
-  }
-  MappaMegnyitasa(Mappa);
 
   int Kod = EPERM;
   struct stat MappaAdatok {};
@@ -154,10 +163,7 @@ TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti)
   }
   if (!VoltRegi) Hiba(Kod);
   // The folder cannot take a new file, the file can be written: in place.
-  if (::ftruncate(Regi.Get(), 0) != 0) Hiba(errno);
-  ::fcntl(Regi.Get(), F_SETFL, ::fcntl(Regi.Get(), F_GETFL) & ~O_NONBLOCK);
-  Fajl = std::move(Regi);
-  IrasMod = TIrasMod::Helyben;
+  HelybenElokeszites();
 }
 
 TBiztonsagosFajl::~TBiztonsagosFajl() {
@@ -168,24 +174,9 @@ void TBiztonsagosFajl::Hiba(int Hibakod) const {
   throw TFajlHiba(RendszerHibaSzoveg(Hibakod, Utvonal), Utvonal);
 }
 
-void TBiztonsagosFajl::KozvetlenMegnyitas() {
-  // Never wait in open: a named pipe without a reader would hold the command.
-  Fajl = TLeiro(::open(Utvonal.c_str(),
-                       O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
-  if (!Fajl.Nyitva()) Hiba(errno);
-  // Writes may wait (a pipe with a reader); only the open must not.
-  ::fcntl(Fajl.Get(), F_SETFL, ::fcntl(Fajl.Get(), F_GETFL) & ~O_NONBLOCK);
-  IrasMod = TIrasMod::Kozvetlen;
-}
-
-void TBiztonsagosFajl::MappaMegnyitasa(const std::string& Mappa) {
-  MappaLeiro = TLeiro(::open(Mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  MappaSzinkronizalhato = MappaLeiro.Nyitva();
-  // A folder we may enter but not read is still one to write in.
-  if (!MappaLeiro.Nyitva() && errno == EACCES) {
-    MappaLeiro = TLeiro(::open(Mappa.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  }
-  if (!MappaLeiro.Nyitva()) Hiba(errno);
+bool TBiztonsagosFajl::Terminalra() const noexcept {
+  return (IrasMod == TIrasMod::Kozvetlen || IrasMod == TIrasMod::Leiron) && Fajl.Nyitva() &&
+         ::isatty(Fajl.Get()) == 1;
 }
 
 // Opens the temporary file. False, with errno set, when the folder cannot
@@ -253,6 +244,15 @@ void TBiztonsagosFajl::ElhagyottakTorlese() const {
   }
 }
 
+// The content of an in-place rewrite waits in the temporary folder; the
+// target is not touched yet.
+void TBiztonsagosFajl::HelybenElokeszites() {
+  Fajl = NevtelenPuffer();
+  if (!Fajl.Nyitva()) Hiba(errno);
+  Blokkolo(Regi.Get());
+  IrasMod = TIrasMod::Helyben;
+}
+
 void TBiztonsagosFajl::Ir(const void* Adat, std::size_t Meret) {
   if (!Fajl.Nyitva()) Hiba(EBADF);
   const auto* Bajtok = static_cast<const char*>(Adat);
@@ -260,6 +260,8 @@ void TBiztonsagosFajl::Ir(const void* Adat, std::size_t Meret) {
     const ssize_t Most = ::write(Fajl.Get(), Bajtok, Meret);
     if (Most < 0) {
       if (errno == EINTR) continue;
+      // A descriptor we hold may be non-blocking (a pipe someone set so).
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && Varakozas(Fajl.Get())) continue;
       Hiba(errno);
     }
     Bajtok += Most;
@@ -272,11 +274,11 @@ void TBiztonsagosFajl::Befejez() {
   if (!Fajl.Nyitva()) Hiba(EBADF);
   switch (IrasMod) {
     case TIrasMod::Kozvetlen:
+    case TIrasMod::Leiron:  // our duplicate: the descriptor itself stays open
       if (Fajl.Bezar() != 0) Hiba(errno);
       break;
     case TIrasMod::Helyben:
-      if (::fsync(Fajl.Get()) != 0) Hiba(errno);
-      if (Fajl.Bezar() != 0) Hiba(errno);
+      HelybenIras();
       break;
     case TIrasMod::Nevtelen:
     case TIrasMod::Nevesitett:
@@ -286,6 +288,48 @@ void TBiztonsagosFajl::Befejez() {
   Kesz = true;
 }
 
+// The complete content over the old file, under its lock. Everything that
+// can be checked is checked before the first byte of it changes.
+void TBiztonsagosFajl::HelybenIras() {
+  const int Cel = Regi.Get();
+  while (::flock(Cel, LOCK_EX) != 0) {
+    if (errno != EINTR) Hiba(errno);
+  }
+  struct stat Puffer {};
+  if (::fstat(Fajl.Get(), &Puffer) != 0) Hiba(errno);
+  const off_t Meret = Puffer.st_size;
+  rlimit Korlat{};
+  if (::getrlimit(RLIMIT_FSIZE, &Korlat) == 0 && Korlat.rlim_cur != RLIM_INFINITY &&
+      static_cast<rlim_t>(Meret) > Korlat.rlim_cur) {
+    Hiba(EFBIG);
+  }
+  // Room for the whole content, beyond the old end too, without changing the
+  // file: a full disk fails here. A file system that cannot reserve room
+  // goes on without.
+  if (Meret > 0 && ::fallocate(Cel, FALLOC_FL_KEEP_SIZE, 0, Meret) != 0 && errno != EOPNOTSUPP &&
+      errno != ENOSYS) {
+    Hiba(errno);
+  }
+  std::vector<char> Darab(std::min<std::size_t>(MasoloDarab, static_cast<std::size_t>(Meret)));
+  for (off_t Hely = 0; Hely < Meret;) {
+    const ssize_t Olvasott = ::pread(Fajl.Get(), Darab.data(), Darab.size(), Hely);
+    if (Olvasott < 0 && errno == EINTR) continue;
+    if (Olvasott <= 0) Hiba(Olvasott < 0 ? errno : EIO);
+    for (ssize_t Irt = 0; Irt < Olvasott;) {
+      const ssize_t Most =
+          ::pwrite(Cel, Darab.data() + Irt, static_cast<std::size_t>(Olvasott - Irt), Hely + Irt);
+      if (Most < 0 && errno == EINTR) continue;
+      if (Most < 0) Hiba(errno);
+      Irt += Most;
+    }
+    Hely += Olvasott;
+  }
+  if (::ftruncate(Cel, Meret) != 0) Hiba(errno);
+  if (::fsync(Cel) != 0) Hiba(errno);
+  Fajl.Bezar();
+  if (Regi.Bezar() != 0) Hiba(errno);  // the lock goes with it
+}
+
 // The complete temporary file takes the target's name.
 void TBiztonsagosFajl::Nevadas() {
   const int F = Fajl.Get();
@@ -293,6 +337,19 @@ void TBiztonsagosFajl::Nevadas() {
     // The owner first: changing it may clear the set-id bits set after it.
     if (::fchown(F, RegiTulajdonos, RegiCsoport) != 0) {
       [[maybe_unused]] const int Csoport = ::fchown(F, static_cast<uid_t>(-1), RegiCsoport);
+    }
+    // Then the ACL and the attributes: who may read the file stays the same.
+    if (const TAttributumHiba Attributum = AttributumokMasolasa(Regi.Get(), F);
+        Attributum.Hibakod != 0) {
+      const std::string Ok =
+          Attributum.Nev.empty()
+              ? "a r\xE9gi f\xE1jl attrib\xFAtumai nem olvashat\xF3k: "  // régi fájl attribútumai
+                                                                         // olvashatók
+              : "a r\xE9gi f\xE1jl " + Attributum.Nev +
+                    " attrib\xFAtuma nem m\xE1solhat\xF3: ";  // régi fájl, attribútuma, másolható
+      throw TFajlHiba(
+          OkkalEgyutt(AlapHibaSzoveg(Attributum.Hibakod), Ok + RendszerOk(Attributum.Hibakod)),
+          Utvonal);
     }
     if (::fchmod(F, RegiMod & 07777) != 0) Hiba(errno);
   }
@@ -330,7 +387,10 @@ void TBiztonsagosFajl::Nevadas() {
     }
     AtmenetiNev.clear();
   }
-  if (MappaSzinkronizalhato && ::fsync(MappaLeiro.Get()) != 0 && errno != EINVAL) Hiba(errno);
+  Regi.Bezar();
+  // The folder is synced where it may be read (the name it holds is on the disk).
+  const TLeiro Mappa(::openat(MappaLeiro.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (Mappa.Nyitva() && ::fsync(Mappa.Get()) != 0 && errno != EINVAL) Hiba(errno);
 }
 
 void FajlmeretKorlatHibakent() { ::signal(SIGXFSZ, SIG_IGN); }

@@ -10,10 +10,18 @@
 //   Fajl.Befejez();             // flush, rename over the target, sync the folder
 //   // destroyed without Befejez: the new content is thrown away
 //
-// A replaced file keeps its permission bits, and its owner and group as far as
-// the process may set them; a new file gets what open(2) would give it (0666
-// less the umask, or the folder's default ACL). Two writers of one path each
-// leave a whole file: the last rename wins.
+// The path is found as data/utvonal_bejaras.h says: a name of a descriptor
+// the process holds (/dev/stdout, /proc/self/fd/N) is written through that
+// descriptor, never replaced; a link is followed only where the kernel's
+// protected_symlinks rule would follow it, and never to create a file from a
+// sticky folder open to all.
+//
+// A replaced file keeps its permission bits, its ACL and extended attributes
+// (data/kiterjesztett_attributumok.h: where a needed one cannot be copied,
+// nothing is replaced and the failure says which), and its owner and group
+// as far as the process may set them; a new file gets what open(2) would give
+// it (0666 less the umask, or the folder's default ACL). Two writers of one
+// path each leave a whole file: the last rename wins.
 #pragma once
 
 #include <sys/types.h>
@@ -36,14 +44,24 @@ enum class TIrasMod {
   // failure the program sees; one left by a killed process is removed by the
   // next writer of the same target.
   Nevesitett,
-  // The existing file itself, emptied first: its folder cannot take a new
-  // file (no write permission there, or a sticky folder where the process may
-  // not replace another's file) but the file may be written. A failure then
-  // leaves what was written so far.
+  // The existing file itself: its folder cannot take a new file (no write
+  // permission there, or a sticky folder where the process may not replace
+  // another's file) but the file may be written. Nothing touches it before
+  // Befejez: the content waits in an unnamed file of the temporary folder
+  // ($TMPDIR, else /tmp), and Befejez, holding the file's lock (flock, so
+  // that writers in place take turns), makes room for it first (a full disk
+  // or a size limit then fails with the file untouched), copies it over,
+  // cuts the file to its length and flushes it. The file keeps its inode, so
+  // its owner, mode, ACL and attributes; only a failure in the copy itself
+  // (an I/O error) leaves it torn.
   Helyben,
   // A target that is not a regular file (/dev/null, a pipe, a terminal):
   // written as it is.
   Kozvetlen,
+  // A descriptor the process holds already (/dev/stdout, /proc/self/fd/N):
+  // written through it, at its position and in its append mode, like `cat`;
+  // it stays open.
+  Leiron,
 };
 
 // Whether an unnamed temporary file is tried first (the tests also exercise
@@ -61,28 +79,30 @@ class TBiztonsagosFajl {
   // Writes all Meret bytes; a failure throws TFajlHiba.
   void Ir(const void* Adat, std::size_t Meret);
   // The content is complete: flushed, given the target's name, the folder
-  // synced. A failure throws TFajlHiba and (but in place) leaves the target as
-  // it was.
+  // synced. A failure throws TFajlHiba and leaves the target as it was.
   void Befejez();
 
   TIrasMod Mod() const noexcept { return IrasMod; }
+  // The bytes go straight to a terminal (/dev/tty, or /dev/stdout on one):
+  // a front end refuses binary content there.
+  bool Terminalra() const noexcept;
 
  private:
   // The failure Hibakod (an errno value) of writing this file, as TFajlHiba.
   [[noreturn]] void Hiba(int Hibakod) const;
-  void KozvetlenMegnyitas();
-  void MappaMegnyitasa(const std::string& Mappa);
+  void MappaMegnyitasa();
   bool AtmenetiNyitas(TAtmenetiFajl Atmeneti);
-  bool NevesitettNyitas();
   void ElhagyottakTorlese() const;
   std::string UjAtmenetiNev() const;
+  void HelybenElokeszites();
+  void HelybenIras();
   void Nevadas();
 
   std::string Utvonal;  // as given: failures name it
   TIrasMod IrasMod = TIrasMod::Kozvetlen;
-  TLeiro Fajl;
-  TLeiro MappaLeiro;  // the target's folder
-  bool MappaSzinkronizalhato = false;
+  TLeiro Fajl;              // what Ir writes to
+  TLeiro Regi;              // the regular file that was there (replaced, or written in place)
+  TLeiro MappaLeiro;        // the target's folder (O_PATH)
   std::string Nev;          // the target's name in its folder
   std::string AtmenetiNev;  // a temporary name given in the folder; empty when none
   bool VoltRegi = false;    // a regular file was there, with these:

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "data/fajl_hiba.h"
+#include "data/utvonal_bejaras.h"
 
 namespace adat {
 namespace {
@@ -29,16 +30,30 @@ void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
   Utvonal = UjUtvonal;
   Pozicio = 0;
   RekordokSzama = 0;
+  OlvasasiHely = 0;
   PufferEleje = PufferVege = 0;
 
   if (Mod != TMegnyitasMod::Olvasas) {
     Iras.emplace(Utvonal);
     return;
   }
-  // Never wait in open: a named pipe without a writer would hold the command
-  // forever.
-  TLeiro Uj(::open(Utvonal.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!Uj.Nyitva()) RendszerHiba(errno);
+  TUtvonalCel Cel = UtvonalFeloldas(Utvonal);
+  TLeiro Uj;
+  if (Cel.Sajat.Nyitva()) {
+    // A descriptor we hold (standard input as /dev/stdin): read as it is
+    // open, whatever the file's permissions say to a new open.
+    const int Jelzok = ::fcntl(Cel.Sajat.Get(), F_GETFL);
+    if (Jelzok < 0) RendszerHiba(errno);
+    if ((Jelzok & O_ACCMODE) == O_WRONLY || (Jelzok & O_PATH) != 0) RendszerHiba(EBADF);
+    Uj = std::move(Cel.Sajat);
+  } else {
+    if (!Cel.Letezik) throw TFajlHiba(FajlNemTalalhato, Utvonal);
+    // Never wait in open: a named pipe without a writer would hold the
+    // command forever.
+    Uj = TLeiro(
+        ::openat(Cel.Mappa.Get(), Cel.Nev.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    if (!Uj.Nyitva()) RendszerHiba(errno);
+  }
   struct stat Adatok {};
   if (::fstat(Uj.Get(), &Adatok) != 0) RendszerHiba(errno);
   // Only a regular file is a data file: a folder, a pipe or a device is refused.
@@ -78,14 +93,15 @@ std::size_t TFile::Feltolt(std::size_t Kell) {
   PufferEleje = 0;
   PufferVege = Van;
   while (PufferVege < Kell) {
-    const ssize_t Olvasott =
-        ::read(Leiro.Get(), Puffer.get() + PufferVege, PufferMeret - PufferVege);
+    const ssize_t Olvasott = ::pread(Leiro.Get(), Puffer.get() + PufferVege,
+                                     PufferMeret - PufferVege, static_cast<off_t>(OlvasasiHely));
     if (Olvasott < 0) {
       if (errno == EINTR) continue;
       RendszerHiba(errno);
     }
     if (Olvasott == 0) break;
     PufferVege += static_cast<std::size_t>(Olvasott);
+    OlvasasiHely += static_cast<std::uint64_t>(Olvasott);
   }
   return PufferVege;
 }
@@ -103,21 +119,23 @@ std::uint64_t TFile::LyukAtlepese() {
   const std::size_t Pufferben = PufferVege - PufferEleje;
   if (!Leiro.Nyitva() || Pufferben >= ElemMeret || Pozicio >= RekordokSzama) return 0;
   const std::uint64_t Eleje = Pozicio * ElemMeret;
-  const auto Olvasott = static_cast<off_t>(Eleje + Pufferben);  // the descriptor's offset
+  // Reading goes by pread; the descriptor's own offset is put back as it was
+  // (it may be shared: standard input).
+  const off_t Eredeti = ::lseek(Leiro.Get(), 0, SEEK_CUR);
   std::uint64_t LyukVege = Eleje;
   if (const off_t Adat = ::lseek(Leiro.Get(), static_cast<off_t>(Eleje), SEEK_DATA); Adat >= 0) {
     LyukVege = static_cast<std::uint64_t>(Adat);
   } else if (errno == ENXIO) {
     LyukVege = RekordokSzama * ElemMeret;  // a hole to the end of the file
   }
+  if (Eredeti >= 0) ::lseek(Leiro.Get(), Eredeti, SEEK_SET);
   const std::uint64_t Db =
       std::min((LyukVege - std::min(LyukVege, Eleje)) / ElemMeret, RekordokSzama - Pozicio);
   if (Db > 0) {
     Pozicio += Db;
     PufferEleje = PufferVege = 0;
+    OlvasasiHely = Pozicio * ElemMeret;
   }
-  const off_t Folytatas = Db > 0 ? static_cast<off_t>(Pozicio * ElemMeret) : Olvasott;
-  if (::lseek(Leiro.Get(), Folytatas, SEEK_SET) < 0) RendszerHiba(errno);
   return Db;
 }
 
@@ -130,8 +148,11 @@ void TFile::Ir(const TElem& Elem) {
 }
 
 bool Letezik(const std::string& Utvonal) {
-  struct stat Adatok {};
-  return ::lstat(Utvonal.c_str(), &Adatok) == 0;
+  try {
+    return UtvonalFeloldas(Utvonal, TVegsoLink::NemKovet).Letezik;
+  } catch (const TFajlHiba&) {
+    return false;
+  }
 }
 
 }  // namespace adat

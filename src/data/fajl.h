@@ -32,8 +32,11 @@ class TFile {
   TFile(const TFile&) = delete;
   TFile& operator=(const TFile&) = delete;
 
-  // The path is used whole. Reading needs read access only, and a regular
-  // file: a folder, a named pipe or a device is refused with "Access denied".
+  // The path is used whole, found as data/utvonal_bejaras.h says. Reading
+  // needs read access only, and a regular file: a folder, a named pipe or a
+  // device is refused with "Access denied". A name of a descriptor the
+  // process holds (/dev/stdin) reads that open file, from its first byte,
+  // leaving the descriptor's offset as it was.
   void Megnyit(const std::string& Utvonal, TMegnyitasMod Mod);
   void Lezar();
 
@@ -67,6 +70,8 @@ class TFile {
   std::string Utvonal;
   std::uint64_t Pozicio = 0;
   std::uint64_t RekordokSzama = 0;
+  std::uint64_t OlvasasiHely =
+      0;  // where the next read starts (pread: the descriptor may be shared)
   // Reading goes through a buffer of whole blocks: [Eleje, Vege) is unread.
   std::unique_ptr<unsigned char[]> Puffer;
   std::size_t PufferMeret = 0;

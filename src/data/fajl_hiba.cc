@@ -18,15 +18,18 @@ bool SzuloMappaLetezik(const std::string& Utvonal) {
   return ::stat(Mappa.c_str(), &Adatok) == 0 && S_ISDIR(Adatok.st_mode);
 }
 
-// " (No space left on device)": the system's own reason, in English whatever
-// the locale, so that it reads the same everywhere; empty for a number the
-// system does not know.
+}  // namespace
+
+// The system's own reason, in English whatever the locale, so that it reads
+// the same everywhere.
 std::string RendszerOk(int Hibakod) {
   const char* Ok = ::strerrordesc_np(Hibakod);
-  return Ok != nullptr ? std::string(" (") + Ok + ")" : std::string();
+  return Ok != nullptr ? std::string(Ok) : std::string();
 }
 
-}  // namespace
+std::string OkkalEgyutt(const std::string& Alap, const std::string& Ok) {
+  return Ok.empty() ? Alap : Alap + " (" + Ok + ")";
+}
 
 TFajlHiba HibasRekord(const std::string& Utvonal, std::uint64_t Hely, const std::string& Leiras) {
   return TFajlHiba(
@@ -40,10 +43,10 @@ std::string IsmeretlenHibaSzoveg(int Szam) {
   return Szoveg;
 }
 
-std::string RendszerHibaSzoveg(int Hibakod, const std::string& Utvonal) {
+std::string AlapHibaSzoveg(int Hibakod) {
   switch (Hibakod) {
     case ENOENT:
-      return SzuloMappaLetezik(Utvonal) ? FajlNemTalalhato : ErvenytelenFajlnev;
+      return FajlNemTalalhato;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
@@ -58,7 +61,24 @@ std::string RendszerHibaSzoveg(int Hibakod, const std::string& Utvonal) {
     case ENFILE:
       return TulSokNyitottFajl;
     default:
-      return IsmeretlenHibaSzoveg(Hibakod) + RendszerOk(Hibakod);
+      return IsmeretlenHibaSzoveg(Hibakod);
+  }
+}
+
+std::string RendszerHibaSzoveg(int Hibakod, const std::string& Utvonal) {
+  switch (Hibakod) {
+    case ENOENT:
+      if (SzuloMappaLetezik(Utvonal)) return FajlNemTalalhato;
+      return OkkalEgyutt(ErvenytelenFajlnev, RendszerOk(Hibakod));
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return OkkalEgyutt(ErvenytelenFajlnev, RendszerOk(Hibakod));
+    default: {
+      const std::string Alap = AlapHibaSzoveg(Hibakod);
+      // A text of its own says enough; a number needs its reason.
+      return Alap == IsmeretlenHibaSzoveg(Hibakod) ? OkkalEgyutt(Alap, RendszerOk(Hibakod)) : Alap;
+    }
   }
 }
 

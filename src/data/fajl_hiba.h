@@ -30,9 +30,24 @@ std::string IsmeretlenHibaSzoveg(int Szam);
 
 // The text of an operating-system failure (an errno value) met while opening,
 // reading, writing or closing the file at Utvonal. A missing file is
-// "File not found"; a missing folder on the way to it is "Invalid filename";
-// a failure without a text of its own carries its number and the system's
-// reason: "Unknown Run-Time error : 028 (No space left on device)".
+// "File not found"; a path that cannot lead to a file is "Invalid filename"
+// followed by the system's reason: "Invalid filename (No such file or
+// directory)" for a missing folder on the way, "(Not a directory)", "(Too
+// many levels of symbolic links)", "(File name too long)". A failure without
+// a text of its own carries its number and the system's reason: "Unknown
+// Run-Time error : 028 (No space left on device)".
 std::string RendszerHibaSzoveg(int Hibakod, const std::string& Utvonal);
+
+// The failure's own text without a reason: "Access denied", "Invalid
+// filename", "Unknown Run-Time error : 028"; a missing file is "File not
+// found" (the caller knows that the file, not a folder, is missing).
+std::string AlapHibaSzoveg(int Hibakod);
+
+// The system's reason for Hibakod in English whatever the locale ("No space
+// left on device"); empty for a number the system does not know.
+std::string RendszerOk(int Hibakod);
+
+// Alap followed by " (Ok)"; Alap alone when Ok is empty.
+std::string OkkalEgyutt(const std::string& Alap, const std::string& Ok);
 
 }  // namespace adat

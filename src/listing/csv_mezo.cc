@@ -23,14 +23,28 @@ bool KepletnekLatszik(std::string_view Szoveg) {
 
 void CsvSzovegMezo(std::string& Sor, std::string_view Szoveg, char Elvalaszto) {
   const bool Jelolt = KepletnekLatszik(Szoveg);
-  const char Kulonlegesek[] = {Elvalaszto, '"', '\r', '\n'};
-  const bool Idezett = Szoveg.find_first_of(std::string_view(Kulonlegesek, sizeof Kulonlegesek)) !=
-                       std::string_view::npos;
+  // One pass over the text: whether it needs quotes, and quotes doubled.
+  bool Idezett = false;
+  bool VanIdezojel = false;
+  for (const char c : Szoveg) {
+    // Every special byte but the separator lies at or below the quote.
+    if (static_cast<unsigned char>(c) > '"' && c != Elvalaszto) continue;
+    if (c == '"') {
+      VanIdezojel = true;
+    } else if (c == Elvalaszto || c == '\r' || c == '\n') {
+      Idezett = true;
+    }
+  }
+  Idezett = Idezett || VanIdezojel;
   if (Idezett) Sor += '"';
   if (Jelolt) Sor += '\'';
-  for (const char c : Szoveg) {
-    if (c == '"') Sor += '"';
-    Sor += c;
+  if (!VanIdezojel) {
+    Sor += Szoveg;
+  } else {
+    for (const char c : Szoveg) {
+      if (c == '"') Sor += '"';
+      Sor += c;
+    }
   }
   if (Idezett) Sor += '"';
 }

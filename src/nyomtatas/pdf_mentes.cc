@@ -23,10 +23,16 @@ class TFajlCel : public TBajtCel {
 std::uint64_t PdfMentes(const std::string& Utvonal, std::int32_t Laphossz,
                         const TListaForras& Forras, const TPdfBeallitas& Beallitas,
                         TFolyamat* Folyamat) {
+  adat::TBiztonsagosFajl Fajl(Utvonal);
+  return PdfMentes(Fajl, Laphossz, Forras, Beallitas, Folyamat);
+}
+
+std::uint64_t PdfMentes(adat::TBiztonsagosFajl& Fajl, std::int32_t Laphossz,
+                        const TListaForras& Forras, const TPdfBeallitas& Beallitas,
+                        TFolyamat* Folyamat) {
   const TTrueTypeBetu Betu(Beallitas.BetuUtvonal);
   const TJelTabla Jelek(Betu);
   const TLapTerv Terv(Beallitas.Papir, Laphossz, BetuArany(Betu, Jelek));
-  adat::TBiztonsagosFajl Fajl(Utvonal);
   TFajlCel Cel(Fajl);
   TPdfDokumentum Dokumentum(Cel, Terv, Betu, Jelek);
   TLapVago Vago(Laphossz, Dokumentum, Folyamat);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/biztonsagos_iras.h"
 #include "nyomtatas/lap.h"
 #include "nyomtatas/lap_terv.h"
 #include "nyomtatas/listazo_forras.h"
@@ -20,11 +21,17 @@ struct TPdfBeallitas {
 };
 
 // Writes the pages of the listing Forras writes, Laphossz lines a page, to
-// Utvonal; returns the number of pages. The font is read before the target
-// is touched. A listing of no page (an empty file listed page batch by page
-// batch) writes nothing and fails with TNyomtatasHiba. Folyamat (may be null) hears of every page
-// and may cancel.
+// Utvonal; returns the number of pages. The font is read before anything is
+// written. A listing of no page (an empty file listed page batch by page
+// batch) writes nothing and fails with TNyomtatasHiba. Folyamat (may be null)
+// hears of every page and may cancel.
 std::uint64_t PdfMentes(const std::string& Utvonal, std::int32_t Laphossz,
+                        const TListaForras& Forras, const TPdfBeallitas& Beallitas = {},
+                        TFolyamat* Folyamat = nullptr);
+
+// The same into a file the caller opened (to look at it first: a terminal,
+// for instance); completed with Befejez when the PDF is whole.
+std::uint64_t PdfMentes(adat::TBiztonsagosFajl& Fajl, std::int32_t Laphossz,
                         const TListaForras& Forras, const TPdfBeallitas& Beallitas = {},
                         TFolyamat* Folyamat = nullptr);
 

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "data/biztonsagos_iras.h"
-#include "ui/alkalmazas.h"
-#include "ui/fo_ablak.h"
-#include "ui/indito_kapcsolok.h"
-#include "ui/qt_parbeszed.h"
+#include "ui/alkalmazas/alkalmazas.h"
+#include "ui/alkalmazas/indito_kapcsolok.h"
+#include "ui/alkalmazas/qt_parbeszed.h"
+#include "ui/foablak/fo_ablak.h"
 
 #ifdef FejlesztoiValtozat
 constexpr bool Fejlesztoi = true;

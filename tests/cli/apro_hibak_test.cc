@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Several files: stops at the failing one and says which were written.
         TSor{"GeneratingSeveralFilesTellsWhichWereWritten", "true",
              "\"$CLI\" generalas a.dat nincs/b.dat c.dat", 1, "",
-             "adatfeldolgozas-cli: nincs/b.dat: Invalid filename\n"
+             "adatfeldolgozas-cli: nincs/b.dat: Invalid filename (No such file or directory)\n"
              "adatfeldolgozas-cli: elkészült: a.dat\n"
              "adatfeldolgozas-cli: nem készült el: nincs/b.dat\n"
              "adatfeldolgozas-cli: nem készült el: c.dat\n",

@@ -26,7 +26,8 @@ using teszt::TFutasEredmeny;
 constexpr int Laphossz = 20;
 const std::string Program = CLI_PROGRAM;
 constexpr const char* NincsFajl = "File not found";
-constexpr const char* NincsMappa = "Invalid filename";
+constexpr const char* NincsMappa = "Invalid filename (No such file or directory)";
+constexpr const char* NemMappa = "Invalid filename (Not a directory)";
 constexpr const char* Megtagadva = "Access denied";
 constexpr const char* VegenTul = "Read past end of file";
 constexpr const char* TeleLemez = "Unknown Run-Time error : 028 (No space left on device)";
@@ -402,7 +403,7 @@ TEST_F(UtvonalTest, MissingFolderOnTheWay) {
 
 TEST_F(UtvonalTest, AFileWhereAFolderShouldBe) {
   teszt::FajlIr(Mappa / "fajl", teszt::Vaz("EKTDD"));
-  MindenParancs(Mappa / "fajl/adat.dat", NincsMappa, true);
+  MindenParancs(Mappa / "fajl/adat.dat", NemMappa, true);
 }
 
 TEST_F(UtvonalTest, AFolderGivenAsTheFile) {

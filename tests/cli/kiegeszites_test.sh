@@ -15,7 +15,7 @@ export LC_ALL=C
 mappa=$(mktemp -d)
 trap 'rm -rf "$mappa"' EXIT
 cd "$mappa" || exit 1
-touch a.dat b.DAT jegyzet.txt "x y.dat" ./-k.dat regi.pdf
+touch a.dat b.DAT jegyzet.txt "x y.dat" ./-k.dat regi.pdf be.csv
 mkdir adatok
 
 hibak=0
@@ -36,11 +36,11 @@ eset() {
 }
 
 # Commands, and the options allowed before one.
-eset "generalas|kimutatas|lista|maxtanszek" ""
+eset "export|generalas|import|kimutatas|lista|maxtanszek" ""
 eset "lista" l
 eset "kimutatas" k
 eset "--help|--version" -
-eset "generalas|kimutatas|lista|maxtanszek" --version ""
+eset "export|generalas|import|kimutatas|lista|maxtanszek" --version ""
 # Styles, after options and their values in both spellings.
 eset "maskent|osszegfok|sima|tanszekenkent" lista ""
 eset "tanszekenkent" lista t
@@ -65,7 +65,7 @@ eset "-hV" maxtanszek -hV
 eset "" generalas -l ""
 eset "" lista -l3
 eset "" lista -x
-eset "generalas|kimutatas|lista|maxtanszek" -l 30 ""
+eset "export|generalas|import|kimutatas|lista|maxtanszek" -l 30 ""
 # Long names shortened as far as they stay unambiguous.
 eset "maskent|osszegfok|sima|tanszekenkent" lista --lap 20 ""
 eset "utf8" lista --kod u
@@ -100,10 +100,33 @@ eset "-k.dat|a.dat|adatok|b.DAT|x y.dat" kimutatas -f csv ""
 eset "jegyzet.txt" kimutatas -o j
 eset "a.dat|adatok" kimutatas --celfajl a
 eset "-k.dat|a.dat|adatok|b.DAT|x y.dat" kimutatas -o kep.png ""
+# The exchange: each command's options, and only the values it takes.
+eset "export" e
+eset "import" i
+eset "--celfajl|--elvalaszto|--formatum|--help|--kodolas|--version" export -
+eset "--egyetem|--ellenorzes|--elvalaszto|--help|--kodolas|--version" import -
+eset "--ellenorzes" import --ell
+eset "csv|xlsx" export -f ""
+eset "--formatum=xlsx" export --formatum=x
+eset "cp1250|utf8" export --kodolas ""
+eset "auto|cp1250|utf8" import -k ""
+eset "-kauto" import -ka
+eset ",|\;|tab" export --elvalaszto ""
+eset ",|\;|auto|tab" import --elvalaszto ""
+eset "\;" import --elvalaszto ";"
+eset "" import --egyetem ""
+eset "-k.dat|a.dat|adatok|b.DAT|x y.dat" export -f xlsx ""
+eset "jegyzet.txt" export -o j
+# The import's CSV first (CSV files and folders), then its data file.
+eset "adatok|be.csv" import ""
+eset "be.csv" import --elvalaszto ";" b
+eset "-k.dat|a.dat|adatok|b.DAT|x y.dat" import be.csv ""
+eset "" import be.csv a.dat ""
 # One file is all that maxtanszek, lista and kimutatas take.
 eset "" maxtanszek a.dat ""
 eset "" lista sima a.dat ""
 eset "" kimutatas a.dat ""
+eset "" export a.dat ""
 
 # nem_egyezik MIT SUGOBAN KIEGESZITESBEN: counts a difference from --help.
 nem_egyezik() {

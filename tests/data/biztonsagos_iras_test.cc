@@ -4,15 +4,22 @@
 #include "data/biztonsagos_iras.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "data/elem.h"
@@ -63,6 +70,8 @@ const char* ModNeve(TIrasMod Mod) {
       return "helyben";
     case TIrasMod::Kozvetlen:
       return "kozvetlen";
+    case TIrasMod::Leiron:
+      return "leiron";
   }
   return "?";
 }
@@ -302,29 +311,34 @@ TEST_F(BiztonsagosIrasTest, InPlaceWhereTheFolderTakesNoNewFile) {
   ASSERT_EQ(::chmod((Ragados + "/kozos.dat").c_str(), 0666), 0);
   ASSERT_EQ(::chmod(Ragados.c_str(), 01777), 0);
 
-  const auto Probal = [&](const std::string& Ide) {
+  // Before Befejez the file is as it was ("regi"); a write given up leaves it so.
+  const auto Probal = [&](const std::string& Ide, bool Befejezi = true) {
     return teszt::GyermekbenFuttat(
         [&] {
           if (::geteuid() == 0) return std::string("<root>");
           std::string Mod = "-";
+          std::string Kozben = "-";
           const std::string Szoveg = Hibaja([&] {
             TBiztonsagosFajl Fajl(Ide);
             Mod = ModNeve(Fajl.Mod());
             Ir(Fajl, "uj tartalom");
-            Fajl.Befejez();
+            Kozben = teszt::FajlOlvas(Ide) == Regi ? "regi" : "MAS";
+            if (Befejezi) Fajl.Befejez();
           });
-          return Mod + "|" + Szoveg;
+          return Mod + "|" + Kozben + "|" + Szoveg;
         },
         /*JogokatElhagy=*/true);
   };
-  EXPECT_EQ(Probal(Zart + "/irhato.dat"), "helyben|");
+  EXPECT_EQ(Probal(Zart + "/irhato.dat", false), "helyben|regi|");
+  EXPECT_TRUE(teszt::FajlOlvas(Zart + "/irhato.dat") == Regi);
+  EXPECT_EQ(Probal(Zart + "/irhato.dat"), "helyben|regi|");
   EXPECT_EQ(teszt::FajlOlvas(Zart + "/irhato.dat"), "uj tartalom");
-  EXPECT_EQ(Probal(Zart + "/vedett.dat"), "-|Access denied");
-  EXPECT_EQ(Probal(Zart + "/uj.dat"), "-|Access denied");
+  EXPECT_EQ(Probal(Zart + "/vedett.dat"), "-|-|Access denied");
+  EXPECT_EQ(Probal(Zart + "/uj.dat"), "-|-|Access denied");
   EXPECT_EQ(Bejegyzesek(Zart), (std::vector<std::string>{"irhato.dat", "vedett.dat"}));
   EXPECT_EQ(teszt::FajlOlvas(Zart + "/vedett.dat"), Regi);
   if (teszt::RootkentFut()) {  // the file is root's, the writer is not
-    EXPECT_EQ(Probal(Ragados + "/kozos.dat"), "helyben|");
+    EXPECT_EQ(Probal(Ragados + "/kozos.dat"), "helyben|regi|");
     EXPECT_EQ(teszt::FajlOlvas(Ragados + "/kozos.dat"), "uj tartalom");
     EXPECT_EQ(Bejegyzesek(Ragados), std::vector<std::string>{"kozos.dat"});
   }
@@ -356,6 +370,327 @@ TEST_F(BiztonsagosIrasTest, LeftoversOfKilledWritersAreRemovedByTheNext) {
     std::sort(Vart.begin(), Vart.end());
     EXPECT_EQ(Bejegyzesek(Mappa.Ut()), Vart);
   }
+}
+
+// --- Descriptors the process holds --------------------------------------------------
+
+// A name of an open descriptor is written through it, as cat and tee do: the
+// file behind it is neither emptied nor replaced, an append stays an append,
+// a position is kept and moved on.
+TEST_F(BiztonsagosIrasTest, HeldDescriptorsAreWrittenThrough) {
+  struct TEset {
+    const char* Nev;
+    int Jelzok;
+    off_t Hely;  // where the descriptor stands before the write
+    const char* Vart;
+  };
+  for (const TEset& Eset : {TEset{"/proc/self/fd/", O_WRONLY | O_APPEND, 0, "LINE1\nuj"},
+                            TEset{"/dev/fd/", O_WRONLY | O_APPEND, 0, "LINE1\nuj"},
+                            TEset{"link", O_WRONLY | O_APPEND, 0, "LINE1\nuj"},
+                            TEset{"/proc/self/fd/", O_RDWR, 2, "LIuj1\n"}}) {
+    SCOPED_TRACE(std::string(Eset.Nev) + " " + std::to_string(Eset.Jelzok));
+    std::filesystem::remove(Ut("link"));
+    teszt::FajlIr(Ut("log.txt"), "LINE1\n");
+    struct stat Elotte {
+    }, Utana{};
+    ASSERT_EQ(::stat(Ut("log.txt").c_str(), &Elotte), 0);
+    const int Leiro = ::open(Ut("log.txt").c_str(), Eset.Jelzok | O_CLOEXEC);
+    ASSERT_GE(Leiro, 0);
+    ASSERT_EQ(::lseek(Leiro, Eset.Hely, SEEK_SET), Eset.Hely);
+    const std::string Nev = "/proc/self/fd/" + std::to_string(Leiro);
+    std::filesystem::create_symlink(Nev, Ut("link"));
+    const std::string Cel = std::string(Eset.Nev) == "link"
+                                ? Ut("link")
+                                : std::string(Eset.Nev) + std::to_string(Leiro);
+    {
+      TBiztonsagosFajl Fajl(Cel);
+      EXPECT_EQ(Fajl.Mod(), TIrasMod::Leiron);
+      EXPECT_EQ(teszt::FajlOlvas(Ut("log.txt")), "LINE1\n") << "nothing emptied";
+      Ir(Fajl, "uj");
+      Fajl.Befejez();
+    }
+    EXPECT_EQ(teszt::FajlOlvas(Ut("log.txt")), Eset.Vart);
+    EXPECT_EQ(::lseek(Leiro, 0, SEEK_CUR), (Eset.Jelzok & O_APPEND) != 0 ? 8 : Eset.Hely + 2);
+    ASSERT_EQ(::stat(Ut("log.txt").c_str(), &Utana), 0);
+    EXPECT_EQ(Utana.st_ino, Elotte.st_ino) << "the same file, not a new one";
+    EXPECT_EQ(::fcntl(Leiro, F_GETFD), FD_CLOEXEC) << "the descriptor stays open";
+    ::close(Leiro);
+    EXPECT_EQ(Bejegyzesek(Mappa.Ut()), (std::vector<std::string>{"link", "log.txt"}));
+  }
+}
+
+TEST_F(BiztonsagosIrasTest, ADescriptorOpenForReadingOnlyIsRefused) {
+  teszt::FajlIr(Ut(), Regi);
+  const int Leiro = ::open(Ut().c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(Leiro, 0);
+  EXPECT_EQ(Hibaja([&] { TBiztonsagosFajl Fajl("/proc/self/fd/" + std::to_string(Leiro)); }),
+            "Access denied (a le\xEDr\xF3 csak olvas\xE1sra nyitott)");
+  ::close(Leiro);
+  EXPECT_TRUE(teszt::FajlOlvas(Ut()) == Regi);
+}
+
+// --- In place ---------------------------------------------------------------------------
+
+// In a child: makes the process "nobody" when it is root (after what needed
+// root was set up); false when it cannot.
+bool SenkiLesz() {
+  if (::geteuid() != 0) return true;
+  return ::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 &&
+         ::setresuid(65534, 65534, 65534) == 0;
+}
+
+// A folder that takes no new file (0555) with a file anyone may write: the
+// file is rewritten in place. Whatever stops the rewrite before it is
+// complete (a failure elsewhere, a full disk, a size limit) leaves the file
+// as it was: nothing is written into it before the whole content is there
+// and room for it is reserved.
+class HelybenKudarcTest : public ::testing::TestWithParam<TKudarc> {
+ protected:
+  teszt::TIdeiglenesMappa Mappa;
+};
+
+TEST_P(HelybenKudarcTest, LeavesTheOldFileWhole) {
+  const TKudarc Kudarc = GetParam();
+  const std::string Lemez = Mappa / "lemez";
+  std::filesystem::create_directory(Lemez);
+  const std::string Eredmeny = teszt::GyermekbenFuttat([&] {
+    if (Kudarc == TKudarc::TeleLemez && !teszt::KisLemezCsatolasa(Lemez, "64k")) {
+      return std::string("<nincs lemez>");
+    }
+    const std::string Zart = Lemez + "/zart";
+    const std::string Ut = Zart + "/a.dat";
+    std::filesystem::create_directory(Zart);
+    teszt::FajlIr(Ut, Regi);
+    ::chmod(Ut.c_str(), 0666);
+    if (Kudarc == TKudarc::TeleLemez) {
+      // 4 KB for the old file, 52 KB more: 8 KB are left, the new content needs 27.
+      teszt::FajlIr(Lemez + "/toltelek", std::string(52 * 1024, 'x'));
+    }
+    ::chmod(Zart.c_str(), 0555);
+    if (!SenkiLesz()) return std::string("<nem lett senki>");
+    if (Kudarc == TKudarc::MeretKorlat) {
+      adat::FajlmeretKorlatHibakent();
+      const rlimit Korlat{8192, 8192};
+      ::setrlimit(RLIMIT_FSIZE, &Korlat);
+    }
+    std::string Mod = "-";
+    const std::string Szoveg = Hibaja([&] {
+      TBiztonsagosFajl Fajl(Ut);
+      Mod = ModNeve(Fajl.Mod());
+      Ir(Fajl, UjTartalom());
+      if (Kudarc != TKudarc::Elhagyva) Fajl.Befejez();
+    });
+    return Mod + "|" + Szoveg + "|" + (teszt::FajlOlvas(Ut) == Regi ? "regi" : "MAS") + "|" +
+           Osszefuz(Bejegyzesek(Zart));
+  });
+  if (Eredmeny == "<nincs lemez>") GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+  const char* Hiba = Kudarc == TKudarc::TeleLemez     ? TeleLemezHiba
+                     : Kudarc == TKudarc::MeretKorlat ? MeretKorlatHiba
+                                                      : "";
+  EXPECT_EQ(Eredmeny, std::string("helyben|") + Hiba + "|regi|a.dat");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kudarcok, HelybenKudarcTest,
+                         ::testing::Values(TKudarc::Elhagyva, TKudarc::TeleLemez,
+                                           TKudarc::MeretKorlat),
+                         [](const ::testing::TestParamInfo<TKudarc>& Info) {
+                           switch (Info.param) {
+                             case TKudarc::Elhagyva:
+                               return std::string("GivenUp");
+                             case TKudarc::TeleLemez:
+                               return std::string("DiskFull");
+                             case TKudarc::MeretKorlat:
+                               return std::string("SizeLimit");
+                           }
+                           return std::string("?");
+                         });
+
+class HelybenTest : public BiztonsagosIrasTest {
+ protected:
+  HelybenTest() {
+    std::filesystem::create_directory(Zart);
+    teszt::FajlIr(Cel, Regi);
+    ::chmod(Cel.c_str(), 0666);
+    ::chmod(Zart.c_str(), 0555);
+  }
+  const std::string Zart = Mappa / "zart";
+  const std::string Cel = Zart + "/a.dat";
+};
+
+// Writers in place take turns on the file's lock: the one that finds it
+// locked waits, and writes nothing meanwhile.
+TEST_F(HelybenTest, WritersInPlaceTakeTurnsOnTheLock) {
+  const int Zar = ::open(Cel.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(Zar, 0);
+  ASSERT_EQ(::flock(Zar, LOCK_EX), 0);
+  const std::string Uj = UjTartalom();
+  const pid_t Gyermek = ::fork();
+  ASSERT_GE(Gyermek, 0);
+  if (Gyermek == 0) {
+    ::close(Zar);  // the parent's lock is on the open file: the child's copy would hold it too
+    int Kod = 1;
+    try {
+      if (SenkiLesz()) {
+        TBiztonsagosFajl Fajl(Cel);
+        Ir(Fajl, Uj);
+        Fajl.Befejez();
+        Kod = Fajl.Mod() == TIrasMod::Helyben ? 0 : 2;
+      }
+    } catch (...) {
+      Kod = 3;
+    }
+    ::_exit(Kod);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(teszt::FajlOlvas(Cel) == Regi) << "written while another held the lock";
+  ::close(Zar);
+  int Allapot = 0;
+  ASSERT_EQ(::waitpid(Gyermek, &Allapot, 0), Gyermek);
+  EXPECT_TRUE(WIFEXITED(Allapot) && WEXITSTATUS(Allapot) == 0) << Allapot;
+  EXPECT_TRUE(teszt::FajlOlvas(Cel) == Uj);
+}
+
+// Two writers in place, interleaved: each leaves a whole file (shorter than
+// the one before it, too); the last to finish wins.
+TEST_F(HelybenTest, TwoWritersInPlaceEachLeaveAWholeFile) {
+  EXPECT_EQ(teszt::GyermekbenFuttat(
+                [&] {
+                  const std::string Hosszu(5000, '2'), Rovid(3000, '1');
+                  TBiztonsagosFajl Elso(Cel), Masodik(Cel);
+                  Ir(Elso, Rovid);
+                  Ir(Masodik, Hosszu);
+                  Masodik.Befejez();
+                  const bool MasodikEgesz = teszt::FajlOlvas(Cel) == Hosszu;
+                  Elso.Befejez();
+                  return std::string(ModNeve(Elso.Mod())) + (MasodikEgesz ? " egesz" : " TORT") +
+                         (teszt::FajlOlvas(Cel) == Rovid ? " egesz" : " TORT");
+                },
+                /*JogokatElhagy=*/true),
+            teszt::RootkentFut() ? "helyben egesz egesz" : "<root>");
+}
+
+// --- ACL and extended attributes ----------------------------------------------------------
+
+// A POSIX ACL as the kernel keeps it in system.posix_acl_access: version 2,
+// then (tag, permissions, id) entries, little-endian.
+std::string Acl(
+    std::initializer_list<std::tuple<std::uint16_t, std::uint16_t, std::uint32_t>> Bejegyzesek) {
+  std::string Bajtok;
+  const auto Tesz = [&](std::uint64_t Ertek, int Hossz) {
+    for (int i = 0; i < Hossz; ++i) Bajtok += static_cast<char>((Ertek >> (8 * i)) & 0xFF);
+  };
+  Tesz(2, 4);
+  for (const auto& [Cimke, Jog, Azonosito] : Bejegyzesek) {
+    Tesz(Cimke, 2);
+    Tesz(Jog, 2);
+    Tesz(Azonosito, 4);
+  }
+  return Bajtok;
+}
+
+constexpr std::uint32_t NincsAzonosito = 0xFFFFFFFF;
+// user::rw-, user:nobody:r--, group::---, mask::r--, other::---: the salary
+// file's ACL that lets "nobody" read it and its group not.
+const std::string SenkiOlvashatja = Acl({{0x01, 6, NincsAzonosito},
+                                         {0x02, 4, 65534},
+                                         {0x04, 0, NincsAzonosito},
+                                         {0x10, 4, NincsAzonosito},
+                                         {0x20, 0, NincsAzonosito}});
+
+// Every extended attribute of the file (name -> value).
+std::map<std::string, std::string> Attributumok(const std::string& Ut) {
+  std::map<std::string, std::string> Eredmeny;
+  std::string Nevek(65536, '\0');
+  const ssize_t Hossz = ::listxattr(Ut.c_str(), Nevek.data(), Nevek.size());
+  for (std::size_t i = 0; Hossz > 0 && i < static_cast<std::size_t>(Hossz);) {
+    const std::string Nev(Nevek.data() + i);
+    i += Nev.size() + 1;
+    std::string Ertek(65536, '\0');
+    const ssize_t Meret = ::getxattr(Ut.c_str(), Nev.c_str(), Ertek.data(), Ertek.size());
+    Ertek.resize(Meret > 0 ? static_cast<std::size_t>(Meret) : 0);
+    Eredmeny[Nev] = Ertek;
+  }
+  return Eredmeny;
+}
+
+bool AttributumotTesz(const std::string& Ut, const char* Nev, const std::string& Ertek,
+                      bool Mappara = false) {
+  const int Kod = ::setxattr(Ut.c_str(), Nev, Ertek.data(), Ertek.size(), 0);
+  return Kod == 0 || (Mappara && errno == ENOTSUP);
+}
+
+TEST_F(BiztonsagosIrasTest, AReplacedFileKeepsItsAclAndAttributes) {
+  for (const auto Atmeneti : {TAtmenetiFajl::NevtelenHaLehet, TAtmenetiFajl::Nevesitett}) {
+    SCOPED_TRACE(static_cast<int>(Atmeneti));
+    teszt::FajlIr(Ut(), Regi);
+    ASSERT_EQ(::chmod(Ut().c_str(), 0640), 0);
+    if (!AttributumotTesz(Ut(), "system.posix_acl_access", SenkiOlvashatja) ||
+        !AttributumotTesz(Ut(), "user.megjegyzes", "fizetesek") ||
+        !AttributumotTesz(Ut(), "user.ures", "")) {
+      GTEST_SKIP() << "the file system here keeps no ACL or user attributes";
+    }
+    const auto Elotte = Attributumok(Ut());
+    ASSERT_EQ(Elotte.size(), 3u);
+    struct stat Regen {
+    }, Most{};
+    ASSERT_EQ(::stat(Ut().c_str(), &Regen), 0);
+    Kiir(Ut(), UjTartalom(), Atmeneti);
+    ASSERT_EQ(::stat(Ut().c_str(), &Most), 0);
+    EXPECT_NE(Most.st_ino, Regen.st_ino);
+    EXPECT_EQ(Attributumok(Ut()), Elotte);
+    EXPECT_EQ(Most.st_mode, Regen.st_mode);
+    if (teszt::RootkentFut()) {  // the ACL still lets "nobody" read it
+      EXPECT_EQ(teszt::GyermekbenFuttat([&] { return teszt::FajlOlvas(Ut()).substr(0, 4); }, true),
+                UjTartalom().substr(0, 4));
+    }
+    std::filesystem::remove(Ut());
+  }
+}
+
+// A new file in a folder with a default ACL gets it; a file that replaces
+// one without an ACL does not.
+TEST_F(BiztonsagosIrasTest, AFolderDefaultAclIsNotForcedOnAReplacement) {
+  teszt::FajlIr(Ut(), Regi);
+  ASSERT_EQ(::chmod(Ut().c_str(), 0644), 0);
+  if (!AttributumotTesz(Mappa.Ut().string(), "system.posix_acl_default", SenkiOlvashatja)) {
+    GTEST_SKIP() << "the file system here keeps no ACL";
+  }
+  Kiir(Ut(), "uj");
+  EXPECT_EQ(Attributumok(Ut()).count("system.posix_acl_access"), 0u);
+  struct stat Adatok {};
+  ASSERT_EQ(::stat(Ut().c_str(), &Adatok), 0);
+  EXPECT_EQ(Adatok.st_mode & 07777, 0644u);
+  Kiir(Ut("uj.dat"), "uj");  // a new file: the folder's default applies
+  EXPECT_EQ(Attributumok(Ut("uj.dat")).count("system.posix_acl_access"), 1u);
+}
+
+// An attribute that must be kept but cannot be copied (user.* of a file the
+// writer may write but not read) stops the replacement, and says which.
+TEST_F(BiztonsagosIrasTest, AnAttributeThatCannotBeCopiedStopsTheReplacement) {
+  if (!teszt::RootkentFut()) GTEST_SKIP() << "needs a file of another user";
+  const std::string Nyitott = Ut("nyitott");
+  std::filesystem::create_directory(Nyitott);
+  ASSERT_EQ(::chmod(Nyitott.c_str(), 0777), 0);
+  const std::string Cel = Nyitott + "/a.dat";
+  teszt::FajlIr(Cel, Regi);
+  ASSERT_EQ(::chmod(Cel.c_str(), 0222), 0);
+  if (!AttributumotTesz(Cel, "user.megjegyzes", "fizetesek")) {
+    GTEST_SKIP() << "the file system here keeps no user attributes";
+  }
+  EXPECT_EQ(teszt::GyermekbenFuttat(
+                [&] {
+                  return Hibaja([&] {
+                    TBiztonsagosFajl Fajl(Cel);
+                    Ir(Fajl, UjTartalom());
+                    Fajl.Befejez();
+                  });
+                },
+                /*JogokatElhagy=*/true),
+            "Access denied (a r\xE9gi f\xE1jl user.megjegyzes attrib\xFAtuma nem "
+            "m\xE1solhat\xF3: Permission denied)");
+  EXPECT_TRUE(teszt::FajlOlvas(Cel) == Regi);
+  EXPECT_EQ(Attributumok(Cel).at("user.megjegyzes"), "fizetesek");
+  EXPECT_EQ(Bejegyzesek(Nyitott), std::vector<std::string>{"a.dat"});
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ TEST_F(FajlTest, OpeningFailuresHaveTheirTexts) {
   std::filesystem::create_directory(Ut("mappa"));
   teszt::FajlIr(Ut("fajl"), teszt::Vaz("E"));
   ASSERT_EQ(::mkfifo(Ut("cso").c_str(), 0644), 0);
+  std::filesystem::create_symlink("hurok", Ut("hurok"));
   struct TEset {
     std::string Utvonal;
     TMegnyitasMod Mod;
@@ -144,10 +145,17 @@ TEST_F(FajlTest, OpeningFailuresHaveTheirTexts) {
   };
   const std::vector<TEset> Esetek = {
       {Ut("nincs.dat"), TMegnyitasMod::Olvasas, "File not found"},
-      {Ut("nincs/adat.dat"), TMegnyitasMod::Olvasas, "Invalid filename"},
-      {Ut("nincs/adat.dat"), TMegnyitasMod::Letrehozas, "Invalid filename"},
-      {Ut("fajl/adat.dat"), TMegnyitasMod::Olvasas, "Invalid filename"},
-      {Ut(std::string(300, 'n')), TMegnyitasMod::Letrehozas, "Invalid filename"},
+      {Ut("nincs/adat.dat"), TMegnyitasMod::Olvasas,
+       "Invalid filename (No such file or directory)"},
+      {Ut("nincs/adat.dat"), TMegnyitasMod::Letrehozas,
+       "Invalid filename (No such file or directory)"},
+      {Ut("fajl/adat.dat"), TMegnyitasMod::Olvasas, "Invalid filename (Not a directory)"},
+      {Ut("fajl/adat.dat"), TMegnyitasMod::Letrehozas, "Invalid filename (Not a directory)"},
+      {Ut(std::string(300, 'n')), TMegnyitasMod::Letrehozas,
+       "Invalid filename (File name too long)"},
+      {Ut("hurok"), TMegnyitasMod::Olvasas, "Invalid filename (Too many levels of symbolic links)"},
+      {Ut("hurok"), TMegnyitasMod::Letrehozas,
+       "Invalid filename (Too many levels of symbolic links)"},
       {Ut("mappa"), TMegnyitasMod::Olvasas, "Access denied"},
       {Ut("mappa"), TMegnyitasMod::Letrehozas, "Access denied"},
       {Ut("cso"), TMegnyitasMod::Olvasas, "Access denied"},  // a named pipe: no waiting

@@ -162,7 +162,7 @@ TEST_F(GeneralasTest, AFailedCreationReportsItsText) {
     adat::Generalas(Mappa / "nincs/zova.dat", Allapot, Veletlen);
     FAIL() << "no failure";
   } catch (const adat::TFajlHiba& Hiba) {
-    EXPECT_STREQ(Hiba.what(), "Invalid filename");
+    EXPECT_STREQ(Hiba.what(), "Invalid filename (No such file or directory)");
   }
 }
 

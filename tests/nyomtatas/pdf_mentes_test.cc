@@ -226,7 +226,7 @@ TEST_F(PdfMentesTest, AnUnwritableTargetFailsWithItsReasonAndLosesNothing) {
     Pdf(Mappa / "zova.dat/lista.pdf", lista::SimaLista, Fajl, 20);
     FAIL();
   } catch (const adat::TFajlHiba& Hiba) {
-    EXPECT_EQ(Hiba.Cp1250(), adat::ErvenytelenFajlnev);
+    EXPECT_EQ(Hiba.Cp1250(), std::string(adat::ErvenytelenFajlnev) + " (Not a directory)");
     EXPECT_EQ(Hiba.Utvonal(), Mappa / "zova.dat/lista.pdf");
   }
   // A folder the user may not write, with an old file in it.

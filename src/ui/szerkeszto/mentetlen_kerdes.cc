@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ui/eger_mutato.h"
+#include "ui/alkalmazas/eger_mutato.h"
 
 namespace ablak {
 

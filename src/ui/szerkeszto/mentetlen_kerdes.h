@@ -1,5 +1,5 @@
 // The question before unsaved changes would be lost: save them, throw them
-// away, or go back. The program's dialog layer (ui/parbeszed.h) asks only
+// away, or go back. The program's dialog layer (ui/alkalmazas/parbeszed.h) asks only
 // Yes/No questions, so the editor has this one of its own, behind an
 // interface as the layer's are, for the tests' scripted answers.
 #pragma once

@@ -8,7 +8,7 @@
 #include <numeric>
 #include <unordered_set>
 
-#include "ui/cp1250.h"
+#include "ui/alkalmazas/cp1250.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 #include "ui/szerkeszto/parancsok.h"

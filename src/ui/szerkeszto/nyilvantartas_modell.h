@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/cp1250.h"
+#include "ui/alkalmazas/cp1250.h"
 #include "ui/szerkeszto/nyilvantartas.h"
 
 class QUndoStack;

@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "data/fajl.h"
-#include "ui/eger_mutato.h"
+#include "ui/alkalmazas/eger_mutato.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/fajl_figyelo.h"

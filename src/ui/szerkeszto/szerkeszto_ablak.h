@@ -25,9 +25,9 @@
 #include <optional>
 
 #include "data/elem.h"
-#include "ui/beallitasok.h"
-#include "ui/hibakezeles.h"
-#include "ui/parbeszed.h"
+#include "ui/alkalmazas/beallitasok.h"
+#include "ui/alkalmazas/hibakezeles.h"
+#include "ui/alkalmazas/parbeszed.h"
 #include "ui/szerkeszto/fajl_allapot.h"
 #include "ui/szerkeszto/muveletek.h"
 #include "ui/szerkeszto/nyilvantartas.h"

@@ -17,9 +17,9 @@
 #include <QUndoStack>
 #include <filesystem>
 
-#include "ablak_kornyezet.h"
 #include "data/hiba.h"
-#include "forgatokonyv.h"
+#include "kornyezet/ablak_kornyezet.h"
+#include "kornyezet/forgatokonyv.h"
 #include "support/cp1250.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"

@@ -1,0 +1,137 @@
+// Arbitrary bytes as a CSV to the import, which reads untrusted files: in
+// each encoding and separator it is told, with and without a university's
+// name given apart.
+//
+// The import either writes a data file and finds no problem, or finds one and
+// writes nothing. Every problem it lists has a line (but the name given apart)
+// and a text that is UTF-8 without a control character. What it writes is a
+// register of the generator's order, every record valid, and written out by
+// the export's rows and read back it is the same file byte for byte.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "csere/export.h"
+#include "csere/import.h"
+#include "csere/kodolas.h"
+#include "csere/rekord_cel.h"
+#include "data/elem.h"
+#include "lapok_ellenorzese.h"
+
+namespace {
+
+// A target that keeps its bytes where the caller sees them.
+class TCel final : public csere::TRekordCel {
+ public:
+  TCel(std::string& Bajtok, bool& Kesz) : Ki(Bajtok), Befejezve(Kesz) {}
+  void Ir(const adat::TElem& Elem) override { Sajat.Ir(Elem); }
+  void Befejez() override {
+    Ki = Sajat.Bajtok;
+    Befejezve = true;
+  }
+
+ private:
+  csere::TMemoriaRekordCel Sajat;
+  std::string& Ki;
+  bool& Befejezve;
+};
+
+struct TFutas {
+  csere::TImportEredmeny Eredmeny;
+  std::string Bajtok;
+  bool Befejezve = false;
+};
+
+TFutas Importal(std::string_view Csv, const csere::TImportBeallitas& Beallitas) {
+  TFutas Futas;
+  csere::TMemoriaBemenet Bemenet(Csv);
+  Futas.Eredmeny = csere::Importal(
+      Bemenet, Beallitas, [&] { return std::make_unique<TCel>(Futas.Bajtok, Futas.Befejezve); });
+  return Futas;
+}
+
+bool Utf8Tiszta(std::string_view Szoveg) {
+  const char* p = Szoveg.data();
+  const char* const Vege = p + Szoveg.size();
+  while (p != Vege) {
+    const csere::TUtf8Jel Jel = csere::Utf8Jel(p, Vege);
+    if (Jel.Hossz == 0 || Jel.Jel < 0x20 || (Jel.Jel >= 0x7F && Jel.Jel < 0xA0)) return false;
+    p += Jel.Hossz;
+  }
+  return true;
+}
+
+// The records in the generator's order, each valid.
+void Nyilvantartas(const std::string& Bajtok) {
+  fuzz::Elvar(Bajtok.size() % adat::ElemMeret == 0 && !Bajtok.empty(), "egész rekordok");
+  adat::TSzint Elozo = adat::TSzint::Ures;
+  bool VoltKar = false;
+  for (std::size_t i = 0; i < Bajtok.size(); i += adat::ElemMeret) {
+    const adat::TElem Elem =
+        adat::ElemDekodol(reinterpret_cast<const unsigned char*>(Bajtok.data() + i));
+    fuzz::Elvar(adat::ElemErvenyes(Elem) && Elem.Szint != adat::TSzint::Ures, "érvényes rekord");
+    fuzz::Elvar((i == 0) == (Elem.Szint == adat::TSzint::Egyetem), "egy egyetem, elöl");
+    if (Elem.Szint == adat::TSzint::Kar) VoltKar = true;
+    fuzz::Elvar(Elem.Szint != adat::TSzint::Tanszek || VoltKar, "tanszék kar után");
+    fuzz::Elvar(Elem.Szint != adat::TSzint::Dolgozo || Elozo == adat::TSzint::Tanszek ||
+                    Elozo == adat::TSzint::Dolgozo,
+                "dolgozó a tanszéke után");
+    Elozo = Elem.Szint;
+  }
+}
+
+// The records as the export writes them, read back.
+void OdaVissza(const std::string& Bajtok) {
+  for (const char Elvalaszto : {',', ';'}) {
+    std::string Csv = "szint,nev,cim,tel,fizu\r\n";
+    if (Elvalaszto == ';') Csv = "szint;nev;cim;tel;fizu\r\n";
+    for (std::size_t i = 0; i < Bajtok.size(); i += adat::ElemMeret) {
+      csere::CsvSor(adat::ElemDekodol(reinterpret_cast<const unsigned char*>(Bajtok.data() + i)),
+                    Elvalaszto, Csv);
+      Csv += "\r\n";
+    }
+    csere::TImportBeallitas Beallitas;
+    Beallitas.Kodolas = csere::TBeKodolas::Cp1250;
+    const TFutas Vissza = Importal(Csv, Beallitas);
+    fuzz::Elvar(Vissza.Eredmeny.Rendben() && Vissza.Bajtok == Bajtok,
+                "az export visszaolvasva ugyanaz");
+  }
+}
+
+void Ellenoriz(std::string_view Csv, const csere::TImportBeallitas& Beallitas) {
+  const TFutas Futas = Importal(Csv, Beallitas);
+  const csere::TImportEredmeny& E = Futas.Eredmeny;
+  fuzz::Elvar(
+      E.Problemak.size() <= E.ProblemakSzama && E.Problemak.size() <= Beallitas.ProblemaKorlat,
+      "a listázott problémák száma");
+  fuzz::Elvar((E.ProblemakSzama == 0) == (E.Problemak.empty()), "probléma listázva, ha van");
+  fuzz::Elvar(E.Irva == Futas.Befejezve && E.Irva == E.Rendben(),
+              "ír, ha és csak ha nincs probléma");
+  for (const csere::TProblema& P : E.Problemak) {
+    fuzz::Elvar(P.Sor > 0 || !Beallitas.Egyetem.empty(), "a probléma sora");
+    fuzz::Elvar(Utf8Tiszta(csere::ProblemaSzoveg(P)), "a probléma szövege tiszta UTF-8");
+  }
+  if (!E.Irva) return;
+  fuzz::Elvar(E.Rekordok * adat::ElemMeret == Futas.Bajtok.size(), "a rekordok száma");
+  Nyilvantartas(Futas.Bajtok);
+  OdaVissza(Futas.Bajtok);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Meret) {
+  const std::string_view Csv(reinterpret_cast<const char*>(Adat), Meret);
+  csere::TImportBeallitas Beallitas;
+  Beallitas.ProblemaKorlat = 20;
+  Ellenoriz(Csv, Beallitas);
+  Beallitas.Kodolas = csere::TBeKodolas::Cp1250;
+  Beallitas.Elvalaszto = ';';
+  Ellenoriz(Csv, Beallitas);
+  Beallitas.Kodolas = csere::TBeKodolas::Utf8;
+  Beallitas.Elvalaszto = '\0';
+  Beallitas.Egyetem = "ZOVA";
+  Ellenoriz(Csv, Beallitas);
+  return 0;
+}

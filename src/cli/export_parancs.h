@@ -1,0 +1,15 @@
+// adatfeldolgozas-cli export: a data file's records as CSV or XLSX, to
+// standard output or, with --celfajl, into a file written safely (the old one
+// kept whole until the new one is). An XLSX is not written to a terminal;
+// nothing is written into the data file itself (refused by Futtat).
+#pragma once
+
+#include "cli/parancssor.h"
+
+namespace cli {
+
+// Fails with adat::THiba (the data file, the output file, the XLSX) or
+// std::runtime_error (its text UTF-8: the refusals, standard output).
+void Export(const TParancs& Parancs);
+
+}  // namespace cli

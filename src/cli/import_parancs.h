@@ -1,0 +1,17 @@
+// adatfeldolgozas-cli import: a CSV to a data file. The CSV is checked whole
+// first; every problem goes to stderr, one a line with its line, column,
+// value and rule ("be.csv, 12. sor, 3. oszlop (Név): „…”: …"), and then the
+// command fails (status 1) without touching the data file. Otherwise the data
+// file is written safely; with --ellenorzes nothing is written, and a line on
+// stdout says what was found.
+#pragma once
+
+#include "cli/parancssor.h"
+
+namespace cli {
+
+// Fails with adat::THiba (a file) or std::runtime_error (its text UTF-8: the
+// problems' count, a refusal).
+void Import(const TParancs& Parancs);
+
+}  // namespace cli

@@ -1,0 +1,234 @@
+#include "csere/csv_tagolo.h"
+
+#include <bit>
+
+namespace csere {
+namespace {
+
+constexpr std::uint64_t Egyesek = 0x0101010101010101u;
+constexpr std::uint64_t Magasak = 0x8080808080808080u;
+
+// The high bit of each byte of Szo that is c, and maybe of bytes after the
+// first such (the lowest one set is always exact).
+constexpr std::uint64_t Egyezes(std::uint64_t Szo, char c) {
+  const std::uint64_t x = Szo ^ (Egyesek * static_cast<unsigned char>(c));
+  return (x - Egyesek) & ~x & Magasak;
+}
+
+// The place of the first byte whose high bit Talalat has.
+std::size_t Elso(std::uint64_t Talalat) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return static_cast<std::size_t>(std::countr_zero(Talalat)) / 8;
+  } else {
+    return static_cast<std::size_t>(std::countl_zero(Talalat)) / 8;
+  }
+}
+
+}  // namespace
+
+TCsvTagolo::TCsvTagolo(char ElvalasztoJel, TCsvFogado& CsvFogado)
+    : Fogado(CsvFogado), Elvalaszto(ElvalasztoJel) {
+  for (const char c : {Elvalaszto, '"', '\r', '\n'}) {
+    Kulonleges[static_cast<unsigned char>(c)] = true;
+  }
+}
+
+void TCsvTagolo::Novel(std::size_t Kell) {
+  const std::size_t Uj =
+      std::min(RekordKorlat, std::max({Kell, 2 * PufferKapacitas, std::size_t{256}}));
+  auto UjPuffer = std::make_unique_for_overwrite<char[]>(Uj);
+  if (PufferMeret > 0) std::memcpy(UjPuffer.get(), Puffer.get(), PufferMeret);
+  Puffer = std::move(UjPuffer);
+  PufferKapacitas = Uj;
+}
+
+const char* TCsvTagolo::Idezetlenben(const char* p, const char* Vege) const {
+  for (; Vege - p >= 8; p += 8) {
+    std::uint64_t Szo;
+    std::memcpy(&Szo, p, 8);
+    const std::uint64_t Talalat =
+        Egyezes(Szo, Elvalaszto) | Egyezes(Szo, '"') | Egyezes(Szo, '\r') | Egyezes(Szo, '\n');
+    if (Talalat != 0) return p + Elso(Talalat);
+  }
+  while (p != Vege && !Kulonleges[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
+
+const char* TCsvTagolo::Idezettben(const char* p, const char* Vege) const {
+  for (; Vege - p >= 8; p += 8) {
+    std::uint64_t Szo;
+    std::memcpy(&Szo, p, 8);
+    const std::uint64_t Talalat = Egyezes(Szo, '"') | Egyezes(Szo, '\r') | Egyezes(Szo, '\n');
+    if (Talalat != 0) return p + Elso(Talalat);
+  }
+  while (p != Vege && *p != '"' && *p != '\r' && *p != '\n') ++p;
+  return p;
+}
+
+bool TCsvTagolo::EgyszeruSor(const char*& p, const char* Vege) {
+  const auto Keres = [](const char* Tol, const char* Ig, char c) {
+    return static_cast<const char*>(std::memchr(Tol, c, static_cast<std::size_t>(Ig - Tol)));
+  };
+  const char* const Lf = Keres(p, Vege, '\n');
+  if (Lf == nullptr) return false;
+  const char* SorVege = Lf;
+  if (SorVege != p && SorVege[-1] == '\r') --SorVege;
+  if (Keres(p, SorVege, '"') != nullptr || Keres(p, SorVege, '\r') != nullptr) return false;
+  // The fields as the state machine would keep them, without copying them.
+  Mezok.clear();
+  std::uint64_t Db = 0;
+  std::size_t Megtartott = 0;
+  for (const char* Eleje = p;; ++Db) {
+    const char* Vegen = Keres(Eleje, SorVege, Elvalaszto);
+    if (Vegen == nullptr) Vegen = SorVege;
+    const auto Hossz = static_cast<std::size_t>(Vegen - Eleje);
+    if (Mezok.size() < MezoSzamKorlat) {
+      const std::size_t Marad = std::min({Hossz, MezoKorlat, RekordKorlat - Megtartott});
+      Mezok.push_back({std::string_view(Eleje, Marad), Hossz, Sor});
+      Megtartott += Marad;
+    }
+    if (Vegen == SorVege) break;
+    Eleje = Vegen + 1;
+  }
+  Fogado.Rekord({Sor, Mezok, Db + 1});
+  ++Sor;
+  p = Lf + 1;
+  return true;
+}
+
+void TCsvTagolo::MezoKezdete() {
+  if (RekordUres) {
+    RekordUres = false;
+    RekordSor = Sor;
+  }
+  Mezo = {PufferMeret, 0, 0, Sor};
+}
+
+void TCsvTagolo::MezoVege() {
+  if (Helyek.size() < MezoSzamKorlat) Helyek.push_back(Mezo);
+  ++MezokSzama;
+}
+
+void TCsvTagolo::RekordVege() {
+  Mezok.clear();
+  for (const THely& Hely : Helyek) {
+    Mezok.push_back(
+        {std::string_view(Puffer.get() + Hely.Eleje, Hely.Meret), Hely.Hossz, Hely.Sor});
+  }
+  Fogado.Rekord({RekordSor, Mezok, MezokSzama});
+  PufferMeret = 0;
+  Helyek.clear();
+  MezokSzama = 0;
+  RekordUres = true;
+}
+
+void TCsvTagolo::Etet(std::string_view Darab) {
+  const char* p = Darab.data();
+  const char* const Vege = p + Darab.size();
+  while (p != Vege) {
+    switch (Allapot) {
+      case TAllapot::MezoEleje:
+        if (CrUtan) {
+          CrUtan = false;
+          if (*p == '\n') {  // the LF of a CR LF
+            ++p;
+            continue;
+          }
+        }
+        if (RekordUres && EgyszeruSor(p, Vege)) continue;
+        MezoKezdete();
+        if (*p == '"') {
+          ++p;
+          Allapot = TAllapot::Idezett;
+          IdezettCr = false;
+        } else {
+          Allapot = TAllapot::Idezetlen;
+        }
+        break;
+
+      case TAllapot::Idezetlen: {
+        const char* const q = Idezetlenben(p, Vege);
+        Hozzafuz(p, static_cast<std::size_t>(q - p));
+        p = q;
+        if (p == Vege) break;
+        const char c = *p++;
+        if (c == Elvalaszto) {
+          MezoVege();
+          Allapot = TAllapot::MezoEleje;
+        } else if (c == '\n' || c == '\r') {
+          MezoVege();
+          RekordVege();
+          ++Sor;
+          CrUtan = c == '\r';
+          Allapot = TAllapot::MezoEleje;
+        } else {  // a quote
+          Fogado.IdezesHiba(TIdezesHiba::IdezojelMezoben, Sor, MezokSzama + 1);
+          Hozzafuz(&c, 1);
+        }
+        break;
+      }
+
+      case TAllapot::Idezett: {
+        const char* const q = Idezettben(p, Vege);
+        if (q != p) {
+          Hozzafuz(p, static_cast<std::size_t>(q - p));
+          IdezettCr = false;
+        }
+        p = q;
+        if (p == Vege) break;
+        const char c = *p++;
+        if (c == '"') {
+          Allapot = TAllapot::IdezetUtan;
+        } else {
+          Hozzafuz(&c, 1);
+          if (c == '\r' || !IdezettCr) ++Sor;
+          IdezettCr = c == '\r';
+        }
+        break;
+      }
+
+      case TAllapot::IdezetUtan: {
+        const char c = *p;
+        if (c == '"') {  // a doubled quote
+          Hozzafuz(p++, 1);
+          Allapot = TAllapot::Idezett;
+          IdezettCr = false;
+        } else if (c == Elvalaszto || c == '\n' || c == '\r') {
+          Allapot = TAllapot::Idezetlen;  // which ends the field there
+        } else {
+          Fogado.IdezesHiba(TIdezesHiba::SzovegIdezetUtan, Sor, MezokSzama + 1);
+          Allapot = TAllapot::Idezetlen;
+        }
+        break;
+      }
+    }
+  }
+}
+
+void TCsvTagolo::Vege() {
+  switch (Allapot) {
+    case TAllapot::MezoEleje:
+      if (!RekordUres) {  // the empty field after a last separator
+        MezoKezdete();
+        MezoVege();
+        RekordVege();
+      }
+      break;
+    case TAllapot::Idezetlen:
+    case TAllapot::IdezetUtan:
+      MezoVege();
+      RekordVege();
+      break;
+    case TAllapot::Idezett:
+      Fogado.IdezesHiba(TIdezesHiba::LezaratlanIdezet, Mezo.Sor, MezokSzama + 1);
+      PufferMeret = 0;
+      Helyek.clear();
+      MezokSzama = 0;
+      RekordUres = true;
+      break;
+  }
+  Allapot = TAllapot::MezoEleje;
+  CrUtan = false;
+}
+
+}  // namespace csere

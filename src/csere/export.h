@@ -1,0 +1,53 @@
+// A staff register out, for a spreadsheet: one row a record in file order,
+// a header row "szint,nev,cim,tel,fizu", the level as a word (egyetem, kar,
+// tanszek, dolgozo; ures for a record of the empty level, which no register
+// holds and no import takes).
+//
+// CSV is RFC 4180: UTF-8 with a byte-order mark (Excel then reads accents
+// right) or Windows-1250, fields apart by ",", ";" or tab, rows ended by
+// CR LF; text cells a spreadsheet would run as formulas get the mark of
+// listing/csv_mezo.h, which the import takes off again. XLSX (libxlsxwriter)
+// has typed cells (the salary a number), the header row frozen and column
+// widths set; a control character of a text shows as U+FFFD there.
+//
+// Both stream: memory stays flat whatever the size of the file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "csere/bajt_cel.h"
+#include "csere/folyamat.h"
+#include "data/elem.h"
+
+namespace csere {
+
+enum class TExportFormatum { Csv, Xlsx };
+enum class TCsvKodolas { Utf8, Cp1250 };  // UTF-8 with a byte-order mark
+
+struct TExportBeallitas {
+  TExportFormatum Formatum = TExportFormatum::Csv;
+  TCsvKodolas Kodolas = TCsvKodolas::Utf8;  // CSV only: XLSX is UTF-8 by its nature
+  char Elvalaszto = ',';                    // CSV only: ',', ';' or '\t'
+};
+
+// The most records a worksheet holds below its header row.
+inline constexpr std::uint64_t XlsxMaxRekord = 1048575;
+
+// One record as a CSV row (Windows-1250, without its line end), appended to Sor.
+void CsvSor(const adat::TElem& Elem, char Elvalaszto, std::string& Sor);
+
+// Writes the data file at Adatfajl to Cel; returns the records written. Fails
+// with adat::TFajlHiba (the data file), adat::THiba (XLSX: more records than
+// a worksheet holds, or libxlsxwriter's failure), std::runtime_error (the C
+// library cannot convert Windows-1250), or what Cel throws. Folyamat hears of
+// the records written and may cancel (TMegszakitva).
+std::uint64_t Exportal(const std::string& Adatfajl, const TExportBeallitas& Beallitas,
+                       TBajtCel& Cel, const TFolyamat& Folyamat = {});
+
+// The same into the file at Celfajl, replaced through the safe writer only
+// when complete: a failure or a cancel leaves it exactly as it was.
+std::uint64_t ExportFajlba(const std::string& Adatfajl, const std::string& Celfajl,
+                           const TExportBeallitas& Beallitas, const TFolyamat& Folyamat = {});
+
+}  // namespace csere

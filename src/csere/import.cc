@@ -1,0 +1,285 @@
+#include "csere/import.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "csere/csv_tagolo.h"
+#include "csere/dolgozoi_tabla.h"
+#include "csere/import_kornyezet.h"
+#include "csere/oszlopok.h"
+#include "csere/rekordos_alak.h"
+
+namespace csere {
+namespace {
+
+// The separator of the header line (the first line that is not blank): the
+// one of ";", "," and tab that stands there most often outside quotes, ";"
+// before "," before tab when as often; "," when none does.
+char ElvalasztoFelismerese(std::string_view Eleje) {
+  std::size_t i = Eleje.find_first_not_of("\r\n");
+  if (i == std::string_view::npos) return ',';
+  std::array<std::size_t, 3> Db{};  // ; , tab
+  bool Idezett = false;
+  for (; i < Eleje.size(); ++i) {
+    const char c = Eleje[i];
+    if (c == '"') {
+      Idezett = !Idezett;
+    } else if (!Idezett && (c == '\r' || c == '\n')) {
+      break;
+    } else if (!Idezett) {
+      if (c == ';') ++Db[0];
+      if (c == ',') ++Db[1];
+      if (c == '\t') ++Db[2];
+    }
+  }
+  const std::size_t Legtobb = *std::max_element(Db.begin(), Db.end());
+  if (Legtobb == 0) return ',';
+  return Db[0] == Legtobb ? ';' : Db[1] == Legtobb ? ',' : '\t';
+}
+
+// The receiver of the CSV's records: the header first, then the rows, each
+// to the form the header names.
+class TImportalo final : public TCsvFogado {
+ public:
+  TImportalo(TImportKornyezet& Kornyezet, const TCelKeszito& CelKeszito,
+             std::optional<std::string> Egyetem)
+      : K(Kornyezet), Keszito(CelKeszito), AdottEgyetem(std::move(Egyetem)) {}
+
+  void Rekord(const TCsvRekord& Rekord) override {
+    if (TImportKornyezet::Ures(Rekord)) return;
+    if (!VoltFejlec) {
+      VoltFejlec = true;
+      Fejlec(Rekord);
+    } else if (Rekordos) {
+      Rekordos->Sor(Rekord);
+    } else if (Tabla) {
+      Tabla->Sor(Rekord);
+    }
+  }
+
+  void IdezesHiba(TIdezesHiba Hiba, std::uint64_t Sor, std::uint64_t Oszlop) override {
+    switch (Hiba) {
+      case TIdezesHiba::IdezojelMezoben:
+        // idézőjel, nélküli, mezőben, mezőt, idézőjelek, közé, idézőjeleit, megkettőzve
+        K.Problema(Sor, Oszlop, {},
+                   K.U("id\xE9z\xF5jel id\xE9z\xF5jel n\xE9lk\xFCli mez\xF5"
+                       "ben: az ilyen mez\xF5t "
+                       "id\xE9z\xF5jelek k\xF6z\xE9 kell tenni, id\xE9z\xF5jeleit megkett\xF5zve"));
+        break;
+      case TIdezesHiba::SzovegIdezetUtan:
+        // záró, idézőjel, után, elválasztó, sorvég, állhat
+        K.Problema(Sor, Oszlop, {},
+                   K.U("a z\xE1r\xF3 id\xE9z\xF5jel ut\xE1n csak elv\xE1laszt\xF3 vagy sorv\xE9g "
+                       "\xE1llhat"));
+        break;
+      case TIdezesHiba::LezaratlanIdezet:
+        // mező, idézőjele, végéig
+        K.Problema(Sor, Oszlop, {},
+                   K.U("a mez\xF5 id\xE9z\xF5jele nincs lez\xE1rva a f\xE1jl v\xE9g\xE9ig"));
+        break;
+    }
+  }
+
+  // After the last record; true when the data file was written.
+  bool Vege() {
+    if (!VoltFejlec) {
+      K.Problema(1, 0, {},
+                 K.U("\xFCres f\xE1jl: nincs benne fejl\xE9"
+                     "c"));  // üres fájl, fejléc
+      return false;
+    }
+    if (Rekordos) return Rekordos->Vege();
+    if (Tabla) return Tabla->Vege();
+    return false;
+  }
+
+  TAlak Alak = TAlak::Ismeretlen;
+  std::uint64_t Rekordok() const {
+    return Rekordos ? Rekordos->Rekordok() : Tabla ? Tabla->Rekordok() : 0;
+  }
+
+ private:
+  void Fejlec(const TCsvRekord& Rekord) {
+    K.FejlecSor = Rekord.Sor;
+    std::string Cp1250;
+    for (std::size_t i = 0; i < Rekord.Mezok.size(); ++i) {
+      const TCsvMezo& Mezo = Rekord.Mezok[i];
+      K.Feliratok.push_back(K.Dekodolo.Idezet(Mezo.Szoveg, 40));
+      Cp1250.clear();
+      TRosszJelek Rossz;
+      K.Dekodolo.Cp1250(Mezo.Szoveg, Cp1250, Rossz);
+      const auto Oszlop = FeliratOszlopa(Cp1250);
+      if (!Oszlop) continue;
+      auto& Hely = K.Helyek[static_cast<std::size_t>(*Oszlop)];
+      if (Hely) {
+        // oszlop, másodszor, már
+        K.Problema(Mezo.Sor, i + 1, Mezo.Szoveg,
+                   K.U("a(z) " + std::string(OszlopSzo(*Oszlop)) + " oszlop m\xE1sodszor: a(z) " +
+                       std::to_string(*Hely + 1) + ". oszlop m\xE1r az"));
+      } else {
+        Hely = i;
+      }
+    }
+    // Fields beyond those the reader keeps are named by nothing.
+    K.Feliratok.resize(static_cast<std::size_t>(Rekord.MezokSzama));
+
+    const auto Van = [&](TOszlop Oszlop) { return K.Hely(Oszlop).has_value(); };
+    std::vector<TOszlop> Kellenek;
+    if (Van(TOszlop::Szint)) {
+      Alak = TAlak::Rekordok;
+      Kellenek = {TOszlop::Nev, TOszlop::Cim, TOszlop::Tel, TOszlop::Fizu};
+    } else if (Van(TOszlop::Kar) || Van(TOszlop::Tanszek)) {
+      Alak = TAlak::DolgozoiTabla;
+      Kellenek = {TOszlop::Kar, TOszlop::Tanszek, TOszlop::Nev,
+                  TOszlop::Cim, TOszlop::Tel,     TOszlop::Fizu};
+    } else {
+      // fejlécből, derül, milyen, fájl, alakhoz, dolgozói, táblázathoz
+      K.Problema(Rekord.Sor, 0, {},
+                 K.U("a fejl\xE9"
+                     "cb\xF5l nem der\xFCl ki, milyen a f\xE1jl: a rekordos alakhoz "
+                     "szint, a dolgoz\xF3i t\xE1"
+                     "bl\xE1zathoz kar \xE9s tanszek oszlop kell"));
+      return;
+    }
+    for (const TOszlop Oszlop : Kellenek) {
+      if (Van(Oszlop)) continue;
+      // hiányzik, fejléce
+      K.Problema(Rekord.Sor, 0, {},
+                 K.U("hi\xE1nyzik a(z) " + std::string(OszlopSzo(Oszlop)) +
+                     " oszlop (fejl\xE9"
+                     "ce lehet: " +
+                     ElfogadottFeliratok(Oszlop) + ")"));
+    }
+    if (K.VanProblema()) return;  // the rows cannot be read without their columns
+    if (Alak == TAlak::Rekordok) {
+      Rekordos.emplace(K, Keszito);
+    } else {
+      Tabla.emplace(K, Keszito, AdottEgyetem);
+    }
+  }
+
+  TImportKornyezet& K;
+  const TCelKeszito& Keszito;
+  std::optional<std::string> AdottEgyetem;
+  bool VoltFejlec = false;
+  std::optional<TRekordosAlak> Rekordos;
+  std::optional<TDolgozoiTabla> Tabla;
+};
+
+// The university's name given apart, in Windows-1250; its problems have no line.
+std::optional<std::string> AdottEgyetem(const std::string& Utf8, TImportKornyezet& K) {
+  if (Utf8.empty()) return std::nullopt;
+  const TMezoDekodolo Dekodolo(true);
+  std::string Cp1250;
+  TRosszJelek Rossz;
+  const std::size_t Kapacitas = adat::TElem{}.Nev.kKapacitas;
+  if (!Dekodolo.Cp1250(Utf8, Cp1250, Rossz)) {
+    std::string Jelek;
+    for (const char32_t Jel : Rossz.Jelek) Jelek += (Jelek.empty() ? "" : ", ") + JelNeve(Jel);
+    if (Jelek.empty()) Jelek = "\xC3\xA9rv\xC3\xA9nytelen UTF-8";  // érvénytelen
+    TProblema P;
+    P.Ertek = Dekodolo.Idezet(Utf8);
+    P.Szabaly = "a(z) " + Jelek +
+                " karakter nem f\xC3\xA9r el a Windows-1250 k\xC3\xB3"
+                "dlapon";
+    K.Problemak.Felvesz(std::move(P));
+  } else if (Cp1250.size() > Kapacitas) {
+    TProblema P;
+    P.Ertek = Dekodolo.Idezet(Utf8);
+    P.Szabaly = Dekodolo.Utf8Szoveg("az egyetem neve " + std::to_string(Cp1250.size()) +
+                                    " karakter, legfeljebb " + std::to_string(Kapacitas) +
+                                    " f\xE9r el");  // fér
+    K.Problemak.Felvesz(std::move(P));
+  }
+  return Cp1250;
+}
+
+}  // namespace
+
+TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
+                         const TCelKeszito& Cel, const TFolyamat& Folyamat) {
+  TImportEredmeny Eredmeny;
+  TProblemak Problemak(Beallitas.ProblemaKorlat);
+  const std::uint64_t Osszes = Bemenet.Meret();
+
+  const std::size_t Darab = DarabMeret(Bemenet);
+  const auto Puffer = std::make_unique_for_overwrite<char[]>(Darab);
+  Bemenet.Elejere();
+  std::size_t Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
+  // The marks a file begins with: read once, before a check for UTF-8 reads
+  // the input again.
+  const std::string_view Elso(Puffer.get(), Olvasott);
+  const bool Bom = Elso.starts_with(Utf8Bom);
+  const bool Utf16 = Elso.starts_with("\xFF\xFE") || Elso.starts_with("\xFE\xFF");
+
+  switch (Beallitas.Kodolas) {
+    case TBeKodolas::Auto:
+      if (!Bom && Olvasott > 0) {
+        Eredmeny.Utf8 = Utf8Ervenyes(Bemenet);
+        Bemenet.Elejere();
+        Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
+      }
+      break;
+    case TBeKodolas::Utf8:
+      break;
+    case TBeKodolas::Cp1250:
+      Eredmeny.Utf8 = false;
+      break;
+  }
+  const TMezoDekodolo Dekodolo(Eredmeny.Utf8);
+  TImportKornyezet Kornyezet(Dekodolo, Problemak);
+
+  if (Utf16) {
+    // kódolású, fájl, mentse
+    Kornyezet.Problema(1, 0, {},
+                       Kornyezet.U("UTF-16 k\xF3"
+                                   "dol\xE1s\xFA f\xE1jl: mentse CSV-k\xE9nt UTF-8 "
+                                   "vagy Windows-1250 k\xF3"
+                                   "dol\xE1ssal"));
+    Eredmeny.ProblemakSzama = Problemak.Szam();
+    Eredmeny.Problemak = Problemak.Atad();
+    return Eredmeny;
+  }
+
+  std::optional<std::string> Egyetem = AdottEgyetem(Beallitas.Egyetem, Kornyezet);
+  std::size_t Kihagy = Eredmeny.Utf8 && Bom ? Utf8Bom.size() : 0;
+  Eredmeny.Elvalaszto =
+      Beallitas.Elvalaszto != '\0'
+          ? Beallitas.Elvalaszto
+          : ElvalasztoFelismerese(
+                std::string_view(Puffer.get(), Olvasott).substr(std::min(Kihagy, Olvasott)));
+
+  TImportalo Importalo(Kornyezet, Cel, std::move(Egyetem));
+  TCsvTagolo Tagolo(Eredmeny.Elvalaszto, Importalo);
+  std::uint64_t Kesz = 0;
+  while (Olvasott > 0) {
+    const std::size_t Eleje = std::min(Kihagy, Olvasott);
+    Tagolo.Etet(std::string_view(Puffer.get() + Eleje, Olvasott - Eleje));
+    Kihagy = 0;
+    Kesz += Olvasott;
+    Jelent(Folyamat, Kesz, Osszes);
+    Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
+  }
+  Tagolo.Vege();
+  Eredmeny.Irva = Importalo.Vege();
+  Eredmeny.Alak = Importalo.Alak;
+  Eredmeny.Rekordok = Importalo.Rekordok();
+  Eredmeny.ProblemakSzama = Problemak.Szam();
+  Eredmeny.Problemak = Problemak.Atad();
+  return Eredmeny;
+}
+
+TImportEredmeny ImportFajlbol(const std::string& CsvUt, const std::string& Celfajl,
+                              const TImportBeallitas& Beallitas, const TFolyamat& Folyamat) {
+  TFajlBemenet Bemenet(CsvUt);
+  TCelKeszito Keszito;
+  if (!Celfajl.empty()) {
+    Keszito = [&Celfajl] { return std::make_unique<TFajlRekordCel>(Celfajl); };
+  }
+  return Importal(Bemenet, Beallitas, Keszito, Folyamat);
+}
+
+}  // namespace csere

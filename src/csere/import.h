@@ -1,0 +1,80 @@
+// A staff register in from a CSV, as a spreadsheet saves one: checked whole,
+// every problem told with its line, column, value and rule, and written to a
+// data file (through the safe writer) only when there is none.
+//
+// Two forms, told apart by the header:
+//   the record form (what the export writes): a column "szint" and the
+//     columns "nev", "cim", "tel", "fizu"; one row a record, in file order,
+//     the level as a word (egyetem, kar, tanszek, dolgozo), the hierarchy the
+//     generator writes (the university first, a department after a faculty,
+//     employees after their department). Read back exactly: an export
+//     imported gives the data file byte for byte.
+//   the employee table (what an HR export looks like): columns "kar",
+//     "tanszek", "nev", "cim", "tel", "fizu", optionally "egyetem"; one row an
+//     employee. Faculties and departments are made in the order they first
+//     appear, each employee goes under its department in row order.
+// Columns stand in any order, extra columns are ignored, captions match
+// whatever their case and accents (csere/oszlopok.h). A row of empty cells
+// only is skipped. Text cells lose the formula mark the export gives them
+// (listing/csv_mezo.h); a text longer than its field is a problem, never cut.
+//
+// Memory: the record form streams (a few MB whatever the size); the employee
+// table holds its employees' records until every row is checked.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "csere/bemenet.h"
+#include "csere/folyamat.h"
+#include "csere/kodolas.h"
+#include "csere/problema.h"
+#include "csere/rekord_cel.h"
+
+namespace csere {
+
+enum class TAlak { Ismeretlen, Rekordok, DolgozoiTabla };
+
+struct TImportBeallitas {
+  TBeKodolas Kodolas = TBeKodolas::Auto;  // Auto: a byte-order mark or valid UTF-8 means UTF-8
+  char Elvalaszto = '\0';                 // ',', ';' or '\t'; '\0': the header line's
+  std::string Egyetem;                    // the university's name (UTF-8) for an employee
+                                          // table without an egyetem column; empty: none
+  std::size_t ProblemaKorlat = 100;       // problems listed; all are counted
+};
+
+struct TImportEredmeny {
+  TAlak Alak = TAlak::Ismeretlen;
+  bool Utf8 = true;                  // the encoding it was read in (else Windows-1250)
+  char Elvalaszto = ',';             // the separator it was read with
+  std::uint64_t Rekordok = 0;        // the records of the data file (written, or that would be)
+  std::vector<TProblema> Problemak;  // the first ProblemaKorlat, in the order found
+  std::uint64_t ProblemakSzama = 0;  // all of them
+  bool Irva = false;                 // the data file was written
+
+  bool Rendben() const { return ProblemakSzama == 0; }
+};
+
+// Makes the target when the records are ready to be written; none for a check.
+using TCelKeszito = std::function<std::unique_ptr<TRekordCel>()>;
+
+// Reads Bemenet whole. With Cel, and no problem found, the records go to the
+// target it makes, which is completed (Befejez) at the end; on any problem
+// the target is given up, so a data file is written whole or not at all.
+// Folyamat hears of the bytes read and may cancel (TMegszakitva). A failure
+// to read throws (adat::TFajlHiba); std::runtime_error when the C library
+// cannot convert Windows-1250.
+TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
+                         const TCelKeszito& Cel = {}, const TFolyamat& Folyamat = {});
+
+// The CSV file at CsvUt to the data file at Celfajl (empty: a check only,
+// nothing written), replaced through the safe writer: a problem, a failure or
+// a cancel leaves it exactly as it was.
+TImportEredmeny ImportFajlbol(const std::string& CsvUt, const std::string& Celfajl,
+                              const TImportBeallitas& Beallitas, const TFolyamat& Folyamat = {});
+
+}  // namespace csere

@@ -1,0 +1,163 @@
+#include "csere/import_kornyezet.h"
+
+#include <charconv>
+
+#include "csere/fizetes.h"
+#include "listing/csv_mezo.h"
+
+namespace csere {
+namespace {
+
+std::string_view MezoNeve(TSzovegMezo Mezo) {
+  switch (Mezo) {
+    case TSzovegMezo::Nev:
+      return "a n\xE9v";  // a név
+    case TSzovegMezo::Cim:
+      return "a c\xEDm";  // a cím
+    case TSzovegMezo::Tel:
+      return "a telefonsz\xE1m";  // a telefonszám
+    case TSzovegMezo::KarNeve:
+      return "a kar neve";
+    case TSzovegMezo::TanszekNeve:
+      return "a tansz\xE9k neve";  // a tanszék neve
+    case TSzovegMezo::EgyetemNeve:
+      return "az egyetem neve";
+  }
+  return {};
+}
+
+// "0xE9, 0xF5"
+std::string Bajtlista(const std::vector<unsigned char>& Bajtok) {
+  static constexpr char Jegy[] = "0123456789ABCDEF";
+  std::string Szoveg;
+  for (const unsigned char b : Bajtok) {
+    if (!Szoveg.empty()) Szoveg += ", ";
+    Szoveg += "0x";
+    Szoveg += Jegy[b >> 4];
+    Szoveg += Jegy[b & 0xF];
+  }
+  return Szoveg;
+}
+
+}  // namespace
+
+TImportKornyezet::TImportKornyezet(const TMezoDekodolo& MezoDekodolo, TProblemak& Lista)
+    : Dekodolo(MezoDekodolo), Problemak(Lista) {}
+
+void TImportKornyezet::Problema(std::uint64_t Sor, std::uint64_t Oszlop, std::string_view Nyers,
+                                const std::string& Szabaly) {
+  if (!Problemak.Listazza()) {
+    Problemak.Szamol();
+    return;
+  }
+  TProblema Uj;
+  Uj.Sor = Sor;
+  Uj.Oszlop = Oszlop;
+  if (Oszlop > 0 && Oszlop <= Feliratok.size()) Uj.OszlopNev = Feliratok[Oszlop - 1];
+  Uj.Ertek = Dekodolo.Idezet(Nyers);
+  Uj.Szabaly = Szabaly;
+  Problemak.Felvesz(std::move(Uj));
+}
+
+bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzovegMezo Mezo,
+                              std::size_t Kapacitas, std::string& Cel) {
+  const TCsvMezo& Cella = Rekord.Mezok[Oszlop];
+  const std::string_view Nev = MezoNeve(Mezo);
+  Cel.clear();
+  if (Cella.Hossz > Cella.Szoveg.size()) {  // cut by the reader: far too long
+    Problema(
+        Cella.Sor, Oszlop + 1, Cella.Szoveg,
+        U(std::string(Nev) + " " + std::to_string(Cella.Hossz) + " b\xE1jt, legfeljebb " +  // bájt
+          std::to_string(Kapacitas) + " karakter f\xE9r el"));                              // fér
+    return false;
+  }
+  const std::string_view Szoveg = lista::KepletJelNelkul(Cella.Szoveg);
+  TRosszJelek Rossz;
+  if (!Dekodolo.Cp1250(Szoveg, Cel, Rossz)) {
+    if (!Rossz.Jelek.empty()) {
+      std::string Jelek;
+      for (const char32_t Jel : Rossz.Jelek) Jelek += (Jelek.empty() ? "" : ", ") + JelNeve(Jel);
+      Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
+               "a(z) " + Jelek +
+                   " karakter nem f\xC3\xA9r el a Windows-1250 k\xC3\xB3"
+                   "dlapon");
+    }
+    if (!Rossz.NemUtf8.empty()) {
+      Problema(
+          Cella.Sor, Oszlop + 1, Cella.Szoveg,
+          U("\xE9rv\xE9nytelen UTF-8 b\xE1jt: ") + Bajtlista(Rossz.NemUtf8));  // érvénytelen, bájt
+    }
+    if (!Rossz.Definialatlan.empty()) {
+      Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
+               U("a Windows-1250 k\xF3"
+                 "dlapon karaktert nem jel\xF6l\xF5 b\xE1jt: ") +  // kódlapon, jelölő bájt
+                   Bajtlista(Rossz.Definialatlan));
+    }
+    return false;
+  }
+  if (Cel.size() > Kapacitas) {
+    Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
+             U(std::string(Nev) + " " + std::to_string(Cel.size()) + " karakter, legfeljebb " +
+               std::to_string(Kapacitas) + " f\xE9r el"));  // fér
+    return false;
+  }
+  return true;
+}
+
+bool TImportKornyezet::Fizetes(const TCsvRekord& Rekord, std::size_t Oszlop, bool UresNulla,
+                               std::int32_t& Cel) {
+  const TCsvMezo& Cella = Rekord.Mezok[Oszlop];
+  const std::string_view Szoveg = Cella.Szoveg;
+  // Plain digits, as the export writes them, without decoding.
+  if (!Szoveg.empty() && Cella.Hossz == Szoveg.size()) {
+    const auto [Vege, Hiba] = std::from_chars(Szoveg.data(), Szoveg.data() + Szoveg.size(), Cel);
+    if (Hiba == std::errc() && Vege == Szoveg.data() + Szoveg.size()) return true;
+  }
+  TFizetes Fizetes;
+  if (Cella.Hossz > Szoveg.size()) {
+    Fizetes.Hiba = TFizetesHiba::NemEgesz;
+  } else {
+    Fizetes = FizetesErtelmez(Dekodolo.Jelek(Szoveg));
+  }
+  switch (Fizetes.Hiba) {
+    case TFizetesHiba::Nincs:
+      Cel = Fizetes.Ertek;
+      return true;
+    case TFizetesHiba::Ures:
+      if (UresNulla) {
+        Cel = 0;
+        return true;
+      }
+      Problema(Cella.Sor, Oszlop + 1, Szoveg, U("hi\xE1nyzik a fizet\xE9s"));  // hiányzik a fizetés
+      return false;
+    case TFizetesHiba::NemEgesz:
+      Problema(Cella.Sor, Oszlop + 1, Szoveg,
+               U("a fizet\xE9s nem eg\xE9sz sz\xE1m (p\xE9ld\xE1ul 350000 vagy 350 000)"));
+      return false;
+    case TFizetesHiba::Tulcsordul:
+      Problema(Cella.Sor, Oszlop + 1, Szoveg,
+               U("a fizet\xE9s nem f\xE9r el 32 biten (-2147483648 \xE9s 2147483647 k\xF6z\xF6tt "
+                 "lehet)"));
+      return false;
+  }
+  return false;
+}
+
+bool TImportKornyezet::Ures(const TCsvRekord& Rekord) {
+  for (const TCsvMezo& Mezo : Rekord.Mezok) {
+    if (Mezo.Hossz > 0) return false;
+  }
+  return Rekord.MezokSzama <= Rekord.Mezok.size();
+}
+
+bool TImportKornyezet::MezoszamRendben(const TCsvRekord& Rekord) {
+  if (Rekord.MezokSzama == Feliratok.size()) return true;
+  Problema(Rekord.Sor, 0, {},
+           U("a sorban " + std::to_string(Rekord.MezokSzama) +
+             " mez\xF5 van, a fejl\xE9"
+             "cben " +
+             std::to_string(Feliratok.size())));  // mező, fejlécben
+  return false;
+}
+
+}  // namespace csere

@@ -1,0 +1,267 @@
+#include "csere/kodolas.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
+
+#include "listing/cp1250_jelek.h"
+
+namespace csere {
+namespace {
+
+void Utf8Ir(char32_t Jel, std::string& Cel) {
+  const auto c = static_cast<std::uint32_t>(Jel);
+  if (c < 0x80) {
+    Cel += static_cast<char>(c);
+  } else if (c < 0x800) {
+    Cel += static_cast<char>(0xC0 | (c >> 6));
+    Cel += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    Cel += static_cast<char>(0xE0 | (c >> 12));
+    Cel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    Cel += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    Cel += static_cast<char>(0xF0 | (c >> 18));
+    Cel += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    Cel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    Cel += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Ertek in Jegyek hexadecimal digits: capitals for a character's number
+// (U+00F5), small letters in an escape (\x1b), as the command line writes them.
+std::string Hex(std::uint32_t Ertek, int Jegyek, bool Kisbetu = false) {
+  const char* const Jegy = Kisbetu ? "0123456789abcdef" : "0123456789ABCDEF";
+  std::string Szoveg(static_cast<std::size_t>(Jegyek), '0');
+  for (int i = Jegyek - 1; i >= 0; --i, Ertek >>= 4) {
+    Szoveg[static_cast<std::size_t>(i)] = Jegy[Ertek & 0xF];
+  }
+  return Szoveg;
+}
+
+// Characters that would act on a terminal or hide in a message: controls,
+// line and paragraph separators, invisible formatting and bidirectional marks.
+bool Lathatatlan(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
+         (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
+template <typename T>
+void Felvesz(std::vector<T>& Lista, T Elem) {
+  if (Lista.size() < 3 && std::find(Lista.begin(), Lista.end(), Elem) == Lista.end()) {
+    Lista.push_back(Elem);
+  }
+}
+
+}  // namespace
+
+TUtf8Jel Utf8Jel(const char* p, const char* Vege) {
+  const auto b0 = static_cast<unsigned char>(*p);
+  if (b0 < 0x80) return {b0, 1};
+  std::size_t Hossz = 0;
+  char32_t Jel = 0;
+  char32_t Legkisebb = 0;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    Hossz = 2, Jel = b0 & 0x1F, Legkisebb = 0x80;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    Hossz = 3, Jel = b0 & 0x0F, Legkisebb = 0x800;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    Hossz = 4, Jel = b0 & 0x07, Legkisebb = 0x10000;
+  } else {
+    return {U'\uFFFD', 0};
+  }
+  if (static_cast<std::size_t>(Vege - p) < Hossz) return {U'\uFFFD', 0};
+  for (std::size_t i = 1; i < Hossz; ++i) {
+    const auto b = static_cast<unsigned char>(p[i]);
+    if ((b & 0xC0) != 0x80) return {U'\uFFFD', 0};
+    Jel = (Jel << 6) | (b & 0x3F);
+  }
+  if (Jel < Legkisebb || Jel > 0x10FFFF || (Jel >= 0xD800 && Jel <= 0xDFFF)) return {U'\uFFFD', 0};
+  return {Jel, Hossz};
+}
+
+bool Utf8Ervenyes(TBemenet& Bemenet) {
+  const std::size_t Darab = DarabMeret(Bemenet);
+  const auto Puffer = std::make_unique_for_overwrite<char[]>(Darab + 4);
+  std::size_t Maradek = 0;  // the bytes of a sequence cut by the last read
+  Bemenet.Elejere();
+  for (;;) {
+    const std::size_t Olvasott = Bemenet.Olvas(Puffer.get() + Maradek, Darab);
+    const bool Vege = Olvasott == 0;
+    const char* p = Puffer.get();
+    const char* const Hatar = p + Maradek + Olvasott;
+    while (p != Hatar) {
+      std::uint64_t Nyolc;
+      if (Hatar - p >= 8 && (std::memcpy(&Nyolc, p, 8), (Nyolc & 0x8080808080808080u) == 0)) {
+        p += 8;
+        continue;
+      }
+      if (!Vege && Hatar - p < 4 && static_cast<unsigned char>(*p) >= 0x80) break;  // read on
+      const TUtf8Jel Jel = Utf8Jel(p, Hatar);
+      if (Jel.Hossz == 0) return false;
+      p += Jel.Hossz;
+    }
+    if (Vege) return true;
+    Maradek = static_cast<std::size_t>(Hatar - p);
+    std::memmove(Puffer.get(), p, Maradek);
+  }
+}
+
+std::string JelNeve(char32_t Jel) {
+  const std::string Szam = "U+" + Hex(Jel, Jel > 0xFFFF ? 6 : 4);
+  if (Lathatatlan(Jel)) return Szam;
+  std::string Nev = "\xE2\x80\x9E";  // „
+  Utf8Ir(Jel, Nev);
+  return Nev + "\xE2\x80\x9D (" + Szam + ")";  // ”
+}
+
+TMezoDekodolo::TMezoDekodolo(bool Utf8) : Utf8Mod(Utf8) {
+  // Asked of iconv once a process; a failure is not kept, the next one asks again.
+  static const lista::TCp1250Jelek Jelek = [] {
+    const std::optional<lista::TCp1250Jelek> Tabla = lista::Cp1250Jelek();
+    if (!Tabla) {
+      if (errno == ENOMEM) throw std::bad_alloc();
+      throw std::runtime_error("a Windows-1250 kódolás nem érhető el (iconv)");
+    }
+    return *Tabla;
+  }();
+  Jelek1250 = Jelek;
+  char32_t Legnagyobb = 0;
+  for (const char32_t Jel : Jelek1250) {
+    if (Jel != U'\uFFFD') Legnagyobb = std::max(Legnagyobb, Jel);
+  }
+  Bajtok.assign(static_cast<std::size_t>(Legnagyobb) + 1, -1);
+  for (std::size_t b = 0; b < Jelek1250.size(); ++b) {
+    if (Jelek1250[b] != U'\uFFFD') Bajtok[Jelek1250[b]] = static_cast<std::int16_t>(b);
+  }
+}
+
+bool TMezoDekodolo::Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek& Rossz) const {
+  // Windows-1250 is never longer than its source: written in place, cut to size.
+  const std::size_t Eleje = Cel.size();
+  Cel.resize(Eleje + Mezo.size());
+  char* Ki = Cel.data() + Eleje;
+  bool Rendben = true;
+  const auto* p = reinterpret_cast<const unsigned char*>(Mezo.data());
+  const auto* const Vege = p + Mezo.size();
+  while (p != Vege) {
+    const unsigned char b = *p;
+    if (b < 0x80) {  // the same in both
+      *Ki++ = static_cast<char>(b);
+      ++p;
+      continue;
+    }
+    if (!Utf8Mod) {
+      ++p;
+      if (Jelek1250[b] == U'\uFFFD') {
+        Felvesz(Rossz.Definialatlan, b);
+        Rendben = false;
+      } else {
+        *Ki++ = static_cast<char>(b);
+      }
+      continue;
+    }
+    TUtf8Jel Jel{};
+    if (b >= 0xC2 && b <= 0xDF && Vege - p >= 2 && (p[1] & 0xC0) == 0x80) {
+      // Two bytes, as every accented letter of Windows-1250 but a few signs.
+      Jel = {static_cast<char32_t>((b & 0x1F) << 6 | (p[1] & 0x3F)), 2};
+    } else {
+      Jel = Utf8Jel(reinterpret_cast<const char*>(p), reinterpret_cast<const char*>(Vege));
+    }
+    if (Jel.Hossz == 0) {
+      Felvesz(Rossz.NemUtf8, b);
+      Rendben = false;
+      ++p;
+      continue;
+    }
+    p += Jel.Hossz;
+    if (Jel.Jel < Bajtok.size() && Bajtok[Jel.Jel] >= 0) {
+      *Ki++ = static_cast<char>(Bajtok[Jel.Jel]);
+    } else {
+      Felvesz(Rossz.Jelek, Jel.Jel);
+      Rendben = false;
+    }
+  }
+  Cel.resize(static_cast<std::size_t>(Ki - Cel.data()));
+  return Rendben;
+}
+
+std::u32string TMezoDekodolo::Jelek(std::string_view Mezo) const {
+  std::u32string Eredmeny;
+  const char* p = Mezo.data();
+  const char* const Vege = p + Mezo.size();
+  while (p != Vege) {
+    if (!Utf8Mod) {
+      Eredmeny += Cp1250Jel(static_cast<unsigned char>(*p++));
+      continue;
+    }
+    const TUtf8Jel Jel = Utf8Jel(p, Vege);
+    Eredmeny += Jel.Jel;
+    p += std::max<std::size_t>(Jel.Hossz, 1);
+  }
+  return Eredmeny;
+}
+
+std::string TMezoDekodolo::Idezet(std::string_view Mezo, std::size_t MaxJel) const {
+  return Idezo(Mezo, MaxJel, Utf8Mod);
+}
+
+std::string TMezoDekodolo::Cp1250Idezet(std::string_view Cp1250, std::size_t MaxJel) const {
+  return Idezo(Cp1250, MaxJel, false);
+}
+
+std::string TMezoDekodolo::Idezo(std::string_view Mezo, std::size_t MaxJel, bool Utf8) const {
+  std::string Szoveg;
+  std::size_t Db = 0;
+  const char* p = Mezo.data();
+  const char* const Vege = p + Mezo.size();
+  while (p != Vege) {
+    if (Db++ == MaxJel) {
+      Szoveg += "\xE2\x80\xA6";  // …
+      break;
+    }
+    const auto b = static_cast<unsigned char>(*p);
+    char32_t Jel = 0;
+    std::size_t Hossz = 1;
+    if (Utf8) {
+      const TUtf8Jel Olvasott = Utf8Jel(p, Vege);
+      Jel = Olvasott.Jel;
+      Hossz = Olvasott.Hossz;
+    } else {
+      Jel = Cp1250Jel(b);
+    }
+    if (Hossz == 0 || (!Utf8 && Jel == U'\uFFFD')) {  // a byte that is no character
+      Szoveg += "\\x" + Hex(b, 2, true);
+      ++p;
+      continue;
+    }
+    p += Hossz;
+    if (Jel == U'\n') {
+      Szoveg += "\\n";
+    } else if (Jel == U'\r') {
+      Szoveg += "\\r";
+    } else if (Jel == U'\t') {
+      Szoveg += "\\t";
+    } else if (Jel == U'\\') {
+      Szoveg += "\\\\";
+    } else if (Lathatatlan(Jel)) {
+      Szoveg += Jel < 0x100 ? "\\x" + Hex(Jel, 2, true) : "\\u" + Hex(Jel, 4, true);
+    } else {
+      Utf8Ir(Jel, Szoveg);
+    }
+  }
+  return Szoveg;
+}
+
+std::string TMezoDekodolo::Utf8Szoveg(std::string_view Cp1250) const {
+  std::string Szoveg;
+  for (const char c : Cp1250) Utf8Ir(Cp1250Jel(static_cast<unsigned char>(c)), Szoveg);
+  return Szoveg;
+}
+
+}  // namespace csere

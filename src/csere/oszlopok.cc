@@ -1,0 +1,166 @@
+#include "csere/oszlopok.h"
+
+#include <utility>
+#include <vector>
+
+#include "data/elem.h"
+
+namespace csere {
+namespace {
+
+// A letter of Windows-1250 without its accent (small), for the letters a
+// Hungarian or a neighbouring spreadsheet may write in a caption.
+char Ekezetlen(unsigned char c) {
+  switch (c) {
+    case 0xE1:
+    case 0xC1:
+    case 0xE4:
+    case 0xC4:  // á Á ä Ä
+      return 'a';
+    case 0xE8:
+    case 0xC8:  // č Č
+      return 'c';
+    case 0xEF:
+    case 0xCF:  // ď Ď
+      return 'd';
+    case 0xE9:
+    case 0xC9:  // é É
+      return 'e';
+    case 0xED:
+    case 0xCD:  // í Í
+      return 'i';
+    case 0xBE:
+    case 0xBC:
+    case 0xB3:
+    case 0xA3:  // ľ Ľ ł Ł
+      return 'l';
+    case 0xF2:
+    case 0xD2:  // ň Ň
+      return 'n';
+    case 0xF3:
+    case 0xD3:
+    case 0xF6:
+    case 0xD6:
+    case 0xF5:
+    case 0xD5:
+    case 0xF4:
+    case 0xD4:
+      return 'o';  // ó Ó ö Ö ő Ő ô Ô
+    case 0xF8:
+    case 0xD8:  // ř Ř
+      return 'r';
+    case 0x9A:
+    case 0x8A:  // š Š
+      return 's';
+    case 0x9D:
+    case 0x8D:  // ť Ť
+      return 't';
+    case 0xFA:
+    case 0xDA:
+    case 0xFC:
+    case 0xDC:
+    case 0xFB:
+    case 0xDB:  // ú Ú ü Ü ű Ű
+      return 'u';
+    case 0xFD:
+    case 0xDD:  // ý Ý
+      return 'y';
+    case 0x9E:
+    case 0x8E:  // ž Ž
+      return 'z';
+    default:
+      return '\0';
+  }
+}
+
+struct TOszlopLeiras {
+  TOszlop Oszlop;
+  std::string_view Szo;
+  std::string_view Feliratok;  // ", " between them, Windows-1250
+};
+
+constexpr std::array<TOszlopLeiras, OszlopokSzama> Leirasok = {{
+    {TOszlop::Szint, "szint", "szint, t\xEDpus"},
+    {TOszlop::Nev, "nev",
+     "n\xE9v, neve, dolgoz\xF3, dolgoz\xF3 neve, munkat\xE1rs, munkat\xE1rs neve, teljes n\xE9v"},
+    {TOszlop::Cim, "cim", "c\xEDm, c\xEDme, lakc\xEDm, lakc\xEDme, postac\xEDm, lakhely"},
+    {TOszlop::Tel, "tel", "tel, telefon, telefonsz\xE1m, telefonsz\xE1ma, telsz\xE1m"},
+    {TOszlop::Fizu, "fizu",
+     "fizu, fizet\xE9s, fizet\xE9se, b\xE9r, b\xE9re, alapb\xE9r, havi b\xE9r, havi fizet\xE9s, "
+     "brutt\xF3, brutt\xF3 b\xE9r, brutt\xF3 fizet\xE9s, kereset, fizet\xE9s (Ft), b\xE9r (Ft)"},
+    {TOszlop::Kar, "kar", "kar, kara, kar neve, fakult\xE1s"},
+    {TOszlop::Tanszek, "tanszek",
+     "tansz\xE9k, tansz\xE9ke, tansz\xE9k neve, oszt\xE1ly, szervezeti egys\xE9g"},
+    {TOszlop::Egyetem, "egyetem", "egyetem, egyetem neve, int\xE9zm\xE9ny, int\xE9zm\xE9ny neve"},
+}};
+
+const TOszlopLeiras& Leiras(TOszlop Oszlop) { return Leirasok[static_cast<std::size_t>(Oszlop)]; }
+
+// Every accepted caption's key with its column.
+const std::vector<std::pair<std::string, TOszlop>>& Kulcsok() {
+  static const std::vector<std::pair<std::string, TOszlop>> Tabla = [] {
+    std::vector<std::pair<std::string, TOszlop>> Uj;
+    for (const TOszlopLeiras& L : Leirasok) {
+      std::string_view Maradek = L.Feliratok;
+      while (!Maradek.empty()) {
+        const std::size_t Vesszo = Maradek.find(", ");
+        Uj.emplace_back(Kulcs(Maradek.substr(0, Vesszo)), L.Oszlop);
+        Maradek = Vesszo == std::string_view::npos ? "" : Maradek.substr(Vesszo + 2);
+      }
+    }
+    return Uj;
+  }();
+  return Tabla;
+}
+
+constexpr std::array<std::string_view, adat::SzintekSzama> SzintSzavak = {"dolgozo", "tanszek",
+                                                                          "kar", "egyetem", "ures"};
+
+}  // namespace
+
+std::string_view OszlopSzo(TOszlop Oszlop) { return Leiras(Oszlop).Szo; }
+
+std::string ElfogadottFeliratok(TOszlop Oszlop) { return std::string(Leiras(Oszlop).Feliratok); }
+
+std::string Kulcs(std::string_view Cp1250) {
+  std::string Eredmeny;
+  for (const char c : Cp1250) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 'a' && b <= 'z') {
+      Eredmeny += c;
+    } else if (b >= 'A' && b <= 'Z') {
+      Eredmeny += static_cast<char>(b - 'A' + 'a');
+    } else if (b >= '0' && b <= '9') {
+      Eredmeny += c;
+    } else if (b == 0xDF) {  // ß
+      Eredmeny += "ss";
+    } else if (const char Betu = Ekezetlen(b); Betu != '\0') {
+      Eredmeny += Betu;
+    }
+  }
+  return Eredmeny;
+}
+
+std::optional<TOszlop> FeliratOszlopa(std::string_view Cp1250) {
+  const std::string Keresett = Kulcs(Cp1250);
+  if (Keresett.empty()) return std::nullopt;
+  for (const auto& [K, Oszlop] : Kulcsok()) {
+    if (K == Keresett) return Oszlop;
+  }
+  return std::nullopt;
+}
+
+std::string_view SzintSzo(unsigned Szint) {
+  return Szint < SzintSzavak.size() ? SzintSzavak[Szint] : std::string_view();
+}
+
+std::optional<unsigned> SzintSzobol(std::string_view Cp1250) {
+  const std::string Keresett = Kulcs(Cp1250);
+  // The empty level is no level of a register: it is not read back.
+  for (unsigned Szint = 0; Szint < static_cast<unsigned>(adat::TSzint::Ures); ++Szint) {
+    if (SzintSzavak[Szint] == Keresett) return Szint;
+  }
+  return std::nullopt;
+}
+
+}  // namespace csere

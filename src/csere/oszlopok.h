@@ -1,0 +1,39 @@
+// The columns of an exchange CSV and the header captions that name them,
+// matched whatever their case and accents, as a spreadsheet's own header
+// row writes them: "Név", "NÉV" and "nev" name one column, "Tanszék",
+// "Fizetés" and "Fizu" likewise.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace csere {
+
+enum class TOszlop { Szint, Nev, Cim, Tel, Fizu, Kar, Tanszek, Egyetem };
+inline constexpr std::size_t OszlopokSzama = 8;
+
+// The column's word in an export's header: "szint", "nev", "cim", "tel",
+// "fizu"; "kar", "tanszek", "egyetem".
+std::string_view OszlopSzo(TOszlop Oszlop);
+
+// The captions accepted for the column, as the manual lists them
+// (Windows-1250): "fizu, fizetés, bér, ...".
+std::string ElfogadottFeliratok(TOszlop Oszlop);
+
+// A Windows-1250 caption in the form captions are compared in: small letters
+// without accents, digits, nothing else ("Tel. szám" -> "telszam").
+std::string Kulcs(std::string_view Cp1250);
+
+// The column a Windows-1250 caption names; nothing for any other caption.
+std::optional<TOszlop> FeliratOszlopa(std::string_view Cp1250);
+
+// A level as its word: egyetem, kar, tanszek, dolgozo (and ures for the
+// empty level, which no register holds); the word read back, matched as a
+// caption is (whatever its case and accents).
+std::string_view SzintSzo(unsigned Szint);
+std::optional<unsigned> SzintSzobol(std::string_view Cp1250);
+
+}  // namespace csere

@@ -1,0 +1,53 @@
+// The record form of an import, row by row: each row one record, checked,
+// its hierarchy checked against the rows before it, and written at once while
+// nothing is wrong (the file streams in flat memory).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "csere/csv_tagolo.h"
+#include "csere/import.h"
+#include "csere/import_kornyezet.h"
+#include "data/elem.h"
+
+namespace csere {
+
+// The order the generator writes: the university first and only once; a
+// faculty anywhere after it; a department after a faculty; an employee right
+// after a department or its employees. Each wrong step is told once: what
+// follows it is checked as if it had been right.
+class TSorrendOr {
+ public:
+  // The rule the record of level Szint breaks where it stands (Windows-1250);
+  // empty when it may stand there.
+  std::string Kovetkezo(adat::TSzint Szint);
+
+ private:
+  bool VoltEgyetem = false;  // a university record was met
+  bool VoltKar = false;
+  bool Elso = true;
+  adat::TSzint Elozo = adat::TSzint::Ures;
+};
+
+class TRekordosAlak {
+ public:
+  TRekordosAlak(TImportKornyezet& Kornyezet, const TCelKeszito& CelKeszito);
+
+  void Sor(const TCsvRekord& Rekord);
+  // After the last row; true when the target was completed.
+  bool Vege();
+  std::uint64_t Rekordok() const { return Db; }
+
+ private:
+  bool Beolvas(const TCsvRekord& Rekord, adat::TElem& Elem);
+
+  TImportKornyezet& K;
+  const TCelKeszito& Keszito;
+  std::unique_ptr<TRekordCel> Cel;
+  TSorrendOr Sorrend;
+  std::uint64_t Db = 0;
+  std::string Szoveg;
+};
+
+}  // namespace csere

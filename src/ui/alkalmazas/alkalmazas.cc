@@ -1,0 +1,43 @@
+#include "ui/alkalmazas/alkalmazas.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+
+#include "verzio.h"
+
+namespace ablak {
+namespace {
+
+const QString Azonosito = QStringLiteral("hu.adatfeldolgozas.Adatfeldolgozas");
+
+}  // namespace
+
+TAlkalmazas::TAlkalmazas(QApplication& Alkalmazas) {
+  QCoreApplication::setOrganizationName(QStringLiteral("adatfeldolgozas"));
+  QCoreApplication::setApplicationName(QStringLiteral("adatfeldolgozas"));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(adat::Verzio));
+  // The desktop entry's name, so that docks and task bars group the window with it.
+  QGuiApplication::setDesktopFileName(Azonosito);
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(Azonosito, QIcon(QStringLiteral(":/ikon/") + Azonosito + ".svg")));
+  QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+  QtForditas = Forditas.Betoltes();
+  Alkalmazas.installTranslator(&Forditas);
+}
+
+std::optional<QString> KezdoFajl(const QStringList& Argumentumok) {
+  bool Opciok = true;
+  for (qsizetype i = 1; i < Argumentumok.size(); ++i) {
+    const QString& Arg = Argumentumok.at(i);
+    if (Opciok && Arg == QStringLiteral("--")) {
+      Opciok = false;
+      continue;
+    }
+    if (Opciok && Arg.startsWith(u'-') && Arg.size() > 1) continue;
+    return Arg;
+  }
+  return std::nullopt;
+}
+
+}  // namespace ablak

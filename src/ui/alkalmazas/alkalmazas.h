@@ -1,0 +1,35 @@
+// What both window programs set up before their first window: the names
+// under which they keep their settings and under which the desktop knows
+// them, the icon, and Hungarian for everything Qt shows of its own: Qt's
+// translation for its dialogs' texts, and the Hungarian locale for their
+// dates, numbers and file types (the program speaks Hungarian whatever the
+// user's locale is).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "ui/alkalmazas/qt_forditas.h"
+
+class QApplication;
+
+namespace ablak {
+
+class TAlkalmazas {
+ public:
+  explicit TAlkalmazas(QApplication& Alkalmazas);
+
+  // Qt's Hungarian translation was found and is in use.
+  bool MagyarQt() const { return QtForditas; }
+
+ private:
+  TQtForditas Forditas;
+  bool QtForditas = false;
+};
+
+// The data file named on the command line (Qt's own options already taken
+// out): the first argument that is not an option; "--" ends the options.
+std::optional<QString> KezdoFajl(const QStringList& Argumentumok);
+
+}  // namespace ablak

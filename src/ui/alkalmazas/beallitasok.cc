@@ -1,0 +1,49 @@
+#include "ui/alkalmazas/beallitasok.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace ablak {
+
+// ~/.config/adatfeldolgozas/adatfeldolgozas.ini
+TBeallitasok::TBeallitasok()
+    : Tar(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("adatfeldolgozas"),
+          QStringLiteral("adatfeldolgozas")) {}
+
+QString TBeallitasok::Mappa(const QString& Fajta) const {
+  return Tar.value(QStringLiteral("mappak/") + Fajta).toString();
+}
+
+void TBeallitasok::MappaMentese(const QString& Fajta, const QString& Mappa) {
+  Tar.setValue(QStringLiteral("mappak/") + Fajta, Mappa);
+}
+
+QByteArray TBeallitasok::Geometria() const {
+  return Tar.value(QStringLiteral("ablak/geometria")).toByteArray();
+}
+
+void TBeallitasok::GeometriaMentese(const QByteArray& Geometria) {
+  Tar.setValue(QStringLiteral("ablak/geometria"), Geometria);
+}
+
+QStringList TBeallitasok::LegutobbiFajlok() const {
+  return Tar.value(QStringLiteral("legutobbi/fajlok")).toStringList();
+}
+
+void TBeallitasok::LegutobbiFajl(const QString& Ut) {
+  const QString Teljes = QFileInfo(Ut).absoluteFilePath();
+  QStringList Fajlok = LegutobbiFajlok();
+  Fajlok.removeAll(Teljes);
+  Fajlok.prepend(Teljes);
+  while (Fajlok.size() > LegutobbiKorlat) Fajlok.removeLast();
+  Tar.setValue(QStringLiteral("legutobbi/fajlok"), Fajlok);
+}
+
+void TBeallitasok::LegutobbiTorlese(const QString& Ut) {
+  QStringList Fajlok = LegutobbiFajlok();
+  if (Fajlok.removeAll(QFileInfo(Ut).absoluteFilePath()) > 0) {
+    Tar.setValue(QStringLiteral("legutobbi/fajlok"), Fajlok);
+  }
+}
+
+}  // namespace ablak

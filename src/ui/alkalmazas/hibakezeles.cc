@@ -1,0 +1,57 @@
+#include "ui/alkalmazas/hibakezeles.h"
+
+#include <QFile>
+#include <exception>
+#include <utility>
+
+#include "data/hiba.h"
+#include "ui/alkalmazas/cp1250.h"
+
+namespace ablak {
+namespace {
+
+QString PonttalVegzodo(QString Szoveg) {
+  if (!Szoveg.endsWith(u'.')) Szoveg += u'.';
+  return Szoveg;
+}
+
+}  // namespace
+
+QString HibaSzoveg(std::string_view Cp1250) { return PonttalVegzodo(TCp1250Dekodolo()(Cp1250)); }
+
+QString HibaSzovegUtf8(std::string_view Utf8) {
+  return PonttalVegzodo(QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
+}
+
+QString HibaSzoveg(const adat::THiba& Hiba) {
+  QString Szoveg = HibaSzoveg(Hiba.Cp1250());
+  if (!Hiba.Utvonal().empty()) {
+    Szoveg += u'\n' + QFile::decodeName(QByteArray::fromStdString(Hiba.Utvonal()));
+  }
+  return Szoveg;
+}
+
+THibakezelo::THibakezelo(TParbeszed& Dialogusreteg, QWidget* Szulo, std::function<void()> Befejezes)
+    : Parbeszed(Dialogusreteg), Ablak(Szulo), Kilepes(std::move(Befejezes)) {}
+
+bool THibakezelo::Futtat(const std::function<void()>& Kezelo) noexcept {
+  try {
+    Kezelo();
+    return true;
+  } catch (const adat::THiba& Hiba) {
+    Jelent(HibaSzoveg(Hiba));
+  } catch (const std::exception& Hiba) {
+    Jelent(HibaSzovegUtf8(Hiba.what()));
+  } catch (...) {
+    Jelent(QString::fromUtf8("Ismeretlen hiba."));
+  }
+  return false;
+}
+
+// A failure of the report itself ends the program (noexcept): there is no
+// one left to tell.
+void THibakezelo::Jelent(const QString& Szoveg) noexcept {
+  if (Parbeszed.HibaJelentes(Ablak, Szoveg) == THibaValasz::Befejezes) Kilepes();
+}
+
+}  // namespace ablak

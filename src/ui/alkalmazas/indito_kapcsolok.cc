@@ -1,0 +1,61 @@
+#include "ui/alkalmazas/indito_kapcsolok.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "verzio.h"
+
+namespace ablak {
+namespace {
+
+std::string Sugo(std::string_view ProgramNev, bool Fejlesztoi) {
+  std::string Szoveg = "Használat: " + std::string(ProgramNev) +
+                       " [Qt-kapcsolók] [FAJL]\n"
+                       "Egyetemi dolgozói nyilvántartás adatfájljának generálása és lapozott\n"
+                       "listázása, ablakban. A megadott FAJL adatfájlt induláskor megnyitja,\n"
+                       "ahogy a Megnyit menüpont.\n";
+  if (Fejlesztoi) {
+    Szoveg +=
+        "Fejlesztői változat: a két csoportos lista csak azt írja ki, hogy\n"
+        "\"Fejlesztés alatt!\".\n";
+  }
+  Szoveg +=
+      "\n"
+      "  -h, --help       ez a súgó\n"
+      "  -V, --version    a program változata\n"
+      "\n"
+      "A Qt általános kapcsolói (például -platform offscreen) is használhatók.\n"
+      "Ablak nélkül: adatfeldolgozas-cli --help; leírás: man adatfeldolgozas\n";
+  return Szoveg;
+}
+
+int Kiir(std::string_view ProgramNev, const std::string& Szoveg) {
+  errno = 0;
+  if (std::fwrite(Szoveg.data(), 1, Szoveg.size(), stdout) == Szoveg.size() &&
+      std::fflush(stdout) == 0) {
+    return 0;
+  }
+  const int Hibakod = errno != 0 ? errno : EIO;
+  std::fprintf(stderr, "%.*s: a kimenet nem írható: %s\n", static_cast<int>(ProgramNev.size()),
+               ProgramNev.data(), std::strerror(Hibakod));
+  return 1;
+}
+
+}  // namespace
+
+std::optional<int> InditoKapcsolok(bool Fejlesztoi, int argc, char** argv) {
+  const std::string_view ProgramNev = Fejlesztoi ? "adatfeldolgozas-fejlesztoi" : "adatfeldolgozas";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view Arg = argv[i];
+    if (Arg == "--help" || Arg == "-h") return Kiir(ProgramNev, Sugo(ProgramNev, Fejlesztoi));
+    if (Arg == "--version" || Arg == "-V") {
+      return Kiir(ProgramNev, std::string(ProgramNev) + " " + adat::Verzio + "\n");
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace ablak

@@ -1,0 +1,181 @@
+#include "ui/alkalmazas/qt_parbeszed.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
+
+#include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/helyi_fajladatok.h"
+
+namespace ablak {
+namespace {
+
+QString UzenetCim() { return QString::fromUtf8("Adatfeldolgozás"); }
+
+// The width a box needs for its whole title on the title bar: the text in a
+// bold title font, and room for the frame's icon and buttons. Qt sizes a
+// message box to its text and leaves 50 pixels beside its title, which a
+// window manager's buttons take alone: "Adatfe…gozás".
+int CimSzelesseg(const QWidget& Ablak) {
+  QFont Betu = QApplication::font("QMdiSubWindowTitleBar");
+  Betu.setBold(true);
+  const int Szoveg = QFontMetrics(Betu).horizontalAdvance(Ablak.windowTitle());
+  const int Sor = Ablak.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &Ablak);
+  return Szoveg * 5 / 4 + 6 * std::max(Sor, 16);
+}
+
+// A message box sets its own size from its layout's minimum whenever it is
+// shown: a strut in its layout keeps it as wide as its title needs.
+void CimetMegtart(QMessageBox& Doboz) {
+  auto* Racs = qobject_cast<QGridLayout*>(Doboz.layout());
+  if (Racs == nullptr) return;
+  Racs->addItem(new QSpacerItem(CimSzelesseg(Doboz), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                Racs->rowCount(), 0, 1, Racs->columnCount());
+}
+
+// Qt's progress dialog, modal to its window: it lets the events through
+// while the job runs, so the window repaints and the Cancel button works.
+// It is told at most every 40 ms (and at the end): a page takes far less.
+class TQtFolyamat : public TFolyamatJelzo {
+ public:
+  TQtFolyamat(QWidget* Szulo, const QString& Cim, std::uint64_t Osszes)
+      : Dialogus(Cim, QString::fromUtf8("&Mégse"), 0, Lepes(Osszes, Osszes), Szulo),
+        Osszes_(Osszes) {
+    Dialogus.setObjectName(QStringLiteral("dlgFolyamat"));
+    Dialogus.setWindowTitle(UzenetCim());
+    Dialogus.setMinimumWidth(CimSzelesseg(Dialogus));
+    Dialogus.setWindowModality(Qt::WindowModal);
+    Dialogus.setMinimumDuration(400);
+    Dialogus.setAutoReset(false);
+    Dialogus.setAutoClose(false);
+    Dialogus.setValue(0);
+    Ora.start();
+  }
+
+  bool Halad(std::uint64_t Kesz) override {
+    if (Kesz >= Osszes_ || Ora.elapsed() >= 40) {
+      Dialogus.setLabelText(Szoveg(Kesz));
+      Dialogus.setValue(Lepes(Kesz, Osszes_));
+      Ora.restart();
+    }
+    return !Dialogus.wasCanceled();
+  }
+
+ private:
+  // The dialog counts in int: a count too large for it is scaled down.
+  static int Lepes(std::uint64_t Kesz, std::uint64_t Osszes) {
+    constexpr std::uint64_t Legtobb = 1'000'000;
+    if (Osszes <= Legtobb) return static_cast<int>(std::min(Kesz, Osszes));
+    return static_cast<int>(std::min(Kesz, Osszes) * Legtobb / Osszes);
+  }
+  QString Szoveg(std::uint64_t Kesz) const {
+    return QString::fromUtf8("%1 / %2 lap").arg(Kesz).arg(Osszes_);
+  }
+
+  TEgerMutato Nyil{Qt::ArrowCursor};
+  QProgressDialog Dialogus;
+  std::uint64_t Osszes_;
+  QElapsedTimer Ora;
+};
+
+}  // namespace
+
+// A dialog made for this one choice: a dialog kept between choices keeps its
+// name completer's popup, which can outlive the dialog on screen and swallow
+// the next key press.
+std::optional<TValasztottFajl> TQtParbeszed::FajlValasztas(QWidget* Szulo,
+                                                           const TFajlParbeszed& Leiras) {
+  TEgerMutato Nyil(Qt::ArrowCursor);
+  QFileDialog Dialogus(Szulo, Leiras.Cim);
+  Dialogus.setObjectName(Leiras.Nev);
+  Dialogus.setAcceptMode(Leiras.Mentes ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  Dialogus.setFileMode(Leiras.Mentes ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  Dialogus.setOption(QFileDialog::DontConfirmOverwrite, !Leiras.FelulirasKerdes);
+  Dialogus.setViewMode(QFileDialog::Detail);
+  if (auto* Lista = Dialogus.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    Lista->setItemDelegate(new THelyiFajladatok(Lista));
+  }
+  Dialogus.setDefaultSuffix(Leiras.Kiterjesztes);
+  Dialogus.setNameFilters(Leiras.Szurok);
+  if (Leiras.Szuro >= 0 && Leiras.Szuro < Leiras.Szurok.size()) {
+    Dialogus.selectNameFilter(Leiras.Szurok.at(Leiras.Szuro));
+  }
+  if (!Leiras.Mappa.isEmpty()) Dialogus.setDirectory(Leiras.Mappa);
+  Dialogus.selectFile(Leiras.Fajl);
+  if (Dialogus.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList Fajlok = Dialogus.selectedFiles();
+  if (Fajlok.isEmpty()) return std::nullopt;
+  return TValasztottFajl{Fajlok.front(),
+                         static_cast<int>(Leiras.Szurok.indexOf(Dialogus.selectedNameFilter()))};
+}
+
+bool TQtParbeszed::Kerdes(QWidget* Szulo, const QString& Szoveg) {
+  TEgerMutato Nyil(Qt::ArrowCursor);
+  QMessageBox Doboz(QMessageBox::Question, UzenetCim(), Szoveg, QMessageBox::Yes | QMessageBox::No,
+                    Szulo);
+  Doboz.setDefaultButton(QMessageBox::Yes);
+  Doboz.setEscapeButton(QMessageBox::No);
+  CimetMegtart(Doboz);
+  return Doboz.exec() == QMessageBox::Yes;
+}
+
+void TQtParbeszed::Informacio(QWidget* Szulo, const QString& Szoveg) {
+  TEgerMutato Nyil(Qt::ArrowCursor);
+  QMessageBox Doboz(QMessageBox::Information, UzenetCim(), Szoveg, QMessageBox::Ok, Szulo);
+  CimetMegtart(Doboz);
+  Doboz.exec();
+}
+
+THibaValasz TQtParbeszed::HibaJelentes(QWidget* Szulo, const QString& Szoveg) {
+  TEgerMutato Nyil(Qt::ArrowCursor);
+  QMessageBox Doboz(QMessageBox::Critical, UzenetCim(), Szoveg, QMessageBox::NoButton, Szulo);
+  // The text names a file: a name such as "<b>x.dat" is shown as it is.
+  Doboz.setTextFormat(Qt::PlainText);
+  Doboz.setInformativeText(QString::fromUtf8(
+      "A parancs a hibánál véget ért. Folytatja a munkát, vagy kilép a programból?"));
+  QPushButton* Folytat = Doboz.addButton(QString::fromUtf8("&Folytatás"), QMessageBox::AcceptRole);
+  QPushButton* Kilep = Doboz.addButton(QString::fromUtf8("&Kilépés"), QMessageBox::DestructiveRole);
+  Doboz.setDefaultButton(Folytat);
+  Doboz.setEscapeButton(Folytat);  // closing the box goes on
+  CimetMegtart(Doboz);
+  Doboz.exec();
+  return Doboz.clickedButton() == Kilep ? THibaValasz::Befejezes : THibaValasz::Folytatas;
+}
+
+void TQtParbeszed::Nevjegy(QWidget* Szulo, const QString& Szoveg) {
+  TEgerMutato Nyil(Qt::ArrowCursor);
+  QMessageBox::about(Szulo, QString::fromUtf8("Az Adatfeldolgozás névjegye"), Szoveg);
+}
+
+void TQtParbeszed::QtNevjegy(QWidget* Szulo) {
+  TEgerMutato Nyil(Qt::ArrowCursor);
+  QMessageBox::aboutQt(Szulo, QString::fromUtf8("A Qt névjegye"));
+}
+
+bool TQtParbeszed::Nyomtatas(QWidget* Szulo, QPrinter& Nyomtato) {
+  TEgerMutato Nyil(Qt::ArrowCursor);
+  QPrintDialog Dialogus(&Nyomtato, Szulo);
+  Dialogus.setObjectName(QStringLiteral("dlgNyomtatas"));
+  Dialogus.setOption(QAbstractPrintDialog::PrintToFile, true);
+  Dialogus.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  Dialogus.setOption(QAbstractPrintDialog::PrintSelection, false);
+  Dialogus.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  return Dialogus.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<TFolyamatJelzo> TQtParbeszed::Folyamat(QWidget* Szulo, const QString& Cim,
+                                                       std::uint64_t Osszes) {
+  return std::make_unique<TQtFolyamat>(Szulo, Cim, Osszes);
+}
+
+}  // namespace ablak

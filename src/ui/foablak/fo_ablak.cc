@@ -1,0 +1,351 @@
+#include "ui/foablak/fo_ablak.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrinter>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "data/fajl.h"
+#include "data/generalas.h"
+#include "data/max_tanszek.h"
+#include "data/veletlen.h"
+#include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/szoveg.h"
+#include "ui/foablak/allapotsor.h"
+#include "ui/foablak/legutobbi_menu.h"
+#include "ui/foablak/listazas.h"
+#include "ui/kimeneti_nezet/kereso_sav.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
+#include "ui/laphossz/general_parameter_ablak.h"
+#include "ui/nyomtato/elonezet_ablak.h"
+#include "verzio.h"
+
+namespace ablak {
+namespace {
+
+// The window's client area below the menu, and where the output view sits
+// in it; the view keeps its distance from all four edges as the window is
+// resized.
+constexpr int AblakSzelesseg = 701;
+constexpr int AblakMagassag = 347;
+constexpr int AllapotsorMagassag = 20;
+constexpr QRect KimenetHelye(14, 4, 674, 273);
+constexpr QPoint KezdoHely(291, 188);
+
+// The folders the data-file dialogs remember.
+const QString AdatfajlMappa = QStringLiteral("adatfajl");
+
+// A path as the file system spells it, and back.
+std::string Utvonal(const QString& Ut) { return QFile::encodeName(Ut).toStdString(); }
+QString UtvonalSzoveg(const std::string& Ut) {
+  return QFile::decodeName(QByteArray::fromStdString(Ut));
+}
+
+// The data-file dialogs share their filters, extension and proposed name.
+TFajlParbeszed AdatfajlParbeszed(const char* Nev, const char* Cim, bool Mentes,
+                                 const QString& Mappa) {
+  TFajlParbeszed Leiras;
+  Leiras.Nev = QString::fromLatin1(Nev);
+  Leiras.Cim = Utf8(Cim);
+  Leiras.Mentes = Mentes;
+  Leiras.FelulirasKerdes = false;  // "&Generál" asks its own question
+  Leiras.Kiterjesztes = QStringLiteral("dat");
+  Leiras.Szurok = {QStringLiteral("dat (*.dat)"), QStringLiteral("minden (*)")};
+  Leiras.Mappa = Mappa;
+  Leiras.Fajl = QStringLiteral("zova");
+  return Leiras;
+}
+
+}  // namespace
+
+TfmFoAblak::TfmFoAblak(TParbeszed& Dialogusreteg, QWidget* Szulo)
+    : QMainWindow(Szulo),
+      Parbeszed(Dialogusreteg),
+      Hibakezelo(Dialogusreteg, this, [] { QCoreApplication::exit(1); }) {
+  AblakBeallitasa();
+  KimenetLetrehozasa();
+  MenuLetrehozasa();
+  connect(&Lista, &TListaDokumentum::TartalomValtozott, this, &TfmFoAblak::MenukFrissitese);
+  HelyBeallitasa();
+  Hibakezelo.Futtat([this] { FormCreate(); });
+  ParameterAblakLetrehozasa();
+}
+
+// The view, the find bar and the preview read the document: they go first.
+TfmFoAblak::~TfmFoAblak() {
+  delete Elonezet;
+  delete takeCentralWidget();
+}
+
+void TfmFoAblak::AblakBeallitasa() {
+  setObjectName(QStringLiteral("fmFoAblak"));
+  setWindowTitle(Utf8("Adatfeldolgozás"));
+  // The window's own hint names no part of it: it is kept as its
+  // description, and no tooltip shows it over the window's empty parts.
+  setToolTip(Utf8("Összegfokozatos listázás"));
+  setAccessibleDescription(toolTip());
+  setAcceptDrops(true);
+  Allapotsor = new TAllapotsor(this);
+  setStatusBar(Allapotsor);
+}
+
+void TfmFoAblak::KimenetLetrehozasa() {
+  auto* Kozep = new QWidget(this);
+  auto* Elrendezes = new QVBoxLayout(Kozep);
+  Elrendezes->setContentsMargins(KimenetHelye.left(), KimenetHelye.top(),
+                                 AblakSzelesseg - KimenetHelye.right() - 1,
+                                 AblakMagassag - AllapotsorMagassag - KimenetHelye.bottom() - 1);
+  Nezet = new TKimenetiNezet(Lista, Hibakezelo, Kozep);
+  Nezet->setObjectName(QStringLiteral("mmOutput"));
+  Nezet->setToolTip(Utf8("Az adatfájl adott formátumú listája"));
+  Elrendezes->addWidget(Nezet);
+  Elrendezes->addWidget(new TKeresoSav(*Nezet, Kozep));  // under the view, hidden until Ctrl+F
+  setCentralWidget(Kozep);
+  Nezet->setFocus();  // the control that has the focus when the window is first shown
+}
+
+// At the first start the window takes its described place (where its frame's
+// corner goes), moved only as far as it must to be whole on its screen. Later
+// it comes back exactly where it was left: restoreGeometry puts the client
+// area where it was (the window system adds the frame around it), and brings
+// a window left on a screen that is gone, or off it, back whole onto one.
+// Nothing here may move the window by its frame as known before it has one:
+// that frame is the client area, and each start would push the window down
+// by the height of its title bar.
+void TfmFoAblak::HelyBeallitasa() {
+  resize(AblakSzelesseg, AblakMagassag + menuBar()->sizeHint().height());
+  const QByteArray Geometria = Beallitasok.Geometria();
+  if (!Geometria.isEmpty() && restoreGeometry(Geometria)) return;
+  move(KezdoHely);
+  const QScreen* Kepernyo = QGuiApplication::screenAt(KezdoHely);
+  if (Kepernyo == nullptr) Kepernyo = QGuiApplication::primaryScreen();
+  if (Kepernyo == nullptr) return;
+  // The frame is not known yet: a title bar above the client area is
+  // reckoned as Qt's own restoreGeometry reckons it.
+  const int Cimsor = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  const QRect Hely = Kepernyo->availableGeometry();
+  const QSize Meret = size() + QSize(0, Cimsor);
+  const int x = std::clamp(KezdoHely.x(), Hely.left(),
+                           std::max(Hely.left(), Hely.right() - Meret.width() + 1));
+  const int y = std::clamp(KezdoHely.y(), Hely.top(),
+                           std::max(Hely.top(), Hely.bottom() - Meret.height() + 1));
+  if (QPoint(x, y) != KezdoHely) move(x, y);
+}
+
+// The page-length window reports on its field; the main window owns what
+// follows from it.
+void TfmFoAblak::ParameterAblakLetrehozasa() {
+  ParameterAblak = std::make_unique<TfmGeneralParameter>(Hibakezelo, this);
+  connect(ParameterAblak.get(), &TfmGeneralParameter::MezoElhagyva, this,
+          &TfmFoAblak::LaphosszMezoElhagyva);
+  connect(ParameterAblak.get(), &TfmGeneralParameter::LaphosszElfogadva, this,
+          &TfmFoAblak::LaphosszElfogadva);
+}
+
+void TfmFoAblak::Parancs(void (TfmFoAblak::*Kezelo)()) {
+  Hibakezelo.Futtat([this, Kezelo] {
+    TEgerMutato Varakozas(Qt::WaitCursor);
+    (this->*Kezelo)();
+  });
+}
+
+bool TfmFoAblak::event(QEvent* Esemeny) {
+  // The page-length window is created last and destroyed first.
+  if (Esemeny->type() == QEvent::WindowActivate && ParameterAblak) {
+    Hibakezelo.Futtat([this] { FormActivate(); });
+  }
+  if (Esemeny->type() == QEvent::ToolTip) {
+    Esemeny->accept();  // nothing here for the window's own hint to describe
+    return true;
+  }
+  return QMainWindow::event(Esemeny);
+}
+
+void TfmFoAblak::closeEvent(QCloseEvent* Esemeny) {
+  Beallitasok.GeometriaMentese(saveGeometry());
+  QMainWindow::closeEvent(Esemeny);
+}
+
+void TfmFoAblak::dragEnterEvent(QDragEnterEvent* Esemeny) {
+  const QList<QUrl> Cimek = Esemeny->mimeData()->urls();
+  if (!Cimek.isEmpty() && Cimek.front().isLocalFile()) Esemeny->acceptProposedAction();
+}
+
+void TfmFoAblak::dropEvent(QDropEvent* Esemeny) {
+  const QList<QUrl> Cimek = Esemeny->mimeData()->urls();
+  if (Cimek.isEmpty() || !Cimek.front().isLocalFile()) return;
+  Esemeny->acceptProposedAction();
+  const QString Ut = Cimek.front().toLocalFile();
+  // After the drop has ended: opening may show a box, which must not run
+  // inside the drag and drop of another program.
+  QMetaObject::invokeMethod(
+      this, [this, Ut] { KulsoMegnyitas(Ut); }, Qt::QueuedConnection);
+}
+
+bool TfmFoAblak::ListazasEngedelyezve() const { return mmMuvelet->menuAction()->isEnabled(); }
+
+void TfmFoAblak::FajlNevKiirasa() {
+  Allapotsor->Beallit(TPanel::Fajl, UtvonalSzoveg(FutasAllapot.FajlNev));
+}
+
+TFajlParbeszed TfmFoAblak::odBe() const {
+  return AdatfajlParbeszed("odBe", "Létező adatfájl megnyitása", false,
+                           Beallitasok.Mappa(AdatfajlMappa));
+}
+
+TFajlParbeszed TfmFoAblak::sdKi() const {
+  return AdatfajlParbeszed("sdKi", "Adatfájl mentése", true, Beallitasok.Mappa(AdatfajlMappa));
+}
+
+void TfmFoAblak::MappaMegjegyzese(const QString& Ut) {
+  Beallitasok.MappaMentese(AdatfajlMappa, QFileInfo(Ut).absolutePath());
+}
+
+void TfmFoAblak::FormCreate() { AlaphelyzetbeAllitas(); }
+
+// The current file is not touched here: the caller forgets it when it must.
+void TfmFoAblak::AlaphelyzetbeAllitas() {
+  FutasAllapot.MinLaphossz = adat::MinLaphosszErtek;
+  FutasAllapot.Laphossz = adat::AlapLaphossz;
+  Lista.Torol();
+  FutasAllapot.SorDb = 0;
+  FutasAllapot.LapDb = 0;
+  Allapotsor->Beallit(TPanel::Laphossz, QString::number(FutasAllapot.Laphossz));
+  Allapotsor->Beallit(TPanel::Lista, QString());
+  Allapotsor->Beallit(TPanel::Fajl, QString());
+  AktualisFajlBeallitasa(false);
+}
+
+void TfmFoAblak::LaphosszMezoElhagyva() {
+  FutasAllapot.FajlNev.clear();
+  AlaphelyzetbeAllitas();
+}
+
+void TfmFoAblak::LaphosszElfogadva(std::int32_t Laphossz) {
+  FutasAllapot.Laphossz = Laphossz;
+  Allapotsor->Beallit(TPanel::Laphossz, QString::number(FutasAllapot.Laphossz));
+}
+
+// Every return to the window puts the current page length back into the
+// page-length field, whatever was typed there.
+void TfmFoAblak::FormActivate() {
+  fmGeneralParameter().Mutat(FutasAllapot.MinLaphossz, adat::MaxLaphossz, FutasAllapot.Laphossz);
+}
+
+void TfmFoAblak::miGeneralClick() {
+  bool Kesz = false;  // the user has cancelled
+  bool Ujra = true;   // ask for a name again
+  while (!Kesz && Ujra) {
+    const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, sdKi());
+    if (!Valasztott) {
+      Kesz = true;
+      break;
+    }
+    MappaMegjegyzese(Valasztott->Ut);
+    FutasAllapot.FajlNev = Utvonal(Valasztott->Ut);
+    // Anything there, whatever its permissions, is asked about.
+    Ujra = adat::Letezik(FutasAllapot.FajlNev);
+    if (Ujra) Ujra = !Parbeszed.Kerdes(this, Utf8("Ez a fájl már létezik! Jó lesz?"));
+  }
+  if (Kesz || Ujra) {
+    AktualisFajlBeallitasa(false);
+    return;
+  }
+  // The generator tells the largest department it wrote: a file written but
+  // not readable (mode 0222) is no failure of this command.
+  const std::int64_t Legnagyobb =
+      adat::Generalas(FutasAllapot.FajlNev, FutasAllapot, adat::FolyamatVeletlen());
+  mmLegutobbi->Hozzaad(UtvonalSzoveg(FutasAllapot.FajlNev));
+  AktualisFajlBeallitasa(true);
+  Lista.Torol();
+  FajlNevKiirasa();
+  Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(Legnagyobb));
+}
+
+void TfmFoAblak::miMegnyitClick() {
+  const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, odBe());
+  if (!Valasztott) {
+    AktualisFajlBeallitasa(false);
+    return;
+  }
+  MappaMegjegyzese(Valasztott->Ut);
+  FajlMegnyitas(Valasztott->Ut);
+}
+
+bool TfmFoAblak::KulsoMegnyitas(const QString& Ut) {
+  return Hibakezelo.Futtat([this, &Ut] {
+    TEgerMutato Varakozas(Qt::WaitCursor);
+    FajlMegnyitas(Ut);
+  });
+}
+
+// A recent file gone since, or no longer readable, would fail again at each
+// choice: it leaves the list once its failure is reported.
+void TfmFoAblak::LegutobbiMegnyitas(const QString& Ut) {
+  if (!KulsoMegnyitas(Ut)) mmLegutobbi->Eltavolit(Ut);
+}
+
+// A file whose largest department does not fit on a page forces a longer
+// page through the page-length window, which forgets the file: it has to be
+// opened again at the new length.
+void TfmFoAblak::FajlMegnyitas(const QString& Ut) {
+  FutasAllapot.FajlNev = Utvonal(Ut);
+  AktualisFajlBeallitasa(true);
+  Lista.Torol();
+  FajlNevKiirasa();
+  const std::int64_t m = adat::MaxTanszek(FutasAllapot.FajlNev);
+  mmLegutobbi->Hozzaad(Ut);
+  const std::int64_t v = (FutasAllapot.MinLaphossz - 2) + m;  // the page length m employees need
+  if (v > FutasAllapot.Laphossz) {
+    Parbeszed.Informacio(this, Utf8("Laphossz-módosítás!"));
+    fmGeneralParameter().Kenyszerit(v);
+  }
+  Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(v - (FutasAllapot.MinLaphossz - 2)));
+}
+
+void TfmFoAblak::miListaClick(const lista::TListaStilus& Stilus) {
+  Allapotsor->Beallit(TPanel::Laphossz, QString::number(FutasAllapot.Laphossz));
+  Allapotsor->Beallit(TPanel::Lista, Cp1250(Stilus.AllapotNev));
+  // The listing clears the document first, and so makes it a listing of
+  // this style, page length and file.
+  TListaIro Iro(Lista, {&Stilus, FutasAllapot.Laphossz, FutasAllapot.FajlNev});
+  Listazas(Stilus, FutasAllapot, Iro, Parbeszed, this);
+}
+
+void TfmFoAblak::miSorokSzamaClick() {
+  TfmGeneralParameter& Parameter = fmGeneralParameter();
+  Parameter.show();
+  Parameter.raise();
+  Parameter.activateWindow();
+  Parameter.leLaphossz().setFocus();
+}
+
+void TfmFoAblak::miKilepClick() { close(); }
+
+void TfmFoAblak::miNevjegyClick() {
+  Parbeszed.Nevjegy(
+      this, Utf8("<h3>Adatfeldolgozás %1</h3>"
+                 "<p>Egyetemi dolgozói nyilvántartás: adatfájlt generál rögzített, 76 bájtos "
+                 "rekordokból (egyetem, karok, tanszékek és dolgozóik), és bármely ilyen fájlt "
+                 "lapozott szöveges listaként mutat négyféle módon.</p>"
+                 "<p>Licenc: MIT. © Az Adatfeldolgozás fejlesztői.</p>")
+                .arg(QString::fromLatin1(adat::Verzio)));
+}
+
+void TfmFoAblak::miQtNevjegyClick() { Parbeszed.QtNevjegy(this); }
+
+}  // namespace ablak

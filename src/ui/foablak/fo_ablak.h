@@ -1,0 +1,183 @@
+// fmFoAblak, the main window: the menu where every command begins, the output
+// view mmOutput, and the status bar sbAllapotok. It owns the run state, the
+// listing document the listings write into and every reader reads, and the
+// page-length window fmGeneralParameter.
+//
+// Its state is whether a file is current (the listings and the summary read
+// it) and whether the document holds a listing (what leaves the window
+// through "&Kimenet"); every menu item's enabled state follows from these two
+// in one place. Every handler runs inside the error guard; the menu commands
+// also show the wait pointer while they run.
+#pragma once
+
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "data/futas_allapot.h"
+#include "listing/lista_stilusok.h"
+#include "ui/alkalmazas/beallitasok.h"
+#include "ui/alkalmazas/hibakezeles.h"
+#include "ui/alkalmazas/parbeszed.h"
+#include "ui/dokumentum/lista_dokumentum.h"
+
+class QAction;
+class QMenu;
+class QPrinter;
+
+namespace ablak {
+
+class TAllapotsor;
+class TElonezetAblak;
+class TKimenetiNezet;
+class TLegutobbiMenu;
+class TfmGeneralParameter;
+
+class TfmFoAblak : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfmFoAblak(TParbeszed& Parbeszed, QWidget* Szulo = nullptr);
+  ~TfmFoAblak() override;
+
+  // Event handlers.
+  void FormCreate();
+  void FormActivate();
+  void miGeneralClick();
+  void miMegnyitClick();
+  // The items of "&Listázások", one for each listing style.
+  void miListaClick(const lista::TListaStilus& Stilus);
+  void miSorokSzamaClick();
+  void miKilepClick();
+  void miNevjegyClick();
+  void miQtNevjegyClick();
+  // The items of "&Kimenet": the listing saved, printed, previewed.
+  void miSzovegMentesClick();
+  void miNyomtatasClick();
+  void miNyomtatasiKepClick();
+  void miPdfMentesClick();
+  // "Ki&mutatás" in "&Kimenet": the current file's summary in a window of its own.
+  void miKimutatasClick();
+
+  // Opens the file at Ut as "&Megnyit" does once the file is chosen: from the
+  // command line, a file dropped on the window. False when opening failed.
+  bool KulsoMegnyitas(const QString& Ut);
+  // The same for a recent file, which leaves the list when it fails.
+  void LegutobbiMegnyitas(const QString& Ut);
+
+  // What the window holds and shows.
+  adat::TFutasAllapot& Allapot() { return FutasAllapot; }
+  const TListaDokumentum& Dokumentum() const { return Lista; }
+  TListaDokumentum& Dokumentum() { return Lista; }
+  TAllapotsor& sbAllapotok() const { return *Allapotsor; }
+  TKimenetiNezet& mmOutput() const { return *Nezet; }
+  TfmGeneralParameter& fmGeneralParameter() const { return *ParameterAblak; }
+  // A file is current: the listings and the summary may run.
+  bool VanAktualisFajl() const { return AktualisFajl; }
+  // "&Listázások" as the menu shows it: enabled exactly while a file is current.
+  bool ListazasEngedelyezve() const;
+  // The printer's settings, kept from one print dialog to the next: A4
+  // portrait, 15 mm margins until the dialog changes them.
+  QPrinter& Nyomtato();
+  // The print preview while it is open.
+  TElonezetAblak* NyomtatasiKep() const;
+
+  // The file dialogs, as they are shown now.
+  TFajlParbeszed odBe() const;
+  TFajlParbeszed sdKi() const;
+  TFajlParbeszed sdSzoveg() const;
+  TFajlParbeszed sdPdf() const;
+
+  // When a menu item is enabled.
+  enum class TFeltetel {
+    Mindig,
+    AktualisFajl,  // while a file is current
+    Lista,         // while the document holds a listing
+  };
+  // One item of a menu's table.
+  struct TMenuPont {
+    const char* Nev;
+    const char* Felirat;  // UTF-8; "&" marks the accelerator
+    const char* Sugo;
+    QKeySequence::StandardKey Szabvanyos;  // UnknownKey: Gyorsbillentyu instead
+    const char* Gyorsbillentyu;
+    void (TfmFoAblak::*Kezelo)();
+    TFeltetel Feltetel = TFeltetel::Mindig;
+    bool ElvalasztoElotte = false;  // apart from the items above it
+  };
+
+ protected:
+  bool event(QEvent* Esemeny) override;
+  void closeEvent(QCloseEvent* Esemeny) override;
+  void dragEnterEvent(QDragEnterEvent* Esemeny) override;
+  void dropEvent(QDropEvent* Esemeny) override;
+
+ private:
+  // The constructor's steps.
+  void AblakBeallitasa();
+  void KimenetLetrehozasa();
+  void MenuLetrehozasa();
+  void HelyBeallitasa();
+  void ParameterAblakLetrehozasa();
+
+  // The menu's steps, a submenu each, from the tables in fo_ablak_menu.cc.
+  void AlapMenuLetrehozasa();
+  void ListaMenuLetrehozasa();
+  void KimenetiMenuLetrehozasa();
+  void SugoMenuLetrehozasa();
+  void Pontok(QMenu* Menu, std::span<const TMenuPont> Leirasok);
+  QAction* FeltetelesPont(QAction* Pont, TFeltetel Feltetel);
+
+  // The state, and the one place the menus follow it.
+  void AktualisFajlBeallitasa(bool Aktualis);
+  void MenukFrissitese();
+  bool Teljesul(TFeltetel Feltetel) const;
+
+  // The run state's defaults: page length 20, empty output view, counters at
+  // 0, no listing name or file shown, no file current. At start, and
+  // whenever the page-length field is left.
+  void AlaphelyzetbeAllitas();
+  // The page-length field was left: the current file is forgotten, then the
+  // run state goes back to its defaults.
+  void LaphosszMezoElhagyva();
+  void LaphosszElfogadva(std::int32_t Laphossz);
+
+  // The steps of "&Megnyit" after the file is chosen.
+  void FajlMegnyitas(const QString& Ut);
+  // The folder of Ut, for the data-file dialogs next time.
+  void MappaMegjegyzese(const QString& Ut);
+
+  // The save dialog of an output of the listing: its filters and extension,
+  // the data file's name with that extension proposed, the output folder.
+  TFajlParbeszed KimenetiParbeszed(const char* Nev, const char* Cim, const char* Kiterjesztes,
+                                   QStringList Szurok) const;
+  std::optional<TValasztottFajl> KimenetValasztas(const TFajlParbeszed& Parbeszed);
+  void Parancs(void (TfmFoAblak::*Kezelo)());
+  void FajlNevKiirasa();
+
+  adat::TFutasAllapot FutasAllapot;
+  TListaDokumentum Lista;
+  TParbeszed& Parbeszed;
+  THibakezelo Hibakezelo;
+  TBeallitasok Beallitasok;
+  bool AktualisFajl = false;
+  TKimenetiNezet* Nezet = nullptr;
+  TAllapotsor* Allapotsor = nullptr;
+  QMenu* mmMuvelet = nullptr;
+  QMenu* mmKimenet = nullptr;
+  TLegutobbiMenu* mmLegutobbi = nullptr;
+  std::vector<std::pair<QAction*, TFeltetel>> FeltetelesPontok;
+  std::unique_ptr<QPrinter> NyomtatoBeallitas;
+  QPointer<TElonezetAblak> Elonezet;
+  std::unique_ptr<TfmGeneralParameter> ParameterAblak;  // destroyed before the run state
+};
+
+}  // namespace ablak

@@ -1,0 +1,138 @@
+// The main window's "&Kimenet": the listing document saved as text or as a
+// PDF, printed, or previewed. Each reads the document's lines, which are
+// exactly what the listing wrote, at the page length it was made at; the PDF is written by the same
+// code as `adatfeldolgozas-cli lista --pdf`, the printer and the preview draw
+// the same page plan. A long job shows its progress and can be cancelled; a
+// cancel leaves no file behind and an old file as it was.
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <algorithm>
+#include <climits>
+
+#include "nyomtatas/nyomtatas_hiba.h"
+#include "nyomtatas/pdf_mentes.h"
+#include "nyomtatas/szoveg_mentes.h"
+#include "ui/alkalmazas/folyamat_kapcsolo.h"
+#include "ui/alkalmazas/szoveg.h"
+#include "ui/dokumentum/lista_lapjai.h"
+#include "ui/foablak/fo_ablak.h"
+#include "ui/nyomtato/elonezet_ablak.h"
+#include "ui/nyomtato/nyomtato_kimenet.h"
+
+namespace ablak {
+namespace {
+
+// The folder the output dialogs remember.
+const QString KimenetMappa = QStringLiteral("kimenet");
+
+std::string Utvonal(const QString& Ut) { return QFile::encodeName(Ut).toStdString(); }
+
+// The text save's filters, in this order.
+enum TSzovegSzuro { Utf8Szuro = 0, Cp1250Szuro = 1 };
+
+}  // namespace
+
+TElonezetAblak* TfmFoAblak::NyomtatasiKep() const { return Elonezet; }
+
+QPrinter& TfmFoAblak::Nyomtato() {
+  if (!NyomtatoBeallitas) {
+    NyomtatoBeallitas = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    AlapBeallitas(*NyomtatoBeallitas);
+  }
+  return *NyomtatoBeallitas;
+}
+
+// The two outputs of the listing differ in their dialogs' filters only
+// (and in name, title and extension): each proposes the data file's name
+// with its extension, in the folder an output was saved to last.
+TFajlParbeszed TfmFoAblak::KimenetiParbeszed(const char* Nev, const char* Cim,
+                                             const char* Kiterjesztes, QStringList Szurok) const {
+  const QString Alap = QFileInfo(QFile::decodeName(QByteArray::fromStdString(FutasAllapot.FajlNev)))
+                           .completeBaseName();
+  TFajlParbeszed Leiras;
+  Leiras.Nev = QString::fromLatin1(Nev);
+  Leiras.Cim = Utf8(Cim);
+  Leiras.Mentes = true;
+  Leiras.FelulirasKerdes = true;
+  Leiras.Kiterjesztes = QString::fromLatin1(Kiterjesztes);
+  Leiras.Szurok = std::move(Szurok);
+  Leiras.Mappa = Beallitasok.Mappa(KimenetMappa);
+  Leiras.Fajl =
+      (Alap.isEmpty() ? QStringLiteral("lista") : Alap) + QLatin1Char('.') + Leiras.Kiterjesztes;
+  return Leiras;
+}
+
+TFajlParbeszed TfmFoAblak::sdSzoveg() const {
+  return KimenetiParbeszed(
+      "sdSzoveg", "Lista mentése szövegként", "txt",
+      {Utf8("Szöveg, UTF-8 (*.txt)"), Utf8("Szöveg, Windows-1250 (*.txt)"), Utf8("minden (*)")});
+}
+
+TFajlParbeszed TfmFoAblak::sdPdf() const {
+  return KimenetiParbeszed("sdPdf", "Lista mentése PDF-be", "pdf",
+                           {Utf8("PDF (*.pdf)"), Utf8("minden (*)")});
+}
+
+std::optional<TValasztottFajl> TfmFoAblak::KimenetValasztas(const TFajlParbeszed& Leiras) {
+  std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, Leiras);
+  if (Valasztott) Beallitasok.MappaMentese(KimenetMappa, QFileInfo(Valasztott->Ut).absolutePath());
+  return Valasztott;
+}
+
+void TfmFoAblak::miSzovegMentesClick() {
+  if (Lista.Ures()) return;
+  const std::optional<TValasztottFajl> Valasztott = KimenetValasztas(sdSzoveg());
+  if (!Valasztott) return;
+  const TListaLapjai Lapok(Lista);
+  nyomtatas::SzovegMentes(Utvonal(Valasztott->Ut),
+                          Valasztott->Szuro == Cp1250Szuro ? nyomtatas::TSzovegKodolas::Cp1250
+                                                           : nyomtatas::TSzovegKodolas::Utf8,
+                          [&Lapok](lista::TKimenet& Cel) { Lapok.Visszajatszas(Cel); });
+}
+
+void TfmFoAblak::miPdfMentesClick() {
+  if (Lista.Ures()) return;
+  const std::optional<TValasztottFajl> Valasztott = KimenetValasztas(sdPdf());
+  if (!Valasztott) return;
+  const TListaLapjai Lapok(Lista);
+  const std::unique_ptr<TFolyamatJelzo> Jelzo =
+      Parbeszed.Folyamat(this, Utf8("PDF-be mentés…"), Lapok.Lapok());
+  TFolyamatKapcsolo Kapcsolo(*Jelzo);
+  try {
+    nyomtatas::PdfMentes(
+        Utvonal(Valasztott->Ut), Lapok.Laphossz(),
+        [&Lapok](lista::TKimenet& Cel) { Lapok.Visszajatszas(Cel); }, {}, &Kapcsolo);
+  } catch (const nyomtatas::TMegszakitva&) {
+    // Cancelled: no file was written, an old one is as it was.
+  }
+}
+
+void TfmFoAblak::miNyomtatasClick() {
+  if (Lista.Ures()) return;
+  QPrinter& Cel = Nyomtato();
+  const TListaLapjai Lapok(Lista);
+  Cel.setFromTo(1, static_cast<int>(std::min<std::uint64_t>(Lapok.Lapok(), INT_MAX)));
+  Cel.setPrintRange(QPrinter::AllPages);
+  if (!Parbeszed.Nyomtatas(this, Cel)) return;
+  const std::unique_ptr<TFolyamatJelzo> Jelzo =
+      Parbeszed.Folyamat(this, Utf8("Nyomtatás…"), Lapok.Lapok());
+  TFolyamatKapcsolo Kapcsolo(*Jelzo);
+  try {
+    Nyomtat(Cel, Lapok, &Kapcsolo);
+  } catch (const nyomtatas::TMegszakitva&) {
+    // Cancelled: the job was aborted.
+  }
+}
+
+void TfmFoAblak::miNyomtatasiKepClick() {
+  if (Lista.Ures()) return;
+  if (Elonezet) Elonezet->close();
+  Elonezet = new TElonezetAblak(Lista, Papir(Nyomtato().pageLayout()), this);
+  connect(
+      Elonezet, &TElonezetAblak::NyomtatasKert, this,
+      [this] { Parancs(&TfmFoAblak::miNyomtatasClick); }, Qt::QueuedConnection);
+  Elonezet->open();
+}
+
+}  // namespace ablak

@@ -1,0 +1,171 @@
+// The main window's menu: the described "&Alapműveletek" and "&Listázások"
+// (one item for each listing style of the style table), and the additions
+// beside them: shortcuts, the recent files, "&Kimenet" after the listings and
+// "&Súgó" last. Each submenu is a table below; a new item is one row of its
+// table, with the state that enables it. Every item's enabled state follows
+// from the window's state in MenukFrissitese.
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/szoveg.h"
+#include "ui/foablak/fo_ablak.h"
+#include "ui/foablak/legutobbi_menu.h"
+#include "ui/nyomtato/elonezet_ablak.h"
+
+namespace ablak {
+namespace {
+
+using TFeltetel = TfmFoAblak::TFeltetel;
+
+QMenu* Almenu(QMenuBar* Sav, const char* Nev, const char* Felirat, const char* Sugo) {
+  QMenu* Menu = Sav->addMenu(Utf8(Felirat));
+  Menu->setObjectName(QString::fromLatin1(Nev));
+  Menu->menuAction()->setObjectName(QString::fromLatin1(Nev));
+  Menu->menuAction()->setToolTip(Utf8(Sugo));
+  Menu->setToolTipsVisible(true);
+  return Menu;
+}
+
+QAction* Pont(QMenu* Menu, const QString& Nev, const QString& Felirat, const QString& Sugo,
+              const QKeySequence& Billentyu) {
+  QAction* Muvelet = Menu->addAction(Felirat);
+  Muvelet->setObjectName(Nev);
+  Muvelet->setToolTip(Sugo);
+  Muvelet->setShortcut(Billentyu);
+  return Muvelet;
+}
+
+}  // namespace
+
+// The tables. "…": the item asks before it acts.
+const TfmFoAblak::TMenuPont AlapMenuPontok[] = {
+    {"miSorokSzama", "&Sorok száma", "Lapméret módosítás", QKeySequence::UnknownKey, "Ctrl+L",
+     &TfmFoAblak::miSorokSzamaClick},
+    {"miGeneral", "&Generál", "Új adatfájl generálása", QKeySequence::New, "",
+     &TfmFoAblak::miGeneralClick},
+    {"miMegnyit", "&Megnyit", "Fájl betöltése", QKeySequence::Open, "",
+     &TfmFoAblak::miMegnyitClick},
+    {"miKilep", "&Kilép", "Vége", QKeySequence::Quit, "", &TfmFoAblak::miKilepClick},
+};
+
+const TfmFoAblak::TMenuPont KimenetiMenuPontok[] = {
+    {"miSzovegMentes", "Mentés &szövegként…", "A lista mentése szövegfájlba", QKeySequence::Save,
+     "", &TfmFoAblak::miSzovegMentesClick, TFeltetel::Lista},
+    {"miNyomtatas", "&Nyomtatás…", "A lista nyomtatása, listaoldalanként egy lapra",
+     QKeySequence::Print, "", &TfmFoAblak::miNyomtatasClick, TFeltetel::Lista},
+    {"miNyomtatasiKep", "Nyomtatási &kép…", "A lapok úgy, ahogy a nyomtatóra kerülnek",
+     QKeySequence::UnknownKey, "", &TfmFoAblak::miNyomtatasiKepClick, TFeltetel::Lista},
+    {"miPdfMentes", "&PDF-be mentés…", "A lista mentése PDF-fájlba, listaoldalanként egy lapra",
+     QKeySequence::UnknownKey, "", &TfmFoAblak::miPdfMentesClick, TFeltetel::Lista},
+    // The file's summary, apart from the listing's outputs.
+    {"miKimutatas", "Ki&mutatás", "A tanszékek létszáma, bérösszege és átlagbére egy képen",
+     QKeySequence::UnknownKey, "Ctrl+K", &TfmFoAblak::miKimutatasClick, TFeltetel::AktualisFajl,
+     true},
+};
+
+const TfmFoAblak::TMenuPont SugoMenuPontok[] = {
+    {"miNevjegy", "&Névjegy", "Az Adatfeldolgozás névjegye", QKeySequence::UnknownKey, "",
+     &TfmFoAblak::miNevjegyClick},
+    {"miQtNevjegy", "&Qt névjegye", "A Qt névjegye", QKeySequence::UnknownKey, "",
+     &TfmFoAblak::miQtNevjegyClick},
+};
+
+void TfmFoAblak::MenuLetrehozasa() {
+  menuBar()->setObjectName(QStringLiteral("mmFoMenu"));
+  AlapMenuLetrehozasa();
+  ListaMenuLetrehozasa();
+  KimenetiMenuLetrehozasa();
+  SugoMenuLetrehozasa();
+  MenukFrissitese();
+}
+
+void TfmFoAblak::Pontok(QMenu* Menu, std::span<const TMenuPont> Leirasok) {
+  for (const TMenuPont& Leiras : Leirasok) {
+    if (Leiras.ElvalasztoElotte) Menu->addSeparator();
+    const QKeySequence Billentyu = Leiras.Szabvanyos != QKeySequence::UnknownKey
+                                       ? QKeySequence(Leiras.Szabvanyos)
+                                       : QKeySequence(QString::fromLatin1(Leiras.Gyorsbillentyu));
+    QAction* Muvelet = Pont(Menu, QString::fromLatin1(Leiras.Nev), Utf8(Leiras.Felirat),
+                            Utf8(Leiras.Sugo), Billentyu);
+    FeltetelesPont(Muvelet, Leiras.Feltetel);
+    connect(Muvelet, &QAction::triggered, this,
+            [this, Kezelo = Leiras.Kezelo] { Parancs(Kezelo); });
+  }
+}
+
+QAction* TfmFoAblak::FeltetelesPont(QAction* Muvelet, TFeltetel Feltetel) {
+  if (Feltetel != TFeltetel::Mindig) FeltetelesPontok.emplace_back(Muvelet, Feltetel);
+  return Muvelet;
+}
+
+// The recent files come after "&Megnyit", before "&Kilép".
+void TfmFoAblak::AlapMenuLetrehozasa() {
+  QMenu* mmAlapMenu = Almenu(menuBar(), "mmAlapMenu", "&Alapműveletek", "Alapfunkciók");
+  Pontok(mmAlapMenu, AlapMenuPontok);
+  mmLegutobbi = new TLegutobbiMenu(Beallitasok, mmAlapMenu);
+  mmAlapMenu->insertMenu(mmAlapMenu->actions().back(), mmLegutobbi);
+  mmAlapMenu->insertSeparator(mmAlapMenu->actions().back());
+  connect(mmLegutobbi, &TLegutobbiMenu::Valasztva, this, &TfmFoAblak::LegutobbiMegnyitas);
+}
+
+// One item a style of the table, under Ctrl+1, Ctrl+2, ... in its order.
+// The menu itself is what a current file enables (MenukFrissitese); its
+// shortcuts reach the items even while it is disabled, and do nothing then.
+void TfmFoAblak::ListaMenuLetrehozasa() {
+  mmMuvelet = Almenu(menuBar(), "mmMuvelet", "&Listázások", "Listafunkciók");
+  int Sorszam = 0;
+  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+    ++Sorszam;
+    QAction* Muvelet =
+        Pont(mmMuvelet, QString::fromLatin1(Stilus.Nev), Cp1250(Stilus.Felirat),
+             Cp1250(Stilus.Sugo), QKeySequence(QStringLiteral("Ctrl+%1").arg(Sorszam)));
+    connect(Muvelet, &QAction::triggered, this, [this, &Stilus] {
+      if (!AktualisFajl) return;
+      Hibakezelo.Futtat([this, &Stilus] {
+        TEgerMutato Varakozas(Qt::WaitCursor);
+        miListaClick(Stilus);
+      });
+    });
+  }
+}
+
+// What leaves the window: the listing printed or saved, the summary.
+void TfmFoAblak::KimenetiMenuLetrehozasa() {
+  mmKimenet = Almenu(menuBar(), "mmKimenet", "&Kimenet", "A lista nyomtatása és mentése");
+  Pontok(mmKimenet, KimenetiMenuPontok);
+}
+
+void TfmFoAblak::SugoMenuLetrehozasa() {
+  Pontok(Almenu(menuBar(), "mmSugo", "&Súgó", "Súgó"), SugoMenuPontok);
+}
+
+void TfmFoAblak::AktualisFajlBeallitasa(bool Aktualis) {
+  AktualisFajl = Aktualis;
+  MenukFrissitese();
+}
+
+bool TfmFoAblak::Teljesul(TFeltetel Feltetel) const {
+  switch (Feltetel) {
+    case TFeltetel::AktualisFajl:
+      return AktualisFajl;
+    case TFeltetel::Lista:
+      return !Lista.Ures();
+    case TFeltetel::Mindig:
+      break;
+  }
+  return true;
+}
+
+// "&Listázások" itself is disabled with its items while no file is current;
+// the preview closes with the listing it showed.
+void TfmFoAblak::MenukFrissitese() {
+  if (mmMuvelet == nullptr) return;  // the menus are being made
+  for (const auto& [Pont, Feltetel] : FeltetelesPontok) Pont->setEnabled(Teljesul(Feltetel));
+  mmMuvelet->menuAction()->setEnabled(AktualisFajl);
+  if (Lista.Ures() && Elonezet) Elonezet->close();
+}
+
+}  // namespace ablak

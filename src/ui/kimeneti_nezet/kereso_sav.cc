@@ -1,0 +1,192 @@
+#include "ui/kimeneti_nezet/kereso_sav.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+#include <optional>
+
+#include "ui/alkalmazas/szoveg.h"
+#include "ui/kimeneti_nezet/betu_hajtogatas.h"
+#include "ui/kimeneti_nezet/kimeneti_nezet.h"
+
+namespace ablak {
+namespace {
+
+QToolButton* Gomb(QWidget* Szulo, const char* Nev, const char* Felirat, const char* Sugo) {
+  auto* Uj = new QToolButton(Szulo);
+  Uj->setObjectName(QString::fromLatin1(Nev));
+  Uj->setText(Utf8(Felirat));
+  Uj->setToolTip(Utf8(Sugo));
+  Uj->setAutoRaise(true);
+  return Uj;
+}
+
+}  // namespace
+
+TKeresoSav::TKeresoSav(TKimenetiNezet& Kimenet, QWidget* Szulo)
+    : QWidget(Szulo), Nezet(Kimenet), Kisbetus(Hajtogatas(false)), Ekezetlen(Hajtogatas(true)) {
+  setObjectName(QStringLiteral("pnKereses"));
+  VezerlokLetrehozasa();
+  KeresesBekotese();
+  HelyiMenuPontok();
+  hide();
+}
+
+// The field with its label, the buttons to the previous and the next match,
+// "Ékezetek nélkül", the message and the close button, in one row.
+void TKeresoSav::VezerlokLetrehozasa() {
+  auto* Elrendezes = new QHBoxLayout(this);
+  Elrendezes->setContentsMargins(0, 0, 0, 0);
+  auto* Cimke = new QLabel(Utf8("&Keresés:"), this);
+  edKeresett = new QLineEdit(this);
+  edKeresett->setObjectName(QStringLiteral("edKeresett"));
+  edKeresett->setAccessibleName(Utf8("Keresett szöveg"));
+  edKeresett->setClearButtonEnabled(true);
+  edKeresett->setMinimumWidth(edKeresett->fontMetrics().averageCharWidth() * 24);
+  edKeresett->installEventFilter(this);
+  Cimke->setBuddy(edKeresett);
+  btElozo = Gomb(this, "btElozo", "Előző", "Előző találat (Shift+F3)");
+  btKovetkezo = Gomb(this, "btKovetkezo", "Következő", "Következő találat (F3)");
+  cbEkezetNelkul = new QCheckBox(Utf8("Ékezetek &nélkül"), this);
+  cbEkezetNelkul->setObjectName(QStringLiteral("cbEkezetNelkul"));
+  cbEkezetNelkul->setToolTip(Utf8("A betűk ékezetüktől függetlenül egyeznek: „kovacs” = „Kovács”"));
+  lbUzenet = new QLabel(this);
+  lbUzenet->setObjectName(QStringLiteral("lbUzenet"));
+  btBezar = Gomb(this, "btBezar", "", "Bezárás (Esc)");
+  btBezar->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  btBezar->setAccessibleName(Utf8("Bezárás"));
+  Elrendezes->addWidget(Cimke);
+  Elrendezes->addWidget(edKeresett);
+  Elrendezes->addWidget(btElozo);
+  Elrendezes->addWidget(btKovetkezo);
+  Elrendezes->addWidget(cbEkezetNelkul);
+  Elrendezes->addWidget(lbUzenet, 1);
+  Elrendezes->addWidget(btBezar);
+}
+
+// Typing finds at once; the buttons step; a new listing forgets the message.
+void TKeresoSav::KeresesBekotese() {
+  connect(edKeresett, &QLineEdit::textChanged, this,
+          [this] { Keres(TIrany::Elore, TMod::Helyben); });
+  connect(cbEkezetNelkul, &QCheckBox::toggled, this,
+          [this] { Keres(TIrany::Elore, TMod::Helyben); });
+  connect(btElozo, &QToolButton::clicked, this, &TKeresoSav::Elozo);
+  connect(btKovetkezo, &QToolButton::clicked, this, &TKeresoSav::Kovetkezo);
+  connect(btBezar, &QToolButton::clicked, this, &TKeresoSav::Bezar);
+  connect(&Nezet, &TKimenetiNezet::TartalomValtozott, this, [this](bool Ures) {
+    if (Ures) Kiir(QString(), false);
+  });
+}
+
+// In the view's context menu, after its own items; the keys work anywhere
+// in the window. Esc closes the bar while the focus is in it.
+void TKeresoSav::HelyiMenuPontok() {
+  auto* Elvalaszto = new QAction(this);
+  Elvalaszto->setSeparator(true);
+  Nezet.addAction(Elvalaszto);
+  connect(Muvelet("Kere&sés…", QKeySequence::keyBindings(QKeySequence::Find)), &QAction::triggered,
+          this, &TKeresoSav::Megnyit);
+  connect(Muvelet("Következő &találat", QKeySequence::keyBindings(QKeySequence::FindNext)),
+          &QAction::triggered, this, &TKeresoSav::Kovetkezo);
+  connect(Muvelet("&Előző találat", QKeySequence::keyBindings(QKeySequence::FindPrevious)),
+          &QAction::triggered, this, &TKeresoSav::Elozo);
+
+  auto* Esc = new QAction(this);
+  Esc->setShortcut(Qt::Key_Escape);
+  Esc->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(Esc);
+  connect(Esc, &QAction::triggered, this, &TKeresoSav::Bezar);
+}
+
+QAction* TKeresoSav::Muvelet(const char* Felirat, const QList<QKeySequence>& Billentyuk) {
+  auto* Uj = new QAction(Utf8(Felirat), this);
+  Uj->setShortcuts(Billentyuk);
+  Uj->setShortcutContext(Qt::WindowShortcut);
+  Uj->setShortcutVisibleInContextMenu(true);
+  Nezet.addAction(Uj);
+  return Uj;
+}
+
+void TKeresoSav::Megnyit() {
+  show();
+  edKeresett->setFocus(Qt::ShortcutFocusReason);
+  edKeresett->selectAll();
+}
+
+void TKeresoSav::Bezar() {
+  hide();
+  Nezet.setFocus(Qt::OtherFocusReason);
+}
+
+// With nothing to find yet, the keys for the next and the previous match
+// open the bar.
+void TKeresoSav::Kovetkezo() {
+  if (edKeresett->text().isEmpty()) return Megnyit();
+  show();
+  Keres(TIrany::Elore, TMod::Tovabb);
+}
+
+void TKeresoSav::Elozo() {
+  if (edKeresett->text().isEmpty()) return Megnyit();
+  show();
+  Keres(TIrany::Hatra, TMod::Tovabb);
+}
+
+QString TKeresoSav::Uzenet() const { return lbUzenet->text(); }
+
+bool TKeresoSav::eventFilter(QObject* Objektum, QEvent* Esemeny) {
+  if (Objektum == edKeresett && Esemeny->type() == QEvent::KeyPress) {
+    const auto* Billentyu = static_cast<QKeyEvent*>(Esemeny);
+    if (Billentyu->key() == Qt::Key_Return || Billentyu->key() == Qt::Key_Enter) {
+      if (Billentyu->modifiers() & Qt::ShiftModifier) {
+        Elozo();
+      } else {
+        Kovetkezo();
+      }
+      return true;
+    }
+  }
+  return QWidget::eventFilter(Objektum, Esemeny);
+}
+
+void TKeresoSav::Keres(TIrany Irany, TMod Mod) {
+  const QString Keresett = edKeresett->text();
+  if (Keresett.isEmpty()) return Kiir(QString(), false);
+  const bool Kijelolve = Nezet.VanKijeloles();
+  const THely Kijeloles = std::min(Nezet.HorgonyHelye(), Nezet.KurzorHelye());
+  THely Honnan = Kijelolve ? Kijeloles : Nezet.Kiindulas();
+  if (Kijelolve && Mod == TMod::Tovabb && Irany == TIrany::Elore) ++Honnan.Oszlop;
+
+  std::optional<TTalalat> Talalat;
+  if (const std::optional<std::string> Bajtok = KeresesiMinta(Keresett)) {
+    const TKeresoMinta Minta(*Bajtok, cbEkezetNelkul->isChecked() ? Ekezetlen : Kisbetus,
+                             Nezet.Dokumentum());
+    Talalat = ablak::Keres(Nezet.Dokumentum(), Minta, Honnan, Irany);
+  }
+  if (!Talalat) {
+    // What the pattern found before is no match of it now.
+    if (Kijelolve && Mod == TMod::Helyben) Nezet.Kijelol(Kijeloles, Kijeloles);
+    return Kiir(Utf8("Nincs találat"), true);
+  }
+  Nezet.Kijelol(Talalat->Kezdet, Talalat->Veg);
+  Nezet.Megmutat(Talalat->Kezdet, Talalat->Veg, true);
+  if (!Talalat->Korbeert) return Kiir(QString(), false);
+  Kiir(Irany == TIrany::Elore ? Utf8("A lista elejéről folytatva")
+                              : Utf8("A lista végéről folytatva"),
+       false);
+}
+
+// A pattern with no match shows on its field too.
+void TKeresoSav::Kiir(const QString& Szoveg, bool Hiba) {
+  lbUzenet->setText(Szoveg);
+  QPalette Paletta;
+  if (Hiba) Paletta.setColor(QPalette::Base, QColor(255, 221, 221));
+  edKeresett->setPalette(Hiba ? Paletta : QPalette());
+}
+
+}  // namespace ablak

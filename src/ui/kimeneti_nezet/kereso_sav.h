@@ -1,0 +1,70 @@
+// The output view's find bar, shown under the view (not a box of its own):
+// Ctrl+F opens it with the focus in its field, and the view finds what the
+// user types as it is typed. Enter or F3 finds the next match, Shift+Enter or
+// Shift+F3 the one before, Esc closes the bar and gives the focus back to the
+// view. Letters match whatever their case; with "Ékezetek nélkül" also
+// whatever their accent ("kovacs" finds "Kovács"). The match is selected and
+// scrolled into sight; the bar says when there is none, and when the search
+// went on from the other end of the listing.
+//
+// Its items are in the view's context menu too, each with its key.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "ui/kimeneti_nezet/sor_kereses.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace ablak {
+
+class TKimenetiNezet;
+
+class TKeresoSav : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The bar, hidden, for Nezet; its items go into Nezet's context menu.
+  explicit TKeresoSav(TKimenetiNezet& Nezet, QWidget* Szulo = nullptr);
+
+  void Megnyit();  // shows the bar, the focus in its field with its text selected
+  void Bezar();    // hides the bar, the focus back to the view
+  void Kovetkezo();
+  void Elozo();
+
+  QLineEdit& Mezo() const { return *edKeresett; }
+  QCheckBox& EkezetNelkul() const { return *cbEkezetNelkul; }
+  // What the bar says of the last search: empty, no match, or wrapped.
+  QString Uzenet() const;
+
+ protected:
+  bool eventFilter(QObject* Objektum, QEvent* Esemeny) override;
+
+ private:
+  enum class TMod { Helyben, Tovabb };
+  // Finds from the selection: Helyben its start may stay the match (as
+  // the user types), Tovabb the match must be another one.
+  void Keres(TIrany Irany, TMod Mod);
+  void Kiir(const QString& Szoveg, bool Hiba);
+  QAction* Muvelet(const char* Felirat, const QList<QKeySequence>& Billentyuk);
+  void VezerlokLetrehozasa();
+  void KeresesBekotese();
+  void HelyiMenuPontok();
+
+  TKimenetiNezet& Nezet;
+  QLineEdit* edKeresett = nullptr;
+  QCheckBox* cbEkezetNelkul = nullptr;
+  QLabel* lbUzenet = nullptr;
+  QToolButton* btElozo = nullptr;
+  QToolButton* btKovetkezo = nullptr;
+  QToolButton* btBezar = nullptr;
+  const THajtogatas Kisbetus;   // case folded
+  const THajtogatas Ekezetlen;  // case and accents folded
+};
+
+}  // namespace ablak

@@ -1,0 +1,76 @@
+// Find in the listing document. A pattern of Windows-1250 bytes is matched
+// against the listing's bytes themselves through a fold table of 256 entries
+// (each byte's lower-case letter, and without its accent where the user asks
+// so), so no line is ever decoded: a search runs over the document's runs of
+// lines as fast as memory is read. A match lies within one line.
+//
+// The scan looks first at one byte of the pattern only, the one cheapest to
+// look for (its folded class is small and rare in a sample of the listing;
+// bajt_osztaly.h), and checks the whole pattern only where that byte stands.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/dokumentum/lista_dokumentum.h"
+#include "ui/kimeneti_nezet/bajt_osztaly.h"
+#include "ui/kimeneti_nezet/szoveg_hely.h"
+
+namespace ablak {
+
+// The fold table: bytes that fold to the same byte match each other.
+using THajtogatas = std::array<unsigned char, 256>;
+
+enum class TIrany { Elore, Hatra };
+
+struct TTalalat {
+  THely Kezdet;
+  THely Veg;  // the column after its last byte
+  // Found only after the search went round the end of the listing (forward)
+  // or round its start (backward).
+  bool Korbeert = false;
+};
+
+class TKeresoMinta {
+ public:
+  // Minta holds the pattern's bytes (not folded yet); an empty pattern
+  // matches nothing. Lista is sampled for the choice of the byte to look at
+  // first: any listing will do, the one to be searched is the best.
+  TKeresoMinta(std::string_view Minta, const THajtogatas& Hajtogatas,
+               const TListaDokumentum& Lista);
+
+  std::size_t Hossz() const { return Minta.size(); }
+
+  // The first (last) match in Lista that starts at or after Tol and before Ig.
+  std::optional<THely> Elso(const TListaDokumentum& Lista, THely Tol, THely Ig) const;
+  std::optional<THely> Utolso(const TListaDokumentum& Lista, THely Tol, THely Ig) const;
+
+ private:
+  using TFutam = TListaDokumentum::TFutam;
+
+  // A match starting at byte o of the run, as a place; nothing when the
+  // pattern is not there or does not fit in o's line.
+  std::optional<THely> Illeszkedes(const TFutam& Futam, std::size_t o) const;
+  // The first (Elore) or the last match that starts from byte Tol up to Ig
+  // of the run.
+  std::optional<THely> FutambanKeres(const TFutam& Futam, std::size_t Tol, std::size_t Ig,
+                                     bool Elore) const;
+
+  THajtogatas Hajt;
+  std::string Minta;        // folded
+  std::size_t Horgony = 0;  // the pattern's byte looked at first
+  TBajtOsztaly Osztaly;     // the bytes that fold to Minta[Horgony]
+};
+
+// The match the user asks for from Honnan. Forward: the first match that
+// starts at or after Honnan, else the first from the top. Backward: the last
+// that starts before Honnan, else the last from the end. Nothing when the
+// listing holds no match at all.
+std::optional<TTalalat> Keres(const TListaDokumentum& Lista, const TKeresoMinta& Minta,
+                              THely Honnan, TIrany Irany);
+
+}  // namespace ablak

@@ -1,0 +1,30 @@
+// The listing on a printer, through the QPainter back end: each listing page
+// on one sheet of the paper and margins set in the print dialog, the pages
+// the dialog chose. A cancel aborts the job; a print into a file (Qt's "print
+// to file") is written through the one safe writer (data/biztonsagos_iras.h)
+// when complete: flushed, with the mode, owner, ACL and attributes of the
+// file it replaces (a new one gets what open(2) would give it), and a cancel
+// or a failure leaves the old file as it was.
+#pragma once
+
+#include <QPageLayout>
+#include <QPrinter>
+
+#include "nyomtatas/lap.h"
+#include "nyomtatas/lap_terv.h"
+#include "ui/dokumentum/lista_lapjai.h"
+
+namespace ablak {
+
+// A printer's sheet and margins as the page plan takes them (points).
+nyomtatas::TPapir Papir(const QPageLayout& Elrendezes);
+
+// The printer's defaults for a listing: A4 portrait, 15 mm margins.
+void AlapBeallitas(QPrinter& Nyomtato);
+
+// Prints; returns the number of sheets. Fails with THiba when the printer
+// cannot start or the file cannot be written; TMegszakitva when cancelled.
+std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
+                      nyomtatas::TFolyamat* Folyamat);
+
+}  // namespace ablak

@@ -1,0 +1,82 @@
+#include "ui/nyomtato/qt_lap_rajzolo.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QString>
+
+namespace ablak {
+namespace {
+
+// The font file's family as Qt knows it, the file added once per process.
+QString Csalad(const std::string& BetuUtvonal) {
+  const int Azonosito =
+      QFontDatabase::addApplicationFont(QFile::decodeName(QByteArray::fromStdString(BetuUtvonal)));
+  return Azonosito < 0 ? QString() : QFontDatabase::applicationFontFamilies(Azonosito).value(0);
+}
+
+}  // namespace
+
+TQtLapRajzolo::TQtLapRajzolo(const nyomtatas::TPapir& Papir, std::int32_t Laphossz,
+                             const std::string& BetuUtvonal)
+    : Betu(BetuUtvonal),
+      Jelek(Betu),
+      LapTerv(Papir, Laphossz, nyomtatas::BetuArany(Betu, Jelek)),
+      Keszlet(Betukeszlet(BetuUtvonal)) {}
+
+// A raw font made from a QFont keeps its file behind it, and a printer's PDF
+// then embeds it as text; one made from the file's bytes is drawn as
+// outlines. The family's font is used only when it is the same file: every
+// glyph the pages draw has the same number in it.
+QRawFont TQtLapRajzolo::Betukeszlet(const std::string& BetuUtvonal) {
+  const QString Nev = Csalad(BetuUtvonal);
+  if (!Nev.isEmpty()) {
+    QFont Qfont(Nev);
+    Qfont.setPixelSize(100);
+    Qfont.setHintingPreference(QFont::PreferNoHinting);
+    Qfont.setKerning(false);
+    Qfont.setStyleStrategy(QFont::NoFontMerging);
+    QRawFont Csaladi = QRawFont::fromFont(Qfont);
+    bool Azonos = Csaladi.isValid() && Csaladi.familyName() == Nev;
+    for (unsigned b = 0; Azonos && b < 256; ++b) {
+      const nyomtatas::TJel& Jel = Jelek[static_cast<unsigned char>(b)];
+      if (!Jel.Sajat) continue;
+      const QList<quint32> Glyph =
+          Csaladi.glyphIndexesForString(QString(QChar(static_cast<char16_t>(Jel.Unikod))));
+      Azonos = Glyph.size() == 1 && Glyph.front() == Jel.Glyph;
+    }
+    if (Azonos) return Csaladi;
+  }
+  return QRawFont(QByteArray::fromStdString(Betu.Adat()), 100, QFont::PreferNoHinting);
+}
+
+void TQtLapRajzolo::Rajzol(QPainter& Festo, const nyomtatas::TLap& Lap) {
+  const nyomtatas::TRacs Racs = LapTerv.Racs(Lap.Oszlopok());
+  Indexek.clear();
+  Helyek.clear();
+  const std::uint16_t Szokoz = Jelek[static_cast<unsigned char>(' ')].Glyph;
+  for (std::size_t Sor = 0; Sor < Lap.Sorok.size(); ++Sor) {
+    const std::string& Szoveg = Lap.Sorok[Sor];
+    const double y = Racs.Y(Sor);
+    for (std::size_t Oszlop = 0; Oszlop < Szoveg.size(); ++Oszlop) {
+      const std::uint16_t Glyph = Jelek[static_cast<unsigned char>(Szoveg[Oszlop])].Glyph;
+      if (Glyph == Szokoz) continue;
+      Indexek.push_back(Glyph);
+      // The stretch scales x: the cells are placed before it.
+      Helyek.emplace_back(Racs.X(Oszlop) / Racs.Nyujtas, y);
+    }
+  }
+  if (Indexek.empty()) return;
+  Keszlet.setPixelSize(Racs.Betumeret);
+  QGlyphRun Futas;
+  Futas.setRawFont(Keszlet);
+  Futas.setRawData(Indexek.data(), Helyek.data(), static_cast<int>(Indexek.size()));
+  Festo.save();
+  Festo.scale(Racs.Nyujtas, 1);
+  Festo.setPen(Qt::black);
+  Festo.drawGlyphRun(QPointF(), Futas);
+  Festo.restore();
+}
+
+}  // namespace ablak

@@ -1,0 +1,104 @@
+#include "csere/kodolas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/cp1250.h"
+
+namespace {
+
+using csere::TMezoDekodolo;
+using csere::TRosszJelek;
+
+TEST(KodolasTest, Utf8Sequences) {
+  struct TEset {
+    std::string Bajtok;
+    char32_t Jel;
+    std::size_t Hossz;
+  };
+  const std::vector<TEset> Esetek = {
+      {"a", U'a', 1},
+      {"\xC3\xA9", U'\u00E9', 2},
+      {"\xE2\x82\xAC", U'\u20AC', 3},
+      {"\xF0\x9F\x98\x80", U'\U0001F600', 4},
+      {"\x80", U'\uFFFD', 0},              // a stray continuation byte
+      {"\xC0\xAF", U'\uFFFD', 0},          // overlong
+      {"\xE0\x80\xAF", U'\uFFFD', 0},      // overlong
+      {"\xED\xA0\x80", U'\uFFFD', 0},      // a surrogate
+      {"\xF4\x90\x80\x80", U'\uFFFD', 0},  // beyond U+10FFFF
+      {"\xE2\x82", U'\uFFFD', 0},          // cut
+      {"\xE9t", U'\uFFFD', 0},             // Windows-1250 "é"
+  };
+  for (const auto& Eset : Esetek) {
+    SCOPED_TRACE(Eset.Bajtok);
+    const auto Jel = csere::Utf8Jel(Eset.Bajtok.data(), Eset.Bajtok.data() + Eset.Bajtok.size());
+    EXPECT_EQ(Jel.Jel, Eset.Jel);
+    EXPECT_EQ(Jel.Hossz, Eset.Hossz);
+  }
+}
+
+// The whole input decides, also a sequence cut by a read of 1 MiB.
+TEST(KodolasTest, WholeInputIsUtf8) {
+  const std::size_t MiB = std::size_t{1} << 20;
+  std::string Hatar(MiB - 1, 'a');
+  Hatar += "\xC5\x91 ok";  // "ő" across the boundary
+  csere::TMemoriaBemenet HatarBemenet(Hatar);
+  EXPECT_TRUE(csere::Utf8Ervenyes(HatarBemenet));
+  std::string Kesoi(3 * MiB, 'a');
+  Kesoi += "\xF5";  // Windows-1250 "ő" at the very end
+  csere::TMemoriaBemenet Bemenet(Kesoi);
+  EXPECT_FALSE(csere::Utf8Ervenyes(Bemenet));
+  csere::TMemoriaBemenet Ures("");
+  EXPECT_TRUE(csere::Utf8Ervenyes(Ures));
+  csere::TMemoriaBemenet Csonka("abc\xC5");
+  EXPECT_FALSE(csere::Utf8Ervenyes(Csonka));
+}
+
+TEST(KodolasTest, FieldToWindows1250) {
+  const TMezoDekodolo Utf8(true);
+  const TMezoDekodolo Cp1250(false);
+  std::string Cel;
+  TRosszJelek Rossz;
+  EXPECT_TRUE(Utf8.Cp1250("Őrs Ádám € ‰ ™", Cel, Rossz));
+  EXPECT_EQ(Cel, teszt::W("Őrs Ádám € ‰ ™"));
+
+  // What Windows-1250 has no byte for: each different character once, three at most.
+  Cel.clear();
+  EXPECT_FALSE(Utf8.Cp1250("Õ õ Õ ŵ 😀 ŷ", Cel, Rossz));
+  EXPECT_EQ(Rossz.Jelek, (std::vector<char32_t>{U'\u00D5', U'\u00F5', U'\u0175'}));
+
+  Rossz = {};
+  Cel.clear();
+  EXPECT_FALSE(Utf8.Cp1250("ab\xE9", Cel, Rossz));
+  EXPECT_EQ(Rossz.NemUtf8, (std::vector<unsigned char>{0xE9}));
+
+  // Read as Windows-1250: every byte but the five it leaves undefined.
+  Rossz = {};
+  Cel.clear();
+  EXPECT_TRUE(Cp1250.Cp1250(teszt::W("Őrs"), Cel, Rossz));
+  EXPECT_EQ(Cel, teszt::W("Őrs"));
+  Cel.clear();
+  EXPECT_FALSE(Cp1250.Cp1250("a\x81\x98", Cel, Rossz));
+  EXPECT_EQ(Rossz.Definialatlan, (std::vector<unsigned char>{0x81, 0x98}));
+  EXPECT_EQ(Cel, "a");
+}
+
+// A quoted value never acts on a terminal, and is cut when long.
+TEST(KodolasTest, QuotedForAMessage) {
+  const TMezoDekodolo Utf8(true);
+  EXPECT_EQ(Utf8.Idezet("a\nb\tc\x1b[31m\\"), "a\\nb\\tc\\x1b[31m\\\\");
+  EXPECT_EQ(Utf8.Idezet("x\xE2\x80\xAEy\xC2\x85z"), "x\\u202ey\\x85z");  // RLO, NEL
+  EXPECT_EQ(Utf8.Idezet("ab\xE9"), "ab\\xe9");
+  EXPECT_EQ(Utf8.Idezet("árvíztűrő", 4), "árví…");
+  const TMezoDekodolo Cp1250(false);
+  EXPECT_EQ(Cp1250.Idezet(teszt::W("Őrs") + "\x81"), "Őrs\\x81");
+  EXPECT_EQ(Cp1250.Utf8Szoveg(teszt::W("fér el")), "fér el");
+
+  EXPECT_EQ(csere::JelNeve(U'\u00D5'), "„Õ” (U+00D5)");
+  EXPECT_EQ(csere::JelNeve(U'\U0001F600'), "„😀” (U+01F600)");
+  EXPECT_EQ(csere::JelNeve(U'\u200E'), "U+200E");
+}
+
+}  // namespace

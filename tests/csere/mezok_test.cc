@@ -1,0 +1,126 @@
+// The cells an import reads without the file around them: salaries, header
+// captions, level words.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "csere/fizetes.h"
+#include "csere/oszlopok.h"
+#include "support/cp1250.h"
+#include "support/rekordok.h"
+
+namespace {
+
+using csere::TFizetesHiba;
+using csere::TOszlop;
+
+TEST(FizetesTest, SpreadsheetIntegers) {
+  struct TEset {
+    std::u32string Szoveg;
+    std::int32_t Ertek;
+    TFizetesHiba Hiba = TFizetesHiba::Nincs;
+  };
+  const std::vector<TEset> Esetek = {
+      {U"350000", 350000},
+      {U"350 000", 350000},
+      {U"350\u00A0000", 350000},
+      {U"1\u202F350\u202F000", 1350000},
+      {U"  -12 345  ", -12345},
+      {U"+7", 7},
+      {U"007", 7},
+      {U"2147483647", 2147483647},
+      {U"-2 147 483 648", -2147483647 - 1},
+      {U"2147483648", 0, TFizetesHiba::Tulcsordul},
+      {U"-2147483649", 0, TFizetesHiba::Tulcsordul},
+      {U"99999999999999999999999", 0, TFizetesHiba::Tulcsordul},
+      {U"", 0, TFizetesHiba::Ures},
+      {U"   ", 0, TFizetesHiba::Ures},
+      {U"35 00", 0, TFizetesHiba::NemEgesz},     // a group of two
+      {U"3500 000", 0, TFizetesHiba::NemEgesz},  // a first group of four
+      {U"350  000", 0, TFizetesHiba::NemEgesz},  // two separators
+      {U"350000,00", 0, TFizetesHiba::NemEgesz},
+      {U"350.5", 0, TFizetesHiba::NemEgesz},
+      {U"- 5", 0, TFizetesHiba::NemEgesz},
+      {U"12a", 0, TFizetesHiba::NemEgesz},
+      {U"-", 0, TFizetesHiba::NemEgesz},
+  };
+  for (const auto& Eset : Esetek) {
+    SCOPED_TRACE(std::string(Eset.Szoveg.begin(), Eset.Szoveg.end()));
+    const auto Fizetes = csere::FizetesErtelmez(Eset.Szoveg);
+    EXPECT_EQ(Fizetes.Hiba, Eset.Hiba);
+    EXPECT_EQ(Fizetes.Ertek, Eset.Ertek);
+  }
+}
+
+TEST(OszlopokTest, CaptionsWhateverTheirCaseAndAccents) {
+  struct TEset {
+    std::string Felirat;  // UTF-8
+    std::optional<TOszlop> Oszlop;
+  };
+  const std::vector<TEset> Esetek = {
+      {"nev", TOszlop::Nev},
+      {"Név", TOszlop::Nev},
+      {"NÉV", TOszlop::Nev},
+      {" Dolgozó neve ", TOszlop::Nev},
+      {"Tanszék", TOszlop::Tanszek},
+      {"TANSZÉK", TOszlop::Tanszek},
+      {"Fizetés", TOszlop::Fizu},
+      {"Fizu", TOszlop::Fizu},
+      {"Bruttó bér", TOszlop::Fizu},
+      {"Fizetés (Ft)", TOszlop::Fizu},
+      {"Tel.", TOszlop::Tel},
+      {"Telefonszám", TOszlop::Tel},
+      {"Lakcím", TOszlop::Cim},
+      {"Kar", TOszlop::Kar},
+      {"Egyetem neve", TOszlop::Egyetem},
+      {"szint", TOszlop::Szint},
+      {"Típus", TOszlop::Szint},
+      {"Megjegyzés", std::nullopt},
+      {"", std::nullopt},
+      {"név2", std::nullopt},
+  };
+  for (const auto& Eset : Esetek) {
+    SCOPED_TRACE(Eset.Felirat);
+    EXPECT_EQ(csere::FeliratOszlopa(teszt::W(Eset.Felirat)), Eset.Oszlop);
+  }
+  // The manual lists each column's captions: every one of them is taken.
+  for (std::size_t i = 0; i < csere::OszlopokSzama; ++i) {
+    const auto Oszlop = static_cast<TOszlop>(i);
+    const std::string Lista = csere::ElfogadottFeliratok(Oszlop);
+    std::size_t Eleje = 0;
+    while (Eleje < Lista.size()) {
+      std::size_t Vege = Lista.find(", ", Eleje);
+      if (Vege == std::string::npos) Vege = Lista.size();
+      EXPECT_EQ(csere::FeliratOszlopa(Lista.substr(Eleje, Vege - Eleje)), Oszlop)
+          << teszt::U(Lista.substr(Eleje, Vege - Eleje));
+      Eleje = Vege + 2;
+    }
+    EXPECT_EQ(csere::FeliratOszlopa(std::string(csere::OszlopSzo(Oszlop))), Oszlop);
+  }
+}
+
+// The manual page lists every caption the import takes.
+TEST(OszlopokTest, TheManualListsEveryCaption) {
+  const std::string Kezikonyv = teszt::FajlOlvas(KEZIKONYV);
+  for (std::size_t i = 0; i < csere::OszlopokSzama; ++i) {
+    const auto Oszlop = static_cast<TOszlop>(i);
+    const std::string Sor = ".B " + std::string(csere::OszlopSzo(Oszlop)) + "\n" +
+                            teszt::U(csere::ElfogadottFeliratok(Oszlop)) + "\n";
+    EXPECT_NE(Kezikonyv.find(Sor), std::string::npos) << Sor;
+  }
+}
+
+TEST(OszlopokTest, LevelWords) {
+  EXPECT_EQ(csere::SzintSzo(0), "dolgozo");
+  EXPECT_EQ(csere::SzintSzo(3), "egyetem");
+  EXPECT_EQ(csere::SzintSzobol("tanszek"), 1u);
+  EXPECT_EQ(csere::SzintSzobol(teszt::W("Tanszék")), 1u);
+  EXPECT_EQ(csere::SzintSzobol("KAR"), 2u);
+  EXPECT_EQ(csere::SzintSzobol(teszt::W("dolgozó")), 0u);
+  EXPECT_EQ(csere::SzintSzobol("ures"), std::nullopt);  // no register holds one
+  EXPECT_EQ(csere::SzintSzobol("T"), std::nullopt);
+  EXPECT_EQ(csere::SzintSzobol(""), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The error guard: what it reports, and what the user's choice does.
+#include "ui/alkalmazas/hibakezeles.h"
+
+#include <QTest>
+#include <stdexcept>
+
+#include "data/fajl_hiba.h"
+#include "kornyezet/forgatokonyv.h"
+
+class HibakezelesTeszt : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void szoveg_data();
+  void szoveg();
+  void valasztas();
+  void kodolasTipusSzerint();
+  void hibaNelkul();
+};
+
+void HibakezelesTeszt::szoveg_data() {
+  QTest::addColumn<QByteArray>("Cp1250");
+  QTest::addColumn<QString>("Jelentes");
+  QTest::newRow("a full stop is appended")
+      << QByteArray("File not found") << QStringLiteral("File not found.");
+  QTest::newRow("a full stop is not doubled")
+      << QByteArray("Access denied.") << QStringLiteral("Access denied.");
+  QTest::newRow("Windows-1250 is decoded")
+      << QByteArray("Hib\xE1s adat: \xF5\xFB") << QString::fromUtf8("Hibás adat: őű.");
+  QTest::newRow("empty") << QByteArray() << QStringLiteral(".");
+}
+
+void HibakezelesTeszt::szoveg() {
+  QFETCH(QByteArray, Cp1250);
+  QFETCH(QString, Jelentes);
+  QCOMPARE(ablak::HibaSzoveg(
+               std::string_view(Cp1250.constData(), static_cast<std::size_t>(Cp1250.size()))),
+           Jelentes);
+}
+
+// Whatever escapes the handler is reported once; the program ends only when
+// the user chooses so.
+void HibakezelesTeszt::valasztas() {
+  for (const ablak::THibaValasz Valasz :
+       {ablak::THibaValasz::Folytatas, ablak::THibaValasz::Befejezes}) {
+    teszt::TForgatokonyv Parbeszed;
+    Parbeszed.HibaValasz = Valasz;
+    int Befejezesek = 0;
+    ablak::THibakezelo Hibakezelo(Parbeszed, nullptr, [&] { ++Befejezesek; });
+    QVERIFY(!Hibakezelo.Futtat([] { throw adat::TFajlHiba(adat::OlvasasAVegenTul); }));
+    QVERIFY(!Hibakezelo.Futtat([] { throw 42; }));
+    QCOMPARE(Parbeszed.Hibak, QStringList({QStringLiteral("Read past end of file."),
+                                           QString::fromUtf8("Ismeretlen hiba.")}));
+    QCOMPARE(Befejezesek, Valasz == ablak::THibaValasz::Befejezes ? 2 : 0);
+  }
+}
+
+// The core's texts are Windows-1250, everything else says UTF-8: the type of
+// the failure tells which, and each shows its accented letters. A failure
+// about a file names the file on the line under its text, the path decoded
+// as the file system spells it.
+void HibakezelesTeszt::kodolasTipusSzerint() {
+  teszt::TForgatokonyv Parbeszed;
+  ablak::THibakezelo Hibakezelo(Parbeszed, nullptr, [] {});
+  Hibakezelo.Futtat([] { throw adat::THiba("Hib\xE1s laphossz: 7 (8..100 lehet)"); });
+  Hibakezelo.Futtat([] { throw adat::TFajlHiba("\xFCres szint\xFB", "/x/\xC3\xA1.dat"); });
+  Hibakezelo.Futtat([] { throw std::runtime_error("\xC3\xBCres szint\xC5\xB1"); });
+  QCOMPARE(Parbeszed.Hibak, QStringList({QString::fromUtf8("Hibás laphossz: 7 (8..100 lehet)."),
+                                         QString::fromUtf8("üres szintű.\n/x/á.dat"),
+                                         QString::fromUtf8("üres szintű.")}));
+}
+
+void HibakezelesTeszt::hibaNelkul() {
+  teszt::TForgatokonyv Parbeszed;
+  ablak::THibakezelo Hibakezelo(Parbeszed, nullptr, [] { QFAIL("ended"); });
+  int Futasok = 0;
+  QVERIFY(Hibakezelo.Futtat([&] { ++Futasok; }));
+  QCOMPARE(Futasok, 1);
+  QVERIFY(Parbeszed.Hibak.isEmpty());
+}
+
+QTEST_MAIN(HibakezelesTeszt)
+#include "hibakezeles_test.moc"

@@ -1,0 +1,394 @@
+// Find in the line store: the fold tables, the pattern as bytes, and the
+// search itself over a small listing, over block boundaries, and against a
+// plain scan of random lines.
+#include "ui/kimeneti_nezet/sor_kereses.h"
+
+#include <QTest>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ui/dokumentum/lista_dokumentum.h"
+#include "ui/kimeneti_nezet/bajt_osztaly.h"
+#include "ui/kimeneti_nezet/betu_hajtogatas.h"
+
+namespace {
+
+using ablak::THely;
+using ablak::TIrany;
+
+// The listing the table of cases searches (Windows-1250 bytes).
+const std::vector<std::string> Kis = {
+    "Kov\xE1"
+    "cs P\xE9ter",  // 0  Kovács Péter
+    "kovacs",       // 1
+    "",             // 2
+    "abc",          // 3  "cd" runs on into the next line: no match
+    "defg",         // 4
+    "x\x81y?z",     // 5  an undefined byte between x and y
+    "\xD5rs \xF6r \xA3\xF3"
+    "d",  // 6  Őrs ör Łód
+};
+
+void Feltolt(ablak::TListaDokumentum& Lista, const std::vector<std::string>& Sorok) {
+  ablak::TListaIro Iro(Lista);
+  Iro.Torol();
+  for (const std::string& Sor : Sorok) Iro.Hozzafuz(Sor);
+}
+
+// The first line of each run, as the document hands its runs out.
+std::vector<std::size_t> FutamKezdetek(const ablak::TListaDokumentum& Lista) {
+  std::vector<std::size_t> Kezdetek;
+  ablak::TListaDokumentum::TFutamPuffer Puffer;
+  for (std::size_t i = 0; i < Lista.Sorok();) {
+    const ablak::TListaDokumentum::TFutam Futam = Lista.Futam(i, Puffer);
+    Kezdetek.push_back(Futam.Elso);
+    i = Futam.Elso + Futam.Db;
+  }
+  return Kezdetek;
+}
+
+std::optional<ablak::TTalalat> Keres(const ablak::TListaDokumentum& Tar, const QString& Minta,
+                                     bool EkezetNelkul, THely Honnan, TIrany Irany) {
+  const std::optional<std::string> Bajtok = ablak::KeresesiMinta(Minta);
+  if (!Bajtok) return std::nullopt;
+  const ablak::TKeresoMinta Kereso(*Bajtok, ablak::Hajtogatas(EkezetNelkul), Tar);
+  return ablak::Keres(Tar, Kereso, Honnan, Irany);
+}
+
+// The plain answer: every place of every line compared byte by byte.
+std::optional<ablak::TTalalat> Egyszeruen(const std::vector<std::string>& Sorok,
+                                          const std::string& Minta, const ablak::THajtogatas& Hajt,
+                                          THely Honnan, TIrany Irany) {
+  std::vector<THely> Talalatok;
+  for (std::size_t i = 0; i < Sorok.size(); ++i) {
+    for (std::size_t j = 0; j + Minta.size() <= Sorok[i].size(); ++j) {
+      bool Egyezik = !Minta.empty();
+      for (std::size_t t = 0; t < Minta.size() && Egyezik; ++t) {
+        Egyezik = Hajt[static_cast<unsigned char>(Sorok[i][j + t])] ==
+                  Hajt[static_cast<unsigned char>(Minta[t])];
+      }
+      if (Egyezik) Talalatok.push_back({i, j});
+    }
+  }
+  if (Talalatok.empty()) return std::nullopt;
+  THely Hely;
+  bool Korbeert = false;
+  if (Irany == TIrany::Elore) {
+    const auto Kovetkezo = std::lower_bound(Talalatok.begin(), Talalatok.end(), Honnan);
+    Korbeert = Kovetkezo == Talalatok.end();
+    Hely = Korbeert ? Talalatok.front() : *Kovetkezo;
+  } else {
+    const auto Utana = std::lower_bound(Talalatok.begin(), Talalatok.end(), Honnan);
+    Korbeert = Utana == Talalatok.begin();
+    Hely = Korbeert ? Talalatok.back() : *(Utana - 1);
+  }
+  return ablak::TTalalat{Hely, {Hely.Sor, Hely.Oszlop + Minta.size()}, Korbeert};
+}
+
+QByteArray Bajtok(const std::optional<std::string>& Minta) {
+  return Minta ? QByteArray::fromStdString(*Minta) : QByteArray("(none)");
+}
+
+}  // namespace
+
+class SorKeresesTeszt : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void hajtogatas_data();
+  void hajtogatas();
+  void minta_data();
+  void minta();
+  void kereses_data();
+  void kereses();
+  void bajtOsztaly_data();
+  void bajtOsztaly();
+  void blokkhatarokon();
+  void veletlenSorokon();
+};
+
+void SorKeresesTeszt::hajtogatas_data() {
+  QTest::addColumn<int>("Bajt");
+  QTest::addColumn<int>("Kisbetu");    // case folded
+  QTest::addColumn<int>("Ekezetlen");  // case and accents folded
+  const auto Sor = [](const char* Nev, int Bajt, int Kisbetu, int Ekezetlen) {
+    QTest::newRow(Nev) << Bajt << Kisbetu << Ekezetlen;
+  };
+  Sor("A", 'A', 'a', 'a');
+  Sor("a", 'a', 'a', 'a');
+  Sor("Á", 0xC1, 0xE1, 'a');
+  Sor("ő", 0xF5, 0xF5, 'o');
+  Sor("Ő", 0xD5, 0xF5, 'o');
+  Sor("Ű", 0xDB, 0xFB, 'u');
+  Sor("Š", 0x8A, 0x9A, 's');
+  Sor("Ł, no accent to strip", 0xA3, 0xB3, 0xB3);
+  Sor("ß", 0xDF, 0xDF, 0xDF);
+  Sor("digit", '7', '7', '7');
+  Sor("euro", 0x80, 0x80, 0x80);
+  Sor("undefined 0x81", 0x81, 0x81, 0x81);
+  Sor("undefined 0x98", 0x98, 0x98, 0x98);
+  Sor("control 0x01", 0x01, 0x01, 0x01);
+}
+
+void SorKeresesTeszt::hajtogatas() {
+  QFETCH(int, Bajt);
+  QFETCH(int, Kisbetu);
+  QFETCH(int, Ekezetlen);
+  QCOMPARE(int{ablak::Hajtogatas(false)[static_cast<std::size_t>(Bajt)]}, Kisbetu);
+  QCOMPARE(int{ablak::Hajtogatas(true)[static_cast<std::size_t>(Bajt)]}, Ekezetlen);
+}
+
+void SorKeresesTeszt::minta_data() {
+  QTest::addColumn<QString>("Szoveg");
+  QTest::addColumn<QByteArray>("Vart");
+  QTest::newRow("Hungarian letters") << QString::fromUtf8("Őrs €") << QByteArray("\xD5rs \x80");
+  QTest::newRow("question mark") << QStringLiteral("?") << QByteArray("?");
+  QTest::newRow("outside the code page") << QString::fromUtf8("año") << QByteArray("(none)");
+  QTest::newRow("replacement character") << QString(QChar(0xFFFD)) << QByteArray("(none)");
+  QTest::newRow("control character") << QStringLiteral("a\tb") << QByteArray("(none)");
+  QTest::newRow("C1 control for 0x81") << QString(QChar(0x81)) << QByteArray("(none)");
+  QTest::newRow("outside the BMP") << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("(none)");
+}
+
+void SorKeresesTeszt::minta() {
+  QFETCH(QString, Szoveg);
+  QFETCH(QByteArray, Vart);
+  QCOMPARE(Bajtok(ablak::KeresesiMinta(Szoveg)), Vart);
+}
+
+void SorKeresesTeszt::kereses_data() {
+  QTest::addColumn<QString>("Minta");
+  QTest::addColumn<bool>("EkezetNelkul");
+  QTest::addColumn<int>("HonnanSor");
+  QTest::addColumn<int>("HonnanOszlop");
+  QTest::addColumn<bool>("Hatra");
+  QTest::addColumn<int>("Sor");  // -1: no match
+  QTest::addColumn<int>("Oszlop");
+  QTest::addColumn<bool>("Korbeert");
+  const auto Eset = [](const char* Nev, const char* Minta, bool Ekezet, int hs, int ho, bool Hatra,
+                       int Sor, int Oszlop, bool Korbe) {
+    QTest::newRow(Nev) << QString::fromUtf8(Minta) << Ekezet << hs << ho << Hatra << Sor << Oszlop
+                       << Korbe;
+  };
+  Eset("lower case finds upper", "kovács", false, 0, 0, false, 0, 0, false);
+  Eset("upper case finds lower", "KOVÁCS", false, 0, 0, false, 0, 0, false);
+  Eset("accents count", "kovacs", false, 0, 0, false, 1, 0, false);
+  Eset("accents ignored", "kovacs", true, 0, 0, false, 0, 0, false);
+  Eset("accents ignored both ways", "KOVÁCS", true, 0, 1, false, 1, 0, false);
+  Eset("Ő by ő", "őRS", false, 0, 0, false, 6, 0, false);
+  Eset("Ő by o", "ors", true, 0, 0, false, 6, 0, false);
+  Eset("ö by o after Ő", "or", true, 6, 1, false, 6, 4, false);
+  Eset("Ł is not L", "lod", true, 0, 0, false, -1, 0, false);
+  Eset("Ł by ł", "łód", false, 0, 0, false, 6, 7, false);
+  Eset("a match may start where the search does", "ovács", false, 0, 1, false, 0, 1, false);
+  Eset("after an empty line", "DEF", false, 2, 0, false, 4, 0, false);
+  Eset("from past a line's end", "defg", false, 3, 9, false, 4, 0, false);
+  Eset("at a line's end", "fg", false, 0, 0, false, 4, 2, false);
+  Eset("forward wraps to the top", "kov", false, 3, 0, false, 0, 0, true);
+  Eset("forward wraps onto the only match", "abc", false, 3, 1, false, 3, 0, true);
+  Eset("backward: the one before", "kov", false, 1, 3, true, 1, 0, false);
+  Eset("backward: strictly before", "kov", false, 1, 0, true, 0, 0, false);
+  Eset("backward wraps to the end", "kov", false, 0, 0, true, 1, 0, true);
+  Eset("backward wraps onto the only match", "defg", false, 4, 0, true, 4, 0, true);
+  Eset("no match", "xyz", false, 3, 1, false, -1, 0, false);
+  Eset("no match backward", "xyz", false, 3, 1, true, -1, 0, false);
+  Eset("not across a line end", "cd", false, 0, 0, false, -1, 0, false);
+  Eset("not across an empty line", "sabc", false, 0, 0, false, -1, 0, false);
+  Eset("longer than any line", "kovacs peter 1", true, 0, 0, false, -1, 0, false);
+  Eset("an undefined byte is no letter", "xy", false, 0, 0, false, -1, 0, false);
+  Eset("an undefined byte is no question mark", "x?y", false, 0, 0, false, -1, 0, false);
+  Eset("an undefined byte is no replacement character", "x\xEF\xBF\xBDy", false, 0, 0, false, -1, 0,
+       false);
+  Eset("next to an undefined byte", "Y?z", false, 0, 0, false, 5, 2, false);
+  Eset("a pattern outside the code page", "ñ", false, 0, 0, false, -1, 0, false);
+}
+
+void SorKeresesTeszt::kereses() {
+  QFETCH(QString, Minta);
+  QFETCH(bool, EkezetNelkul);
+  QFETCH(int, HonnanSor);
+  QFETCH(int, HonnanOszlop);
+  QFETCH(bool, Hatra);
+  QFETCH(int, Sor);
+  QFETCH(int, Oszlop);
+  QFETCH(bool, Korbeert);
+  ablak::TListaDokumentum Tar;
+  Feltolt(Tar, Kis);
+  const THely Honnan{static_cast<std::size_t>(HonnanSor), static_cast<std::size_t>(HonnanOszlop)};
+  const auto Talalat =
+      Keres(Tar, Minta, EkezetNelkul, Honnan, Hatra ? TIrany::Hatra : TIrany::Elore);
+  if (Sor < 0) {
+    QVERIFY(!Talalat);
+    return;
+  }
+  QVERIFY(Talalat);
+  QCOMPARE(Talalat->Kezdet.Sor, static_cast<std::size_t>(Sor));
+  QCOMPARE(Talalat->Kezdet.Oszlop, static_cast<std::size_t>(Oszlop));
+  QCOMPARE(Talalat->Veg.Sor, Talalat->Kezdet.Sor);
+  QCOMPARE(Talalat->Veg.Oszlop, Talalat->Kezdet.Oszlop + ablak::KeresesiMinta(Minta)->size());
+  QCOMPARE(Talalat->Korbeert, Korbeert);
+}
+
+// Classes looked for with one to six tests a word. The last fold table is
+// none of the program's: it folds 32 bytes into one, whose tests take some
+// bytes that are no member.
+void SorKeresesTeszt::bajtOsztaly_data() {
+  QTest::addColumn<int>("Betu");
+  QTest::addColumn<int>("Tabla");  // 0: case, 1: case and accents, 2: 32 bytes into one
+  QTest::addColumn<int>("Tesztek");
+  QTest::newRow("space") << int{' '} << 0 << 1;
+  QTest::newRow("q, Q") << int{'q'} << 0 << 1;
+  QTest::newRow("ö, Ö") << 0xF6 << 0 << 1;
+  QTest::newRow("d, D, ď, Ď") << int{'d'} << 1 << 2;
+  QTest::newRow("l, L, ĺ, Ĺ, ľ, Ľ") << int{'l'} << 1 << 3;
+  QTest::newRow("c, C, ć, Ć, č, Č, ç, Ç") << int{'c'} << 1 << 4;
+  QTest::newRow("e with its accents") << int{'e'} << 1 << 5;
+  QTest::newRow("a with its accents (Ą, ą differ in three bits)") << int{'a'} << 1 << 6;
+  QTest::newRow("32 bytes") << int{'0'} << 2 << 6;
+}
+
+// Every member of random bytes is offered, in order, both ways, from and to
+// any place; none is offered twice and no other byte is.
+void SorKeresesTeszt::bajtOsztaly() {
+  QFETCH(int, Betu);
+  QFETCH(int, Tabla);
+  QFETCH(int, Tesztek);
+  ablak::THajtogatas Hajt = ablak::Hajtogatas(Tabla == 1);
+  if (Tabla == 2) {
+    for (int b = 0; b < 16; ++b) Hajt[static_cast<std::size_t>(0x30 + b)] = '0';
+    for (int b = 0; b < 16; ++b) Hajt[static_cast<std::size_t>(0x90 + b)] = '0';
+  }
+  const ablak::TBajtOsztaly Osztaly(Hajt, static_cast<unsigned char>(Betu));
+  QCOMPARE(Osztaly.Tesztek(), Tesztek);
+  std::mt19937 Veletlen(static_cast<unsigned>(Betu));
+  std::vector<unsigned char> Adat(700);
+  for (unsigned char& b : Adat) {
+    // Mostly members and their neighbours, which the word test could take
+    // for members.
+    const int Kozel = std::uniform_int_distribution<int>(-2, 2)(Veletlen);
+    b = std::uniform_int_distribution<int>(0, 3)(Veletlen) == 0
+            ? static_cast<unsigned char>(std::uniform_int_distribution<int>(0, 255)(Veletlen))
+            : static_cast<unsigned char>(Betu + Kozel);
+  }
+  for (int Kor = 0; Kor < 200; ++Kor) {
+    std::size_t Tol = std::uniform_int_distribution<std::size_t>(0, Adat.size())(Veletlen);
+    std::size_t Ig = std::uniform_int_distribution<std::size_t>(0, Adat.size())(Veletlen);
+    if (Tol > Ig) std::swap(Tol, Ig);
+    std::vector<std::size_t> Vart;
+    for (std::size_t i = Tol; i < Ig; ++i) {
+      if (Hajt[Adat[i]] == Betu) Vart.push_back(i);
+    }
+    std::vector<std::size_t> Elore;
+    QCOMPARE(Osztaly.Elore(Adat.data(), Tol, Ig,
+                           [&](std::size_t i) {
+                             Elore.push_back(i);
+                             return false;
+                           }),
+             Ig);
+    QCOMPARE(Elore, Vart);
+    std::vector<std::size_t> Hatra;
+    QCOMPARE(Osztaly.Hatra(Adat.data(), Tol, Ig,
+                           [&](std::size_t i) {
+                             Hatra.push_back(i);
+                             return false;
+                           }),
+             ablak::TBajtOsztaly::Nincs);
+    std::reverse(Hatra.begin(), Hatra.end());
+    QCOMPARE(Hatra, Vart);
+    // The scan ends where the callback says so.
+    if (Vart.size() >= 2) {
+      QCOMPARE(Osztaly.Elore(Adat.data(), Tol, Ig, [&](std::size_t i) { return i == Vart[1]; }),
+               Vart[1]);
+      QCOMPARE(Osztaly.Hatra(Adat.data(), Tol, Ig, [&](std::size_t i) { return i == Vart[0]; }),
+               Vart[0]);
+    }
+  }
+}
+
+// A listing of several runs: matches in a run's first and last lines are
+// found from either side, and the bytes that meet where one run ends and
+// the next begins are no match.
+void SorKeresesTeszt::blokkhatarokon() {
+  ablak::TListaDokumentum Tar;
+  std::vector<std::string> Sorok;
+  const std::string Kitolto(77, '.');
+  std::vector<std::size_t> Kezdetek;
+  {
+    ablak::TListaIro Iro(Tar);
+    while ((Kezdetek = FutamKezdetek(Tar)).size() < 3) {
+      for (int i = 0; i < 1000; ++i) {
+        Sorok.push_back(Kitolto);
+        Iro.Hozzafuz(Kitolto);
+      }
+    }
+  }
+  const std::size_t Masodik = Kezdetek[1];
+  const std::size_t Harmadik = Kezdetek[2];
+  ablak::TListaDokumentum Jelolt;
+  Sorok[Masodik] = "elso" + Kitolto.substr(4);
+  Sorok[Harmadik - 1] = Kitolto.substr(4) + "utol";
+  Sorok[Harmadik] = "sojel" + Kitolto.substr(5);
+  Feltolt(Jelolt, Sorok);
+  QCOMPARE(FutamKezdetek(Jelolt)[1], Masodik);
+  QCOMPARE(FutamKezdetek(Jelolt)[2], Harmadik);
+
+  const auto Hol = [&](const char* Minta, THely Honnan, TIrany Irany) {
+    const auto T = Keres(Jelolt, QString::fromLatin1(Minta), false, Honnan, Irany);
+    return T ? static_cast<long long>(T->Kezdet.Sor) : -1LL;
+  };
+  const auto Sor = [](std::size_t i) { return static_cast<long long>(i); };
+  QCOMPARE(Hol("elso", {0, 0}, TIrany::Elore), Sor(Masodik));
+  QCOMPARE(Hol("elso", {Jelolt.Sorok(), 0}, TIrany::Hatra), Sor(Masodik));
+  QCOMPARE(Hol("utol", {0, 0}, TIrany::Elore), Sor(Harmadik - 1));
+  QCOMPARE(Hol("utol", {Harmadik, 0}, TIrany::Hatra), Sor(Harmadik - 1));
+  QCOMPARE(Hol("utol", {Harmadik - 1, 74}, TIrany::Hatra), Sor(Harmadik - 1));
+  QCOMPARE(Hol("utol", {Harmadik - 1, 73}, TIrany::Hatra), Sor(Harmadik - 1));  // wraps round
+  QCOMPARE(Hol("sojel", {Masodik, 1}, TIrany::Elore), Sor(Harmadik));
+  QCOMPARE(Hol("utolsojel", {0, 0}, TIrany::Elore), -1LL);
+  QCOMPARE(Hol("lsoj", {0, 0}, TIrany::Hatra), -1LL);
+}
+
+// Lines of a few letters that fold into each other, searched from random
+// places both ways: the same answer as a plain scan.
+void SorKeresesTeszt::veletlenSorokon() {
+  std::mt19937 Veletlen(12);
+  // a A á Á ä, space, b B, an undefined byte, c C č Č, d ď
+  const std::string Betuk =
+      "aA\xE1\xC1\xE4 bB\x81"
+      "cC\xE8\xC8"
+      "d\xEF";
+  const auto Szo = [&](std::size_t Max) {
+    std::string Eredmeny(std::uniform_int_distribution<std::size_t>(0, Max)(Veletlen), ' ');
+    for (char& c : Eredmeny) {
+      c = Betuk[std::uniform_int_distribution<std::size_t>(0, Betuk.size() - 1)(Veletlen)];
+    }
+    return Eredmeny;
+  };
+  for (int Kor = 0; Kor < 40; ++Kor) {
+    std::vector<std::string> Sorok;
+    for (int i = 0; i < 60; ++i) Sorok.push_back(Szo(40));
+    ablak::TListaDokumentum Tar;
+    Feltolt(Tar, Sorok);
+    for (int k = 0; k < 50; ++k) {
+      std::string Minta = Szo(4);
+      if (Minta.empty()) Minta = "a";
+      const bool Ekezet = k % 2 == 1;
+      const ablak::THajtogatas Hajt = ablak::Hajtogatas(Ekezet);
+      const THely Honnan{std::uniform_int_distribution<std::size_t>(0, Sorok.size())(Veletlen),
+                         std::uniform_int_distribution<std::size_t>(0, 45)(Veletlen)};
+      const TIrany Irany = k % 3 == 0 ? TIrany::Hatra : TIrany::Elore;
+      const ablak::TKeresoMinta Kereso(Minta, Hajt, Tar);
+      const auto Kapott = ablak::Keres(Tar, Kereso, Honnan, Irany);
+      const auto Vart = Egyszeruen(Sorok, Minta, Hajt, Honnan, Irany);
+      QCOMPARE(Kapott.has_value(), Vart.has_value());
+      if (!Vart) continue;
+      QCOMPARE(Kapott->Kezdet, Vart->Kezdet);
+      QCOMPARE(Kapott->Veg, Vart->Veg);
+      QCOMPARE(Kapott->Korbeert, Vart->Korbeert);
+    }
+  }
+}
+
+QTEST_GUILESS_MAIN(SorKeresesTeszt)
+#include "sor_kereses_test.moc"

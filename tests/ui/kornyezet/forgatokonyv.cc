@@ -1,0 +1,102 @@
+#include "kornyezet/forgatokonyv.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPrinter>
+
+namespace teszt {
+namespace {
+
+template <typename T>
+std::optional<T> Kovetkezo(std::deque<T>& Sor) {
+  if (Sor.empty()) return std::nullopt;
+  T Elso = std::move(Sor.front());
+  Sor.pop_front();
+  return Elso;
+}
+
+}  // namespace
+
+void TForgatokonyv::KurzorFeljegyzese() {
+  const QCursor* Kurzor = QApplication::overrideCursor();
+  UtolsoKurzor = Kurzor ? Kurzor->shape() : Qt::ArrowCursor;
+}
+
+std::optional<ablak::TValasztottFajl> TForgatokonyv::FajlValasztas(
+    QWidget*, const ablak::TFajlParbeszed& Parbeszed) {
+  KurzorFeljegyzese();
+  FajlParbeszedek.push_back(Parbeszed);
+  auto Valasz = Kovetkezo(Parbeszed.Mentes ? Mentesek : Megnyitasok);
+  if (!Valasz)
+    Varatlan << (Parbeszed.Mentes ? QStringLiteral("mentés") : QStringLiteral("megnyitás"));
+  const std::optional<QString> Ut = Valasz.value_or(std::nullopt);
+  if (!Ut) return std::nullopt;
+  return ablak::TValasztottFajl{*Ut, Kovetkezo(Szurok).value_or(Parbeszed.Szuro)};
+}
+
+bool TForgatokonyv::Kerdes(QWidget*, const QString& Szoveg) {
+  KurzorFeljegyzese();
+  Kerdesek << Szoveg;
+  auto Valasz = Kovetkezo(Valaszok);
+  if (!Valasz) Varatlan << Szoveg;
+  return Valasz.value_or(false);
+}
+
+void TForgatokonyv::Informacio(QWidget*, const QString& Szoveg) {
+  KurzorFeljegyzese();
+  Uzenetek << Szoveg;
+}
+
+ablak::THibaValasz TForgatokonyv::HibaJelentes(QWidget*, const QString& Szoveg) {
+  KurzorFeljegyzese();
+  Hibak << Szoveg;
+  return HibaValasz;
+}
+
+void TForgatokonyv::Nevjegy(QWidget*, const QString& Szoveg) {
+  KurzorFeljegyzese();
+  Uzenetek << Szoveg;
+}
+
+void TForgatokonyv::QtNevjegy(QWidget*) {
+  KurzorFeljegyzese();
+  Uzenetek << QStringLiteral("Qt");
+}
+
+bool TForgatokonyv::Nyomtatas(QWidget*, QPrinter& Nyomtato) {
+  KurzorFeljegyzese();
+  ++NyomtatasiParbeszedek;
+  auto Valasz = Kovetkezo(Nyomtatasok);
+  if (!Valasz) Varatlan << QStringLiteral("nyomtatás");
+  const std::optional<QString> Ut = Valasz.value_or(std::nullopt);
+  if (!Ut) return false;
+  Nyomtato.setOutputFormat(QPrinter::PdfFormat);
+  Nyomtato.setOutputFileName(*Ut);
+  return true;
+}
+
+namespace {
+
+class TForgatokonyvFolyamat : public ablak::TFolyamatJelzo {
+ public:
+  TForgatokonyvFolyamat(TForgatokonyv& Parbeszed, std::size_t Hely)
+      : Forgatokonyv(Parbeszed), Index(Hely) {}
+  bool Halad(std::uint64_t Kesz) override {
+    Forgatokonyv.Folyamatok.at(Index).Kesz = Kesz;
+    return !(Forgatokonyv.MegszakitasUtan && Kesz >= *Forgatokonyv.MegszakitasUtan);
+  }
+
+ private:
+  TForgatokonyv& Forgatokonyv;
+  std::size_t Index;
+};
+
+}  // namespace
+
+std::unique_ptr<ablak::TFolyamatJelzo> TForgatokonyv::Folyamat(QWidget*, const QString& Cim,
+                                                               std::uint64_t Osszes) {
+  Folyamatok.push_back({Cim, Osszes, 0});
+  return std::make_unique<TForgatokonyvFolyamat>(*this, Folyamatok.size() - 1);
+}
+
+}  // namespace teszt

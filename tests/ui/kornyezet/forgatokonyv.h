@@ -1,0 +1,61 @@
+// The dialog layer with scripted answers: each dialog takes the next answer
+// from its queue and records what it was shown. A dialog asked for with no
+// answer left is recorded in Varatlan and answered as if cancelled.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/alkalmazas/parbeszed.h"
+
+namespace teszt {
+
+class TForgatokonyv : public ablak::TParbeszed {
+ public:
+  // Answers, used up in order.
+  std::deque<std::optional<QString>> Mentesek;     // save dialog: a path, or cancel
+  std::deque<std::optional<QString>> Megnyitasok;  // open dialog: a path, or cancel
+  std::deque<int> Szurok;     // the filter chosen with the next path; none: the one in effect
+  std::deque<bool> Valaszok;  // Yes (true) or No
+  // Print dialog: print into this PDF file (Qt's own PDF output), or cancel.
+  std::deque<std::optional<QString>> Nyomtatasok;
+  // The progress dialog's Cancel is pressed once this many steps are done.
+  std::optional<std::uint64_t> MegszakitasUtan;
+  ablak::THibaValasz HibaValasz = ablak::THibaValasz::Folytatas;
+
+  // What the program showed.
+  std::vector<ablak::TFajlParbeszed> FajlParbeszedek;
+  QStringList Kerdesek;
+  QStringList Uzenetek;
+  QStringList Hibak;
+  QStringList Varatlan;
+  struct TFolyamatFeljegyzes {
+    QString Cim;
+    std::uint64_t Osszes = 0;
+    std::uint64_t Kesz = 0;  // the last step reported
+  };
+  std::vector<TFolyamatFeljegyzes> Folyamatok;
+  int NyomtatasiParbeszedek = 0;
+  Qt::CursorShape UtolsoKurzor = Qt::ArrowCursor;  // the pointer while the last box was shown
+
+  std::optional<ablak::TValasztottFajl> FajlValasztas(
+      QWidget* Szulo, const ablak::TFajlParbeszed& Parbeszed) override;
+  bool Kerdes(QWidget* Szulo, const QString& Szoveg) override;
+  void Informacio(QWidget* Szulo, const QString& Szoveg) override;
+  ablak::THibaValasz HibaJelentes(QWidget* Szulo, const QString& Szoveg) override;
+  void Nevjegy(QWidget* Szulo, const QString& Szoveg) override;
+  void QtNevjegy(QWidget* Szulo) override;
+  bool Nyomtatas(QWidget* Szulo, QPrinter& Nyomtato) override;
+  std::unique_ptr<ablak::TFolyamatJelzo> Folyamat(QWidget* Szulo, const QString& Cim,
+                                                  std::uint64_t Osszes) override;
+
+ private:
+  void KurzorFeljegyzese();
+};
+
+}  // namespace teszt

@@ -1,0 +1,47 @@
+#include "kornyezet/vezerelt_ablak.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
+#include <stdexcept>
+
+namespace teszt {
+
+QString Q(const std::string& Ut) { return QString::fromStdString(Ut); }
+
+TTesztBeallitasok::TTesztBeallitasok(const std::string& Mappa) {
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Q(Mappa));
+}
+
+QString TVezeteltAblak::Panel(ablak::TPanel Melyik) const {
+  return Ablak.sbAllapotok().Szoveg(Melyik);
+}
+
+QAction& TVezeteltAblak::Menupont(const char* Nev) {
+  auto* Pont = Ablak.findChild<QAction*>(QString::fromLatin1(Nev));
+  if (Pont == nullptr) throw std::logic_error(std::string("no menu item ") + Nev);
+  return *Pont;
+}
+
+bool TVezeteltAblak::Valaszt(const char* Nev) {
+  QAction& Pont = Menupont(Nev);
+  const auto* Szulo = qobject_cast<QMenu*>(Pont.parent());
+  if (Szulo != nullptr && !Szulo->menuAction()->isEnabled()) return false;
+  if (!Pont.isEnabled()) return false;
+  Pont.trigger();
+  return true;
+}
+
+void TVezeteltAblak::Megnyit(const std::string& Ut) {
+  Parbeszed.Megnyitasok.push_back(Q(Ut));
+  Valaszt("miMegnyit");
+}
+
+void TVezeteltAblak::General(const std::string& Ut) {
+  Parbeszed.Mentesek.push_back(Q(Ut));
+  Valaszt("miGeneral");
+}
+
+}  // namespace teszt
