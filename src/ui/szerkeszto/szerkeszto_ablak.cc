@@ -22,7 +22,6 @@
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/fajl_figyelo.h"
-#include "ui/szerkeszto/mentetlen_kerdes.h"
 #include "ui/szerkeszto/mezo_szerkeszto.h"
 #include "ui/szerkeszto/nyilvantartas_mentes.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
@@ -70,8 +69,6 @@ TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, TNyilvantartas Nyilvanta
     : QMainWindow(Szulo),
       Parbeszed(Dialogusreteg),
       Hibakezelo(Dialogusreteg, this, [] { QCoreApplication::exit(1); }),
-      QtKerdes(std::make_unique<TQtMentetlenKerdes>()),
-      MentetlenKerdes(QtKerdes.get()),
       Ut(Fajl) {
   setObjectName(QStringLiteral("fmSzerkeszto"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -479,8 +476,8 @@ void TfmSzerkeszto::closeEvent(QCloseEvent* Esemeny) {
   }
   const QString Nev =
       Ut.isEmpty() ? U("Az új nyilvántartás") : U("A(z) %1").arg(QFileInfo(Ut).fileName());
-  switch (
-      MentetlenKerdes->Kerdes(this, U("%1 módosításai nincsenek mentve. Menti őket?").arg(Nev))) {
+  switch (Parbeszed.MentetlenValtozasok(
+      this, U("%1 módosításai nincsenek mentve. Menti őket?").arg(Nev))) {
     case TMentetlenValasz::Mentes:
       if (Mentes()) {
         Esemeny->accept();

@@ -21,7 +21,6 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <memory>
 #include <optional>
 
 #include "data/elem.h"
@@ -40,7 +39,6 @@ class QUndoStack;
 namespace ablak {
 
 class TFajlFigyelo;
-class TMentetlenKerdes;
 class TMezoDelegalt;
 class TNyilvantartasModell;
 class TSzerkesztoFa;
@@ -66,8 +64,6 @@ class TfmSzerkeszto : public QMainWindow {
   // Whether closing would lose something: unsaved changes, a register never
   // saved, or a file removed or changed on disk while the editor kept its own.
   bool Modositott() const;
-  // Where the question before losing changes goes (Qt's box by default).
-  void MentetlenKerdesBeallitasa(TMentetlenKerdes& Kerdes) { MentetlenKerdes = &Kerdes; }
 
   // The commands, each inside the error guard.
   bool Mentes();                                                  // false when cancelled or failed
@@ -115,8 +111,6 @@ class TfmSzerkeszto : public QMainWindow {
   TParbeszed& Parbeszed;
   THibakezelo Hibakezelo;
   TBeallitasok Beallitasok;
-  std::unique_ptr<TMentetlenKerdes> QtKerdes;
-  TMentetlenKerdes* MentetlenKerdes = nullptr;
   QString Ut;
   bool Elteres = false;       // the file differs from the register, apart from the undo stack
   bool KerdesNyitva = false;  // a question about a change on disk is shown

@@ -307,7 +307,7 @@ void KimenetTeszt::nyomtatasFajlbaMod() {
   QCOMPARE(::stat(Ut("uj.pdf").c_str(), &Uj), 0);
   QCOMPARE(Regi.st_mode & 07777, mode_t{0640});
   QCOMPARE(Uj.st_mode & 07777, mode_t{0666} & ~Maszk);
-  QCOMPARE(teszt::PdfLapok(Ut("regi.pdf")), K->Kimenet().Sorok() / 20);
+  QCOMPARE(teszt::PdfLapok(Ut("regi.pdf")), K->Dokumentum().Sorok() / 20);
   QCOMPARE(Fajlok(K->Mappa.Ut()), QStringList({"regi.pdf", "uj.pdf", "zova.dat"}));
 }
 

@@ -54,7 +54,6 @@ void Gepel(QWidget* Cel, const QString& Szoveg) {
 // An editor window on a file of the test's folder, shown and active.
 struct TKornyezet {
   teszt::TForgatokonyv Parbeszed;
-  teszt::TMentetlenForgatokonyv Mentetlen;
   teszt::TIdeiglenesMappa Mappa;
   teszt::TTesztBeallitasok Beallitasok{Mappa / "beallitasok"};
   std::string Ut = Mappa / "szerk.dat";
@@ -68,7 +67,6 @@ struct TKornyezet {
   }
   void Bemutatas(ablak::TfmSzerkeszto* Uj) {
     Ablak = Uj;
-    Ablak->MentetlenKerdesBeallitasa(Mentetlen);
     Ablak->show();
     Ablak->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Ablak.data()));
@@ -412,16 +410,16 @@ void SzerkesztoAblakTeszt::bezarasMentetlenul() {
   TKornyezet K;
   K.Megnyitas(teszt::Vaz(Minta));
   QVERIFY(K.Ablak->close());  // nothing to lose: no question
-  QVERIFY(K.Mentetlen.Kerdesek.isEmpty());
+  QVERIFY(K.Parbeszed.MentetlenKerdesek.isEmpty());
   QTRY_VERIFY(K.Ablak.isNull());
 
   K.Megnyitas(teszt::Vaz(Minta));
   K.Fa().expandAll();
   K.Gepeles(K.Sor("D4", 3), QStringLiteral("5"));
   K.Billentyu(Qt::Key_Return);
-  K.Mentetlen.Valaszok = {ablak::TMentetlenValasz::Megse, ablak::TMentetlenValasz::Mentes};
+  K.Parbeszed.Mentetlenek = {ablak::TMentetlenValasz::Megse, ablak::TMentetlenValasz::Mentes};
   QVERIFY(!K.Ablak->close());
-  QCOMPARE(K.Mentetlen.Kerdesek,
+  QCOMPARE(K.Parbeszed.MentetlenKerdesek,
            QStringList{U8("A(z) szerk.dat módosításai nincsenek mentve. Menti őket?")});
   QVERIFY(K.Ablak->isVisible());
   QVERIFY(K.Ablak->close());
@@ -434,7 +432,7 @@ void SzerkesztoAblakTeszt::bezarasMentetlenul() {
   K.Parbeszed.Valaszok = {true};
   K.Kijeloles(K.Sor("K2"));
   K.Billentyu(Qt::Key_Delete);
-  K.Mentetlen.Valaszok = {ablak::TMentetlenValasz::Elvetes};
+  K.Parbeszed.Mentetlenek = {ablak::TMentetlenValasz::Elvetes};
   QVERIFY(K.Ablak->close());
   QTRY_VERIFY(K.Ablak.isNull());
   QVERIFY(teszt::FajlOlvas(K.Ut) == teszt::Bajtok(teszt::Vaz(Minta)));

@@ -47,12 +47,4 @@ std::string MagIrasa(const std::string& Ut, const std::vector<adat::TElem>& Elem
   return FajlOlvas(Ut);
 }
 
-ablak::TMentetlenValasz TMentetlenForgatokonyv::Kerdes(QWidget*, const QString& Szoveg) {
-  Kerdesek.append(Szoveg);
-  if (Valaszok.empty()) return ablak::TMentetlenValasz::Megse;
-  const ablak::TMentetlenValasz Valasz = Valaszok.front();
-  Valaszok.pop_front();
-  return Valasz;
-}
-
 }  // namespace teszt

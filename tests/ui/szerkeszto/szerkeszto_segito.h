@@ -1,16 +1,11 @@
 // What the register editor's tests share: a register's shape as a short
-// text, files written by the core's own writer to compare with, and the
-// question about unsaved changes with scripted answers.
+// text, and files written by the core's own writer to compare with.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "data/elem.h"
-#include "ui/szerkeszto/mentetlen_kerdes.h"
 #include "ui/szerkeszto/nyilvantartas.h"
 
 namespace teszt {
@@ -23,12 +18,5 @@ std::string Mentett(const ablak::TNyilvantartas& Nyilvantartas);
 
 // Elemek written by the core's data file writer (adat::TFile), read back.
 std::string MagIrasa(const std::string& Ut, const std::vector<adat::TElem>& Elemek);
-
-class TMentetlenForgatokonyv : public ablak::TMentetlenKerdes {
- public:
-  std::deque<ablak::TMentetlenValasz> Valaszok;  // used up in order; none left: Megse
-  QStringList Kerdesek;
-  ablak::TMentetlenValasz Kerdes(QWidget* Szulo, const QString& Szoveg) override;
-};
 
 }  // namespace teszt
