@@ -1,5 +1,5 @@
-// The generator, the largest-department scan, the summary and every listing
-// style on a file of 1,000,000 records, into a sink that only counts the lines and their
+// The generator, the largest-department scan and every listing style on a
+// file of 1,000,000 records, into a sink that only counts the lines and their
 // bytes, so that the figures are the core's own. The file is the generator's
 // file at page length 100, repeated; the listings run at page length 20 (its
 // departments then outgrow the page) and at 100, where it was generated.
@@ -15,7 +15,6 @@
 #include "data/generalas.h"
 #include "data/max_tanszek.h"
 #include "listing/kimenet.h"
-#include "listing/kimutatas.h"
 #include "listing/lista_stilusok.h"
 
 namespace {
@@ -46,19 +45,6 @@ void BM_MaxTanszek(benchmark::State& State) {
   State.SetItemsProcessed(static_cast<std::int64_t>(State.iterations() * Rekordok));
 }
 BENCHMARK(BM_MaxTanszek)->Unit(benchmark::kMillisecond);
-
-// One pass of the summary, to be set against BM_MaxTanszek: its target is at
-// most twice that time.
-void BM_Kimutatas(benchmark::State& State) {
-  const auto& Ut = NagyFajl();
-  for (auto _ : State) {
-    const lista::TKimutatas Kimutatas = lista::Kimutatas(Ut);
-    benchmark::DoNotOptimize(Kimutatas.Egyetemek.data());
-  }
-  State.SetItemsProcessed(static_cast<std::int64_t>(State.iterations() * Rekordok));
-  State.counters["tanszekek"] = static_cast<double>(lista::Kimutatas(Ut).Tanszekek.size());
-}
-BENCHMARK(BM_Kimutatas)->Unit(benchmark::kMillisecond);
 
 class TSzamlalo : public lista::TKimenet {
  public:

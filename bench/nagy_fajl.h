@@ -1,7 +1,9 @@
 // Large data files for measurements: the generator's first file at a page
 // length (100 unless told) repeated until the file holds the wanted number of
-// records. At page length 20 every department fits a page of 20 lines, so
-// the window opens such a file at its default page length.
+// records. At 100 its departments have 2 to 94 employees (some 27,600
+// departments in a million records); at 20, 2 to 14 (some 107,500): there
+// every department fits a page of 20 lines, so the window opens such a file
+// at its default page length.
 #pragma once
 
 #include <cstdint>

@@ -7,7 +7,9 @@
 // department, faculty and university of the summary; its last line is the
 // last university's sum line, showing that total; each faculty's figures add
 // up from its departments', each university's from its faculties', and the
-// departments are employees of the file, no more.
+// departments are employees of the file, no more. Then its forms: the table
+// has its lines and the CSV its rows, neither with a control character of a
+// name; the SVG written row by row is the document of the plan held whole.
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -19,7 +21,12 @@
 #include "lapok_ellenorzese.h"
 #include "lista_futtatas.h"
 #include "listing/kimutatas.h"
+#include "listing/kimutatas_kimenet.h"
+#include "listing/kimutatas_rajz.h"
+#include "listing/kimutatas_szoveg.h"
 #include "listing/osszegfok_lista.h"
+#include "listing/svg_rajz.h"
+#include "listing/utf8_atalakito.h"
 #include "memoria_fajl.h"
 
 namespace {
@@ -33,6 +40,42 @@ void Osszeadodik(const lista::TKimutatasEgyseg& Osszes, const Egysegek& Tagok, s
     Letszam += Adata(Tagok[i]).Letszam;
   }
   fuzz::Elvar(Osszeg == Osszes.Osszeg && Letszam == Osszes.Letszam, Mi);
+}
+
+// No control character but the form's own line ends (LF, or CR LF).
+bool CsakSorvegek(const std::string& Szoveg, bool CrLf) {
+  for (std::size_t i = 0; i < Szoveg.size(); ++i) {
+    const auto c = static_cast<unsigned char>(Szoveg[i]);
+    if (c == 0x7F) return false;
+    if (c >= 0x20 || c == '\n') continue;
+    if (!CrLf || c != '\r' || i + 1 == Szoveg.size() || Szoveg[i + 1] != '\n') return false;
+  }
+  return true;
+}
+
+void Formak(const lista::TKimutatas& Kimutatas) {
+  static const lista::TUtf8Atalakito Utf8;
+  lista::TSzovegKimenet Tabla, Csv, Svg, Terv;
+  lista::KimutatasTablazat(Kimutatas, Utf8, Tabla);
+  lista::KimutatasCsv(Kimutatas, Utf8, Csv);
+  fuzz::Elvar(CsakSorvegek(Tabla.Szoveg, false) && CsakSorvegek(Csv.Szoveg, true),
+              "nincs vezérlőkarakter a nevekből");
+  const auto Sorvegek = [](const std::string& Szoveg, std::string_view Veg) {
+    std::size_t Db = 0;
+    for (auto i = Szoveg.find(Veg); i != std::string::npos; i = Szoveg.find(Veg, i + 1)) ++Db;
+    return Db;
+  };
+  const std::size_t Egyetemek = Kimutatas.Egyetemek.size();
+  fuzz::Elvar(Sorvegek(Tabla.Szoveg, "\n") ==
+                  2 + Kimutatas.Tanszekek.size() + 2 * Kimutatas.Karok.size() + 2 * Egyetemek - 1,
+              "a táblázat sorai");
+  fuzz::Elvar(Sorvegek(Csv.Szoveg, "\r\n") == 1 + Kimutatas.Tanszekek.size(), "a CSV sorai");
+  const lista::TBecsultMero Mero;
+  const double Magassag = lista::RajzMagassag(Kimutatas, 24);
+  lista::KimutatasSvg(Kimutatas, lista::TMutato::Atlag, 1000, Magassag, Mero, Utf8, Svg);
+  lista::SvgRajz(lista::KimutatasRajz(Kimutatas, lista::TMutato::Atlag, 1000, Magassag, Mero), Utf8,
+                 Terv);
+  fuzz::Elvar(Svg.Szoveg == Terv.Szoveg, "a soronként írt SVG a terv SVG-je");
 }
 
 }  // namespace
@@ -91,5 +134,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   }
   fuzz::Elvar(static_cast<std::size_t>(Dolgozok) <= Bemenet.Rekordok,
               "legfeljebb annyi dolgozó, ahány rekord");
+  Formak(*Kimutatas);
   return 0;
 }

@@ -1,7 +1,5 @@
 #include "cli/export_parancs.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -11,7 +9,6 @@
 #include "cli/teljes_iras.h"
 #include "csere/bajt_cel.h"
 #include "csere/export.h"
-#include "data/leiro.h"
 
 namespace cli {
 namespace {
@@ -23,30 +20,30 @@ class TStdoutCel final : public csere::TBajtCel {
   }
 };
 
-// Whether the output (standard output, or the file named) is a terminal.
-bool Terminal(const std::string& Celfajl) {
-  if (Celfajl.empty()) return ::isatty(STDOUT_FILENO) == 1;
-  struct stat Adatok {};
-  if (::stat(Celfajl.c_str(), &Adatok) != 0 || !S_ISCHR(Adatok.st_mode)) return false;
-  const adat::TLeiro Eszkoz(::open(Celfajl.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-  return Eszkoz.Nyitva() && ::isatty(Eszkoz.Get()) == 1;
+[[noreturn]] void TerminalraNem() {
+  throw std::runtime_error(
+      "az XLSX bináris adat, terminálra nem írom: irányítsa fájlba, vagy adja meg a "
+      "--celfajl kapcsolót");
 }
 
 }  // namespace
 
 void Export(const TParancs& Parancs) {
   const csere::TExportBeallitas Beallitas = ExportBeallitas(Parancs);
-  if (Beallitas.Formatum == csere::TExportFormatum::Xlsx && Terminal(Parancs.Celfajl)) {
-    throw std::runtime_error(
-        "az XLSX bináris adat, terminálra nem írom: irányítsa fájlba, vagy adja meg a "
-        "--celfajl kapcsolót");
-  }
+  const bool Xlsx = Beallitas.Formatum == csere::TExportFormatum::Xlsx;
+  // What is written is checked, before anything is read: the descriptor
+  // standard output is, or the one the file named opens (/dev/tty,
+  // /dev/stdout on a terminal).
   if (Parancs.Celfajl.empty()) {
+    if (Xlsx && ::isatty(STDOUT_FILENO) == 1) TerminalraNem();
     TStdoutCel Cel;
     csere::Exportal(Parancs.Fajlok.front(), Beallitas, Cel);
-  } else {
-    csere::ExportFajlba(Parancs.Fajlok.front(), Parancs.Celfajl, Beallitas);
+    return;
   }
+  csere::TBiztonsagosCel Cel(Parancs.Celfajl);
+  if (Xlsx && Cel.Terminalra()) TerminalraNem();
+  csere::Exportal(Parancs.Fajlok.front(), Beallitas, Cel);
+  Cel.Befejez();
 }
 
 }  // namespace cli

@@ -8,22 +8,13 @@
 #include <optional>
 #include <string>
 
-#include "cli/export_parancs.h"
 #include "cli/fajlnev_szoveg.h"
-#include "cli/import_parancs.h"
-#include "cli/kimutatas_parancs.h"
+#include "cli/parancsok.h"
 #include "cli/stdout_kimenet.h"
 #include "cli/teljes_iras.h"
-#include "data/biztonsagos_iras.h"
-#include "data/futas_allapot.h"
-#include "data/generalas.h"
 #include "data/hiba.h"
-#include "data/max_tanszek.h"
 #include "data/utvonal_bejaras.h"
-#include "data/veletlen.h"
-#include "listing/lista_stilusok.h"
 #include "listing/utf8_atalakito.h"
-#include "nyomtatas/pdf_mentes.h"
 
 namespace cli {
 namespace {
@@ -84,68 +75,19 @@ std::string KimenetAzAdatfajlba(const TParancs& Parancs) {
   return FajlnevSzoveg(Adatfajl) + ": a szabványos kimenet maga az adatfájl; nem írok bele";
 }
 
-void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
-  adat::TFutasAllapot Allapot;
-  Allapot.FajlNev = Parancs.Fajlok.front();
-  Allapot.Laphossz = Parancs.Laphossz;
-  const lista::TListazo Listazo = lista::Stilus(Parancs.Stilus).Listazo;
-  if (!Parancs.Pdf.empty()) {
-    // --pdf: the pages go to the PDF; stdout stays empty (but for --pdf -).
-    // The file is opened first, so that a terminal is refused before
-    // anything is read.
-    adat::TBiztonsagosFajl Fajl(Parancs.Pdf);
-    if (Fajl.Terminalra()) {
-      throw std::runtime_error(
-          "a PDF bináris adat, terminálra nem írom: irányítsa fájlba, vagy adjon meg fájlnevet a "
-          "--pdf kapcsolónak");
-    }
-    nyomtatas::PdfMentes(Fajl, Allapot.Laphossz,
-                         [&](lista::TKimenet& Lapok) { Listazo(Allapot.FajlNev, Allapot, Lapok); });
-    return;
-  }
-  Listazo(Allapot.FajlNev, Allapot, Kimenet);
-}
-
 // A text of whole lines to the sink, which ends every line itself.
 void SorokKiirasa(lista::TKimenet& Kimenet, std::string_view Szoveg) {
   Szoveg.remove_suffix(1);
   Kimenet.Hozzafuz(Szoveg);
 }
 
-// Elkeszult: the files generated so far.
-void Vegrehajt(const TParancs& Parancs, lista::TKimenet& Kimenet, const lista::TUtf8Atalakito* Utf8,
-               std::size_t& Elkeszult) {
-  switch (Parancs.Muvelet) {
-    case TMuvelet::Sugo:
-      SorokKiirasa(Kimenet, Sugo());
-      break;
-    case TMuvelet::Verzio:
-      SorokKiirasa(Kimenet, Verzio());
-      break;
-    case TMuvelet::Generalas: {
-      adat::TFutasAllapot Allapot;
-      Allapot.Laphossz = Parancs.Laphossz;
-      for (const auto& Fajl : Parancs.Fajlok) {
-        adat::Generalas(Fajl, Allapot, adat::FolyamatVeletlen());
-        ++Elkeszult;
-      }
-      break;
-    }
-    case TMuvelet::MaxTanszek:
-      Kimenet.Hozzafuz(std::to_string(adat::MaxTanszek(Parancs.Fajlok.front())));
-      break;
-    case TMuvelet::Lista:
-      Lista(Parancs, Kimenet);
-      break;
-    case TMuvelet::Kimutatas:
-      Kimutatas(Parancs, *Utf8);  // built for every summary
-      break;
-    case TMuvelet::Export:
-      Export(Parancs);
-      break;
-    case TMuvelet::Import:
-      Import(Parancs);
-      break;
+void Vegrehajt(const TParancs& Parancs, TFutas& Futas) {
+  if (Parancs.Muvelet == TMuvelet::Sugo) {
+    SorokKiirasa(Futas.Kimenet, Sugo());
+  } else if (Parancs.Muvelet == TMuvelet::Verzio) {
+    SorokKiirasa(Futas.Kimenet, Verzio());
+  } else {
+    ParancsLeirasa(Parancs.Muvelet)->Futtat(Parancs, Futas);
   }
 }
 
@@ -171,11 +113,9 @@ void Hibauzenet(std::string_view Szoveg) {
 }
 
 int Futtat(const TParancs& Parancs) {
+  const TParancsLeiras* Leiras = ParancsLeirasa(Parancs.Muvelet);  // none for --help, --version
   // Refused before anything is read.
-  const bool Olvas = Parancs.Muvelet == TMuvelet::Lista ||
-                     Parancs.Muvelet == TMuvelet::MaxTanszek ||
-                     Parancs.Muvelet == TMuvelet::Kimutatas || Parancs.Muvelet == TMuvelet::Export;
-  if (Olvas) {
+  if (Leiras != nullptr && Leiras->Kiir) {
     if (const std::string Ok = KimenetAzAdatfajlba(Parancs); !Ok.empty()) {
       Hibauzenet(Ok);
       return 1;
@@ -183,15 +123,15 @@ int Futtat(const TParancs& Parancs) {
   }
   std::optional<TLustaUtf8> Utf8;
   try {
-    // The summary is UTF-8 in every form.
-    Utf8.emplace((Parancs.Muvelet == TMuvelet::Lista && Parancs.Kodolas == TKodolas::Utf8) ||
-                 Parancs.Muvelet == TMuvelet::Kimutatas);
+    const TUtf8Igeny Igeny = Leiras != nullptr ? Leiras->Utf8 : TUtf8Igeny::Nem;
+    Utf8.emplace(Igeny == TUtf8Igeny::Mindig ||
+                 (Igeny == TUtf8Igeny::KodolasSzerint && Parancs.Kodolas == TKodolas::Utf8));
   } catch (const std::runtime_error& Hiba) {
     Hibauzenet(Hiba.what());
     return 1;
   }
   TStdoutKimenet Kimenet(STDOUT_FILENO, Utf8->Listahoz());
-  std::size_t Elkeszult = 0;
+  TFutas Futas{Kimenet, Utf8->Listahoz()};
   // What was written before a failure stays on stdout.
   const auto Kiurit = [&] {
     try {
@@ -201,13 +141,13 @@ int Futtat(const TParancs& Parancs) {
     }
   };
   try {
-    Vegrehajt(Parancs, Kimenet, Utf8->Listahoz(), Elkeszult);
+    Vegrehajt(Parancs, Futas);
     Kimenet.Kiurit();
     return 0;
   } catch (const adat::THiba& Hiba) {
     Kiurit();
     Hibauzenet(HibaSzoveg(Hiba, *Utf8));
-    GeneralasJelentes(Parancs, Elkeszult);
+    GeneralasJelentes(Parancs, Futas.Elkeszult);
     return 1;
   } catch (const std::bad_alloc&) {
     Kiurit();

@@ -82,40 +82,28 @@ void EllenorzesBeallit(TParancs& Parancs, const std::string&) { Parancs.Csere.El
 void SugoBeallit(TParancs& Parancs, const std::string&) { Parancs.Muvelet = TMuvelet::Sugo; }
 void VerzioBeallit(TParancs& Parancs, const std::string&) { Parancs.Muvelet = TMuvelet::Verzio; }
 
-constexpr TParancsok GeneralasLista = Parancsban(TMuvelet::Generalas) | Parancsban(TMuvelet::Lista);
-constexpr TParancsok Csere = Parancsban(TMuvelet::Export) | Parancsban(TMuvelet::Import);
-
 constexpr TKapcsolo Tabla[] = {
-    {"laphossz", 'l', GeneralasLista, "N", "sorok száma laponként", LaphosszBeallit},
-    {"kodolas", 'k', Parancsban(TMuvelet::Lista) | Csere, "utf8|cp1250|auto", "a szöveg kódolása",
-     KodolasBeallit},
-    {"pdf", '\0', Parancsban(TMuvelet::Lista), "KIMENET.pdf",
-     "a lista PDF-be (-: a szabványos kimenet)", PdfBeallit},
-    {"formatum", 'f', Parancsban(TMuvelet::Kimutatas) | Parancsban(TMuvelet::Export),
-     "szoveg|csv|svg|png|xlsx", "a kimenet formája", FormatumBeallit},
-    {"celfajl", 'o', Parancsban(TMuvelet::Kimutatas) | Parancsban(TMuvelet::Export), "CELFAJL",
-     "a kimenet fájlja", CelfajlBeallit},
-    {"elvalaszto", '\0', Csere, "JEL", "CSV-elválasztó: , ; tab vagy auto", ElvalasztoBeallit},
-    {"egyetem", '\0', Parancsban(TMuvelet::Import), "NEV", "az egyetem neve egyetem oszlop helyett",
-     EgyetemBeallit},
-    {"ellenorzes", '\0', Parancsban(TMuvelet::Import), "", "csak ellenőrzi a CSV-t, nem ír",
-     EllenorzesBeallit},
-    {"help", 'h', Onallo, "", "ez a súgó", SugoBeallit},
-    {"version", 'V', Onallo, "", "a program változata", VerzioBeallit},
+    {"laphossz", 'l', "N", "sorok száma laponként", false, LaphosszBeallit},
+    {"kodolas", 'k', "utf8|cp1250|auto", "a szöveg kódolása", false, KodolasBeallit},
+    {"pdf", '\0', "KIMENET.pdf", "a lista PDF-be (-: a szabványos kimenet)", false, PdfBeallit},
+    {"formatum", 'f', "szoveg|csv|svg|png|xlsx", "a kimenet formája", false, FormatumBeallit},
+    {"celfajl", 'o', "CELFAJL", "a kimenet fájlja", false, CelfajlBeallit},
+    {"elvalaszto", '\0', "JEL", "CSV-elválasztó: , ; tab vagy auto", false, ElvalasztoBeallit},
+    {"egyetem", '\0', "NEV", "az egyetem neve egyetem oszlop helyett", false, EgyetemBeallit},
+    {"ellenorzes", '\0', "", "csak ellenőrzi a CSV-t, nem ír", false, EllenorzesBeallit},
+    {"help", 'h', "", "ez a súgó", true, SugoBeallit},
+    {"version", 'V', "", "a program változata", true, VerzioBeallit},
 };
 
 }  // namespace
 
 const std::span<const TKapcsolo> Kapcsolok(Tabla);
 
-std::string_view ParancsErteke(const TKapcsolo& Kapcsolo, TMuvelet Muvelet) {
-  if (Kapcsolo.Nev == "kodolas") {
-    return Muvelet == TMuvelet::Import ? "auto|utf8|cp1250" : "utf8|cp1250";
+const TKapcsolo* KapcsoloNevrol(std::string_view Nev) {
+  for (const TKapcsolo& Kapcsolo : Kapcsolok) {
+    if (Kapcsolo.Nev == Nev) return &Kapcsolo;
   }
-  if (Kapcsolo.Nev == "formatum") {
-    return Muvelet == TMuvelet::Export ? "csv|xlsx" : "szoveg|csv|svg|png";
-  }
-  return Kapcsolo.Ertek;
+  return nullptr;
 }
 
 std::string LaphosszHatarok() {

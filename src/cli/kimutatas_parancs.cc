@@ -11,6 +11,7 @@
 #include "cli/teljes_iras.h"
 #include "data/biztonsagos_iras.h"
 #include "listing/kimutatas.h"
+#include "listing/kimutatas_kimenet.h"
 #include "listing/kimutatas_rajz.h"
 #include "listing/kimutatas_szoveg.h"
 #include "listing/svg_rajz.h"
@@ -30,45 +31,86 @@ void KimenetEllenorzese(const TParancs& Parancs, const adat::TBiztonsagosFajl* F
   }
 }
 
-std::string Tartalom(const TParancs& Parancs, const lista::TKimutatas& Adatok,
-                     const lista::TUtf8Atalakito& Utf8) {
-  switch (Parancs.Formatum) {
-    case TFormatum::Szoveg:
-      return Utf8.Atalakit(lista::KimutatasTablazat(Adatok));
-    case TFormatum::Csv:
-      return Utf8.Atalakit(lista::KimutatasCsv(Adatok));
-    case TFormatum::Svg:
-    case TFormatum::Png:
-      break;
+// Standard output, a block at a time.
+class TStdoutKimutatas final : public lista::TKimutatasKimenet {
+ public:
+  void Ir(std::string_view Bajtok) override {
+    if (const int Hibakod = MindetIr(STDOUT_FILENO, {Bajtok}); Hibakod != 0) KimenetHiba(Hibakod);
   }
+};
+
+void Svg(const lista::TKimutatas& Adatok, const lista::TUtf8Atalakito& Utf8,
+         lista::TKimutatasKimenet& Kimenet) {
   const lista::TBecsultMero Mero;
-  const lista::TRajz Rajz = lista::KimutatasRajz(Adatok, lista::TMutato::Osszeg, KepSzelesseg,
-                                                 lista::RajzMagassag(Adatok, KepSorMagassag), Mero);
-  const std::string Svg =
-      lista::SvgRajz(Rajz, [&Utf8](std::string_view Szoveg) { return Utf8.Atalakit(Szoveg); });
-  if (Parancs.Formatum == TFormatum::Svg) return Svg;
-  if (Rajz.Magassag > PngMaxMagassag) {
+  lista::KimutatasSvg(Adatok, lista::TMutato::Osszeg, KepSzelesseg,
+                      lista::RajzMagassag(Adatok, KepSorMagassag), Mero, Utf8, Kimenet);
+}
+
+// The PNG picture of the file, refused before anything is drawn when it
+// would be too tall: the units beyond what fits are only counted.
+std::string Png(const std::string& Adatfajl, const lista::TUtf8Atalakito& Utf8) {
+  const auto Legfeljebb = static_cast<std::size_t>(
+      (PngMaxMagassag - lista::RajzMagassag(std::size_t{0}, KepSorMagassag)) / KepSorMagassag);
+  lista::TKimutatasDb Db;
+  const std::optional<lista::TKimutatas> Adatok = lista::Kimutatas(Adatfajl, Legfeljebb, Db);
+  if (!Adatok) {
+    const double Magassag = lista::RajzMagassag(Db.Osszes(), KepSorMagassag);
     throw std::runtime_error("a PNG-kép túl magas lenne (" +
-                             std::to_string(static_cast<long long>(Rajz.Magassag)) + " képpont, " +
-                             std::to_string(Adatok.Tanszekek.size()) +
+                             std::to_string(static_cast<long long>(Magassag)) + " képpont, " +
+                             std::to_string(Db.Tanszekek) +
                              " tanszék); az svg formátum bármekkora lehet");
   }
-  return PngKep(Svg);
+  lista::TSzovegKimenet Rajz;  // at most some 1,400 rows
+  Svg(*Adatok, Utf8, Rajz);
+  return PngKep(Rajz.Szoveg);
+}
+
+// The text forms and the SVG, written to Kimenet as they are made.
+void Iras(const TParancs& Parancs, const lista::TKimutatas& Adatok,
+          const lista::TUtf8Atalakito& Utf8, lista::TKimutatasKimenet& Kimenet) {
+  switch (Parancs.Formatum) {
+    case TFormatum::Szoveg:
+      lista::KimutatasTablazat(Adatok, Utf8, Kimenet);
+      break;
+    case TFormatum::Csv:
+      lista::KimutatasCsv(Adatok, Utf8, Kimenet);
+      break;
+    case TFormatum::Svg:
+      Svg(Adatok, Utf8, Kimenet);
+      break;
+    case TFormatum::Png:  // made whole by Png
+      break;
+  }
 }
 
 }  // namespace
 
 void Kimutatas(const TParancs& Parancs, const lista::TUtf8Atalakito& Utf8) {
-  // The file is opened first (it is not touched before Befejez).
+  // The target is opened first (so that its terminal check sees the
+  // descriptor written); it is not touched before Befejez.
   std::optional<adat::TBiztonsagosFajl> Fajl;
   if (!Parancs.Celfajl.empty()) Fajl.emplace(Parancs.Celfajl);
   KimenetEllenorzese(Parancs, Fajl ? &*Fajl : nullptr);
-  const std::string Kesz = Tartalom(Parancs, lista::Kimutatas(Parancs.Fajlok.front()), Utf8);
-  if (!Fajl) {
-    if (const int Hibakod = MindetIr(STDOUT_FILENO, {Kesz}); Hibakod != 0) KimenetHiba(Hibakod);
+  if (Parancs.Formatum == TFormatum::Png) {
+    // Made whole first: a failure of its helper leaves the target as it was.
+    const std::string Kep = Png(Parancs.Fajlok.front(), Utf8);
+    if (!Fajl) {
+      TStdoutKimutatas().Ir(Kep);
+      return;
+    }
+    Fajl->Ir(Kep.data(), Kep.size());
+    Fajl->Befejez();
     return;
   }
-  Fajl->Ir(Kesz.data(), Kesz.size());
+  // The data file is read whole before anything is written.
+  const lista::TKimutatas Adatok = lista::Kimutatas(Parancs.Fajlok.front());
+  if (!Fajl) {
+    TStdoutKimutatas Kimenet;
+    Iras(Parancs, Adatok, Utf8, Kimenet);
+    return;
+  }
+  lista::TFajlKimenet Kimenet(*Fajl);
+  Iras(Parancs, Adatok, Utf8, Kimenet);
   Fajl->Befejez();
 }
 

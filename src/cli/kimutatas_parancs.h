@@ -2,9 +2,11 @@
 // text table, CSV (both UTF-8), an SVG or a PNG picture.
 //
 // It goes to standard output, or with --celfajl to that file, written safely
-// (data/biztonsagos_iras.h): the whole summary is made first, so a failure
-// leaves the old file as it was. A PNG is not written to a terminal; nothing
-// is written into the data file itself. The data file is read once.
+// (data/biztonsagos_iras.h). The data file is read once, whole, before
+// anything is written, so that a file the listings refuse writes nothing;
+// then the form is written as it is laid out, nothing of it held whole but
+// the PNG (whose height is checked before anything is drawn). A PNG is not
+// written to a terminal; nothing is written into the data file itself.
 #pragma once
 
 #include "cli/parancssor.h"

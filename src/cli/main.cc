@@ -1,5 +1,6 @@
-// adatfeldolgozas-cli: the generator, the largest-department scan and the
-// listings of the staff register, without a window.
+// adatfeldolgozas-cli: the generator, the largest-department scan, the
+// listings, the summary, the export and the import of the staff register,
+// without a window.
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "cli/futtatas.h"
+#include "cli/parancsok.h"
 #include "cli/parancssor.h"
 #include "cli/szabvanyos_bemenet.h"
 #include "data/biztonsagos_iras.h"
@@ -33,7 +35,8 @@ int Fo(int argc, char** argv) {
     cli::Hibauzenet(std::string(Hiba.what()) + "\n" + cli::SugoTipp);
     return 2;
   }
-  if (Parancs.Muvelet != cli::TMuvelet::Generalas) {
+  if (const cli::TParancsLeiras* Leiras = cli::ParancsLeirasa(Parancs.Muvelet);
+      Leiras != nullptr && Leiras->Olvas) {
     try {
       for (auto& Fajl : Parancs.Fajlok) Fajl = cli::OlvasasiUt(Fajl);  // "-": standard input
     } catch (const std::runtime_error& Hiba) {

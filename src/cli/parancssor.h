@@ -5,17 +5,18 @@
 //   lista STILUS [--laphossz N] [--kodolas utf8|cp1250] FAJL
 //   lista STILUS [--laphossz N] --pdf KIMENET.pdf FAJL   (--pdf -: standard output)
 //   kimutatas [--formatum szoveg|csv|svg|png] [--celfajl CELFAJL] FAJL
-//   export [--formatum csv|xlsx] [--kodolas utf8|cp1250] [--elvalaszto JEL] [--celfajl CEL] FAJL
+//   export [--formatum csv|xlsx] [--kodolas utf8|cp1250] [--elvalaszto JEL] [--celfajl CELFAJL]
+//          FAJL
 //   import [--kodolas auto|utf8|cp1250] [--elvalaszto JEL] [--egyetem NEV] [--ellenorzes]
 //          BE.csv CEL.dat
 //   --help | --version
 //
-// The options are those of the table in cli/kapcsolok.h, read by getopt_long
-// with the GNU conventions: "-l 30", "-l30", "--laphossz 30", "--laphossz=30",
-// "--lap=30" (a long name may be shortened while it stays unambiguous),
-// anywhere on the line; "--" ends them. "-" is a file name: standard input for
-// the commands that read a data file, refused for generalas, which never
-// writes to standard output.
+// The commands are the rows of cli/parancsok.h, the options those of
+// cli/kapcsolok.h, read with the GNU conventions (cli/kapcsolo_olvaso.h):
+// "-l 30", "-l30", "--laphossz 30", "--laphossz=30", "--lap=30" (a long name
+// may be shortened while it stays unambiguous), anywhere on the line; "--"
+// ends them. "-" is a file name: standard input for the commands that read
+// a data file, refused for generalas, which never writes to standard output.
 #pragma once
 
 #include <cstdint>
@@ -66,14 +67,14 @@ class THasznalatiHiba : public std::runtime_error {
 };
 
 // Argumentumok: the words after the program's name. Fails with
-// THasznalatiHiba. Not reentrant: getopt_long keeps its state in the C
-// library's globals (each call starts it afresh).
+// THasznalatiHiba.
 TParancs Ertelmez(const std::vector<std::string>& Argumentumok);
 
 // The line that follows a usage error's reason on stderr.
 inline constexpr const char* SugoTipp = "Próbálja: adatfeldolgozas-cli --help";
 
-// The usage text, in Hungarian (UTF-8).
+// The usage text, in Hungarian (UTF-8), written from the tables of commands
+// and options.
 std::string Sugo();
 
 // The program's name and version, e.g. "adatfeldolgozas-cli 0.1.0\n".

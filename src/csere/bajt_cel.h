@@ -23,6 +23,8 @@ class TBiztonsagosCel final : public TBajtCel {
   explicit TBiztonsagosCel(const std::string& Utvonal) : Fajl(Utvonal) {}
   void Ir(std::string_view Bajtok) override { Fajl.Ir(Bajtok.data(), Bajtok.size()); }
   void Befejez() { Fajl.Befejez(); }
+  // The bytes would go straight to a terminal (adat::TBiztonsagosFajl::Terminalra).
+  bool Terminalra() const noexcept { return Fajl.Terminalra(); }
 
  private:
   adat::TBiztonsagosFajl Fajl;

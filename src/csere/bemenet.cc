@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "data/fajl_hiba.h"
+#include "data/utvonal_bejaras.h"
 
 namespace csere {
 namespace {
@@ -27,9 +28,21 @@ std::size_t DarabMeret(const TBemenet& Bemenet) {
 }
 
 TFajlBemenet::TFajlBemenet(std::string Utvonal) : Ut(std::move(Utvonal)) {
-  // Never wait in open: a named pipe without a writer would hold the import.
-  adat::TLeiro Uj(::open(Ut.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!Uj.Nyitva()) Hiba(errno, Ut);
+  adat::TUtvonalCel Cel = adat::UtvonalFeloldas(Ut);
+  adat::TLeiro Uj;
+  if (Cel.Sajat.Nyitva()) {
+    // A descriptor we hold (standard input as /dev/stdin): read as it is open.
+    const int Jelzok = ::fcntl(Cel.Sajat.Get(), F_GETFL);
+    if (Jelzok < 0) Hiba(errno, Ut);
+    if ((Jelzok & O_ACCMODE) == O_WRONLY || (Jelzok & O_PATH) != 0) Hiba(EBADF, Ut);
+    Uj = std::move(Cel.Sajat);
+  } else {
+    if (!Cel.Letezik) Hiba(ENOENT, Ut);
+    // Never wait in open: a named pipe without a writer would hold the import.
+    Uj = adat::TLeiro(
+        ::openat(Cel.Mappa.Get(), Cel.Nev.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    if (!Uj.Nyitva()) Hiba(errno, Ut);
+  }
   struct stat Adatok {};
   if (::fstat(Uj.Get(), &Adatok) != 0) Hiba(errno, Ut);
   if (!S_ISREG(Adatok.st_mode)) Hiba(EACCES, Ut);
@@ -39,14 +52,13 @@ TFajlBemenet::TFajlBemenet(std::string Utvonal) : Ut(std::move(Utvonal)) {
 
 std::size_t TFajlBemenet::Olvas(char* Hova, std::size_t Meret) {
   for (;;) {
-    const ssize_t Olvasott = ::read(Leiro.Get(), Hova, Meret);
-    if (Olvasott >= 0) return static_cast<std::size_t>(Olvasott);
+    const ssize_t Olvasott = ::pread(Leiro.Get(), Hova, Meret, static_cast<off_t>(Hely));
+    if (Olvasott >= 0) {
+      Hely += static_cast<std::uint64_t>(Olvasott);
+      return static_cast<std::size_t>(Olvasott);
+    }
     if (errno != EINTR) Hiba(errno, Ut);
   }
-}
-
-void TFajlBemenet::Elejere() {
-  if (::lseek(Leiro.Get(), 0, SEEK_SET) != 0) Hiba(errno, Ut);
 }
 
 std::size_t TMemoriaBemenet::Olvas(char* Hova, std::size_t Meret) {

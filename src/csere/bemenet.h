@@ -27,20 +27,26 @@ class TBemenet {
 // most 1 MiB of a large one.
 std::size_t DarabMeret(const TBemenet& Bemenet);
 
-// A regular file, read only. Opening and reading fail with adat::TFajlHiba
-// naming the file ("File not found", "Access denied", ...); a folder, a pipe
-// or a device is refused with "Access denied", as a data file is.
+// A regular file, read only, found as a data file is (data/utvonal_bejaras.h):
+// a name of a descriptor the process holds (/dev/stdin) is read through that
+// descriptor, whatever the file's permissions say to a new open, and its
+// offset is left as it was; a link is followed only where the kernel's
+// protected_symlinks rule would follow it. Opening and reading fail with
+// adat::TFajlHiba naming the file ("File not found", "Access denied", ...);
+// a folder, a pipe or a device is refused with "Access denied", as a data
+// file is.
 class TFajlBemenet final : public TBemenet {
  public:
   explicit TFajlBemenet(std::string Utvonal);
   std::size_t Olvas(char* Hova, std::size_t Meret) override;
-  void Elejere() override;
+  void Elejere() override { Hely = 0; }
   std::uint64_t Meret() const override { return Hossz; }
 
  private:
   std::string Ut;
   adat::TLeiro Leiro;
   std::uint64_t Hossz = 0;
+  std::uint64_t Hely = 0;  // the next byte to read (pread: the descriptor's offset is not moved)
 };
 
 // Bytes in memory (tests, the fuzz target); they must outlive the reader.

@@ -40,7 +40,6 @@ class TProblemak {
   void Szamol() { ++Osszes; }
 
   std::uint64_t Szam() const { return Osszes; }
-  const std::vector<TProblema>& Listazottak() const { return Lista; }
   std::vector<TProblema> Atad() { return std::move(Lista); }
 
  private:

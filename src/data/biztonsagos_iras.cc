@@ -253,6 +253,26 @@ void TBiztonsagosFajl::HelybenElokeszites() {
   IrasMod = TIrasMod::Helyben;
 }
 
+int TBiztonsagosFajl::TVisszairas::Halad(int Leiro, std::uint64_t Vege) {
+  while (Lehet && Vege - Elkuldott >= VisszairasDarab) {
+    const auto Eleje = static_cast<off_t>(Elkuldott);
+    constexpr auto Darab = static_cast<off_t>(VisszairasDarab);
+    // A waited piece's failure is this writer's alone to hear: the flush
+    // through the same descriptor would not report it again.
+    if (::sync_file_range(Leiro, Eleje, Darab, SYNC_FILE_RANGE_WRITE) != 0 ||
+        (Eleje > 0 && ::sync_file_range(Leiro, Eleje - Darab, Darab,
+                                        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                            SYNC_FILE_RANGE_WAIT_AFTER) != 0)) {
+      if (errno != EINVAL && errno != ESPIPE && errno != ENOSYS && errno != EOPNOTSUPP) {
+        return errno;
+      }
+      Lehet = false;
+    }
+    Elkuldott += VisszairasDarab;
+  }
+  return 0;
+}
+
 void TBiztonsagosFajl::Ir(const void* Adat, std::size_t Meret) {
   if (!Fajl.Nyitva()) Hiba(EBADF);
   const auto* Bajtok = static_cast<const char*>(Adat);
@@ -266,6 +286,13 @@ void TBiztonsagosFajl::Ir(const void* Adat, std::size_t Meret) {
     }
     Bajtok += Most;
     Meret -= static_cast<std::size_t>(Most);
+    Irva += static_cast<std::uint64_t>(Most);
+  }
+  // The temporary file goes to the disk as it grows; the content of an
+  // in-place rewrite waits in the temporary folder (it is sent as it is
+  // copied over), and what is written as it is is not flushed at all.
+  if (IrasMod == TIrasMod::Nevtelen || IrasMod == TIrasMod::Nevesitett) {
+    if (const int Hibakod = Visszairas.Halad(Fajl.Get(), Irva); Hibakod != 0) Hiba(Hibakod);
   }
 }
 
@@ -323,6 +350,9 @@ void TBiztonsagosFajl::HelybenIras() {
       Irt += Most;
     }
     Hely += Olvasott;
+    if (const int Hibakod = Visszairas.Halad(Cel, static_cast<std::uint64_t>(Hely)); Hibakod != 0) {
+      Hiba(Hibakod);
+    }
   }
   if (::ftruncate(Cel, Meret) != 0) Hiba(errno);
   if (::fsync(Cel) != 0) Hiba(errno);

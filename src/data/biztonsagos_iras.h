@@ -22,11 +22,17 @@
 // as far as the process may set them; a new file gets what open(2) would give
 // it (0666 less the umask, or the folder's default ACL). Two writers of one
 // path each leave a whole file: the last rename wins.
+//
+// A large content goes to the disk while it is still being written: each
+// completed piece of a few megabytes is sent at once, and the piece before it
+// waited for, so that the flush at the end has little left to do and the
+// memory the writing holds dirty stays bounded.
 #pragma once
 
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "data/leiro.h"
@@ -70,6 +76,9 @@ enum class TAtmenetiFajl { NevtelenHaLehet, Nevesitett };
 
 class TBiztonsagosFajl {
  public:
+  // The pieces the content is sent to the disk in.
+  static constexpr std::uint64_t VisszairasDarab = std::uint64_t{8} << 20;
+
   explicit TBiztonsagosFajl(std::string Utvonal,
                             TAtmenetiFajl Atmeneti = TAtmenetiFajl::NevtelenHaLehet);
   ~TBiztonsagosFajl();
@@ -88,9 +97,18 @@ class TBiztonsagosFajl {
   bool Terminalra() const noexcept;
 
  private:
+  // The pieces of a file being written that were sent to the disk.
+  struct TVisszairas {
+    std::uint64_t Elkuldott = 0;  // the bytes before this went to the disk
+    bool Lehet = true;            // false: the file system cannot; the flush does it all
+    // The bytes before Vege of Leiro are written: each whole piece not yet
+    // sent goes, the one before it is waited for. The errno of a failed
+    // write (which the flush would no longer report), or 0.
+    int Halad(int Leiro, std::uint64_t Vege);
+  };
+
   // The failure Hibakod (an errno value) of writing this file, as TFajlHiba.
   [[noreturn]] void Hiba(int Hibakod) const;
-  void MappaMegnyitasa();
   bool AtmenetiNyitas(TAtmenetiFajl Atmeneti);
   void ElhagyottakTorlese() const;
   std::string UjAtmenetiNev() const;
@@ -109,6 +127,8 @@ class TBiztonsagosFajl {
   mode_t RegiMod = 0;
   uid_t RegiTulajdonos = 0;
   gid_t RegiCsoport = 0;
+  std::uint64_t Irva = 0;  // the bytes Ir wrote
+  TVisszairas Visszairas;
   bool Kesz = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "listing/osszegfok_bejaras.h"
 
@@ -14,46 +15,64 @@ constexpr auto Szam(adat::TSzint Szint) { return static_cast<std::size_t>(Szint)
 // university becomes a unit of the summary.
 class TGyujto : public TOsszegfokFigyelo {
  public:
+  // Legfeljebb: the units kept; beyond them only counted.
+  explicit TGyujto(std::size_t Legfeljebb) : Korlat(Legfeljebb) {}
+
   void CsoportKezdes() override {}
   void Nyito(const adat::TElem&, adat::TSzint Szint) override { Nyitott[Szam(Szint)] = true; }
   void Tag(const adat::TElem& Elem) override {
     if (Elem.Szint == adat::TSzint::Dolgozo) ++Letszam;
   }
   void Zaras(adat::TSzint Szint, const adat::TElem& Elem, std::int64_t Osszeg) override {
-    TKimutatasEgyseg Egyseg{std::string(Elem.Nev.Szoveg()), Nyitott[Szam(Szint)], 0, Osszeg};
+    TKimutatasEgyseg Egyseg{0, Osszeg, Elem.Nev, Nyitott[Szam(Szint)]};
     Nyitott[Szam(Szint)] = false;
     switch (Szint) {
       case adat::TSzint::Tanszek:
+        ++Db.Tanszekek;
         Egyseg.Letszam = Letszam;
+        KarLetszam += Letszam;
         Letszam = 0;
-        Eredmeny.Tanszekek.push_back(std::move(Egyseg));
+        if (Tart()) Eredmeny.Tanszekek.push_back(Egyseg);
         break;
-      case adat::TSzint::Kar: {
-        const std::size_t Eleje = Eredmeny.Karok.empty() ? 0 : Eredmeny.Karok.back().TanszekVege;
-        for (std::size_t i = Eleje; i < Eredmeny.Tanszekek.size(); ++i) {
-          Egyseg.Letszam += Eredmeny.Tanszekek[i].Letszam;
-        }
-        Eredmeny.Karok.push_back({std::move(Egyseg), Eleje, Eredmeny.Tanszekek.size()});
+      case adat::TSzint::Kar:
+        ++Db.Karok;
+        Egyseg.Letszam = KarLetszam;
+        EgyetemLetszam += KarLetszam;
+        KarLetszam = 0;
+        if (Tart()) Eredmeny.Karok.push_back({Egyseg, KarEleje, Db.Tanszekek});
+        KarEleje = Db.Tanszekek;
         break;
-      }
-      default: {
-        const std::size_t Eleje =
-            Eredmeny.Egyetemek.empty() ? 0 : Eredmeny.Egyetemek.back().KarVege;
-        for (std::size_t i = Eleje; i < Eredmeny.Karok.size(); ++i) {
-          Egyseg.Letszam += Eredmeny.Karok[i].Adat.Letszam;
-        }
-        Eredmeny.Egyetemek.push_back({std::move(Egyseg), Eleje, Eredmeny.Karok.size()});
+      default:
+        ++Db.Egyetemek;
+        Egyseg.Letszam = EgyetemLetszam;
+        EgyetemLetszam = 0;
+        if (Tart()) Eredmeny.Egyetemek.push_back({Egyseg, EgyetemEleje, Db.Karok});
+        EgyetemEleje = Db.Karok;
         break;
-      }
     }
   }
   void CsoportVege() override {}
 
   TKimutatas Eredmeny;
+  TKimutatasDb Db;
 
  private:
+  // Whether the units counted so far are kept; the first that passes the
+  // limit lets go of what was kept.
+  bool Tart() {
+    if (Db.Osszes() <= Korlat) return true;
+    if (!Elengedve) Eredmeny = {};
+    Elengedve = true;
+    return false;
+  }
+
+  std::size_t Korlat;
+  bool Elengedve = false;
+  std::size_t KarEleje = 0, EgyetemEleje = 0;      // the first department, faculty of the next
   std::array<bool, adat::SzintekSzama> Nyitott{};  // a record opened the level since it last closed
-  std::int64_t Letszam = 0;                        // the current department's employees
+  // The employees of the current department, and of the closed departments
+  // and faculties not yet summed into a faculty or university.
+  std::int64_t Letszam = 0, KarLetszam = 0, EgyetemLetszam = 0;
 };
 
 }  // namespace
@@ -77,8 +96,17 @@ const TKimutatasKar& TanszekKara(const TKimutatas& Kimutatas, std::size_t Tansze
 }
 
 TKimutatas Kimutatas(const std::string& FajlNev) {
-  TGyujto Gyujto;
+  TGyujto Gyujto(std::numeric_limits<std::size_t>::max());
   OsszegfokBejaras(FajlNev, Gyujto);
+  return std::move(Gyujto.Eredmeny);
+}
+
+std::optional<TKimutatas> Kimutatas(const std::string& FajlNev, std::size_t Legfeljebb,
+                                    TKimutatasDb& Db) {
+  TGyujto Gyujto(Legfeljebb);
+  OsszegfokBejaras(FajlNev, Gyujto);
+  Db = Gyujto.Db;
+  if (Db.Osszes() > Legfeljebb) return std::nullopt;
   return std::move(Gyujto.Eredmeny);
 }
 
@@ -93,8 +121,8 @@ std::string_view MegjelenitettNev(const TKimutatasEgyseg& Egyseg, TKimutatasSzin
         return "(nincs egyetem)";
     }
   }
-  if (Egyseg.Nev.empty()) return "(n\xE9vtelen)";  // névtelen
-  return Egyseg.Nev;
+  if (Egyseg.Nev().empty()) return "(n\xE9vtelen)";  // névtelen
+  return Egyseg.Nev();
 }
 
 }  // namespace lista

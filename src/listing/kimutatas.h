@@ -5,27 +5,33 @@
 // here is what closes there as a department, with the records the listing
 // groups into it.
 //
-// One pass over the file; memory in proportion to the departments.
+// One pass over the file; memory in proportion to the departments (48 bytes
+// each, the name held inline), whatever the number of records.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "data/elem.h"
+#include "listing/kimutatas_tar.h"
 
 namespace lista {
 
 // A department, a faculty or a university of the summary.
 struct TKimutatasEgyseg {
+  std::int64_t Letszam = 0;  // employee records (level Dolgozo) summed into it
+  std::int64_t Osszeg = 0;   // the salary total: the listing's sum line
   // The name of the record that opened it (Windows-1250); empty with
   // Megnyitott false when no record did (employees before any department,
   // departments before any faculty: the listing's empty-level sum lines).
-  std::string Nev;
+  adat::TSzovegMezo<28> NevMezo;
   bool Megnyitott = false;
-  std::int64_t Letszam = 0;  // employee records (level Dolgozo) summed into it
-  std::int64_t Osszeg = 0;   // the salary total: the listing's sum line
+
+  std::string_view Nev() const { return NevMezo.Szoveg(); }
 
   // The average salary, rounded to the nearest whole number, a half away from
   // zero; none without employees.
@@ -46,11 +52,20 @@ struct TKimutatasEgyetem {
 
 // In file order, as the listing closes them. A file in hierarchy order gives
 // one university; a hand-made one may give more (each university record
-// after the first closes the one before).
+// after the first closes the one before). Held in blocks (std::deque) of one
+// store: a summary grows without copying what it holds.
+template <typename T>
+using TKimutatasLista = std::deque<T, TTarFoglalo<T>>;
+
 struct TKimutatas {
-  std::vector<TKimutatasEgyseg> Tanszekek;
-  std::vector<TKimutatasKar> Karok;
-  std::vector<TKimutatasEgyetem> Egyetemek;
+  // The three lists in one store (listing/kimutatas_tar.h).
+  TKimutatas() : TKimutatas(TTarFoglalo<TKimutatasEgyseg>()) {}
+  explicit TKimutatas(const TTarFoglalo<TKimutatasEgyseg>& Tar)
+      : Tanszekek(Tar), Karok(Tar), Egyetemek(Tar) {}
+
+  TKimutatasLista<TKimutatasEgyseg> Tanszekek;
+  TKimutatasLista<TKimutatasKar> Karok;
+  TKimutatasLista<TKimutatasEgyetem> Egyetemek;
 };
 
 // The faculty of department Tanszek (an index into Kimutatas.Tanszekek).
@@ -60,6 +75,19 @@ const TKimutatasKar& TanszekKara(const TKimutatas& Kimutatas, std::size_t Tansze
 // that cannot be opened, an invalid record, a file ending inside a group's
 // opening records) is the listing's, and no summary is returned.
 TKimutatas Kimutatas(const std::string& FajlNev);
+
+// How many units of each level a file's summary has.
+struct TKimutatasDb {
+  std::size_t Tanszekek = 0, Karok = 0, Egyetemek = 0;
+  std::size_t Osszes() const { return Tanszekek + Karok + Egyetemek; }
+};
+
+// Kimutatas for a use that takes at most Legfeljebb units (a picture of
+// limited height): the whole file is read and checked alike, but once it has
+// more units they are only counted on, and nothing is returned. Db tells the
+// units counted, whatever is returned.
+std::optional<TKimutatas> Kimutatas(const std::string& FajlNev, std::size_t Legfeljebb,
+                                    TKimutatasDb& Db);
 
 // A unit's level: what its name shows when no record opened it.
 enum class TKimutatasSzint { Tanszek, Kar, Egyetem };

@@ -1,14 +1,15 @@
 // The summary as a picture, planned without drawing: rectangles, lines and
 // texts at logical coordinates (pixels at scale 1). The window paints the
-// plan with QPainter (and exports it as PNG and SVG), the command line writes
-// it as SVG text; so every picture of a summary comes from this one layout.
+// plan with QPainter (and saves it so as PNG); the SVG writer
+// (listing/svg_rajz.h) writes it for the window and the command line alike;
+// so every picture of a summary comes from this one layout.
 //
-//   Bérkimutatás tanszékenként                    Sávhossz: bérösszeg
-//   Tanszék                          Összeg (Ft)  Létszám (fő)  Átlag (Ft)
-//   TTK                                  694 000            28      24 786   (faculty: grey band)
-//     Informatika Szakmódszertani ████   130 000             5      26 000   (one bar each)
+//   Bérkimutatás tanszékenként (Ft)                       Sávhossz: bérösszeg
+//   Tanszék                                   Összeg  Létszám   Átlag
+//   TTK                                      694 000       28  24 786  (faculty: grey band)
+//     Informatika Szakmódszertani  ████      130 000        5  26 000  (one bar each)
 //     ...
-//   ZOVA összesen                      1 234 000            50      24 680   (university: darker)
+//   ZOVA összesen                          1 234 000       50  24 680  (university: darker)
 //
 // One row per department, grouped under a row of its faculty, each university
 // closed by its total row. Bar lengths are in proportion to the chosen figure
@@ -69,6 +70,30 @@ struct TRajz {
   double SorMagassag = 0;  // the height of every row
 };
 
+// A text of a plan as it is drawn: TFelirat with its text lent for the call.
+struct TFeliratNezet {
+  double X = 0, Y = 0;
+  std::string_view Szoveg;  // Windows-1250
+  double Meret = 0;
+  bool Felkover = false;
+  TIgazitas Igazitas = TIgazitas::Balra;
+  TSzin Szin;
+};
+
+// Takes a plan shape by shape, in the order they are drawn: Kezdes, the
+// rectangles, the lines, the texts. A plan drawn so is never held whole: a
+// picture of any number of departments is written as it is laid out.
+class TRajzCel {
+ public:
+  virtual ~TRajzCel() = default;
+  // The picture's size and its rows' height; Cim, its title (Windows-1250).
+  virtual void Kezdes(double Szelesseg, double Magassag, double SorMagassag,
+                      std::string_view Cim) = 0;
+  virtual void Teglalap(const TTeglalap& Teglalap) = 0;
+  virtual void Vonal(const TVonal& Vonal) = 0;
+  virtual void Felirat(const TFeliratNezet& Felirat) = 0;
+};
+
 // How wide a text will be drawn, so that the layout makes room for it.
 class TSzovegMero {
  public:
@@ -99,12 +124,24 @@ inline constexpr double BetuMin = 9;
 // between SorMin and SorMax, so the plan is taller than Magassag when the
 // rows do not fit (a view scrolls); when even SorMax leaves room, the rest
 // stays blank below. Names too long for their column are shortened with "…".
+// Its first text is its title, KimutatasCim.
 TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesseg, double Magassag,
                     const TSzovegMero& Mero);
+
+// The same plan handed to Cel shape by shape as it is laid out: what it holds
+// meanwhile is a row's texts, whatever the number of rows.
+void KimutatasRajzolas(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesseg,
+                       double Magassag, const TSzovegMero& Mero, TRajzCel& Cel);
+
+// The title of every plan: "Bérkimutatás tanszékenként (Ft)" (Windows-1250).
+inline constexpr std::string_view KimutatasCim = "B\xE9rkimutat\xE1s tansz\xE9kenk\xE9nt (Ft)";
 
 // The height at which every row of Kimutatas's plan is Sor high (between
 // SorMin and SorMax).
 double RajzMagassag(const TKimutatas& Kimutatas, double Sor);
+// The same for a summary of Egysegek units (departments, faculties and
+// universities together).
+double RajzMagassag(std::size_t Egysegek, double Sor);
 
 // The plan's name of a figure: "bérösszeg", "létszám", "átlagbér" (Windows-1250).
 std::string_view MutatoNev(TMutato Mutato);
@@ -112,5 +149,9 @@ std::string_view MutatoNev(TMutato Mutato);
 // 1234567 as "1 234 567", the groups of three digits apart by a no-break
 // space (Windows-1250 0xA0).
 std::string Tagolt(std::int64_t Szam);
+
+// Tagolt written to Cel, which has room for TagoltHossz bytes; returns the end.
+inline constexpr std::size_t TagoltHossz = 28;
+char* TagoltIde(char* Cel, std::int64_t Szam);
 
 }  // namespace lista

@@ -1,11 +1,13 @@
-// The summary as text: an aligned table for people, CSV for spreadsheets.
-// Both are Windows-1250 bytes like every text of the core (a character is a
-// byte, so the table aligns by bytes); the command line turns them into UTF-8.
+// The summary as text: an aligned table for people, CSV for spreadsheets,
+// both in UTF-8 (the command line prints them). Names are the records' own,
+// each control character (0x00-0x1F, 0x7F) in them shown as U+FFFD, as the
+// window shows it: no byte of a name acts on a terminal or a spreadsheet.
+// Written a block at a time, as they are laid out.
 #pragma once
 
-#include <string>
-
 #include "listing/kimutatas.h"
+#include "listing/kimutatas_kimenet.h"
+#include "listing/utf8_atalakito.h"
 
 namespace lista {
 
@@ -13,14 +15,19 @@ namespace lista {
 // each faculty closed by its total line and a blank line, each university by
 // its total line; a header and a rule of dashes on top. Names as
 // MegjelenitettNev shows them; numbers in plain digits, right-aligned; "-"
-// for the average of a unit without employees. Every line ends in "\n".
-std::string KimutatasTablazat(const TKimutatas& Kimutatas);
+// for the average of a unit without employees. Columns align by characters
+// (a Windows-1250 byte is one). Every line ends in "\n".
+void KimutatasTablazat(const TKimutatas& Kimutatas, const TUtf8Atalakito& Utf8,
+                       TKimutatasKimenet& Kimenet);
 
 // RFC 4180: a header row "Kar,Tanszék,Létszám,Összeg,Átlag", then one row per
-// department in file order, each ended by CR LF. A field holding a comma, a
-// double quote, CR or LF is quoted, its double quotes doubled. Names are the
-// records' own, empty where no record opened the unit; the average as
+// department in file order, each ended by CR LF. Names are the records' own,
+// empty where no record opened the unit, laid out by CsvSzovegMezo
+// (listing/csv_mezo.h): a name a spreadsheet would take for a formula gets a
+// leading "'", one holding a comma, a double quote, CR or LF is quoted, its
+// double quotes doubled. The figures are plain numbers; the average as
 // TKimutatasEgyseg::Atlag gives it, empty without employees.
-std::string KimutatasCsv(const TKimutatas& Kimutatas);
+void KimutatasCsv(const TKimutatas& Kimutatas, const TUtf8Atalakito& Utf8,
+                  TKimutatasKimenet& Kimenet);
 
 }  // namespace lista

@@ -79,6 +79,14 @@ TEST_P(KimenetBiztonsagTest, Row) {
 #define IDEGEN_LINK                                                                          \
   "Access denied (nem követem: idegen szimbolikus link ragadós, mindenki által írható " \
   "mappában)\n"
+// What a command says, on the terminal script gives it, when it refuses it.
+#define TERMINALRA(Mi, Mit)                                      \
+  "adatfeldolgozas-cli: " Mi                                     \
+  " bináris adat, terminálra nem írom: irányítsa fájlba, " \
+  "vagy " Mit "\r\n 1\n"
+#define PNG_TERMINALRA TERMINALRA("a PNG-kép", "adja meg a --celfajl kapcsolót")
+#define PDF_TERMINALRA TERMINALRA("a PDF", "adjon meg fájlnevet a --pdf kapcsolónak")
+#define XLSX_TERMINALRA TERMINALRA("az XLSX", "adja meg a --celfajl kapcsolót")
 INSTANTIATE_TEST_SUITE_P(
     Sorok, KimenetBiztonsagTest,
     ::testing::Values(
@@ -133,6 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
         TSor{"StandardInputsOffsetIsLeftAlone", ADAT "true",
              "{ \"$CLI\" maxtanszek -; cat; } < z.dat > ki.bin", 0, "", "",
              "{ echo 13; cat z.dat; } | cmp - ki.bin"},
+        // The import's CSV too, and only that: its data file is never standard
+        // output, and it is written where "nobody" may write.
+        TSor{"TheImportsCsvOnStandardInputNeedsNoRightsOfItsOwn",
+             ADAT "\"$CLI\" export -o f.csv z.dat && chmod 600 f.csv && mkdir -m 777 ki",
+             ROOTKENT "$SENKI \"$CLI\" import - ki/z.dat < f.csv", 0, "", "", "cmp ki/z.dat z.dat"},
+        TSor{"TheImportLeavesStandardInputsOffsetAlone", ADAT "\"$CLI\" export -o f.csv z.dat",
+             "{ \"$CLI\" import --ellenorzes - x.dat; cat; } < f.csv > ki.txt", 0, "", "",
+             "{ echo '/dev/stdin: rendben, 92 rekord (rekordos alak, UTF-8, \",\" elválasztó)'; "
+             "cat f.csv; } | cmp - ki.txt && [ ! -e x.dat ]"},
         // --- Why a path leads nowhere ----------------------------------------
         TSor{"InvalidFilenameSaysWhy", ADAT "ln -s hurok hurok",
              "\"$CLI\" kimutatas -o nincs/x.csv z.dat; \"$CLI\" generalas nincs/a.dat; "
@@ -200,6 +217,14 @@ INSTANTIATE_TEST_SUITE_P(
              "adatfeldolgozas-cli: kozos/jelentes: " IDEGEN_LINK
              "adatfeldolgozas-cli: kozos/lelogo: " IDEGEN_LINK,
              ALDOZAT_EP " && [ -L kozos/jelentes ]"},
+        // Nor is one read: the import would show what it read in its problems.
+        TSor{"TheImportReadsNoCsvThroughAnotherUsersLink", KOZOS,
+             ROOTKENT "\"$CLI\" import kozos/jelentes x.dat; "
+                      "\"$CLI\" import --ellenorzes kozos/jelentes x.dat",
+             1, "",
+             "adatfeldolgozas-cli: kozos/jelentes: " IDEGEN_LINK
+             "adatfeldolgozas-cli: kozos/jelentes: " IDEGEN_LINK,
+             ALDOZAT_EP " && [ ! -e x.dat ]"},
         // A link there that leads to no file makes none, whoever owns it.
         TSor{"NoFileIsMadeThroughALinkInAStickyFolder", KOZOS,
              "\"$CLI\" lista sima --pdf kozos/sajat z.dat", 1, "",
@@ -231,23 +256,24 @@ INSTANTIATE_TEST_SUITE_P(
         // Whatever the name: standard output on one, /dev/tty, /dev/stdout.
         // Each command runs on a terminal of its own (script gives it one);
         // its exit status follows what it said.
-        TSor{"NoPictureOrPdfOnATerminal", ADAT "true",
-             "command -v script > /dev/null || exit 99; for c in 'kimutatas -f png -o /dev/tty' "
-             "'kimutatas -f png -o /dev/stdout' 'lista sima --pdf /dev/tty' 'lista sima --pdf -' "
-             "'lista sima --pdf /dev/stdout'; do script -qec \"\\\"$CLI\\\" $c z.dat\" /dev/null; "
-             "echo \" $?\"; done",
-             0,
-             "adatfeldolgozas-cli: a PNG-kép bináris adat, terminálra nem írom: irányítsa fájlba, "
-             "vagy adja meg a --celfajl kapcsolót\r\n 1\n"
-             "adatfeldolgozas-cli: a PNG-kép bináris adat, terminálra nem írom: irányítsa fájlba, "
-             "vagy adja meg a --celfajl kapcsolót\r\n 1\n"
-             "adatfeldolgozas-cli: a PDF bináris adat, terminálra nem írom: irányítsa fájlba, vagy "
-             "adjon meg fájlnevet a --pdf kapcsolónak\r\n 1\n"
-             "adatfeldolgozas-cli: a PDF bináris adat, terminálra nem írom: irányítsa fájlba, vagy "
-             "adjon meg fájlnevet a --pdf kapcsolónak\r\n 1\n"
-             "adatfeldolgozas-cli: a PDF bináris adat, terminálra nem írom: irányítsa fájlba, vagy "
-             "adjon meg fájlnevet a --pdf kapcsolónak\r\n 1\n",
-             "", "[ \"$(ls -A)\" = z.dat ]"}),
+        TSor{
+            "NoBinaryOutputOnATerminal", ADAT "ln -s /dev/tty tty",
+            "command -v script > /dev/null || exit 99; for c in 'kimutatas -f png -o /dev/tty' "
+            "'kimutatas -f png -o /dev/stdout' 'lista sima --pdf /dev/tty' 'lista sima --pdf -' "
+            "'lista sima --pdf /dev/stdout' 'export -f xlsx' 'export -f xlsx -o -' "
+            "'export -f xlsx -o /dev/tty' 'export -f xlsx -o /dev/stdout' 'export -f xlsx -o tty'; "
+            "do script -qec \"\\\"$CLI\\\" $c z.dat\" /dev/null; echo \" $?\"; done",
+            0,
+            PNG_TERMINALRA PNG_TERMINALRA PDF_TERMINALRA PDF_TERMINALRA PDF_TERMINALRA
+                XLSX_TERMINALRA XLSX_TERMINALRA XLSX_TERMINALRA XLSX_TERMINALRA XLSX_TERMINALRA,
+            "", "[ \"$(ls -A)\" = \"$(printf 'tty\\nz.dat')\" ]"},
+        // A terminal whose device only its holder may open anew: what counts
+        // is the descriptor written, not what the name would open.
+        TSor{"NoWorkbookOnATerminalOnlyItsHolderMayOpen", ADAT "true",
+             ROOTKENT "command -v script > /dev/null || exit 99; "
+                      "script -qec \"$SENKI \\\"$CLI\\\" export -f xlsx -o /dev/stdout z.dat\" "
+                      "/dev/null; echo \" $?\"",
+             0, XLSX_TERMINALRA, "", "[ \"$(ls -A)\" = z.dat ]"}),
     [](const ::testing::TestParamInfo<TSor>& Info) { return std::string(Info.param.Nev); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "listing/kimutatas.h"
+#include "listing/kimutatas_kimenet.h"
 #include "listing/kimutatas_szoveg.h"
 #include "support/cp1250.h"
 #include "support/csv_olvaso.h"
@@ -24,6 +25,18 @@ extern char** environ;
 namespace {
 
 using teszt::TFutasEredmeny;
+
+std::string Tablazat(const lista::TKimutatas& Adatok) {
+  lista::TSzovegKimenet Kimenet;
+  lista::KimutatasTablazat(Adatok, lista::TUtf8Atalakito(), Kimenet);
+  return Kimenet.Szoveg;
+}
+
+std::string Csv(const lista::TKimutatas& Adatok) {
+  lista::TSzovegKimenet Kimenet;
+  lista::KimutatasCsv(Adatok, lista::TUtf8Atalakito(), Kimenet);
+  return Kimenet.Szoveg;
+}
 
 class KimutatasCliTest : public ::testing::Test {
  protected:
@@ -54,7 +67,7 @@ TEST_F(KimutatasCliTest, TableAndCsv) {
   auto Eredmeny = Cli({"kimutatas", Ut("zova.dat")});
   EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
   EXPECT_EQ(Eredmeny.Hiba, "");
-  EXPECT_EQ(Eredmeny.Ki, teszt::U(lista::KimutatasTablazat(Adatok)));
+  EXPECT_EQ(Eredmeny.Ki, Tablazat(Adatok));
   EXPECT_NE(Eredmeny.Ki.find("TTK   Informatika Szakmódszertani"), std::string::npos)
       << Eredmeny.Ki;
 
@@ -69,8 +82,8 @@ TEST_F(KimutatasCliTest, TableAndCsv) {
     for (std::size_t i = 0; i < Adatok.Tanszekek.size(); ++i) {
       const auto& T = Adatok.Tanszekek[i];
       EXPECT_EQ(Rekordok[i + 1],
-                (teszt::TCsvRekord{teszt::U(lista::TanszekKara(Adatok, i).Adat.Nev),
-                                   teszt::U(T.Nev), std::to_string(T.Letszam),
+                (teszt::TCsvRekord{teszt::U(lista::TanszekKara(Adatok, i).Adat.Nev()),
+                                   teszt::U(T.Nev()), std::to_string(T.Letszam),
                                    std::to_string(T.Osszeg), std::to_string(*T.Atlag())}));
     }
   }
@@ -78,7 +91,30 @@ TEST_F(KimutatasCliTest, TableAndCsv) {
   Eredmeny = teszt::ProgramFuttat(
       {"/bin/sh", "-c", "exec \"$0\" kimutatas -f csv - < \"$1\"", CLI_PROGRAM, Ut("zova.dat")});
   EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
-  EXPECT_EQ(Eredmeny.Ki, teszt::U(lista::KimutatasCsv(Adatok)));
+  EXPECT_EQ(Eredmeny.Ki, Csv(Adatok));
+}
+
+// A name cannot act on the terminal the table or the CSV is shown on, nor on
+// a spreadsheet: its control characters (ESC, NUL) show as U+FFFD, a name
+// that would be a formula is marked with "'".
+TEST_F(KimutatasCliTest, NamesCannotActOnATerminalOrASpreadsheet) {
+  auto Elemek = teszt::Vaz("EKTDTD");
+  Elemek[1].Nev.Beallit("\x1b]0;cim\x07\x1b[2J");
+  Elemek[2].Nev.Beallit(std::string("=HYPERLINK(\"x\")\x00", 16));
+  teszt::FajlIr(Ut("vezerlo.dat"), Elemek);
+  for (const char* Formatum : {"szoveg", "csv", "svg"}) {
+    SCOPED_TRACE(Formatum);
+    const auto Eredmeny = Cli({"kimutatas", "-f", Formatum, Ut("vezerlo.dat")});
+    ASSERT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+    EXPECT_EQ(Eredmeny.Ki.find('\x1b'), std::string::npos);
+    EXPECT_EQ(Eredmeny.Ki.find('\x07'), std::string::npos);
+    EXPECT_EQ(Eredmeny.Ki.find('\0'), std::string::npos);
+    EXPECT_NE(Eredmeny.Ki.find("\uFFFD]0;cim\uFFFD\uFFFD[2J"), std::string::npos);
+  }
+  const auto Rekordok = teszt::CsvOlvas(Cli({"kimutatas", "-f", "csv", Ut("vezerlo.dat")}).Ki);
+  ASSERT_EQ(Rekordok.size(), 3u);
+  EXPECT_EQ(Rekordok[1][1], "'=HYPERLINK(\"x\")\uFFFD");
+  EXPECT_EQ(Rekordok[1][3], "20000");
 }
 
 // The pictures: an SVG document with a bar for each department, a PNG image;
@@ -230,6 +266,12 @@ TEST_F(KimutatasCliTest, APngTooTallIsRefused) {
   EXPECT_NE(Png.Hiba.find("a PNG-kép túl magas lenne (33712 képpont, 1400 tanszék)"),
             std::string::npos)
       << Png.Hiba;
+  // Into a file: refused before it is touched.
+  teszt::FajlIr(Ut("sok.png"), std::string("régi"));
+  const auto Fajlba = Cli({"kimutatas", "-f", "png", "-o", Ut("sok.png"), Ut("sok.dat")});
+  EXPECT_EQ(Fajlba.Kod, 1);
+  EXPECT_NE(Fajlba.Hiba.find("túl magas"), std::string::npos) << Fajlba.Hiba;
+  EXPECT_EQ(teszt::FajlOlvas(Ut("sok.png")), "régi");
   EXPECT_EQ(Cli({"kimutatas", "-f", "svg", Ut("sok.dat")}).Kod, 0);
 }
 

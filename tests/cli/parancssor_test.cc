@@ -4,10 +4,13 @@
 
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/kapcsolok.h"
+#include "cli/parancsok.h"
 
 namespace {
 
@@ -265,8 +268,31 @@ TEST(ParancssorTest, UsageErrors) {
   }
 }
 
+// The command table names only options of the option table, none that
+// stands alone, none twice; every other option some command takes.
+TEST(ParancssorTest, TheCommandsNameTheOptionsOfTheTable) {
+  std::set<const cli::TKapcsolo*> Veszik;
+  for (const cli::TParancsLeiras& Parancs : cli::Parancsok) {
+    SCOPED_TRACE(Parancs.Szo);
+    std::set<std::string_view> Nevek;
+    for (const cli::TParancsKapcsolo& Kapcsolo : cli::ParancsKapcsoloi(Parancs)) {
+      EXPECT_NE(Kapcsolo.Kapcsolo, nullptr) << Kapcsolo.Nev;
+      if (Kapcsolo.Kapcsolo == nullptr) continue;
+      EXPECT_FALSE(Kapcsolo.Kapcsolo->Onallo) << Kapcsolo.Nev;
+      EXPECT_EQ(Kapcsolo.Ertek.empty(), Kapcsolo.Kapcsolo->Ertek.empty()) << Kapcsolo.Nev;
+      EXPECT_TRUE(Nevek.insert(Kapcsolo.Nev).second) << Kapcsolo.Nev;
+      Veszik.insert(Kapcsolo.Kapcsolo);
+    }
+    EXPECT_EQ(cli::ParancsSzobol(Parancs.Szo), &Parancs);
+    EXPECT_EQ(cli::ParancsLeirasa(Parancs.Muvelet), &Parancs);
+  }
+  for (const cli::TKapcsolo& Kapcsolo : cli::Kapcsolok) {
+    EXPECT_NE(Veszik.contains(&Kapcsolo), Kapcsolo.Onallo) << Kapcsolo.Nev;
+  }
+}
+
 // The usage text names every option in both forms, each in the usage lines of
-// every command that takes it (they run to the command's FAJL), and fits a
+// every command that takes it (they run to the command's files), and fits a
 // terminal of 80 columns.
 TEST(ParancssorTest, HelpNamesEveryOptionAndFits80Columns) {
   const std::string Sugo = cli::Sugo();
@@ -276,16 +302,13 @@ TEST(ParancssorTest, HelpNamesEveryOptionAndFits80Columns) {
     const std::string Rovid =
         Kapcsolo.Betu != '\0' ? std::string("-") + Kapcsolo.Betu + ", " : "    ";
     EXPECT_NE(Sugo.find("\n  " + Rovid + Hosszu), std::string::npos);
-    for (const auto& [Parancs, Muvelet] :
-         {std::pair{"generalas", TMuvelet::Generalas},
-          std::pair{"maxtanszek", TMuvelet::MaxTanszek}, std::pair{"lista", TMuvelet::Lista},
-          std::pair{"kimutatas", TMuvelet::Kimutatas}}) {
-      const auto Eleje = Sugo.find(std::string("  adatfeldolgozas-cli ") + Parancs + " ");
-      ASSERT_NE(Eleje, std::string::npos) << Parancs;
-      const std::string Sor = Sugo.substr(Eleje, Sugo.find("FAJL", Eleje) - Eleje);
-      const bool Veszi =
-          Kapcsolo.Parancsok != cli::Onallo && (Kapcsolo.Parancsok & cli::Parancsban(Muvelet)) != 0;
-      EXPECT_EQ(Sor.find("[" + Hosszu) != std::string::npos, Veszi) << Sor;
+    for (const cli::TParancsLeiras& Parancs : cli::Parancsok) {
+      const auto Eleje = Sugo.find("  adatfeldolgozas-cli " + std::string(Parancs.Szo) + " ");
+      ASSERT_NE(Eleje, std::string::npos) << Parancs.Szo;
+      const std::string Vege = " " + std::string(Parancs.Vege) + "\n";
+      const std::string Sor = Sugo.substr(Eleje, Sugo.find(Vege, Eleje) - Eleje);
+      EXPECT_EQ(Sor.find("[" + Hosszu) != std::string::npos, cli::KapcsolojaVan(Parancs, Kapcsolo))
+          << Sor;
     }
   }
   std::size_t Eleje = 0;

@@ -13,6 +13,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -567,6 +568,34 @@ TEST_F(HelybenTest, TwoWritersInPlaceEachLeaveAWholeFile) {
                 },
                 /*JogokatElhagy=*/true),
             teszt::RootkentFut() ? "helyben egesz egesz" : "<root>");
+}
+
+// A content of several write-back pieces, written in pieces that do not
+// line up with them, arrives whole in every mode.
+TEST_F(HelybenTest, AContentOfManyWriteBackPiecesArrivesWhole) {
+  std::string Nagy(TBiztonsagosFajl::VisszairasDarab * 7 / 2 + 1, '\0');
+  for (std::size_t i = 0; i < Nagy.size(); ++i) Nagy[i] = static_cast<char>(i * 7 / 4096);
+  const auto Darabonkent = [&Nagy](TBiztonsagosFajl& Fajl) {
+    constexpr std::size_t Darab = 1'000'003;
+    for (std::size_t i = 0; i < Nagy.size(); i += Darab) {
+      Fajl.Ir(Nagy.data() + i, std::min(Darab, Nagy.size() - i));
+    }
+    Fajl.Befejez();
+  };
+  for (const auto Atmeneti : {TAtmenetiFajl::NevtelenHaLehet, TAtmenetiFajl::Nevesitett}) {
+    TBiztonsagosFajl Fajl(Ut(), Atmeneti);
+    Darabonkent(Fajl);
+    EXPECT_TRUE(teszt::FajlOlvas(Ut()) == Nagy) << ModNeve(Fajl.Mod());
+  }
+  EXPECT_EQ(teszt::GyermekbenFuttat(
+                [&] {
+                  TBiztonsagosFajl Fajl(Cel);
+                  Darabonkent(Fajl);
+                  return std::string(ModNeve(Fajl.Mod())) +
+                         (teszt::FajlOlvas(Cel) == Nagy ? " egesz" : " TORT");
+                },
+                /*JogokatElhagy=*/true),
+            teszt::RootkentFut() ? "helyben egesz" : "<root>");
 }
 
 // --- ACL and extended attributes ----------------------------------------------------------

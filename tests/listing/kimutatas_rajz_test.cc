@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
+#include <random>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/generalas.h"
 #include "data/veletlen.h"
 #include "listing/svg_rajz.h"
+#include "listing/szoveg.h"
 #include "support/cp1250.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
@@ -48,6 +52,12 @@ class KimutatasRajzTest : public ::testing::Test {
         return static_cast<double>(E.Atlag().value_or(0));
     }
     return 0;
+  }
+
+  static std::string Svg(const lista::TRajz& Rajz) {
+    lista::TSzovegKimenet Kimenet;
+    lista::SvgRajz(Rajz, lista::TUtf8Atalakito(), Kimenet);
+    return Kimenet.Szoveg;
   }
 
   teszt::TIdeiglenesMappa Mappa;
@@ -171,18 +181,18 @@ TEST_F(KimutatasRajzTest, LongNamesAreShortenedToTheirColumn) {
 // its texts escaped.
 TEST_F(KimutatasRajzTest, SvgHoldsThePlan) {
   auto Elemek = teszt::Vaz("EKTDDTD");
-  Elemek[2].Nev.Beallit("<a & \"b\"\x01>");
+  Elemek[2].Nev.Beallit("<a & \"b\"\x01\x7f>");
   const auto Adatok = Kimutatas(Elemek);
   const lista::TRajz Rajz = lista::KimutatasRajz(Generalt, TMutato::Osszeg, 701, 347, Mero);
-  const std::string Svg = lista::SvgRajz(Rajz, teszt::U);
-  EXPECT_TRUE(Svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
-  EXPECT_NE(Svg.find("width=\"701\" height=\"347\""), std::string::npos);
+  const std::string Dokumentum = Svg(Rajz);
+  EXPECT_TRUE(Dokumentum.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+  EXPECT_NE(Dokumentum.find("width=\"701\" height=\"347\""), std::string::npos);
   const std::regex Sav(
       R"re(<rect class="sav" id="sav-(\d+)" x="([\d.]+)" y="([\d.]+)" width="([\d.]+)" height="([\d.]+)")re");
   std::vector<std::pair<std::size_t, double>> Szelessegek;
   double ElozoY = -1;
-  for (auto i = std::sregex_iterator(Svg.begin(), Svg.end(), Sav); i != std::sregex_iterator();
-       ++i) {
+  for (auto i = std::sregex_iterator(Dokumentum.begin(), Dokumentum.end(), Sav);
+       i != std::sregex_iterator(); ++i) {
     Szelessegek.emplace_back(std::stoul((*i)[1]), std::stod((*i)[4]));
     EXPECT_GT(std::stod((*i)[3]), ElozoY);
     ElozoY = std::stod((*i)[3]);
@@ -200,10 +210,94 @@ TEST_F(KimutatasRajzTest, SvgHoldsThePlan) {
         static_cast<double>(Generalt.Tanszekek[i].Osszeg) / static_cast<double>(Legnagyobb->Osszeg),
         0.01 / Teljes);
   }
-  const std::string Escaped =
-      lista::SvgRajz(lista::KimutatasRajz(Adatok, TMutato::Osszeg, 701, 347, Mero), teszt::U);
-  EXPECT_NE(Escaped.find(">&lt;a &amp; &quot;b&quot;\uFFFD&gt;</text>"), std::string::npos);
+  const std::string Escaped = Svg(lista::KimutatasRajz(Adatok, TMutato::Osszeg, 701, 347, Mero));
+  EXPECT_NE(Escaped.find(">&lt;a &amp; &quot;b&quot;\uFFFD\uFFFD&gt;</text>"), std::string::npos);
   EXPECT_NE(Escaped.find("<title>Bérkimutatás tanszékenként (Ft)</title>"), std::string::npos);
+}
+
+// The picture written row by row as it is laid out is the document of the
+// plan held whole, byte for byte, at every size and for every figure: the
+// window's picture and the command line's are one layout and one writer. It
+// is handed on in blocks, never held whole.
+TEST_F(KimutatasRajzTest, TheStreamedSvgIsThePlansSvg) {
+  auto Kezzel = teszt::Vaz("DTDDKTTDDDEKTD");
+  Kezzel[1].Nev.Beallit("Mmmmmmmmmmmmmmmmmmmmmmmmmmmm");
+  Kezzel[3].Fizu = -90000;
+  const lista::TKimutatas Kezi = Kimutatas(Kezzel);
+  for (const lista::TKimutatas* Adatok : {&std::as_const(Generalt), &Kezi}) {
+    for (const TMutato Mutato : {TMutato::Osszeg, TMutato::Letszam, TMutato::Atlag}) {
+      for (const auto& [Szeles, Magas] :
+           {std::pair{701.0, 347.0}, std::pair{300.0, 50.0},
+            std::pair{1000.0, lista::RajzMagassag(*Adatok, 24)}, std::pair{1403.5, 2000.25}}) {
+        SCOPED_TRACE(std::to_string(Szeles) + "x" + std::to_string(Magas));
+        lista::TSzovegKimenet Folyamatos;
+        lista::KimutatasSvg(*Adatok, Mutato, Szeles, Magas, Mero, lista::TUtf8Atalakito(),
+                            Folyamatos);
+        EXPECT_EQ(Folyamatos.Szoveg,
+                  Svg(lista::KimutatasRajz(*Adatok, Mutato, Szeles, Magas, Mero)));
+      }
+    }
+  }
+
+  std::string Betuk = "EK";
+  for (int i = 0; i < 5'000; ++i) Betuk += "TD";
+  const lista::TKimutatas Sok = Kimutatas(teszt::Vaz(Betuk));
+  struct TBlokkok : lista::TKimutatasKimenet {
+    void Ir(std::string_view Bajtok) override {
+      EXPECT_LE(Bajtok.size(), lista::TKimutatasIro::BlokkMeret);
+      ++Db;
+      Osszes += Bajtok;
+    }
+    std::size_t Db = 0;
+    std::string Osszes;
+  } Blokkok;
+  lista::KimutatasSvg(Sok, TMutato::Osszeg, 1000, lista::RajzMagassag(Sok, 24), Mero,
+                      lista::TUtf8Atalakito(), Blokkok);
+  EXPECT_GT(Blokkok.Db, 3u);
+  EXPECT_EQ(Blokkok.Osszes, Svg(lista::KimutatasRajz(Sok, TMutato::Osszeg, 1000,
+                                                     lista::RajzMagassag(Sok, 24), Mero)));
+}
+
+// Coordinates are written as TizedesIr writes them with two decimals (the
+// exact value rounded, a tie to even), however they are reached.
+TEST(SvgSzam, WritesAsTizedesIrDoes) {
+  std::vector<double> Ertekek = {0,
+                                 -0.0,
+                                 1,
+                                 -1,
+                                 0.125,
+                                 0.375,
+                                 -0.125,
+                                 2.675,
+                                 1.005,
+                                 -0.004,
+                                 -0.005,
+                                 -0.006,
+                                 1e15,
+                                 -1e15,
+                                 1e20,
+                                 1e-9,
+                                 33712.5,
+                                 8.355,
+                                 0.1 + 0.2,
+                                 1.0 / 3,
+                                 3391384,
+                                 std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 Veletlen(1);
+  std::uniform_real_distribution<double> Eloszlas(-5e7, 5e7);
+  for (int i = 0; i < 200'000; ++i) {
+    const double x = Eloszlas(Veletlen);
+    Ertekek.push_back(x);
+    Ertekek.push_back(std::round(x * 200) / 200);  // at halves of a hundredth, or near them
+    Ertekek.push_back(std::round(x) / 8);
+  }
+  for (const double x : Ertekek) {
+    std::string Vart;
+    lista::TizedesIr(Vart, x, 2);
+    char Puffer[lista::SvgSzamHossz];
+    EXPECT_EQ(std::string(Puffer, lista::SvgSzamIde(Puffer, x)), Vart) << std::hexfloat << x;
+  }
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(KimutatasTest, HandMadeFilesGroupAsTheListingDoes) {
   const auto Rovid = [](const lista::TKimutatas& K) {
     std::string Szoveg;
     const auto Nev = [](const lista::TKimutatasEgyseg& E) {
-      return E.Megnyitott ? teszt::U(E.Nev) : std::string("-");
+      return E.Megnyitott ? teszt::U(E.Nev()) : std::string("-");
     };
     for (const auto& Egyetem : K.Egyetemek) {
       for (std::size_t k = Egyetem.KarEleje; k < Egyetem.KarVege; ++k) {
@@ -210,6 +210,46 @@ TEST_F(KimutatasTest, FailsAsTheListingDoesAndReturnsNothing) {
   EXPECT_EQ(Hibaja([&] { lista::Kimutatas(Mappa / "nincs.dat"); }), "File not found");
 }
 
+// With a limit on the units kept: the summary itself while it fits; past it
+// nothing, only the counts, and the whole file still read: a failure after
+// the limit is told as without it.
+TEST_F(KimutatasTest, ALimitedSummaryCountsWhatItDoesNotKeep) {
+  const auto Rovid = [](const lista::TKimutatas& K) {
+    std::string Szoveg;
+    for (const auto& T : K.Tanszekek)
+      Szoveg += teszt::U(T.Nev()) + ":" + std::to_string(T.Osszeg) + " ";
+    for (const auto& Kar : K.Karok) {
+      Szoveg += teszt::U(Kar.Adat.Nev()) + "[" + std::to_string(Kar.TanszekEleje) + "," +
+                std::to_string(Kar.TanszekVege) + ") ";
+    }
+    for (const auto& E : K.Egyetemek) {
+      Szoveg += teszt::U(E.Adat.Nev()) + "[" + std::to_string(E.KarEleje) + "," +
+                std::to_string(E.KarVege) + ") ";
+    }
+    return Szoveg;
+  };
+  teszt::FajlIr(Ut, teszt::Vaz("EKTDTDDKTDEKTTD"));  // 5 departments, 3 faculties, 2 universities
+  const lista::TKimutatas Teljes = lista::Kimutatas(Ut);
+  for (const std::size_t Legfeljebb : {0, 1, 9, 10, 11, 1000}) {
+    SCOPED_TRACE(Legfeljebb);
+    lista::TKimutatasDb Db;
+    const auto Kimutatas = lista::Kimutatas(Ut, Legfeljebb, Db);
+    EXPECT_EQ(Db.Tanszekek, 5u);
+    EXPECT_EQ(Db.Karok, 3u);
+    EXPECT_EQ(Db.Egyetemek, 2u);
+    ASSERT_EQ(Kimutatas.has_value(), Legfeljebb >= 10);
+    if (Kimutatas) {
+      EXPECT_EQ(Rovid(*Kimutatas), Rovid(Teljes));
+    }
+  }
+  std::string Hibas = teszt::Bajtok(teszt::Vaz("EKTDTDTDTDD"));
+  Hibas[10 * 76] = 9;  // the last record's level
+  teszt::FajlIr(Ut, Hibas);
+  lista::TKimutatasDb Db;
+  EXPECT_EQ(Hibaja([&] { lista::Kimutatas(Ut, 1, Db); }), Hibaja([&] { lista::Kimutatas(Ut); }));
+  EXPECT_NE(Hibaja([&] { lista::Kimutatas(Ut); }), "");
+}
+
 TEST(KimutatasAtlag, RoundsToTheNearestAHalfAwayFromZero) {
   struct TEset {
     std::int64_t Osszeg, Letszam;
@@ -244,7 +284,7 @@ TEST(KimutatasNev, NamesWhatNoRecordOpened) {
   EXPECT_EQ(lista::MegjelenitettNev(Egyseg, lista::TKimutatasSzint::Egyetem), "(nincs egyetem)");
   Egyseg.Megnyitott = true;
   EXPECT_EQ(teszt::U(lista::MegjelenitettNev(Egyseg, lista::TKimutatasSzint::Kar)), "(névtelen)");
-  Egyseg.Nev = "TTK";
+  Egyseg.NevMezo.Beallit("TTK");
   EXPECT_EQ(lista::MegjelenitettNev(Egyseg, lista::TKimutatasSzint::Kar), "TTK");
 }
 

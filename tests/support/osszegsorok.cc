@@ -63,11 +63,11 @@ std::vector<TOsszegSor> KimutatasOsszegSorai(const lista::TKimutatas& Kimutatas)
       const auto& Kar = Kimutatas.Karok[k];
       for (std::size_t t = Kar.TanszekEleje; t < Kar.TanszekVege; ++t) {
         const auto& Tanszek = Kimutatas.Tanszekek[t];
-        Sorok.push_back({'T', Tanszek.Nev, Tanszek.Osszeg, Tanszek.Letszam});
+        Sorok.push_back({'T', std::string(Tanszek.Nev()), Tanszek.Osszeg, Tanszek.Letszam});
       }
-      Sorok.push_back({'K', Kar.Adat.Nev, Kar.Adat.Osszeg, 0});
+      Sorok.push_back({'K', std::string(Kar.Adat.Nev()), Kar.Adat.Osszeg, 0});
     }
-    Sorok.push_back({'E', Egyetem.Adat.Nev, Egyetem.Adat.Osszeg, 0});
+    Sorok.push_back({'E', std::string(Egyetem.Adat.Nev()), Egyetem.Adat.Osszeg, 0});
   }
   return Sorok;
 }

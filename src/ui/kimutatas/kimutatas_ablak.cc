@@ -12,13 +12,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "data/biztonsagos_iras.h"
+#include "listing/kimutatas_kimenet.h"
+#include "listing/svg_rajz.h"
+#include "listing/utf8_atalakito.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/kimutatas/kimutatas_nezet.h"
 #include "ui/kimutatas/kimutatas_rajzolo.h"
@@ -116,24 +118,17 @@ void TfmKimutatas::bbSvgClick() { Mentes(TKepFormatum::Svg); }
 
 QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
   const lista::TRajz& Rajz = Diagram->Rajz().Rajz();
+  if (Formatum == TKepFormatum::Svg) {
+    lista::TSzovegKimenet Svg;
+    lista::SvgRajz(Rajz, lista::TUtf8Atalakito(), Svg);
+    return QByteArray::fromStdString(Svg.Szoveg);
+  }
   const QSize Meret(static_cast<int>(std::ceil(Rajz.Szelesseg)),
                     static_cast<int>(std::ceil(Rajz.Magassag)));
   const QRectF Egesz(QPointF(0, 0), QSizeF(Meret));
   QByteArray Tartalom;
   QBuffer Puffer(&Tartalom);
   Puffer.open(QIODevice::WriteOnly);
-  if (Formatum == TKepFormatum::Svg) {
-    QSvgGenerator Svg;
-    Svg.setOutputDevice(&Puffer);
-    Svg.setSize(Meret);
-    Svg.setViewBox(Egesz);
-    Svg.setResolution(96);  // a pixel of the plan is a CSS pixel
-    Svg.setTitle(U("Bérkimutatás tanszékenként"));
-    Svg.setDescription(QFileInfo(Adatfajl).fileName());
-    QPainter Festo(&Svg);
-    RajzFestes(Festo, Rajz, Egesz);
-    return Tartalom;
-  }
   // As sharp as the screen shows it.
   const qreal Arany = std::max<qreal>(1, devicePixelRatioF());
   QImage Kep;
@@ -170,10 +165,16 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   if (!Valasztott) return;
   Beallitasok.MappaMentese(KepMappa, QFileInfo(Valasztott->Ut).absolutePath());
   TEgerMutato Varakozas(Qt::WaitCursor);
-  const QByteArray Tartalom = Kep(Formatum);
   // Written beside the target and renamed over it only when complete.
   adat::TBiztonsagosFajl Fajl(QFile::encodeName(Valasztott->Ut).toStdString());
-  Fajl.Ir(Tartalom.constData(), static_cast<std::size_t>(Tartalom.size()));
+  if (Png) {
+    const QByteArray Tartalom = Kep(Formatum);
+    Fajl.Ir(Tartalom.constData(), static_cast<std::size_t>(Tartalom.size()));
+  } else {
+    // The SVG writer of the command line, on the plan the window shows.
+    lista::TFajlKimenet Kimenet(Fajl);
+    lista::SvgRajz(Diagram->Rajz().Rajz(), lista::TUtf8Atalakito(), Kimenet);
+  }
   Fajl.Befejez();
 }
 

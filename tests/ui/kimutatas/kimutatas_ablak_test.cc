@@ -21,7 +21,10 @@
 
 #include "kornyezet/ablak_kornyezet.h"
 #include "listing/kimutatas.h"
+#include "listing/kimutatas_kimenet.h"
 #include "listing/kimutatas_rajz.h"
+#include "listing/svg_rajz.h"
+#include "listing/utf8_atalakito.h"
 #include "support/cp1250.h"
 #include "support/osszegsorok.h"
 #include "support/rekordok.h"
@@ -276,6 +279,10 @@ void KimutatasAblakTeszt::mentes() {
     QVERIFY(Kep.load(teszt::Q(Ut), "PNG"));
     Arany = Ablak->devicePixelRatioF();
   } else {
+    // The core's SVG writer, the command line's, on the plan the window shows.
+    lista::TSzovegKimenet Vart;
+    lista::SvgRajz(Rajz.Rajz(), lista::TUtf8Atalakito(), Vart);
+    QVERIFY(teszt::FajlOlvas(Ut) == Vart.Szoveg);
     QSvgRenderer Svg(teszt::Q(Ut));
     QVERIFY(Svg.isValid());
     QCOMPARE(Svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(Rajz.size())));

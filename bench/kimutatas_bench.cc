@@ -1,0 +1,98 @@
+// The summary against the largest-department scan, on a million records of
+// both shapes: the generator's file at page length 100 repeated (departments
+// of 2 to 94 employees, some 27,600 of them) and at page length 20 (2 to 14
+// employees, some 107,500 departments). The target: every form at most twice
+// the scan, whatever the number of departments.
+//
+// BM_Kimutatas is the one pass that reads the file; BM_KimutatasSzoveg, _Csv
+// and _Svg add the form written into a sink that only counts its bytes (the
+// command line's -f szoveg, csv, svg without the write to standard output).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "bench/nagy_fajl.h"
+#include "data/max_tanszek.h"
+#include "listing/kimutatas.h"
+#include "listing/kimutatas_kimenet.h"
+#include "listing/kimutatas_rajz.h"
+#include "listing/kimutatas_szoveg.h"
+#include "listing/svg_rajz.h"
+#include "listing/utf8_atalakito.h"
+
+namespace {
+
+constexpr std::uint64_t Rekordok = 1'000'000;
+
+// The file of the shape of the generator at page length State.range(0).
+const std::string& Fajl(const benchmark::State& State) {
+  static const std::string Nagy = meres::IdeiglenesNagyFajl(Rekordok, 100);
+  static const std::string Kicsi = meres::IdeiglenesNagyFajl(Rekordok, 20);
+  return State.range(0) == 100 ? Nagy : Kicsi;
+}
+
+class TSzamlalo final : public lista::TKimutatasKimenet {
+ public:
+  void Ir(std::string_view Bajtok) override { Bajt += Bajtok.size(); }
+  std::uint64_t Bajt = 0;
+};
+
+void Alak(benchmark::State& State) {
+  State.SetLabel(State.range(0) == 100 ? "generalo" : "kis tanszekek");
+  State.SetItemsProcessed(static_cast<std::int64_t>(State.iterations() * Rekordok));
+}
+
+void BM_MaxTanszek(benchmark::State& State) {
+  const std::string& Ut = Fajl(State);
+  for (auto _ : State) benchmark::DoNotOptimize(adat::MaxTanszek(Ut));
+  Alak(State);
+}
+
+void BM_Kimutatas(benchmark::State& State) {
+  const std::string& Ut = Fajl(State);
+  std::size_t Tanszekek = 0;
+  for (auto _ : State) {
+    const lista::TKimutatas Kimutatas = lista::Kimutatas(Ut);
+    Tanszekek = Kimutatas.Tanszekek.size();
+    benchmark::DoNotOptimize(&Kimutatas.Egyetemek);
+  }
+  Alak(State);
+  State.counters["tanszekek"] = static_cast<double>(Tanszekek);
+}
+
+template <typename F>
+void Forma(benchmark::State& State, F&& Iras) {
+  const std::string& Ut = Fajl(State);
+  const lista::TUtf8Atalakito Utf8;
+  TSzamlalo Kimenet;
+  for (auto _ : State) {
+    Kimenet.Bajt = 0;
+    Iras(lista::Kimutatas(Ut), Utf8, Kimenet);
+    benchmark::DoNotOptimize(Kimenet.Bajt);
+  }
+  Alak(State);
+  State.counters["bajtok"] = static_cast<double>(Kimenet.Bajt);
+}
+
+void BM_KimutatasSzoveg(benchmark::State& State) { Forma(State, lista::KimutatasTablazat); }
+void BM_KimutatasCsv(benchmark::State& State) { Forma(State, lista::KimutatasCsv); }
+void BM_KimutatasSvg(benchmark::State& State) {
+  Forma(State, [](const lista::TKimutatas& Kimutatas, const lista::TUtf8Atalakito& Utf8,
+                  lista::TKimutatasKimenet& Kimenet) {
+    const lista::TBecsultMero Mero;
+    lista::KimutatasSvg(Kimutatas, lista::TMutato::Osszeg, 1000, lista::RajzMagassag(Kimutatas, 24),
+                        Mero, Utf8, Kimenet);
+  });
+}
+
+BENCHMARK(BM_MaxTanszek)->Arg(100)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kimutatas)->Arg(100)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KimutatasSzoveg)->Arg(100)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KimutatasCsv)->Arg(100)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KimutatasSvg)->Arg(100)->Arg(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
