@@ -16,9 +16,9 @@
 namespace csere {
 
 struct TElonezet {
-  bool Utf8 = true;        // the encoding it reads in (else Windows-1250)
-  char Elvalaszto = ',';   // the separator it reads with
-  bool Utf16 = false;      // a UTF-16 file, which the import refuses
+  bool Utf8 = true;                // the encoding it reads in (else Windows-1250)
+  char Elvalaszto = ',';           // the separator it reads with
+  bool Utf16 = false;              // a UTF-16 file, which the import refuses
   TAlak Alak = TAlak::Ismeretlen;  // the form the header names; Ismeretlen: none
   bool EgyetemOszlop = false;      // the header has a column for the university's name
   // The header first, then the rows, each cell UTF-8 as a problem quotes a

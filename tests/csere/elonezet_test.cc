@@ -13,7 +13,8 @@ namespace {
 
 using Sorok = std::vector<std::vector<std::string>>;
 
-csere::TElonezet Elonezet(const std::string& Csv, csere::TBeKodolas Kodolas = csere::TBeKodolas::Auto,
+csere::TElonezet Elonezet(const std::string& Csv,
+                          csere::TBeKodolas Kodolas = csere::TBeKodolas::Auto,
                           char Elvalaszto = '\0', std::size_t MaxSor = 10) {
   csere::TMemoriaBemenet Bemenet(Csv);
   return csere::Elonezet(Bemenet, Kodolas, Elvalaszto, MaxSor);
@@ -60,15 +61,16 @@ TEST(Elonezet, AzImportKodolasatElvalasztojatEsAlakjatTalaljaMeg) {
 
 TEST(Elonezet, ASorokSzovegkentAFejleccelEsAzEgyetemOszlop) {
   const csere::TElonezet E = Elonezet(
-      "Kar;Tansz\xE9k;N\xE9v;C\xEDm;Tel;Fizet\xE9s\r\n\r\n;;;;;\r\nTTK;\"Fi;zika\";\xC1gi;Pest;1;2\r\n");
+      "Kar;Tansz\xE9k;N\xE9v;C\xEDm;Tel;Fizet\xE9s\r\n\r\n;;;;;\r\nTTK;\"Fi;zika\";\xC1gi;Pest;1;"
+      "2\r\n");
   EXPECT_FALSE(E.Utf8);
   EXPECT_EQ(E.Elvalaszto, ';');
   EXPECT_EQ(E.Alak, csere::TAlak::DolgozoiTabla);
   EXPECT_FALSE(E.EgyetemOszlop);
   // Blank rows left out, as the import leaves them; quotes undone.
-  EXPECT_EQ(E.Sorok, (Sorok{{"Kar", "Tansz\xC3\xA9k", "N\xC3\xA9v", "C\xC3\xADm", "Tel",
-                             "Fizet\xC3\xA9s"},
-                            {"TTK", "Fi;zika", "\xC3\x81gi", "Pest", "1", "2"}}));
+  EXPECT_EQ(E.Sorok,
+            (Sorok{{"Kar", "Tansz\xC3\xA9k", "N\xC3\xA9v", "C\xC3\xADm", "Tel", "Fizet\xC3\xA9s"},
+                   {"TTK", "Fi;zika", "\xC3\x81gi", "Pest", "1", "2"}}));
   EXPECT_FALSE(E.Tobb);
 
   EXPECT_TRUE(Elonezet("Egyetem,Kar,Tanszek,Nev,Cim,Tel,Fizu\n").EgyetemOszlop);

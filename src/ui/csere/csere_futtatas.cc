@@ -49,8 +49,8 @@ TFajlParbeszed ExportParbeszed(const QString& Adatfajl, const QString& Mappa) {
   Leiras.Cim = U("Adatfájl exportálása");
   Leiras.Mentes = true;
   Leiras.FelulirasKerdes = true;
-  Leiras.Szurok = {U("CSV, UTF-8, vesszővel (*.csv)"), U("CSV, Windows-1250, pontosvesszővel (*.csv)"),
-                   U("Excel-munkafüzet (*.xlsx)")};
+  Leiras.Szurok = {U("CSV, UTF-8, vesszővel (*.csv)"),
+                   U("CSV, Windows-1250, pontosvesszővel (*.csv)"), U("Excel-munkafüzet (*.xlsx)")};
   Leiras.Kiterjesztesek = {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("xlsx")};
   Leiras.Kiterjesztes = Leiras.Kiterjesztesek.front();
   Leiras.Mappa = Mappa;
@@ -93,7 +93,8 @@ bool Exportalas(TParbeszed& Parbeszed, QWidget* Szulo, const std::string& Adatfa
         (U("A(z) %1 maga az adatfájl: az export nem írhat bele").arg(Nev(Cel))).toStdString());
   }
   const auto Rekordok = static_cast<std::uint64_t>(
-      std::max<qint64>(0, QFileInfo(QFile::decodeName(QByteArray::fromStdString(Adatfajl))).size()) /
+      std::max<qint64>(0,
+                       QFileInfo(QFile::decodeName(QByteArray::fromStdString(Adatfajl))).size()) /
       static_cast<qint64>(adat::ElemMeret));
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(Szulo, U("Exportálás…"), Rekordok, TFolyamatEgyseg::Rekord);

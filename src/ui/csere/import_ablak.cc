@@ -60,13 +60,15 @@ void TImportAblak::Letrehozas(const QString& Nev) {
   Kodolas = new QComboBox(this);
   Kodolas->setObjectName(QStringLiteral("cbKodolas"));
   Kodolas->addItems({U("Felismerés"), U("UTF-8"), U("Windows-1250")});
-  Kodolas->setToolTip(U("A fájl karakterkódolása; felismerve: bájtsorrend-jel vagy érvényes "
-                        "UTF-8 esetén UTF-8, egyébként Windows-1250"));
+  Kodolas->setToolTip(
+      U("A fájl karakterkódolása; felismerve: bájtsorrend-jel vagy érvényes "
+        "UTF-8 esetén UTF-8, egyébként Windows-1250"));
   Elvalaszto = new QComboBox(this);
   Elvalaszto->setObjectName(QStringLiteral("cbElvalaszto"));
   Elvalaszto->addItems({U("Felismerés"), U("Vessző (,)"), U("Pontosvessző (;)"), U("Tabulátor")});
-  Elvalaszto->setToolTip(U("A mezőket elválasztó karakter; felismerve: a fejlécsorban a "
-                           "leggyakoribb"));
+  Elvalaszto->setToolTip(
+      U("A mezőket elválasztó karakter; felismerve: a fejlécsorban a "
+        "leggyakoribb"));
   Egyetem = new QLineEdit(this);
   Egyetem->setObjectName(QStringLiteral("leEgyetem"));
   Egyetem->setMaxLength(static_cast<int>(adat::TElem{}.Nev.kKapacitas));
@@ -146,13 +148,14 @@ void TImportAblak::Elonezet() {
         Alak = U("Dolgozói táblázat");
         break;
       case csere::TAlak::Ismeretlen:
-        Alak = U("A fejlécből nem derül ki, milyen a fájl (a rekordos alakhoz szint, a dolgozói "
-                 "táblázathoz kar és tanszek oszlop kell)");
+        Alak =
+            U("A fejlécből nem derül ki, milyen a fájl (a rekordos alakhoz szint, a dolgozói "
+              "táblázathoz kar és tanszek oszlop kell)");
         break;
     }
-    Leiras = U("%1; %2, %3 elválasztó.")
-                 .arg(Alak, Kep.Utf8 ? U("UTF-8") : U("Windows-1250"),
-                      ElvalasztoNeve(Kep.Elvalaszto));
+    Leiras =
+        U("%1; %2, %3 elválasztó.")
+            .arg(Alak, Kep.Utf8 ? U("UTF-8") : U("Windows-1250"), ElvalasztoNeve(Kep.Elvalaszto));
   }
   AllapotFrissitese();
 }
@@ -184,8 +187,7 @@ void TImportAblak::TablaKitoltese(const csere::TElonezet& Kep) {
 // only with it.
 void TImportAblak::AllapotFrissitese() {
   Egyetem->setEnabled(EgyetemKell);
-  Egyetem->setPlaceholderText(EgyetemKell ? U("a fájlnak nincs egyetem oszlopa")
-                                          : U("a fájlból"));
+  Egyetem->setPlaceholderText(EgyetemKell ? U("a fájlnak nincs egyetem oszlopa") : U("a fájlból"));
   const bool Hianyzik = EgyetemKell && Egyetem->text().trimmed().isEmpty();
   Felismert->setText(Hianyzik ? Leiras + U(" A fájlnak nincs egyetem oszlopa: adja meg az "
                                            "egyetem nevét.")

@@ -59,8 +59,8 @@ void TfmFoAblak::miImportClick() {
       Importalas(Parbeszed, this, Utvonal(Csv->Ut), Utvonal(*Cel), Valasztas.Beallitas());
   if (!Eredmeny) return;
   if (!Eredmeny->Rendben()) {
-    TProblemaAblak Problemak(QFileInfo(Csv->Ut).fileName(), QFileInfo(*Cel).fileName(),
-                             *Eredmeny, this);
+    TProblemaAblak Problemak(QFileInfo(Csv->Ut).fileName(), QFileInfo(*Cel).fileName(), *Eredmeny,
+                             this);
     Parbeszed.Modalis(Problemak);
     return;
   }

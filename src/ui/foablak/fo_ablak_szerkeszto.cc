@@ -20,7 +20,8 @@ bool UgyanazAFajl(const QString& A, const QString& B) {
   const QFileInfo Masik(B);
   const QString EgyikUt = Egyik.canonicalFilePath();
   const QString MasikUt = Masik.canonicalFilePath();
-  if (EgyikUt.isEmpty() || MasikUt.isEmpty()) return Egyik.absoluteFilePath() == Masik.absoluteFilePath();
+  if (EgyikUt.isEmpty() || MasikUt.isEmpty())
+    return Egyik.absoluteFilePath() == Masik.absoluteFilePath();
   return EgyikUt == MasikUt;
 }
 

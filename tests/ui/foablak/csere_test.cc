@@ -158,7 +158,8 @@ void CsereTeszt::joCsvAktualisLesz() {
   QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QStringLiteral("2"));
   QVERIFY(K->Valaszt("miSima"));
   bool Talalt = false;
-  for (const std::string& Sor : K->Sorok()) Talalt = Talalt || Sor.find("Kovács Ödön") != std::string::npos;
+  for (const std::string& Sor : K->Sorok())
+    Talalt = Talalt || Sor.find("Kovács Ödön") != std::string::npos;
   QVERIFY(Talalt);
 
   // The dialogs: the CSV, then the data file proposed under the CSV's name.
@@ -216,14 +217,15 @@ void CsereTeszt::hibasCsvSemmitNemIr() {
   QVERIFY(K->Valaszt("miImport"));
 
   QCOMPARE(K->Parbeszed.AblakNevek, QStringList({"dlgImport", "dlgProblemak"}));
-  QCOMPARE(Osszegzes, U8("A(z) hibas.csv fájlban 2 hiba van; a(z) uj.dat adatfájl nem készült el."));
+  QCOMPARE(Osszegzes,
+           U8("A(z) hibas.csv fájlban 2 hiba van; a(z) uj.dat adatfájl nem készült el."));
   QCOMPARE(Sorok.size(), 2);
-  QVERIFY2(Sorok[0].startsWith(U8("2. sor, 3. oszlop (Név): „Kovács Ödön Kelemen Bertalan Ákos”: ")),
-           qPrintable(Sorok[0]));
+  QVERIFY2(
+      Sorok[0].startsWith(U8("2. sor, 3. oszlop (Név): „Kovács Ödön Kelemen Bertalan Ákos”: ")),
+      qPrintable(Sorok[0]));
   QVERIFY2(Sorok[1].startsWith(U8("3. sor, 6. oszlop (Fizetés): „sok”: ")), qPrintable(Sorok[1]));
   QCOMPARE(Masolt, Osszegzes + '\n' + Sorok.join('\n') + '\n');
-  QCOMPARE(teszt::Bejegyzesek(K->Mappa.Ut()),
-           (std::vector<std::string>{"a.dat", "hibas.csv"}));
+  QCOMPARE(teszt::Bejegyzesek(K->Mappa.Ut()), (std::vector<std::string>{"a.dat", "hibas.csv"}));
   QVERIFY(K->Ablak.VanAktualisFajl());
   QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Adat));
 }
@@ -328,12 +330,12 @@ void CsereTeszt::exportBothForms() {
   const std::string Ki = teszt::FajlOlvas(Cel);
   if (Szuro == 2) {
     QVERIFY(Ki.starts_with("PK"));
-    const auto Eredmeny = teszt::ProgramFuttat(
-        {"/usr/bin/python3", "-c",
-         "import sys, openpyxl\n"
-         "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-         "print(ws.max_row, ws.cell(1, 1).value, ws.cell(5, 1).value, type(ws.cell(5, 5).value).__name__)\n",
-         Cel});
+    const auto Eredmeny = teszt::ProgramFuttat({"/usr/bin/python3", "-c",
+                                                "import sys, openpyxl\n"
+                                                "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                                "print(ws.max_row, ws.cell(1, 1).value, ws.cell(5, "
+                                                "1).value, type(ws.cell(5, 5).value).__name__)\n",
+                                                Cel});
     QVERIFY2(Eredmeny.Kod == 0, Eredmeny.Hiba.c_str());
     QCOMPARE(QString::fromStdString(Eredmeny.Ki), QStringLiteral("10 szint dolgozo int\n"));
     return;

@@ -88,8 +88,9 @@ void SzerkesztoBekotesTeszt::mentesMintMegnyitas() {
   QVERIFY(K->Valaszt("miSzerkesztes"));
   ablak::TfmSzerkeszto& Sz = *Szerkeszto();
   Sz.Fa().expandAll();
-  QVERIFY(Sz.Modell().setData(Sor(Sz, QStringLiteral("D4"), ablak::TNyilvantartasModell::OszlopFizu),
-                              QStringLiteral("987 654")));
+  QVERIFY(
+      Sz.Modell().setData(Sor(Sz, QStringLiteral("D4"), ablak::TNyilvantartasModell::OszlopFizu),
+                          QStringLiteral("987 654")));
   // Another file is current meanwhile: the save makes the edited one current.
   K->Megnyit(K->TanszekFajl("b.dat", 2));
   QVERIFY(Sz.Mentes());
@@ -99,7 +100,8 @@ void SzerkesztoBekotesTeszt::mentesMintMegnyitas() {
   QCOMPARE(K->Dokumentum().Sorok(), std::size_t{0});  // cleared, as "&Megnyit" clears it
   QVERIFY(K->Valaszt("miSima"));
   bool Talalt = false;
-  for (const std::string& Sor : K->Sorok()) Talalt = Talalt || Sor.find("987654") != std::string::npos;
+  for (const std::string& Sor : K->Sorok())
+    Talalt = Talalt || Sor.find("987654") != std::string::npos;
   QVERIFY(Talalt);
   QCOMPARE(teszt::Rekordok(Adat)[3].Fizu, 987654);
   QCOMPARE(K->Parbeszed.Uzenetek, QStringList());
@@ -113,7 +115,8 @@ void SzerkesztoBekotesTeszt::mentesLaphosszatEmel() {
   QCOMPARE(K->Ablak.Allapot().Laphossz, 20);
   QVERIFY(K->Valaszt("miSzerkesztes"));
   ablak::TfmSzerkeszto& Sz = *Szerkeszto();
-  QVERIFY(ablak::UjSor(Sz.Modell(), Sor(Sz, QStringLiteral("T3")), adat::TSzint::Dolgozo).isValid());
+  QVERIFY(
+      ablak::UjSor(Sz.Modell(), Sor(Sz, QStringLiteral("T3")), adat::TSzint::Dolgozo).isValid());
   QVERIFY(Sz.Mentes());
   QCOMPARE(K->Parbeszed.Uzenetek, QStringList{U8("Laphossz-módosítás!")});
   QCOMPARE(K->Ablak.Allapot().Laphossz, 21);
@@ -154,8 +157,9 @@ void SzerkesztoBekotesTeszt::kilepesKerdez() {
   QPointer<ablak::TfmSzerkeszto> Sz = Szerkeszto();
   QVERIFY(Sz != Ures);
   Sz->Fa().expandAll();
-  QVERIFY(Sz->Modell().setData(Sor(*Sz, QStringLiteral("D4"), ablak::TNyilvantartasModell::OszlopFizu),
-                               QStringLiteral("5")));
+  QVERIFY(
+      Sz->Modell().setData(Sor(*Sz, QStringLiteral("D4"), ablak::TNyilvantartasModell::OszlopFizu),
+                           QStringLiteral("5")));
 
   K->Parbeszed.Mentetlenek = {ablak::TMentetlenValasz::Elvetes, ablak::TMentetlenValasz::Megse};
   QVERIFY(K->Valaszt("miKilep"));
