@@ -37,6 +37,8 @@ cat > "$Mappa/billentyuk.sh" << 'VEGE'
 set -u
 M=$1 PROGRAM=$2 TEMPO=$3
 export HOME=$M/home
+# No session bus: the virtual display has none, and libdbus leaks looking for it.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 mkdir -p "$HOME"
 "$PROGRAM" "$M/reg.dat" > "$M/program.log" 2>&1 &
 P=$!
@@ -90,8 +92,15 @@ wait $P
 VEGE
 chmod +x "$Mappa/billentyuk.sh"
 
+Futas=0
 timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" tests/ui/foablak/ablakkezelovel.sh \
-  "$Mappa/billentyuk.sh" "$Mappa" "$Epites/adatfeldolgozas" "${SZERKESZTO_BEJARAS_TEMPO:-150}"
+  "$Mappa/billentyuk.sh" "$Mappa" "$Epites/adatfeldolgozas" "${SZERKESZTO_BEJARAS_TEMPO:-150}" ||
+  Futas=$?
+if [ $Futas -ne 0 ]; then
+  echo "A program (vagy a bejárás) hibával ért véget ($Futas); a program kimenete:" >&2
+  cat "$Mappa/program.log" >&2 2> /dev/null || true
+  exit 1
+fi
 
 # What the data file must be: the original with those edits.
 "$Cli" export --celfajl "$Mappa/eredeti.csv" "$Mappa/eredeti.dat"
