@@ -90,10 +90,14 @@ class TMeresParbeszed : public ablak::TParbeszed {
   void Nevjegy(QWidget*, const QString&) override {}
   void QtNevjegy(QWidget*) override {}
   bool Nyomtatas(QWidget*, QPrinter&) override { return false; }
-  std::unique_ptr<ablak::TFolyamatJelzo> Folyamat(QWidget*, const QString&,
-                                                  std::uint64_t) override {
+  std::unique_ptr<ablak::TFolyamatJelzo> Folyamat(QWidget*, const QString&, std::uint64_t,
+                                                  ablak::TFolyamatEgyseg) override {
     return std::make_unique<TCsendesFolyamat>();
   }
+  ablak::TMentetlenValasz MentetlenValtozasok(QWidget*, const QString&) override {
+    return ablak::TMentetlenValasz::Elvetes;
+  }
+  int Modalis(QDialog&) override { return 0; }
   // The data file the open dialog answers with from now on.
   void Megnyitando(std::string Ut) { Fajl = std::move(Ut); }
 

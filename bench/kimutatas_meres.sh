@@ -44,5 +44,6 @@ done
 eleje=$(date +%s%N)
 hiba=$("$cli" kimutatas -f png -o "$mappa/millio.png" "$mappa/millio.dat" 2>&1 || true)
 echo "  PNG refused after $(( ($(date +%s%N) - eleje) / 1000000 )) ms: ${hiba#*: }"
-/usr/bin/time -f "  PNG refusal peak %M KiB" "$cli" kimutatas -f png -o "$mappa/millio.png" \
-  "$mappa/millio.dat" 2>&1 >/dev/null | tail -n 1
+# The refusal is the expected end: its status 1 is not the script's.
+{ /usr/bin/time -f "  PNG refusal peak %M KiB" "$cli" kimutatas -f png -o "$mappa/millio.png" \
+  "$mappa/millio.dat" 2>&1 >/dev/null || true; } | tail -n 1

@@ -28,6 +28,7 @@ CSOMAGOK=(
   xvfb xauth                         # xvfb-run: the program on a machine without a display
   openbox x11-utils                  # a window manager (and xprop to see it start) for the window
                                      # tests that need frames, placement and focus as on a desktop
+  xdotool                            # scripts/szerkeszto_bejaras.sh types into the real window
   poppler-utils                      # pdfinfo, pdftotext, pdftoppm: the PDF tests read the PDFs back;
                                      # scripts/kepek.sh draws the README's page
   desktop-file-utils appstream man-db  # the package test validates the desktop entry, metainfo, manual

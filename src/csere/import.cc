@@ -13,11 +13,7 @@
 #include "csere/rekordos_alak.h"
 
 namespace csere {
-namespace {
 
-// The separator of the header line (the first line that is not blank): the
-// one of ";", "," and tab that stands there most often outside quotes, ";"
-// before "," before tab when as often; "," when none does.
 char ElvalasztoFelismerese(std::string_view Eleje) {
   std::size_t i = Eleje.find_first_not_of("\r\n");
   if (i == std::string_view::npos) return ',';
@@ -39,6 +35,8 @@ char ElvalasztoFelismerese(std::string_view Eleje) {
   if (Legtobb == 0) return ',';
   return Db[0] == Legtobb ? ';' : Db[1] == Legtobb ? ',' : '\t';
 }
+
+namespace {
 
 // The receiver of the CSV's records: the header first, then the rows, each
 // to the form the header names.

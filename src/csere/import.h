@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "csere/bemenet.h"
@@ -58,6 +59,12 @@ struct TImportEredmeny {
 
   bool Rendben() const { return ProblemakSzama == 0; }
 };
+
+// The separator of the header line (the first line of Eleje, the file's
+// beginning, that is not blank): the one of ";", "," and tab that stands
+// there most often outside quotes, ";" before "," before tab when as often;
+// "," when none does.
+char ElvalasztoFelismerese(std::string_view Eleje);
 
 // Makes the target when the records are ready to be written; none for a check.
 using TCelKeszito = std::function<std::unique_ptr<TRekordCel>()>;

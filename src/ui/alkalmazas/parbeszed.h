@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -28,6 +29,7 @@ struct TFajlParbeszed {
   bool Mentes = false;           // save (any name) or open (an existing file)
   bool FelulirasKerdes = false;  // the dialog itself asks before a file is replaced
   QString Kiterjesztes;          // added to a name typed without one
+  QStringList Kiterjesztesek;    // by filter, when they differ: the one of the filter in effect
   QStringList Szurok;            // name filters, "dat (*.dat)"
   int Szuro = 0;                 // the filter in effect at first
   QString Mappa;                 // the folder it opens in; empty: the working folder
@@ -38,6 +40,20 @@ struct TFajlParbeszed {
 struct TValasztottFajl {
   QString Ut;
   int Szuro = 0;
+};
+
+// The answer to the question before unsaved changes would be lost.
+enum class TMentetlenValasz {
+  Mentes,   // save them first
+  Elvetes,  // throw them away
+  Megse,    // go back (closing the box too)
+};
+
+// What a progress dialog counts.
+enum class TFolyamatEgyseg {
+  Lap,       // pages: "3 / 12 lap"
+  Rekord,    // records: "3 000 / 12 000 rekord"
+  Szazalek,  // Osszes is 100: "37%"
 };
 
 // A progress dialog, open while the object lives: "Kesz of Osszes done".
@@ -69,15 +85,14 @@ class TParbeszed {
   // set in Nyomtato; false when the user cancels.
   virtual bool Nyomtatas(QWidget* Szulo, QPrinter& Nyomtato) = 0;
   // A cancellable progress dialog of Osszes steps titled Cim.
-  virtual std::unique_ptr<TFolyamatJelzo> Folyamat(QWidget* Szulo, const QString& Cim,
-                                                   std::uint64_t Osszes) = 0;
-  // The same while a command waits for the listing being built: the steps
-  // are the file's records. A dialog layer that says no more than the steps
-  // shows it as any progress.
-  virtual std::unique_ptr<TFolyamatJelzo> Varakozas(QWidget* Szulo, const QString& Cim,
-                                                    std::uint64_t Osszes) {
-    return Folyamat(Szulo, Cim, Osszes);
-  }
+  virtual std::unique_ptr<TFolyamatJelzo> Folyamat(
+      QWidget* Szulo, const QString& Cim, std::uint64_t Osszes,
+      TFolyamatEgyseg Egyseg = TFolyamatEgyseg::Lap) = 0;
+  // Unsaved changes, named in Szoveg: save them, throw them away, or go back.
+  virtual TMentetlenValasz MentetlenValtozasok(QWidget* Szulo, const QString& Szoveg) = 0;
+  // A room's own dialog (its object name says which), shown modally; its
+  // result, QDialog::Accepted or QDialog::Rejected.
+  virtual int Modalis(QDialog& Ablak) = 0;
 };
 
 }  // namespace ablak

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,7 +14,6 @@
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
-#include <utility>
 
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/helyi_fajladatok.h"
@@ -49,11 +49,10 @@ void CimetMegtart(QMessageBox& Doboz) {
 // It is told at most every 40 ms (and at the end): a page takes far less.
 class TQtFolyamat : public TFolyamatJelzo {
  public:
-  // Egyseg names the steps: "lap", "rekord".
-  TQtFolyamat(QWidget* Szulo, const QString& Cim, std::uint64_t Osszes, QString Egyseg)
+  TQtFolyamat(QWidget* Szulo, const QString& Cim, std::uint64_t Osszes, TFolyamatEgyseg Mit)
       : Dialogus(Cim, QString::fromUtf8("&Mégse"), 0, Lepes(Osszes, Osszes), Szulo),
         Osszes_(Osszes),
-        Egyseg_(std::move(Egyseg)) {
+        Egyseg(Mit) {
     Dialogus.setObjectName(QStringLiteral("dlgFolyamat"));
     Dialogus.setWindowTitle(UzenetCim());
     Dialogus.setMinimumWidth(CimSzelesseg(Dialogus));
@@ -82,13 +81,25 @@ class TQtFolyamat : public TFolyamatJelzo {
     return static_cast<int>(std::min(Kesz, Osszes) * Legtobb / Osszes);
   }
   QString Szoveg(std::uint64_t Kesz) const {
-    return QString::fromUtf8("%1 / %2 %3").arg(Kesz).arg(Osszes_).arg(Egyseg_);
+    switch (Egyseg) {
+      case TFolyamatEgyseg::Rekord: {
+        const QLocale Magyar(QLocale::Hungarian, QLocale::Hungary);
+        return QString::fromUtf8("%1 / %2 rekord")
+            .arg(Magyar.toString(static_cast<qulonglong>(Kesz)),
+                 Magyar.toString(static_cast<qulonglong>(Osszes_)));
+      }
+      case TFolyamatEgyseg::Szazalek:
+        return QString::fromUtf8("%1%").arg(std::min(Kesz, Osszes_));
+      case TFolyamatEgyseg::Lap:
+        break;
+    }
+    return QString::fromUtf8("%1 / %2 lap").arg(Kesz).arg(Osszes_);
   }
 
   TEgerMutato Nyil{Qt::ArrowCursor};
   QProgressDialog Dialogus;
   std::uint64_t Osszes_;
-  QString Egyseg_;
+  TFolyamatEgyseg Egyseg;
   QElapsedTimer Ora;
 };
 
@@ -111,8 +122,17 @@ std::optional<TValasztottFajl> TQtParbeszed::FajlValasztas(QWidget* Szulo,
   }
   Dialogus.setDefaultSuffix(Leiras.Kiterjesztes);
   Dialogus.setNameFilters(Leiras.Szurok);
+  // Each filter its own extension: the one of the filter in effect is added.
+  const auto Kiterjesztes = [&Dialogus, &Leiras](const QString& Szuro) {
+    const qsizetype i = Leiras.Szurok.indexOf(Szuro);
+    if (i >= 0 && i < Leiras.Kiterjesztesek.size()) {
+      Dialogus.setDefaultSuffix(Leiras.Kiterjesztesek.at(i));
+    }
+  };
+  QObject::connect(&Dialogus, &QFileDialog::filterSelected, &Dialogus, Kiterjesztes);
   if (Leiras.Szuro >= 0 && Leiras.Szuro < Leiras.Szurok.size()) {
     Dialogus.selectNameFilter(Leiras.Szurok.at(Leiras.Szuro));
+    Kiterjesztes(Leiras.Szurok.at(Leiras.Szuro));
   }
   if (!Leiras.Mappa.isEmpty()) Dialogus.setDirectory(Leiras.Mappa);
   Dialogus.selectFile(Leiras.Fajl);
@@ -178,13 +198,32 @@ bool TQtParbeszed::Nyomtatas(QWidget* Szulo, QPrinter& Nyomtato) {
 }
 
 std::unique_ptr<TFolyamatJelzo> TQtParbeszed::Folyamat(QWidget* Szulo, const QString& Cim,
-                                                       std::uint64_t Osszes) {
-  return std::make_unique<TQtFolyamat>(Szulo, Cim, Osszes, QStringLiteral("lap"));
+                                                       std::uint64_t Osszes,
+                                                       TFolyamatEgyseg Egyseg) {
+  return std::make_unique<TQtFolyamat>(Szulo, Cim, Osszes, Egyseg);
 }
 
-std::unique_ptr<TFolyamatJelzo> TQtParbeszed::Varakozas(QWidget* Szulo, const QString& Cim,
-                                                        std::uint64_t Osszes) {
-  return std::make_unique<TQtFolyamat>(Szulo, Cim, Osszes, QStringLiteral("rekord"));
+TMentetlenValasz TQtParbeszed::MentetlenValtozasok(QWidget* Szulo, const QString& Szoveg) {
+  TEgerMutato Nyil(Qt::ArrowCursor);
+  QMessageBox Doboz(QMessageBox::Warning, UzenetCim(), Szoveg, QMessageBox::NoButton, Szulo);
+  Doboz.setObjectName(QStringLiteral("mbMentetlen"));
+  Doboz.setTextFormat(Qt::PlainText);  // the text names a file
+  QPushButton* Mentes = Doboz.addButton(QString::fromUtf8("&Mentés"), QMessageBox::AcceptRole);
+  QPushButton* Elvetes =
+      Doboz.addButton(QString::fromUtf8("&Elvetés"), QMessageBox::DestructiveRole);
+  QPushButton* Megse = Doboz.addButton(QString::fromUtf8("Mégse"), QMessageBox::RejectRole);
+  Doboz.setDefaultButton(Mentes);
+  Doboz.setEscapeButton(Megse);
+  CimetMegtart(Doboz);
+  Doboz.exec();
+  if (Doboz.clickedButton() == Mentes) return TMentetlenValasz::Mentes;
+  if (Doboz.clickedButton() == Elvetes) return TMentetlenValasz::Elvetes;
+  return TMentetlenValasz::Megse;
+}
+
+int TQtParbeszed::Modalis(QDialog& Ablak) {
+  TEgerMutato Nyil(Qt::ArrowCursor);
+  return Ablak.exec();
 }
 
 }  // namespace ablak

@@ -17,10 +17,10 @@ class TQtParbeszed : public TParbeszed {
   void Nevjegy(QWidget* Szulo, const QString& Szoveg) override;
   void QtNevjegy(QWidget* Szulo) override;
   bool Nyomtatas(QWidget* Szulo, QPrinter& Nyomtato) override;
-  std::unique_ptr<TFolyamatJelzo> Folyamat(QWidget* Szulo, const QString& Cim,
-                                           std::uint64_t Osszes) override;
-  std::unique_ptr<TFolyamatJelzo> Varakozas(QWidget* Szulo, const QString& Cim,
-                                            std::uint64_t Osszes) override;
+  std::unique_ptr<TFolyamatJelzo> Folyamat(QWidget* Szulo, const QString& Cim, std::uint64_t Osszes,
+                                           TFolyamatEgyseg Egyseg = TFolyamatEgyseg::Lap) override;
+  TMentetlenValasz MentetlenValtozasok(QWidget* Szulo, const QString& Szoveg) override;
+  int Modalis(QDialog& Ablak) override;
 };
 
 }  // namespace ablak

@@ -181,7 +181,13 @@ bool TfmFoAblak::event(QEvent* Esemeny) {
   return QMainWindow::event(Esemeny);
 }
 
+// The editors close first: one whose unsaved changes the user goes back to
+// keeps the program running.
 void TfmFoAblak::closeEvent(QCloseEvent* Esemeny) {
+  if (!SzerkesztokBezarasa()) {
+    Esemeny->ignore();
+    return;
+  }
   Beallitasok.GeometriaMentese(saveGeometry());
   QMainWindow::closeEvent(Esemeny);
 }

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -48,6 +49,7 @@ class TElonezetAblak;
 class TKimenetiNezet;
 class TLegutobbiMenu;
 class TfmGeneralParameter;
+class TfmSzerkeszto;
 
 class TfmFoAblak : public QMainWindow {
   Q_OBJECT
@@ -74,6 +76,17 @@ class TfmFoAblak : public QMainWindow {
   void miPdfMentesClick();
   // "Ki&mutatás" in "&Kimenet": the current file's summary in a window of its own.
   void miKimutatasClick();
+  // The register in and out (fo_ablak_csere.cc): a CSV made a data file,
+  // which becomes current as after "&Megnyit"; the current file for a
+  // spreadsheet.
+  void miImportClick();
+  void miExportClick();
+  // The register editor (fo_ablak_szerkeszto.cc), on the current file or on
+  // a new register. A file an editor saves becomes current as after "&Megnyit".
+  void miSzerkesztesClick();
+  void miUjNyilvantartasClick();
+  // The editors open, in the order they were opened.
+  QList<TfmSzerkeszto*> Szerkesztok() const;
 
   // Opens the file at Ut as "&Megnyit" does once the file is chosen: from the
   // command line, a file dropped on the window. False when opening failed.
@@ -171,6 +184,15 @@ class TfmFoAblak : public QMainWindow {
   void FajlMegnyitas(const QString& Ut);
   // The folder of Ut, for the data-file dialogs next time.
   void MappaMegjegyzese(const QString& Ut);
+  // A new data file's path from the save dialog Leiras, asking before an
+  // existing file is replaced; nothing when the user cancels.
+  std::optional<QString> UjAdatfajl(const TFajlParbeszed& Leiras);
+
+  // The editors' part: an editor shown and heard, a file it saved, and the
+  // editors closed before the window closes (false: the user went back).
+  void SzerkesztoMutatasa(TfmSzerkeszto* Szerkeszto);
+  void SzerkesztoMentve(const QString& Ut);
+  bool SzerkesztokBezarasa();
 
   // The save dialog of an output of the listing: its filters and extension,
   // the data file's name with that extension proposed, the output folder.

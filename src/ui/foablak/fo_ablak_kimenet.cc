@@ -89,7 +89,8 @@ bool TfmFoAblak::EpitesVarasa() {
   while (Lista.Epul()) {
     // The file's records are known once the listing has opened it.
     if (!Jelzo && Lista.OsszesRekord() > 0) {
-      Jelzo = Parbeszed.Varakozas(this, Utf8("A lista készül…"), Lista.OsszesRekord());
+      Jelzo = Parbeszed.Folyamat(this, Utf8("A lista készül…"), Lista.OsszesRekord(),
+                                 TFolyamatEgyseg::Rekord);
     }
     if (Jelzo && !Jelzo->Halad(Lista.FeldolgozottRekordok())) return false;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |

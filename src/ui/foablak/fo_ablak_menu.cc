@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/szoveg.h"
@@ -48,7 +49,18 @@ const TfmFoAblak::TMenuPont AlapMenuPontok[] = {
      &TfmFoAblak::miGeneralClick},
     {"miMegnyit", "&Megnyit", "Fájl betöltése", QKeySequence::Open, "",
      &TfmFoAblak::miMegnyitClick},
-    {"miKilep", "&Kilép", "Vége", QKeySequence::Quit, "", &TfmFoAblak::miKilepClick},
+    // The register in and out, and kept.
+    {"miImport", "&Importálás…", "Nyilvántartás készítése táblázatból (CSV)",
+     QKeySequence::UnknownKey, "", &TfmFoAblak::miImportClick, TFeltetel::Mindig, true},
+    {"miExport", "&Exportálás…", "A fájl mentése táblázatként (CSV vagy XLSX)",
+     QKeySequence::UnknownKey, "", &TfmFoAblak::miExportClick, TFeltetel::AktualisFajl},
+    {"miSzerkesztes", "Sze&rkesztés…", "A fájl szerkesztése: karok, tanszékek, dolgozók",
+     QKeySequence::UnknownKey, "Ctrl+E", &TfmFoAblak::miSzerkesztesClick, TFeltetel::AktualisFajl,
+     true},
+    {"miUjNyilvantartas", "Új &nyilvántartás", "Üres nyilvántartás szerkesztése",
+     QKeySequence::UnknownKey, "Ctrl+Shift+N", &TfmFoAblak::miUjNyilvantartasClick},
+    {"miKilep", "&Kilép", "Vége", QKeySequence::Quit, "", &TfmFoAblak::miKilepClick,
+     TFeltetel::Mindig, true},
 };
 
 const TfmFoAblak::TMenuPont KimenetiMenuPontok[] = {
@@ -101,13 +113,16 @@ QAction* TfmFoAblak::FeltetelesPont(QAction* Muvelet, TFeltetel Feltetel) {
   return Muvelet;
 }
 
-// The recent files come after "&Megnyit", before "&Kilép".
+// The recent files come right after "&Megnyit".
 void TfmFoAblak::AlapMenuLetrehozasa() {
   QMenu* mmAlapMenu = Almenu(menuBar(), "mmAlapMenu", "&Alapműveletek", "Alapfunkciók");
   Pontok(mmAlapMenu, AlapMenuPontok);
   mmLegutobbi = new TLegutobbiMenu(Beallitasok, mmAlapMenu);
-  mmAlapMenu->insertMenu(mmAlapMenu->actions().back(), mmLegutobbi);
-  mmAlapMenu->insertSeparator(mmAlapMenu->actions().back());
+  const QList<QAction*> Pontjai = mmAlapMenu->actions();
+  const auto Megnyit = std::find_if(Pontjai.begin(), Pontjai.end(), [](const QAction* Pont) {
+    return Pont->objectName() == QStringLiteral("miMegnyit");
+  });
+  mmAlapMenu->insertMenu(Megnyit + 1 == Pontjai.end() ? nullptr : *(Megnyit + 1), mmLegutobbi);
   connect(mmLegutobbi, &TLegutobbiMenu::Valasztva, this, &TfmFoAblak::LegutobbiMegnyitas);
 }
 

@@ -1,6 +1,7 @@
 // A listing built while the window goes on: a listing command returns at
-// once; every command that changes what the view shows stops the build
-// first; the status bar shows how far it has come.
+// once; every command that changes what the view shows (and a save of the
+// register editor) stops the build first; the status bar shows how far it
+// has come.
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@
 #include "support/cp1250.h"
 #include "support/sor_lista.h"
 #include "ui/foablak/allapotsor.h"
+#include "ui/szerkeszto/szerkeszto_ablak.h"
 
 namespace {
 
@@ -89,6 +91,7 @@ void HatterEpitesTeszt::ujParancsLeallitja_data() {
   QTest::newRow("Generál") << "generate";
   QTest::newRow("Generál cancelled") << "generate cancelled";
   QTest::newRow("the page-length field left") << "page length";
+  QTest::newRow("the register editor's save") << "editor";
 }
 
 // Each command stops the running build before it does its own work (the
@@ -96,12 +99,17 @@ void HatterEpitesTeszt::ujParancsLeallitja_data() {
 // stop, and the progress bar goes.
 void HatterEpitesTeszt::ujParancsLeallitja() {
   QFETCH(QString, Parancs);
+  const std::string Kicsi = K->TanszekFajl("kicsi.dat", 3);
+  const std::string Uj = K->Mappa / "uj.dat";
+  if (Parancs == QStringLiteral("editor")) {
+    K->Megnyit(Kicsi);
+    QVERIFY(K->Valaszt("miSzerkesztes"));
+    QCOMPARE(K->Ablak.Szerkesztok().size(), 1);
+  }
   K->Megnyit(Nagy);
   QVERIFY(K->Indit("miSima"));
   QVERIFY(K->Dokumentum().Epul());
   QSignalSpy Vege(&K->Dokumentum(), &ablak::TListaDokumentum::EpitesVege);
-  const std::string Kicsi = K->TanszekFajl("kicsi.dat", 3);
-  const std::string Uj = K->Mappa / "uj.dat";
 
   if (Parancs == QStringLiteral("listing")) {
     QVERIFY(K->Indit("miOsszegfok"));
@@ -127,6 +135,12 @@ void HatterEpitesTeszt::ujParancsLeallitja() {
     QVERIFY(Sorok.size() <= Teljes.size());
     QVERIFY(std::equal(Sorok.begin(), Sorok.end(), Teljes.begin()));
     QVERIFY(Megse || Sorok.empty());
+  } else if (Parancs == QStringLiteral("editor")) {
+    // The register editor saves its file: it becomes current as after "&Megnyit".
+    QVERIFY(K->Ablak.Szerkesztok().front()->Mentes());
+    QVERIFY(!K->Dokumentum().Epul());
+    QVERIFY(K->Dokumentum().Ures());
+    QCOMPARE(K->Ablak.Allapot().FajlNev, Kicsi);
   } else {
     K->Parameter().leLaphossz().setText(QStringLiteral("12"));
     K->Parameter().leLaphosszExit();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QPrinter>
 
 namespace teszt {
@@ -94,9 +95,29 @@ class TForgatokonyvFolyamat : public ablak::TFolyamatJelzo {
 }  // namespace
 
 std::unique_ptr<ablak::TFolyamatJelzo> TForgatokonyv::Folyamat(QWidget*, const QString& Cim,
-                                                               std::uint64_t Osszes) {
-  Folyamatok.push_back({Cim, Osszes, 0});
+                                                               std::uint64_t Osszes,
+                                                               ablak::TFolyamatEgyseg Egyseg) {
+  Folyamatok.push_back({Cim, Osszes, 0, Egyseg});
   return std::make_unique<TForgatokonyvFolyamat>(*this, Folyamatok.size() - 1);
+}
+
+ablak::TMentetlenValasz TForgatokonyv::MentetlenValtozasok(QWidget*, const QString& Szoveg) {
+  KurzorFeljegyzese();
+  MentetlenKerdesek << Szoveg;
+  auto Valasz = Kovetkezo(Mentetlenek);
+  if (!Valasz) Varatlan << Szoveg;
+  return Valasz.value_or(ablak::TMentetlenValasz::Megse);
+}
+
+int TForgatokonyv::Modalis(QDialog& Ablak) {
+  KurzorFeljegyzese();
+  AblakNevek << Ablak.objectName();
+  auto Valasz = Kovetkezo(Ablakok);
+  if (!Valasz) {
+    Varatlan << Ablak.objectName();
+    return QDialog::Rejected;
+  }
+  return (*Valasz)(Ablak);
 }
 
 }  // namespace teszt

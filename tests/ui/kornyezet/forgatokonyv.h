@@ -1,12 +1,14 @@
 // The dialog layer with scripted answers: each dialog takes the next answer
 // from its queue and records what it was shown. A dialog asked for with no
-// answer left is recorded in Varatlan and answered as if cancelled.
+// answer left is recorded in Varatlan and answered as if cancelled (the
+// question about unsaved changes: Megse; a room's dialog: Rejected).
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,6 +29,11 @@ class TForgatokonyv : public ablak::TParbeszed {
   // The progress dialog's Cancel is pressed once this many steps are done.
   std::optional<std::uint64_t> MegszakitasUtan;
   ablak::THibaValasz HibaValasz = ablak::THibaValasz::Folytatas;
+  // The question about unsaved changes.
+  std::deque<ablak::TMentetlenValasz> Mentetlenek;
+  // A room's own dialog: what the user does in it (fill its fields), and
+  // its result (QDialog::Accepted or Rejected).
+  std::deque<std::function<int(QDialog&)>> Ablakok;
 
   // What the program showed.
   std::vector<ablak::TFajlParbeszed> FajlParbeszedek;
@@ -34,10 +41,13 @@ class TForgatokonyv : public ablak::TParbeszed {
   QStringList Uzenetek;
   QStringList Hibak;
   QStringList Varatlan;
+  QStringList MentetlenKerdesek;
+  QStringList AblakNevek;  // the rooms' dialogs shown, by object name
   struct TFolyamatFeljegyzes {
     QString Cim;
     std::uint64_t Osszes = 0;
     std::uint64_t Kesz = 0;  // the last step reported
+    ablak::TFolyamatEgyseg Egyseg = ablak::TFolyamatEgyseg::Lap;
   };
   std::vector<TFolyamatFeljegyzes> Folyamatok;
   int NyomtatasiParbeszedek = 0;
@@ -51,8 +61,11 @@ class TForgatokonyv : public ablak::TParbeszed {
   void Nevjegy(QWidget* Szulo, const QString& Szoveg) override;
   void QtNevjegy(QWidget* Szulo) override;
   bool Nyomtatas(QWidget* Szulo, QPrinter& Nyomtato) override;
-  std::unique_ptr<ablak::TFolyamatJelzo> Folyamat(QWidget* Szulo, const QString& Cim,
-                                                  std::uint64_t Osszes) override;
+  std::unique_ptr<ablak::TFolyamatJelzo> Folyamat(
+      QWidget* Szulo, const QString& Cim, std::uint64_t Osszes,
+      ablak::TFolyamatEgyseg Egyseg = ablak::TFolyamatEgyseg::Lap) override;
+  ablak::TMentetlenValasz MentetlenValtozasok(QWidget* Szulo, const QString& Szoveg) override;
+  int Modalis(QDialog& Ablak) override;
 
  private:
   void KurzorFeljegyzese();

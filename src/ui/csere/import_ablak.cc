@@ -1,0 +1,198 @@
+#include "ui/csere/import_ablak.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "csere/bemenet.h"
+#include "csere/elonezet.h"
+#include "data/elem.h"
+
+namespace ablak {
+namespace {
+
+QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
+
+// The rows the preview shows below the header.
+constexpr std::size_t ElonezetSorok = 20;
+
+// The choices, in their lists' order.
+constexpr csere::TBeKodolas Kodolasok[] = {csere::TBeKodolas::Auto, csere::TBeKodolas::Utf8,
+                                           csere::TBeKodolas::Cp1250};
+constexpr char Elvalasztok[] = {'\0', ',', ';', '\t'};
+
+QString ElvalasztoNeve(char Elvalaszto) {
+  switch (Elvalaszto) {
+    case ',':
+      return U("vessző");
+    case ';':
+      return U("pontosvessző");
+    case '\t':
+      return U("tabulátor");
+    default:
+      return QString(QLatin1Char(Elvalaszto));
+  }
+}
+
+}  // namespace
+
+TImportAblak::TImportAblak(const std::string& Csv, QWidget* Szulo)
+    : QDialog(Szulo), Bemenet(std::make_unique<csere::TFajlBemenet>(Csv)) {
+  Letrehozas(QFileInfo(QFile::decodeName(QByteArray::fromStdString(Csv))).fileName());
+  Elonezet();
+}
+
+TImportAblak::~TImportAblak() = default;
+
+void TImportAblak::Letrehozas(const QString& Nev) {
+  setObjectName(QStringLiteral("dlgImport"));
+  setWindowTitle(U("Importálás: %1").arg(Nev));
+
+  Kodolas = new QComboBox(this);
+  Kodolas->setObjectName(QStringLiteral("cbKodolas"));
+  Kodolas->addItems({U("Felismerés"), U("UTF-8"), U("Windows-1250")});
+  Kodolas->setToolTip(
+      U("A fájl karakterkódolása; felismerve: bájtsorrend-jel vagy érvényes "
+        "UTF-8 esetén UTF-8, egyébként Windows-1250"));
+  Elvalaszto = new QComboBox(this);
+  Elvalaszto->setObjectName(QStringLiteral("cbElvalaszto"));
+  Elvalaszto->addItems({U("Felismerés"), U("Vessző (,)"), U("Pontosvessző (;)"), U("Tabulátor")});
+  Elvalaszto->setToolTip(
+      U("A mezőket elválasztó karakter; felismerve: a fejlécsorban a "
+        "leggyakoribb"));
+  Egyetem = new QLineEdit(this);
+  Egyetem->setObjectName(QStringLiteral("leEgyetem"));
+  Egyetem->setMaxLength(static_cast<int>(adat::TElem{}.Nev.kKapacitas));
+  Egyetem->setToolTip(U("Az egyetem neve, ha a fájlnak nincs egyetem oszlopa"));
+
+  auto* Urlap = new QFormLayout;
+  Urlap->addRow(U("&Kódolás:"), Kodolas);
+  Urlap->addRow(U("&Elválasztó:"), Elvalaszto);
+  Urlap->addRow(U("Az egyetem &neve:"), Egyetem);
+
+  Felismert = new QLabel(this);
+  Felismert->setObjectName(QStringLiteral("lbFelismert"));
+  Felismert->setWordWrap(true);
+  Felismert->setTextFormat(Qt::PlainText);
+
+  Tabla = new QTableWidget(this);
+  Tabla->setObjectName(QStringLiteral("tbElonezet"));
+  Tabla->setAccessibleName(U("A fájl első sorai"));
+  Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Tabla->setSelectionMode(QAbstractItemView::NoSelection);
+  Tabla->setTabKeyNavigation(false);
+  Tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  auto* ElonezetCimke = new QLabel(U("A fájl első sorai:"), this);
+  ElonezetCimke->setBuddy(Tabla);
+
+  auto* Gombok = new QDialogButtonBox(this);
+  Gomb = Gombok->addButton(U("&Importálás"), QDialogButtonBox::AcceptRole);
+  Gomb->setObjectName(QStringLiteral("bbImport"));
+  Gomb->setDefault(true);
+  Gombok->addButton(U("Mégse"), QDialogButtonBox::RejectRole);
+  connect(Gombok, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(Gombok, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* Elrendezes = new QVBoxLayout(this);
+  Elrendezes->addLayout(Urlap);
+  Elrendezes->addWidget(Felismert);
+  Elrendezes->addWidget(ElonezetCimke);
+  Elrendezes->addWidget(Tabla, 1);
+  Elrendezes->addWidget(Gombok);
+  resize(760, 460);
+
+  const auto Ujra = [this] { Elonezet(); };
+  connect(Kodolas, &QComboBox::currentIndexChanged, this, Ujra);
+  connect(Elvalaszto, &QComboBox::currentIndexChanged, this, Ujra);
+  connect(Egyetem, &QLineEdit::textChanged, this, &TImportAblak::AllapotFrissitese);
+}
+
+csere::TImportBeallitas TImportAblak::Beallitas() const {
+  csere::TImportBeallitas Eredmeny;
+  Eredmeny.Kodolas = Kodolasok[std::max(0, Kodolas->currentIndex())];
+  Eredmeny.Elvalaszto = Elvalasztok[std::max(0, Elvalaszto->currentIndex())];
+  if (EgyetemKell) Eredmeny.Egyetem = Egyetem->text().trimmed().toStdString();
+  return Eredmeny;
+}
+
+// A file that cannot be read any more leaves the preview as it was: the
+// import reports the failure.
+void TImportAblak::Elonezet() {
+  const csere::TImportBeallitas Most = Beallitas();
+  csere::TElonezet Kep;
+  try {
+    Kep = csere::Elonezet(*Bemenet, Most.Kodolas, Most.Elvalaszto, ElonezetSorok);
+  } catch (const std::exception&) {
+    return;
+  }
+  TablaKitoltese(Kep);
+  EgyetemKell = Kep.Alak == csere::TAlak::DolgozoiTabla && !Kep.EgyetemOszlop;
+  if (Kep.Utf16) {
+    Leiras = U("UTF-16 kódolású fájl: mentse CSV-ként UTF-8 vagy Windows-1250 kódolással.");
+  } else {
+    QString Alak;
+    switch (Kep.Alak) {
+      case csere::TAlak::Rekordok:
+        Alak = U("Rekordos alak (szint oszloppal)");
+        break;
+      case csere::TAlak::DolgozoiTabla:
+        Alak = U("Dolgozói táblázat");
+        break;
+      case csere::TAlak::Ismeretlen:
+        Alak =
+            U("A fejlécből nem derül ki, milyen a fájl (a rekordos alakhoz szint, a dolgozói "
+              "táblázathoz kar és tanszek oszlop kell)");
+        break;
+    }
+    Leiras =
+        U("%1; %2, %3 elválasztó.")
+            .arg(Alak, Kep.Utf8 ? U("UTF-8") : U("Windows-1250"), ElvalasztoNeve(Kep.Elvalaszto));
+  }
+  AllapotFrissitese();
+}
+
+void TImportAblak::TablaKitoltese(const csere::TElonezet& Kep) {
+  Tabla->clear();
+  const int Sorok = static_cast<int>(Kep.Sorok.empty() ? 0 : Kep.Sorok.size() - 1);
+  int Oszlopok = 0;
+  for (const auto& Sor : Kep.Sorok) Oszlopok = std::max(Oszlopok, static_cast<int>(Sor.size()));
+  Tabla->setRowCount(Sorok + (Kep.Tobb ? 1 : 0));
+  Tabla->setColumnCount(Oszlopok);
+  QStringList Fejlec;
+  if (!Kep.Sorok.empty()) {
+    for (const std::string& Cella : Kep.Sorok.front()) Fejlec << QString::fromStdString(Cella);
+  }
+  while (Fejlec.size() < Oszlopok) Fejlec << QString();
+  Tabla->setHorizontalHeaderLabels(Fejlec);
+  for (int s = 0; s < Sorok; ++s) {
+    const std::vector<std::string>& Sor = Kep.Sorok[static_cast<std::size_t>(s) + 1];
+    for (std::size_t o = 0; o < Sor.size(); ++o) {
+      Tabla->setItem(s, static_cast<int>(o), new QTableWidgetItem(QString::fromStdString(Sor[o])));
+    }
+  }
+  if (Kep.Tobb) Tabla->setVerticalHeaderItem(Sorok, new QTableWidgetItem(U("…")));
+  Tabla->resizeColumnsToContents();
+}
+
+// The name is asked for only where the import needs it; the import starts
+// only with it.
+void TImportAblak::AllapotFrissitese() {
+  Egyetem->setEnabled(EgyetemKell);
+  Egyetem->setPlaceholderText(EgyetemKell ? U("a fájlnak nincs egyetem oszlopa") : U("a fájlból"));
+  const bool Hianyzik = EgyetemKell && Egyetem->text().trimmed().isEmpty();
+  Felismert->setText(Hianyzik ? Leiras + U(" A fájlnak nincs egyetem oszlopa: adja meg az "
+                                           "egyetem nevét.")
+                              : Leiras);
+  Gomb->setEnabled(!Hianyzik);
+}
+
+}  // namespace ablak

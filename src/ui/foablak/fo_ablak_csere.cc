@@ -1,0 +1,80 @@
+// The main window's "&Importálás…" and "&Exportálás…": a CSV made a data
+// file, which then becomes current as after "&Megnyit", and the current file
+// written for a spreadsheet. The dialogs and the runs are the csere room's;
+// here they are put in order.
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+
+#include "data/fajl.h"
+#include "ui/alkalmazas/szoveg.h"
+#include "ui/csere/csere_futtatas.h"
+#include "ui/csere/import_ablak.h"
+#include "ui/csere/problema_ablak.h"
+#include "ui/foablak/fo_ablak.h"
+
+namespace ablak {
+namespace {
+
+// The folder the exchange's dialogs remember.
+const QString CsereMappa = QStringLiteral("csere");
+
+std::string Utvonal(const QString& Ut) { return QFile::encodeName(Ut).toStdString(); }
+
+}  // namespace
+
+// As every data file is saved: an existing file is asked about, "No" asks
+// for another name.
+std::optional<QString> TfmFoAblak::UjAdatfajl(const TFajlParbeszed& Leiras) {
+  for (;;) {
+    const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, Leiras);
+    if (!Valasztott) return std::nullopt;
+    MappaMegjegyzese(Valasztott->Ut);
+    if (!adat::Letezik(Utvonal(Valasztott->Ut)) ||
+        Parbeszed.Kerdes(this, Utf8("Ez a fájl már létezik! Jó lesz?"))) {
+      return Valasztott->Ut;
+    }
+  }
+}
+
+// The CSV, the choices of its reading, the new data file, then the import:
+// a cancel anywhere leaves everything as it was, problems are listed and
+// write nothing.
+void TfmFoAblak::miImportClick() {
+  const std::optional<TValasztottFajl> Csv =
+      Parbeszed.FajlValasztas(this, ImportParbeszed(Beallitasok.Mappa(CsereMappa)));
+  if (!Csv) return;
+  Beallitasok.MappaMentese(CsereMappa, QFileInfo(Csv->Ut).absolutePath());
+  TImportAblak Valasztas(Utvonal(Csv->Ut), this);
+  if (Parbeszed.Modalis(Valasztas) != QDialog::Accepted) return;
+
+  TFajlParbeszed Leiras = sdKi();
+  Leiras.Nev = QStringLiteral("sdImport");
+  Leiras.Cim = Utf8("Az importált adatfájl mentése");
+  Leiras.Fajl = QFileInfo(Csv->Ut).completeBaseName();
+  const std::optional<QString> Cel = UjAdatfajl(Leiras);
+  if (!Cel) return;
+
+  const std::optional<csere::TImportEredmeny> Eredmeny =
+      Importalas(Parbeszed, this, Utvonal(Csv->Ut), Utvonal(*Cel), Valasztas.Beallitas());
+  if (!Eredmeny) return;
+  if (!Eredmeny->Rendben()) {
+    TProblemaAblak Problemak(QFileInfo(Csv->Ut).fileName(), QFileInfo(*Cel).fileName(), *Eredmeny,
+                             this);
+    Parbeszed.Modalis(Problemak);
+    return;
+  }
+  FajlMegnyitas(*Cel);
+}
+
+void TfmFoAblak::miExportClick() {
+  if (!AktualisFajl) return;
+  const QString Adatfajl = QFile::decodeName(QByteArray::fromStdString(FutasAllapot.FajlNev));
+  const std::optional<TValasztottFajl> Cel =
+      Parbeszed.FajlValasztas(this, ExportParbeszed(Adatfajl, Beallitasok.Mappa(CsereMappa)));
+  if (!Cel) return;
+  Beallitasok.MappaMentese(CsereMappa, QFileInfo(Cel->Ut).absolutePath());
+  Exportalas(Parbeszed, this, FutasAllapot.FajlNev, Utvonal(Cel->Ut), ExportBeallitas(Cel->Szuro));
+}
+
+}  // namespace ablak

@@ -1,0 +1,30 @@
+// Employees on the clipboard or in a drag: the register they come from, and
+// for each its record number and department (to find it again in that
+// register) and its bytes (to copy it into another one). Whether they were
+// cut (to be moved when pasted) or copied.
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+#include <vector>
+
+#include "ui/szerkeszto/nyilvantartas.h"
+
+namespace ablak {
+
+struct TDolgozoCsomag {
+  QByteArray Nyilvantartas;  // the register's identity (a UUID a register)
+  bool Kivagas = false;
+  struct TTetel {
+    TRekordSzam Rekord = 0;
+    TEgysegSzam Tanszek = NincsEgyseg;
+    TRekordBajtok Bajtok{};
+  };
+  std::vector<TTetel> Tetelek;
+};
+
+QByteArray CsomagKodolasa(const TDolgozoCsomag& Csomag);
+// Nothing for bytes that are no such package (another program's data).
+std::optional<TDolgozoCsomag> CsomagDekodolasa(const QByteArray& Bajtok);
+
+}  // namespace ablak

@@ -1,0 +1,48 @@
+#include "ui/szerkeszto/fajl_figyelo.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace ablak {
+namespace {
+
+// Writers often change a file in several steps: the comparison waits until
+// the notices have stopped for this long.
+constexpr int VarakozasMs = 250;
+
+}  // namespace
+
+TFajlFigyelo::TFajlFigyelo(QObject* Szulo) : QObject(Szulo) {
+  Varakozas.setSingleShot(true);
+  Varakozas.setInterval(VarakozasMs);
+  connect(&Varakozas, &QTimer::timeout, this, &TFajlFigyelo::Ellenorzes);
+  connect(&Figyelo, &QFileSystemWatcher::fileChanged, this, &TFajlFigyelo::Ertesites);
+  connect(&Figyelo, &QFileSystemWatcher::directoryChanged, this, &TFajlFigyelo::Ertesites);
+}
+
+void TFajlFigyelo::Figyeles(const QString& Ut, const TFajlAllapot& Ismert_) {
+  if (!Figyelo.files().isEmpty()) Figyelo.removePaths(Figyelo.files());
+  if (!Figyelo.directories().isEmpty()) Figyelo.removePaths(Figyelo.directories());
+  Utvonal = Ut;
+  IsmertAllapot = Ismert_;
+  if (Ut.isEmpty()) return;
+  Figyelo.addPath(QFileInfo(Ut).absolutePath());
+  if (QFileInfo::exists(Ut)) Figyelo.addPath(Ut);
+}
+
+TFajlAllapot TFajlFigyelo::Jelenlegi() const {
+  return FajlAllapot(QFile::encodeName(Utvonal).toStdString());
+}
+
+void TFajlFigyelo::Ertesites() { Varakozas.start(); }
+
+void TFajlFigyelo::Ellenorzes() {
+  Varakozas.stop();
+  if (Utvonal.isEmpty()) return;
+  // A file replaced or removed is no longer watched: the new one is.
+  if (!Figyelo.files().contains(Utvonal) && QFileInfo::exists(Utvonal)) Figyelo.addPath(Utvonal);
+  const TFajlAllapot Most = Jelenlegi();
+  if (Most != IsmertAllapot) emit Megvaltozott(Most);
+}
+
+}  // namespace ablak

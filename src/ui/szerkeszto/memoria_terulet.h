@@ -1,0 +1,32 @@
+// A large block of memory for a whole data file's bytes, taken from the
+// system at once: in huge pages where the system gives them, and filled in
+// one step rather than a fault at every page, so that reading a file of
+// tens of megabytes costs the copy and little else. Given back when its
+// owner goes.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+namespace ablak {
+
+class TMemoriaTerulet {
+ public:
+  TMemoriaTerulet() = default;
+  // Throws std::bad_alloc when the system has not that much.
+  explicit TMemoriaTerulet(std::size_t Meret);
+  ~TMemoriaTerulet();
+  TMemoriaTerulet(TMemoriaTerulet&& Masik) noexcept
+      : Eleje(std::exchange(Masik.Eleje, nullptr)), Hossz(std::exchange(Masik.Hossz, 0)) {}
+  TMemoriaTerulet& operator=(TMemoriaTerulet&& Masik) noexcept;
+  TMemoriaTerulet(const TMemoriaTerulet&) = delete;
+  TMemoriaTerulet& operator=(const TMemoriaTerulet&) = delete;
+
+  unsigned char* Adat() const { return Eleje; }
+
+ private:
+  unsigned char* Eleje = nullptr;
+  std::size_t Hossz = 0;  // what was mapped
+};
+
+}  // namespace ablak

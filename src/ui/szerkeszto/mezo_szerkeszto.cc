@@ -1,0 +1,154 @@
+#include "ui/szerkeszto/mezo_szerkeszto.h"
+
+#include <QPainter>
+
+#include "data/elem.h"
+#include "ui/szerkeszto/cp1250_kodolas.h"
+#include "ui/szerkeszto/fizetes.h"
+#include "ui/szerkeszto/nyilvantartas_modell.h"
+
+namespace ablak {
+namespace {
+
+QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
+
+// A character as a note names it: itself, and its code for one hard to see.
+QString BetuNeve(const QString& Betu) {
+  const char32_t Kod = Betu.toUcs4().value(0);
+  return U("„%1” (U+%2)").arg(Betu, QString::number(Kod, 16).rightJustified(4, u'0').toUpper());
+}
+
+}  // namespace
+
+int MezoKapacitas(int Oszlop) {
+  switch (Oszlop) {
+    case TNyilvantartasModell::OszlopNev:
+      return static_cast<int>(decltype(adat::TElem::Nev)::kKapacitas);
+    case TNyilvantartasModell::OszlopCim:
+      return static_cast<int>(decltype(adat::TElem::Cim)::kKapacitas);
+    case TNyilvantartasModell::OszlopTel:
+      return static_cast<int>(decltype(adat::TElem::Tel)::kKapacitas);
+    default:
+      return 0;
+  }
+}
+
+// --- Validators ----------------------------------------------------------------------------
+
+TMezoEllenor::TMezoEllenor(int Kapacitas, const QString& Eredeti, QObject* Szulo)
+    : QValidator(Szulo), Hatar(Kapacitas) {
+  for (const QChar Betu : Eredeti) {
+    if (!Cp1250Betu(Betu) || VezerloBetu(Betu)) Megengedett += Betu;
+  }
+}
+
+QValidator::State TMezoEllenor::validate(QString& Szoveg, int&) const {
+  for (qsizetype i = 0; i < Szoveg.size(); ++i) {
+    const QChar Betu = Szoveg[i];
+    if ((Cp1250Betu(Betu) && !VezerloBetu(Betu)) || Megengedett.contains(Betu)) continue;
+    const QString Egesz = Szoveg.mid(i, Betu.isHighSurrogate() ? 2 : 1);
+    emit Elutasitva(
+        VezerloBetu(Betu)
+            ? U("Vezérlőkarakter (U+%1) nem kerülhet a mezőbe.")
+                  .arg(QString::number(Betu.unicode(), 16).rightJustified(4, u'0').toUpper())
+            : U("A(z) %1 karakter nem írható Windows-1250 kódolással, ezért nem "
+                "kerülhet a mezőbe.")
+                  .arg(BetuNeve(Egesz)));
+    return Invalid;
+  }
+  if (Szoveg.size() > Hatar) {
+    emit Elutasitva(U("Nem fér el: a mezőbe legfeljebb %1 karakter kerülhet.").arg(Hatar));
+    return Invalid;
+  }
+  return Acceptable;
+}
+
+QValidator::State TFizetesEllenor::validate(QString& Szoveg, int&) const {
+  if (FizetesErtelmezese(Szoveg)) return Acceptable;
+  if (FizetesKezdete(Szoveg)) return Intermediate;
+  emit Elutasitva(U("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám."));
+  return Invalid;
+}
+
+// --- The text editor ----------------------------------------------------------------------
+
+TSzovegSzerkeszto::TSzovegSzerkeszto(int Kapacitas, const QString& Eredeti, QWidget* Szulo)
+    : QLineEdit(Szulo), Hatar(Kapacitas) {
+  setObjectName(QStringLiteral("leMezo"));
+  auto* Ellenor = new TMezoEllenor(Kapacitas, Eredeti, this);
+  connect(Ellenor, &TMezoEllenor::Elutasitva, this, &TSzovegSzerkeszto::Megjegyzes);
+  setValidator(Ellenor);
+  // Room at the right end for the count of characters left.
+  setTextMargins(0, 0, fontMetrics().horizontalAdvance(QStringLiteral("000")), 0);
+  connect(this, &QLineEdit::textChanged, this, &TSzovegSzerkeszto::HelyFrissitese);
+}
+
+QString TSzovegSzerkeszto::HelySzoveg() const {
+  return U("Még %1 karakter fér el (legfeljebb %2).").arg(Maradek()).arg(Hatar);
+}
+
+void TSzovegSzerkeszto::HelyFrissitese() {
+  setAccessibleDescription(HelySzoveg());
+  emit Megjegyzes(HelySzoveg());
+  update();
+}
+
+void TSzovegSzerkeszto::paintEvent(QPaintEvent* Esemeny) {
+  QLineEdit::paintEvent(Esemeny);
+  QPainter Festo(this);
+  Festo.setPen(palette().color(QPalette::PlaceholderText));
+  const QRect Terulet = rect().adjusted(0, 0, -4, 0);
+  Festo.drawText(Terulet, Qt::AlignRight | Qt::AlignVCenter, QString::number(Maradek()));
+}
+
+// --- The delegate ---------------------------------------------------------------------------
+
+QWidget* TMezoDelegalt::createEditor(QWidget* Szulo, const QStyleOptionViewItem&,
+                                     const QModelIndex& Index) const {
+  if (Index.column() == TNyilvantartasModell::OszlopFizu) {
+    auto* Szerkeszto = new QLineEdit(Szulo);
+    Szerkeszto->setObjectName(QStringLiteral("leFizetes"));
+    Szerkeszto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* Ellenor = new TFizetesEllenor(Szerkeszto);
+    connect(Ellenor, &TFizetesEllenor::Elutasitva, this, &TMezoDelegalt::Megjegyzes);
+    Szerkeszto->setValidator(Ellenor);
+    return Szerkeszto;
+  }
+  auto* Szerkeszto = new TSzovegSzerkeszto(MezoKapacitas(Index.column()),
+                                           Index.data(Qt::EditRole).toString(), Szulo);
+  connect(Szerkeszto, &TSzovegSzerkeszto::Megjegyzes, this, &TMezoDelegalt::Megjegyzes);
+  return Szerkeszto;
+}
+
+void TMezoDelegalt::setEditorData(QWidget* Szerkeszto, const QModelIndex& Index) const {
+  auto* Sor = qobject_cast<QLineEdit*>(Szerkeszto);
+  if (!Sor) return;
+  if (Index.column() == TNyilvantartasModell::OszlopFizu) {
+    Sor->setText(FizetesSzoveg(Index.data(Qt::EditRole).toInt()));
+  } else {
+    Sor->setText(Index.data(Qt::EditRole).toString());
+  }
+  Sor->selectAll();
+  if (auto* Szoveges = qobject_cast<TSzovegSzerkeszto*>(Szerkeszto)) {
+    emit Megjegyzes(Szoveges->HelySzoveg());
+  }
+}
+
+void TMezoDelegalt::setModelData(QWidget* Szerkeszto, QAbstractItemModel* Modell,
+                                 const QModelIndex& Index) const {
+  const auto* Sor = qobject_cast<QLineEdit*>(Szerkeszto);
+  if (!Sor) return;
+  if (Index.column() == TNyilvantartasModell::OszlopFizu) {
+    const std::optional<std::int32_t> Fizetes = FizetesErtelmezese(Sor->text());
+    if (!Fizetes) {
+      emit Megjegyzes(U("A fizetés nem változott: nem egész szám."));
+      return;
+    }
+    Modell->setData(Index, *Fizetes);
+    return;
+  }
+  if (Sor->text() == Index.data(Qt::EditRole).toString()) return;  // as it was: bytes kept
+  Modell->setData(Index, Sor->text());
+}
+
+}  // namespace ablak

@@ -1,0 +1,337 @@
+#include "ui/szerkeszto/muveletek.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QUndoStack>
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <unordered_set>
+
+#include "ui/alkalmazas/cp1250.h"
+#include "ui/szerkeszto/cp1250_kodolas.h"
+#include "ui/szerkeszto/nyilvantartas_modell.h"
+#include "ui/szerkeszto/parancsok.h"
+
+namespace ablak {
+namespace {
+
+QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
+
+// How deep a level stands: the university 0, an employee 3.
+int Melyseg(adat::TSzint Szint) { return 3 - static_cast<int>(Szint); }
+
+const char* UjNev(adat::TSzint Szint) {
+  switch (Szint) {
+    case adat::TSzint::Egyetem:
+      return "Új egyetem";
+    case adat::TSzint::Kar:
+      return "Új kar";
+    case adat::TSzint::Tanszek:
+      return "Új tanszék";
+    default:
+      return "Új dolgozó";
+  }
+}
+
+bool EloTanszek(const TNyilvantartas& N, TEgysegSzam Egyseg) {
+  return Egyseg < N.EgysegDb() && N.Egyseg(Egyseg).Szint == adat::TSzint::Tanszek && N.Elo(Egyseg);
+}
+
+// Rows of one parent as undo commands under Csoport, from the last run of
+// consecutive rows to the first, so that each place holds while the others go.
+void Kivetelek(TNyilvantartasModell& Modell, TEgysegSzam Szulo, std::vector<std::uint32_t> Sorok,
+               QUndoCommand* Csoport) {
+  std::sort(Sorok.begin(), Sorok.end(), std::greater<>());
+  Sorok.erase(std::unique(Sorok.begin(), Sorok.end()), Sorok.end());
+  for (std::size_t i = 0; i < Sorok.size();) {
+    std::size_t j = i + 1;
+    while (j < Sorok.size() && Sorok[j] + 1 == Sorok[j - 1]) ++j;
+    new TKivetelParancs(Modell, Szulo, Sorok[j - 1], static_cast<std::uint32_t>(j - i),
+                        Csoport->text(), Csoport);
+    i = j;
+  }
+}
+
+struct TTalalt {
+  TFaHely Hely;
+  TRekordSzam Rekord = 0;
+};
+
+// Where the employees are now: in the department they were taken from if
+// they are still there, else anywhere in the register.
+std::vector<TTalalt> DolgozokKeresese(const TNyilvantartas& N,
+                                      const std::vector<TDolgozoCsomag::TTetel>& Dolgozok) {
+  std::vector<TTalalt> Talalt;
+  std::unordered_set<TRekordSzam> Volt;
+  std::unordered_set<TRekordSzam> Hianyzik;
+  for (const TDolgozoCsomag::TTetel& T : Dolgozok) {
+    if (Volt.contains(T.Rekord)) continue;
+    if (EloTanszek(N, T.Tanszek)) {
+      const std::vector<std::uint32_t>& Tagok = N.Tagok(T.Tanszek);
+      if (const auto Hol = std::find(Tagok.begin(), Tagok.end(), T.Rekord); Hol != Tagok.end()) {
+        Talalt.push_back({{T.Tanszek, static_cast<std::uint32_t>(Hol - Tagok.begin())}, T.Rekord});
+        Volt.insert(T.Rekord);
+        continue;
+      }
+    }
+    Hianyzik.insert(T.Rekord);
+  }
+  if (Hianyzik.empty()) return Talalt;
+  for (const TEgysegSzam Egyetem : N.Tagok(NincsEgyseg)) {
+    for (const TEgysegSzam Kar : N.Tagok(Egyetem)) {
+      for (const TEgysegSzam Tanszek : N.Tagok(Kar)) {
+        const std::vector<std::uint32_t>& Tagok = N.Tagok(Tanszek);
+        for (std::size_t i = 0; i < Tagok.size(); ++i) {
+          if (Hianyzik.erase(Tagok[i]) == 0) continue;
+          Talalt.push_back({{Tanszek, static_cast<std::uint32_t>(i)}, Tagok[i]});
+        }
+      }
+    }
+  }
+  return Talalt;
+}
+
+}  // namespace
+
+std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& N, TFaHely Hely) {
+  std::array<std::uint32_t, 4> Kulcs{};
+  for (int m = Melyseg(N.TagSzint(Hely.Szulo)); m >= 0; --m) {
+    Kulcs[static_cast<std::size_t>(m)] = Hely.Sor + 1;  // 0 stays for the levels below
+    if (Hely.Szulo == NincsEgyseg) break;
+    const TEgyseg& Egyseg = N.Egyseg(Hely.Szulo);
+    Hely = {Egyseg.Szulo, Egyseg.Sor};
+  }
+  return Kulcs;
+}
+
+// --- New rows --------------------------------------------------------------------------
+
+std::optional<TFaHely> UjHelye(const TNyilvantartas& N, std::optional<TFaHely> Hol,
+                               adat::TSzint Szint) {
+  if (Szint == adat::TSzint::Egyetem) {
+    if (N.Tagok(NincsEgyseg).empty()) return TFaHely{NincsEgyseg, 0};
+    return std::nullopt;
+  }
+  if (!Hol) {
+    // Nothing selected: a faculty still goes to the end of the last university.
+    if (Szint != adat::TSzint::Kar || N.Tagok(NincsEgyseg).empty()) return std::nullopt;
+    const TEgysegSzam Egyetem = N.Tagok(NincsEgyseg).back();
+    return TFaHely{Egyetem, static_cast<std::uint32_t>(N.Tagok(Egyetem).size())};
+  }
+  const int Cel = Melyseg(Szint);
+  const int Itt = Melyseg(N.TagSzint(Hol->Szulo));
+  if (Itt == Cel - 1) {
+    const TEgysegSzam Egyseg = N.EgysegAt(*Hol);
+    return TFaHely{Egyseg, static_cast<std::uint32_t>(N.Tagok(Egyseg).size())};
+  }
+  if (Itt < Cel - 1) return std::nullopt;
+  TFaHely Hely = *Hol;
+  while (Melyseg(N.TagSzint(Hely.Szulo)) > Cel) {
+    const TEgyseg& Egyseg = N.Egyseg(Hely.Szulo);
+    Hely = {Egyseg.Szulo, Egyseg.Sor};
+  }
+  return TFaHely{Hely.Szulo, Hely.Sor + 1};
+}
+
+std::optional<adat::TSzint> AlapSzint(const TNyilvantartas& N, std::optional<TFaHely> Hol) {
+  if (!Hol) {
+    if (N.Tagok(NincsEgyseg).empty()) return adat::TSzint::Egyetem;
+    return std::nullopt;
+  }
+  return AlattiSzint(N.TagSzint(Hol->Szulo) == adat::TSzint::Dolgozo ? adat::TSzint::Tanszek
+                                                                     : N.TagSzint(Hol->Szulo));
+}
+
+QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, adat::TSzint Szint) {
+  const TNyilvantartas& N = Modell.Nyilvantartas();
+  const std::optional<TFaHely> Hely =
+      UjHelye(N, Hol.isValid() ? std::optional(Modell.Hely(Hol)) : std::nullopt, Szint);
+  if (!Hely) return {};
+  adat::TElem Elem;
+  Elem.Szint = Szint;
+  Elem.Nev.Beallit(Cp1250Kodolas(U(UjNev(Szint))).value_or(std::string()));
+  const TRekordSzam Rekord = Modell.UjRekord(Kodolt(Elem));
+  const std::uint32_t Tag =
+      Szint == adat::TSzint::Dolgozo ? Rekord : Modell.UjEgyseg(Szint, Rekord);
+  QString Nev = U(UjNev(Szint));
+  Nev[0] = Nev[0].toLower();
+  Modell.Verem().push(new TBeszurasParancs(Modell, Hely->Szulo, Hely->Sor, {Tag}, Nev));
+  return Modell.Index(*Hely);
+}
+
+// --- Deleting -------------------------------------------------------------------------
+
+TTorles TorlesTerve(const TNyilvantartasModell& Modell, const QModelIndexList& Kijeloles) {
+  const TNyilvantartas& N = Modell.Nyilvantartas();
+  std::vector<TFaHely> Sorok;
+  std::unordered_set<TEgysegSzam> Egysegek;
+  for (const QModelIndex& Index : Kijeloles) {
+    if (!Index.isValid()) continue;
+    const TFaHely Hely = Modell.Hely(Index);
+    if (std::find(Sorok.begin(), Sorok.end(), Hely) != Sorok.end()) continue;
+    Sorok.push_back(Hely);
+    if (const TEgysegSzam Egyseg = N.EgysegAt(Hely); Egyseg != NincsEgyseg) Egysegek.insert(Egyseg);
+  }
+  TTorles Terv;
+  for (const TFaHely Hely : Sorok) {
+    bool Alatta = false;  // under another selected row: it goes with that one
+    for (TEgysegSzam Fole = Hely.Szulo; Fole != NincsEgyseg && !Alatta;
+         Fole = N.Egyseg(Fole).Szulo) {
+      Alatta = Egysegek.contains(Fole);
+    }
+    if (Alatta) continue;
+    Terv.Sorok.push_back(Hely);
+    Terv.Rekordok += N.RekordokAlatta(Hely);
+    const TEgysegSzam Egyseg = N.EgysegAt(Hely);
+    if (Egyseg != NincsEgyseg && !N.Tagok(Egyseg).empty()) ++Terv.TagosEgysegek;
+  }
+  std::sort(Terv.Sorok.begin(), Terv.Sorok.end(),
+            [&N](TFaHely a, TFaHely b) { return Sorrendkulcs(N, a) < Sorrendkulcs(N, b); });
+  return Terv;
+}
+
+QString TorlesKerdes(const TNyilvantartasModell& Modell, const TTorles& Terv) {
+  if (Terv.TagosEgysegek == 0) return {};
+  const TNyilvantartas& N = Modell.Nyilvantartas();
+  if (Terv.Sorok.size() == 1) {
+    const TFaHely Hely = Terv.Sorok.front();
+    const QString Nev = Modell.data(Modell.Index(Hely), Qt::DisplayRole).toString();
+    return U("A(z) „%1” %2 a hozzá tartozó %3 rekorddal együtt törlődik. Biztosan törli?")
+        .arg(Nev, SzintNeve(N.TagSzint(Hely.Szulo)))
+        .arg(Terv.Rekordok - 1);
+  }
+  return U("A kijelölt %1 sor a hozzájuk tartozó rekordokkal együtt törlődik, összesen %2 "
+           "rekord. Biztosan törli?")
+      .arg(Terv.Sorok.size())
+      .arg(Terv.Rekordok);
+}
+
+void Torles(TNyilvantartasModell& Modell, const TTorles& Terv) {
+  if (Terv.Sorok.empty()) return;
+  std::map<TEgysegSzam, std::vector<std::uint32_t>> Szulonkent;
+  for (const TFaHely Hely : Terv.Sorok) Szulonkent[Hely.Szulo].push_back(Hely.Sor);
+  auto* Csoport = new QUndoCommand(U("törlés"));
+  for (auto& [Szulo, Sorok] : Szulonkent) Kivetelek(Modell, Szulo, std::move(Sorok), Csoport);
+  Modell.Verem().push(Csoport);
+}
+
+// --- Moving and copying employees -------------------------------------------------------
+
+std::optional<TFaHely> DobasCelja(const TNyilvantartasModell& Modell, const QModelIndex& Szulo,
+                                  int Sor) {
+  if (!Szulo.isValid()) return std::nullopt;
+  const TFaHely Hely = Modell.Hely(Szulo.siblingAtColumn(0));
+  switch (Modell.Szint(Szulo)) {
+    case adat::TSzint::Tanszek: {
+      const TEgysegSzam Tanszek = Modell.Egyseg(Szulo.siblingAtColumn(0));
+      const auto Db = static_cast<std::uint32_t>(Modell.Nyilvantartas().Tagok(Tanszek).size());
+      return TFaHely{Tanszek, Sor < 0 ? Db : std::min(static_cast<std::uint32_t>(Sor), Db)};
+    }
+    case adat::TSzint::Dolgozo:
+      return TFaHely{Hely.Szulo, Hely.Sor + 1};
+    default:
+      return std::nullopt;
+  }
+}
+
+bool DolgozokAthelyezese(TNyilvantartasModell& Modell,
+                         const std::vector<TDolgozoCsomag::TTetel>& Dolgozok, TEgysegSzam Cel,
+                         std::uint32_t Sor) {
+  const TNyilvantartas& N = Modell.Nyilvantartas();
+  if (!EloTanszek(N, Cel) || Sor > N.Tagok(Cel).size()) return false;
+  std::vector<TTalalt> Talalt = DolgozokKeresese(N, Dolgozok);
+  if (Talalt.empty()) return false;
+  std::sort(Talalt.begin(), Talalt.end(), [&N](const TTalalt& a, const TTalalt& b) {
+    return Sorrendkulcs(N, a.Hely) < Sorrendkulcs(N, b.Hely);
+  });
+  std::vector<std::uint32_t> Athelyezett;
+  std::map<TEgysegSzam, std::vector<std::uint32_t>> Honnan;
+  std::uint32_t CelSor = Sor;
+  bool MindCelban = true;
+  for (const TTalalt& T : Talalt) {
+    Athelyezett.push_back(T.Rekord);
+    Honnan[T.Hely.Szulo].push_back(T.Hely.Sor);
+    if (T.Hely.Szulo == Cel && T.Hely.Sor < Sor) --CelSor;
+    MindCelban = MindCelban && T.Hely.Szulo == Cel;
+  }
+  if (MindCelban) {
+    // Within one department: nothing to do when the order stays.
+    std::vector<std::uint32_t> Uj = N.Tagok(Cel);
+    std::unordered_set<std::uint32_t> Mozog(Athelyezett.begin(), Athelyezett.end());
+    std::erase_if(Uj, [&Mozog](std::uint32_t Rekord) { return Mozog.contains(Rekord); });
+    Uj.insert(Uj.begin() + CelSor, Athelyezett.begin(), Athelyezett.end());
+    if (Uj == N.Tagok(Cel)) return false;
+  }
+  auto* Csoport = new QUndoCommand(U("áthelyezés"));
+  for (auto& [Szulo, Sorok] : Honnan) Kivetelek(Modell, Szulo, std::move(Sorok), Csoport);
+  new TBeszurasParancs(Modell, Cel, CelSor, std::move(Athelyezett), Csoport->text(), Csoport);
+  Modell.Verem().push(Csoport);
+  return true;
+}
+
+bool DolgozokMasolasa(TNyilvantartasModell& Modell,
+                      const std::vector<TDolgozoCsomag::TTetel>& Dolgozok, TEgysegSzam Cel,
+                      std::uint32_t Sor) {
+  const TNyilvantartas& N = Modell.Nyilvantartas();
+  if (!EloTanszek(N, Cel) || Sor > N.Tagok(Cel).size()) return false;
+  std::vector<std::uint32_t> Ujak;
+  for (const TDolgozoCsomag::TTetel& T : Dolgozok) {
+    adat::TElem Elem = adat::ElemDekodol(T.Bajtok.data());
+    Elem.Szint = adat::TSzint::Dolgozo;
+    if (!adat::ElemErvenyes(Elem)) continue;  // bytes from elsewhere that make no record
+    Ujak.push_back(Modell.UjRekord(Kodolt(Elem)));
+  }
+  if (Ujak.empty()) return false;
+  Modell.Verem().push(new TBeszurasParancs(Modell, Cel, Sor, std::move(Ujak), U("beillesztés")));
+  return true;
+}
+
+// --- Sorting ------------------------------------------------------------------------------
+
+bool Rendezes(TNyilvantartasModell& Modell, TEgysegSzam Tanszek, TRendezes Mod) {
+  const TNyilvantartas& N = Modell.Nyilvantartas();
+  if (!EloTanszek(N, Tanszek)) return false;
+  const std::vector<std::uint32_t>& Regi = N.Tagok(Tanszek);
+  std::vector<std::size_t> Sorrend(Regi.size());
+  std::iota(Sorrend.begin(), Sorrend.end(), std::size_t{0});
+  std::vector<std::uint32_t> Uj;
+  const auto Alkalmaz = [&](auto Elobb) {
+    std::stable_sort(Sorrend.begin(), Sorrend.end(), Elobb);
+    Uj.clear();
+    for (const std::size_t i : Sorrend) Uj.push_back(Regi[i]);
+    return Uj != Regi;
+  };
+  bool Valtozik = false;
+  if (Mod == TRendezes::Nev) {
+    QCollator Rendezo{QLocale(QLocale::Hungarian, QLocale::Hungary)};
+    TCp1250Dekodolo Dekodolo;
+    std::vector<QCollatorSortKey> Kulcsok;
+    Kulcsok.reserve(Regi.size());
+    for (const std::uint32_t Rekord : Regi) {
+      Kulcsok.push_back(Rendezo.sortKey(Dekodolo(N.Rekordok().Elem(Rekord).Nev.Szoveg())));
+    }
+    Valtozik =
+        Alkalmaz([&](std::size_t a, std::size_t b) { return Kulcsok[a].compare(Kulcsok[b]) < 0; });
+    if (!Valtozik) {
+      Valtozik = Alkalmaz(
+          [&](std::size_t a, std::size_t b) { return Kulcsok[b].compare(Kulcsok[a]) < 0; });
+    }
+  } else {
+    std::vector<std::int32_t> Fizetesek;
+    Fizetesek.reserve(Regi.size());
+    for (const std::uint32_t Rekord : Regi) Fizetesek.push_back(N.Rekordok().Elem(Rekord).Fizu);
+    Valtozik = Alkalmaz([&](std::size_t a, std::size_t b) { return Fizetesek[a] < Fizetesek[b]; });
+    if (!Valtozik) {
+      Valtozik =
+          Alkalmaz([&](std::size_t a, std::size_t b) { return Fizetesek[b] < Fizetesek[a]; });
+    }
+  }
+  if (!Valtozik) return false;
+  Modell.Verem().push(new TAtrendezesParancs(
+      Modell, Tanszek, Regi, std::move(Uj),
+      Mod == TRendezes::Nev ? U("rendezés név szerint") : U("rendezés fizetés szerint")));
+  return true;
+}
+
+}  // namespace ablak

@@ -1,0 +1,76 @@
+// The editing commands of the register editor: each works out its change,
+// checks that it keeps the hierarchy, and pushes it on the model's undo stack
+// as one step. The window asks the questions; these only do.
+#pragma once
+
+#include <QModelIndex>
+#include <QModelIndexList>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "data/elem.h"
+#include "ui/szerkeszto/dolgozo_csomag.h"
+#include "ui/szerkeszto/nyilvantartas.h"
+
+namespace ablak {
+
+class TNyilvantartasModell;
+
+// A row's place in file order: compare two to tell which comes first.
+std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& Nyilvantartas, TFaHely Hely);
+
+// --- New rows ------------------------------------------------------------------------
+// Where a new row of level Szint goes when the row at Hol is selected
+// (nothing: none is): a unit's last row when Hol is the unit above it, else
+// right after the row of that level that holds Hol; a university only in an
+// empty register. Nothing when the level has no place there.
+std::optional<TFaHely> UjHelye(const TNyilvantartas& Nyilvantartas, std::optional<TFaHely> Hol,
+                               adat::TSzint Szint);
+// The level Insert adds at Hol: the level below a unit, an employee beside an
+// employee, a university in an empty register.
+std::optional<adat::TSzint> AlapSzint(const TNyilvantartas& Nyilvantartas,
+                                      std::optional<TFaHely> Hol);
+// A new record of level Szint ("Új dolgozó", the rest empty) where UjHelye
+// puts it; its index, or an invalid one when it has no place there.
+QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, adat::TSzint Szint);
+
+// --- Deleting -----------------------------------------------------------------------
+struct TTorles {
+  std::vector<TFaHely> Sorok;       // in file order; none under another one
+  std::uint64_t Rekordok = 0;       // records that go, the rows' members included
+  std::uint64_t TagosEgysegek = 0;  // units among the rows that have members
+};
+TTorles TorlesTerve(const TNyilvantartasModell& Modell, const QModelIndexList& Kijeloles);
+// The question to ask before Terv is carried out: empty when no unit with
+// members goes.
+QString TorlesKerdes(const TNyilvantartasModell& Modell, const TTorles& Terv);
+void Torles(TNyilvantartasModell& Modell, const TTorles& Terv);
+
+// --- Moving and copying employees --------------------------------------------------
+// Where employees dropped on or pasted at the row Szulo (row Sor under it,
+// -1: on the row itself) go: into a department (at Sor, or at its end), or
+// after an employee. Nothing elsewhere.
+std::optional<TFaHely> DobasCelja(const TNyilvantartasModell& Modell, const QModelIndex& Szulo,
+                                  int Sor = -1);
+// The employees (found by their record numbers, in their department first)
+// moved to row Sor of department Cel, in file order. False when none is in
+// the register any more or nothing would change.
+bool DolgozokAthelyezese(TNyilvantartasModell& Modell,
+                         const std::vector<TDolgozoCsomag::TTetel>& Dolgozok, TEgysegSzam Cel,
+                         std::uint32_t Sor);
+// New employees with the bytes of Dolgozok at row Sor of department Cel.
+bool DolgozokMasolasa(TNyilvantartasModell& Modell,
+                      const std::vector<TDolgozoCsomag::TTetel>& Dolgozok, TEgysegSzam Cel,
+                      std::uint32_t Sor);
+
+// --- Sorting ---------------------------------------------------------------------------
+enum class TRendezes { Nev, Fizetes };
+// A department's employees by name (Hungarian collation) or by salary,
+// ascending; when they are so already, descending. False when neither order
+// changes anything.
+bool Rendezes(TNyilvantartasModell& Modell, TEgysegSzam Tanszek, TRendezes Mod);
+
+}  // namespace ablak

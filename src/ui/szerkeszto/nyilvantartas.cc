@@ -1,0 +1,136 @@
+#include "ui/szerkeszto/nyilvantartas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace ablak {
+namespace {
+
+// Saving hands the bytes over in pieces of this size.
+constexpr std::size_t DarabMeret = adat::ElemMeret * 16384;
+
+}  // namespace
+
+adat::TSzint AlattiSzint(adat::TSzint Szint) {
+  switch (Szint) {
+    case adat::TSzint::Egyetem:
+      return adat::TSzint::Kar;
+    case adat::TSzint::Kar:
+      return adat::TSzint::Tanszek;
+    default:
+      return adat::TSzint::Dolgozo;
+  }
+}
+
+const std::vector<std::uint32_t>& TNyilvantartas::Tagok(TEgysegSzam Szulo) const {
+  return Szulo == NincsEgyseg ? Egyetemlista : Egysegek[Szulo].Tagok;
+}
+
+std::vector<std::uint32_t>& TNyilvantartas::TagLista(TEgysegSzam Szulo) {
+  return Szulo == NincsEgyseg ? Egyetemlista : Egysegek[Szulo].Tagok;
+}
+
+adat::TSzint TNyilvantartas::TagSzint(TEgysegSzam Szulo) const {
+  return Szulo == NincsEgyseg ? adat::TSzint::Egyetem : AlattiSzint(Egysegek[Szulo].Szint);
+}
+
+TRekordSzam TNyilvantartas::Rekord(TFaHely Hely) const {
+  const std::uint32_t Tag = Tagok(Hely.Szulo)[Hely.Sor];
+  return TagSzint(Hely.Szulo) == adat::TSzint::Dolgozo ? Tag : Egysegek[Tag].Rekord;
+}
+
+TEgysegSzam TNyilvantartas::EgysegAt(TFaHely Hely) const {
+  return TagSzint(Hely.Szulo) == adat::TSzint::Dolgozo ? NincsEgyseg : Tagok(Hely.Szulo)[Hely.Sor];
+}
+
+bool TNyilvantartas::Elo(TEgysegSzam Szam) const {
+  while (Szam != NincsEgyseg) {
+    const TEgyseg& E = Egysegek[Szam];
+    const std::vector<std::uint32_t>& Testverek = Tagok(E.Szulo);
+    if (E.Sor >= Testverek.size() || Testverek[E.Sor] != Szam) return false;
+    Szam = E.Szulo;
+  }
+  return true;
+}
+
+TEgysegSzam TNyilvantartas::UjEgyseg(adat::TSzint Szint, TRekordSzam Rekord) {
+  TEgyseg Uj;
+  Uj.Rekord = Rekord;
+  Uj.Szint = Szint;
+  Egysegek.push_back(std::move(Uj));
+  return static_cast<TEgysegSzam>(Egysegek.size() - 1);
+}
+
+std::uint64_t TNyilvantartas::RekordokAlatta(adat::TSzint Szint, std::uint32_t Tag) const {
+  if (Szint == adat::TSzint::Dolgozo) return 1;
+  const TEgyseg& E = Egysegek[Tag];
+  if (E.Szint == adat::TSzint::Tanszek) return 1 + E.Tagok.size();
+  std::uint64_t Osszes = 1;
+  for (const std::uint32_t Alatta : E.Tagok) Osszes += RekordokAlatta(AlattiSzint(E.Szint), Alatta);
+  return Osszes;
+}
+
+void TNyilvantartas::Sorszamozas(TEgysegSzam Szulo, std::uint32_t Tol) {
+  if (TagSzint(Szulo) == adat::TSzint::Dolgozo) return;
+  const std::vector<std::uint32_t>& Lista = Tagok(Szulo);
+  for (auto i = static_cast<std::size_t>(Tol); i < Lista.size(); ++i) {
+    Egysegek[Lista[i]].Szulo = Szulo;
+    Egysegek[Lista[i]].Sor = static_cast<std::uint32_t>(i);
+  }
+}
+
+void TNyilvantartas::Beszur(TEgysegSzam Szulo, std::uint32_t Sor,
+                            std::span<const std::uint32_t> Uj) {
+  std::vector<std::uint32_t>& Lista = TagLista(Szulo);
+  Lista.insert(Lista.begin() + Sor, Uj.begin(), Uj.end());
+  Sorszamozas(Szulo, Sor);
+  const adat::TSzint Szint = TagSzint(Szulo);
+  for (const std::uint32_t Tag : Uj) Db += RekordokAlatta(Szint, Tag);
+}
+
+std::vector<std::uint32_t> TNyilvantartas::Kivesz(TEgysegSzam Szulo, std::uint32_t Sor,
+                                                  std::uint32_t Elvesz) {
+  std::vector<std::uint32_t>& Lista = TagLista(Szulo);
+  const auto Eleje = Lista.begin() + Sor;
+  std::vector<std::uint32_t> Kivett(Eleje, Eleje + Elvesz);
+  Lista.erase(Eleje, Eleje + Elvesz);
+  Sorszamozas(Szulo, Sor);
+  const adat::TSzint Szint = TagSzint(Szulo);
+  for (const std::uint32_t Tag : Kivett) Db -= RekordokAlatta(Szint, Tag);
+  return Kivett;
+}
+
+void TNyilvantartas::Atrendez(TEgysegSzam Tanszek, std::vector<std::uint32_t> Sorrend) {
+  Egysegek[Tanszek].Tagok = std::move(Sorrend);
+}
+
+void TNyilvantartas::Bejaras(
+    const std::function<void(const unsigned char*, std::size_t)>& Ir) const {
+  const auto Darab = std::make_unique_for_overwrite<unsigned char[]>(DarabMeret);
+  std::size_t Benne = 0;
+  const auto Rekord = [&](TRekordSzam Szam) {
+    if (Benne == DarabMeret) {
+      Ir(Darab.get(), Benne);
+      Benne = 0;
+    }
+    std::memcpy(Darab.get() + Benne, Tar.Bajtok(Szam), adat::ElemMeret);
+    Benne += adat::ElemMeret;
+  };
+  for (const TEgysegSzam Egyetem : Egyetemlista) {
+    Rekord(Egysegek[Egyetem].Rekord);
+    for (const TEgysegSzam Kar : Egysegek[Egyetem].Tagok) {
+      Rekord(Egysegek[Kar].Rekord);
+      for (const TEgysegSzam Tanszek : Egysegek[Kar].Tagok) {
+        Rekord(Egysegek[Tanszek].Rekord);
+        for (const TRekordSzam Dolgozo : Egysegek[Tanszek].Tagok) Rekord(Dolgozo);
+      }
+    }
+  }
+  if (Benne > 0) Ir(Darab.get(), Benne);
+  if (!Vegmaradek.empty()) {
+    Ir(reinterpret_cast<const unsigned char*>(Vegmaradek.data()), Vegmaradek.size());
+  }
+}
+
+}  // namespace ablak

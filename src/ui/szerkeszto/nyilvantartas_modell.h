@@ -1,0 +1,106 @@
+// The register as a Qt item model: a tree of universities, faculties,
+// departments and employees with the columns Név, Cím, Telefon and Fizetés,
+// answered straight from the records' bytes. No item object is made for a
+// record: an index carries its row and, in its internal id, its parent
+// unit's number, so a million records cost the view nothing until they are
+// shown.
+//
+// Every change goes through the undo stack: setData and a drop make undo
+// commands (parancsok.h), and the commands call the change functions below,
+// which tell the views.
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QSet>
+#include <cstdint>
+#include <vector>
+
+#include "ui/alkalmazas/cp1250.h"
+#include "ui/szerkeszto/nyilvantartas.h"
+
+class QUndoStack;
+
+namespace ablak {
+
+class TNyilvantartasModell : public QAbstractItemModel {
+  Q_OBJECT
+
+ public:
+  enum TOszlop : int { OszlopNev, OszlopCim, OszlopTel, OszlopFizu, OszlopDb };
+  // Employees dragged, cut or copied (dolgozo_mime.h).
+  static const QString DolgozoMime;
+
+  TNyilvantartasModell(TNyilvantartas Adatok, QUndoStack& Verem, QObject* Szulo = nullptr);
+
+  const TNyilvantartas& Nyilvantartas() const { return Adatok; }
+  QUndoStack& Verem() const { return UndoVerem; }
+  // Another register in its place (the file read again); the views start afresh.
+  void Csere(TNyilvantartas Uj);
+
+  QModelIndex index(int Sor, int Oszlop, const QModelIndex& Szulo = {}) const override;
+  QModelIndex parent(const QModelIndex& Index) const override;
+  int rowCount(const QModelIndex& Szulo = {}) const override;
+  int columnCount(const QModelIndex& Szulo = {}) const override;
+  QVariant data(const QModelIndex& Index, int Szerep = Qt::DisplayRole) const override;
+  QVariant headerData(int Oszlop, Qt::Orientation Irany, int Szerep) const override;
+  Qt::ItemFlags flags(const QModelIndex& Index) const override;
+  // A field typed in: an undo command when it changes the record; false,
+  // with a note, when the value does not fit the field.
+  bool setData(const QModelIndex& Index, const QVariant& Ertek, int Szerep = Qt::EditRole) override;
+
+  // Dragging employees: moved within this register, copied from another one.
+  Qt::DropActions supportedDragActions() const override;
+  Qt::DropActions supportedDropActions() const override;
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& Indexek) const override;
+  bool canDropMimeData(const QMimeData* Adat, Qt::DropAction Muvelet, int Sor, int Oszlop,
+                       const QModelIndex& Szulo) const override;
+  bool dropMimeData(const QMimeData* Adat, Qt::DropAction Muvelet, int Sor, int Oszlop,
+                    const QModelIndex& Szulo) override;
+
+  // Rows and places.
+  TFaHely Hely(const QModelIndex& Index) const;
+  QModelIndex Index(TFaHely Hely, int Oszlop = 0) const;
+  QModelIndex EgysegIndex(TEgysegSzam Egyseg) const;
+  // The unit a row is; NincsEgyseg for an employee and for no row.
+  TEgysegSzam Egyseg(const QModelIndex& Index) const;
+  adat::TSzint Szint(const QModelIndex& Index) const;
+  TRekordSzam Rekord(const QModelIndex& Index) const;
+
+  // A record or a unit made for a change to come, not yet in the register:
+  // nothing the views show changes.
+  TRekordSzam UjRekord(const TRekordBajtok& Bajtok);
+  TEgysegSzam UjEgyseg(adat::TSzint Szint, TRekordSzam Rekord);
+  // The register's identity on the clipboard: another one after Csere.
+  const QByteArray& Azonosito() const { return Uuid; }
+
+  // The changes, each told to the views. Only the undo commands call them.
+  void RekordIras(TFaHely Hely, const TRekordBajtok& Bajtok);
+  void Beszuras(TEgysegSzam Szulo, std::uint32_t Sor, const std::vector<std::uint32_t>& Tagok);
+  std::vector<std::uint32_t> Kivetel(TEgysegSzam Szulo, std::uint32_t Sor, std::uint32_t Db);
+  void Atrendezes(TEgysegSzam Tanszek, const std::vector<std::uint32_t>& Sorrend);
+
+  // The employees cut and waiting to be pasted, shown faded.
+  void KivagottakBeallitasa(QSet<TRekordSzam> Dolgozok);
+  const QSet<TRekordSzam>& Kivagottak() const { return KivagottDolgozok; }
+
+ signals:
+  // Something the user should know: a value refused, and why.
+  void Megjegyzes(const QString& Szoveg);
+  // A change was made or undone at Db rows from Index on: the view shows them.
+  void Valtozott(const QModelIndex& Index, int Db);
+
+ private:
+  QVariant Megjelenites(const adat::TElem& Elem, int Oszlop) const;
+
+  TNyilvantartas Adatok;
+  QUndoStack& UndoVerem;
+  mutable TCp1250Dekodolo Dekodolo;
+  QSet<TRekordSzam> KivagottDolgozok;
+  QByteArray Uuid;
+};
+
+// The level's name for a user ("tanszék"), and with its article ("a tanszék").
+QString SzintNeve(adat::TSzint Szint);
+
+}  // namespace ablak

@@ -1,0 +1,41 @@
+// A data file read whole into a register for the editor, with the checks the
+// listings make and one more: the records must stand in the hierarchy order
+// the generator writes, or the editor could not show every one of them in
+// its place.
+//
+// Accepted: any number of records, each university followed by its
+// faculties, each faculty by its departments, each department by its
+// employees; a unit may be empty, and several universities may follow one
+// another (a file made of generated files one after the other). Bytes after
+// the last whole record are kept and written back after the records.
+//
+// Refused, with the reason (nothing is changed, nothing is lost):
+//   - a file that cannot be read: the data file's failure ("File not found",
+//     "Access denied", ...), as the listings say it;
+//   - an invalid record: the listings' text, "Hibás adat a(z) 4. rekordban: ...";
+//   - a record out of that order: a first record that is no university, a
+//     department not after a faculty, a department or an employee, an
+//     employee not after a department or an employee, a record of level 4.
+#pragma once
+
+#include <string>
+
+#include "ui/szerkeszto/fajl_allapot.h"
+#include "ui/szerkeszto/nyilvantartas.h"
+
+namespace ablak {
+
+struct TBeolvasottNyilvantartas {
+  TNyilvantartas Nyilvantartas;
+  TFajlAllapot Allapot;  // the file as it was read
+};
+
+// Throws adat::THiba (adat::TFajlHiba for a failed file operation) naming Ut.
+TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut);
+
+// Why the record at position Hely (from 1) of level Szint may not follow a
+// record of level Elozo (SzintekSzama: it is the first); empty when it may.
+// Windows-1250.
+std::string SorrendHiba(std::uint64_t Hely, adat::TSzint Szint, adat::TSzint Elozo);
+
+}  // namespace ablak

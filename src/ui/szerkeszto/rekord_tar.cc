@@ -1,0 +1,39 @@
+#include "ui/szerkeszto/rekord_tar.h"
+
+#include <cstring>
+#include <utility>
+
+namespace ablak {
+
+TRekordTar::TRekordTar(TMemoriaTerulet Tartalom, std::size_t Db)
+    : Beolvasott(std::move(Tartalom)), BeolvasottDb(Db) {}
+
+const unsigned char* TRekordTar::Bajtok(TRekordSzam Szam) const {
+  if (Szam < BeolvasottDb) return Beolvasott.Adat() + std::size_t{Szam} * adat::ElemMeret;
+  return Ujak[Szam - BeolvasottDb].data();
+}
+
+TRekordBajtok TRekordTar::Masolat(TRekordSzam Szam) const {
+  TRekordBajtok Eredmeny;
+  std::memcpy(Eredmeny.data(), Bajtok(Szam), adat::ElemMeret);
+  return Eredmeny;
+}
+
+void TRekordTar::Beallit(TRekordSzam Szam, const TRekordBajtok& Uj) {
+  unsigned char* Cel = Szam < BeolvasottDb ? Beolvasott.Adat() + std::size_t{Szam} * adat::ElemMeret
+                                           : Ujak[Szam - BeolvasottDb].data();
+  std::memcpy(Cel, Uj.data(), adat::ElemMeret);
+}
+
+TRekordSzam TRekordTar::Hozzaad(const TRekordBajtok& Uj) {
+  Ujak.push_back(Uj);
+  return static_cast<TRekordSzam>(Meret() - 1);
+}
+
+TRekordBajtok Kodolt(const adat::TElem& Elem) {
+  TRekordBajtok Eredmeny;
+  adat::ElemKodol(Elem, Eredmeny.data());
+  return Eredmeny;
+}
+
+}  // namespace ablak

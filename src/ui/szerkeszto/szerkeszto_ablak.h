@@ -1,0 +1,126 @@
+// fmSzerkeszto, the register editor: a data file's university, faculties,
+// departments and employees as a tree with the columns Név, Cím, Telefon and
+// Fizetés, edited in place; rows added, deleted, moved (cut and paste, drag
+// and drop) and sorted; every change undone and redone; saved through the
+// one safe writer.
+//
+// The main window's part:
+//
+//   auto* Szerkeszto = TfmSzerkeszto::Megnyitas(Parbeszed, Ut, this);  // throws adat::THiba
+//   connect(Szerkeszto, &TfmSzerkeszto::Mentve, this, ...);  // the file as after "Megnyit"
+//   Szerkeszto->show();
+//
+// or TfmSzerkeszto::UjNyilvantartas(Parbeszed, this) for a new register. The
+// editor is a window of its own, deleted when it closes; closing it with
+// unsaved changes asks whether to save them, and close() returns false when
+// the user goes back: a main window that closes asks its editors first.
+//
+// Every command runs inside the editor's error guard; questions and messages
+// go through the dialog layer.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <optional>
+
+#include "data/elem.h"
+#include "ui/alkalmazas/beallitasok.h"
+#include "ui/alkalmazas/hibakezeles.h"
+#include "ui/alkalmazas/parbeszed.h"
+#include "ui/szerkeszto/fajl_allapot.h"
+#include "ui/szerkeszto/muveletek.h"
+#include "ui/szerkeszto/nyilvantartas.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QUndoStack;
+
+namespace ablak {
+
+class TFajlFigyelo;
+class TMezoDelegalt;
+class TNyilvantartasModell;
+class TSzerkesztoFa;
+
+class TfmSzerkeszto : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The editor on the data file at Ut, not shown yet. Throws adat::THiba
+  // with the reason when the file cannot be read or is no register the
+  // editor can show (nyilvantartas_olvasas.h); nothing is opened then.
+  static TfmSzerkeszto* Megnyitas(TParbeszed& Parbeszed, const QString& Ut, QWidget* Szulo);
+  // A new register of one university record, not shown yet; its first save
+  // asks where.
+  static TfmSzerkeszto* UjNyilvantartas(TParbeszed& Parbeszed, QWidget* Szulo);
+
+  TfmSzerkeszto(TParbeszed& Parbeszed, TNyilvantartas Nyilvantartas, const QString& Ut,
+                const TFajlAllapot& Allapot, QWidget* Szulo);
+  ~TfmSzerkeszto() override;
+
+  // The file edited; empty for a new register not saved yet.
+  const QString& Utvonal() const { return Ut; }
+  // Whether closing would lose something: unsaved changes, a register never
+  // saved, or a file removed or changed on disk while the editor kept its own.
+  bool Modositott() const;
+
+  // The commands, each inside the error guard.
+  bool Mentes();                                                  // false when cancelled or failed
+  bool MentesMaskent();                                           // the same, to a file chosen
+  void UjElem(std::optional<adat::TSzint> Szint = std::nullopt);  // Insert: the level that fits
+  void Torles();
+  void Kivagas();
+  void Masolas();
+  void Beillesztes();
+  void Rendezes(TRendezes Mod);
+
+  TSzerkesztoFa& Fa() const { return *Nezet; }
+  TNyilvantartasModell& Modell() const { return *Adatok; }
+  QUndoStack& Verem() const { return *UndoVerem; }
+  TFajlFigyelo& Figyelo() const { return *Valtozasfigyelo; }
+  // The status bar's note: the room left in a field, a refusal, a hint.
+  QString Megjegyzes() const;
+
+ signals:
+  // The register was written to Ut: the main window treats the file as
+  // after "Megnyit".
+  void Mentve(const QString& Ut);
+
+ protected:
+  void closeEvent(QCloseEvent* Esemeny) override;
+
+ private:
+  void MuveletekLetrehozasa();
+  void MenukLetrehozasa();
+  void NezetBeallitasa();
+  void CimFrissitese();
+  void AllapotFrissitese();
+  void RekordszamFrissitese();
+  void Megmutatas(const QModelIndex& Index, int Db);
+  void Jelez(const QString& Szoveg);
+  void ElsoNezet();
+
+  // The steps behind the commands; they throw.
+  bool MentesIde(const QString& Cel);
+  void VagolapraTesz(bool Kivagva);
+  void FajlValtozott(const TFajlAllapot& Most);
+  void Ujratoltes();
+  QModelIndex Jelenlegi() const;
+
+  TParbeszed& Parbeszed;
+  THibakezelo Hibakezelo;
+  TBeallitasok Beallitasok;
+  QString Ut;
+  bool Elteres = false;       // the file differs from the register, apart from the undo stack
+  bool KerdesNyitva = false;  // a question about a change on disk is shown
+  QUndoStack* UndoVerem = nullptr;
+  TNyilvantartasModell* Adatok = nullptr;
+  TSzerkesztoFa* Nezet = nullptr;
+  TMezoDelegalt* Delegalt = nullptr;
+  TFajlFigyelo* Valtozasfigyelo = nullptr;
+  QLabel* Rekordszam = nullptr;
+  QMenu* Helyi = nullptr;  // the tree's context menu
+};
+
+}  // namespace ablak

@@ -1,0 +1,107 @@
+#include "ui/szerkeszto/szerkeszto_fa.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+
+namespace ablak {
+
+TSzerkesztoFa::TSzerkesztoFa(QWidget* Szulo) : QTreeView(Szulo) {
+  setObjectName(QStringLiteral("tvNyilvantartas"));
+  setAccessibleName(QString::fromUtf8("Nyilvántartás"));
+  setUniformRowHeights(true);  // a million rows scroll at once
+  setAlternatingRowColors(true);
+  setSelectionMode(ExtendedSelection);
+  setSelectionBehavior(SelectRows);
+  setAllColumnsShowFocus(false);  // the field that has the focus is framed
+  setEditTriggers(DoubleClicked | EditKeyPressed | SelectedClicked);
+  setDragDropMode(DragDrop);
+  setDefaultDropAction(Qt::MoveAction);
+  setDropIndicatorShown(true);
+  setAnimated(false);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void TSzerkesztoFa::OszlopokBeallitasa() {
+  QHeaderView* Fejlec = header();
+  Fejlec->setStretchLastSection(false);
+  Fejlec->setSectionResizeMode(0, QHeaderView::Stretch);
+  const int Betu = fontMetrics().averageCharWidth();
+  if (Fejlec->count() >= 4) {
+    Fejlec->resizeSection(1, Betu * 34);
+    Fejlec->resizeSection(2, Betu * 13);
+    Fejlec->resizeSection(3, Betu * 15);
+  }
+}
+
+void TSzerkesztoFa::SzerkesztesLezarasa() {
+  if (state() != EditingState) return;
+  QWidget* Szerkeszto = QApplication::focusWidget();
+  while (Szerkeszto && Szerkeszto->parentWidget() != viewport()) {
+    Szerkeszto = Szerkeszto->parentWidget();
+  }
+  if (!Szerkeszto) return;
+  commitData(Szerkeszto);
+  closeEditor(Szerkeszto, QAbstractItemDelegate::NoHint);
+}
+
+QModelIndex TSzerkesztoFa::moveCursor(CursorAction Irany, Qt::KeyboardModifiers Modositok) {
+  const QModelIndex Most = currentIndex();
+  if (Most.isValid() && model()) {
+    const int Oszlopok = model()->columnCount(Most.parent());
+    const int Oszlop = Most.column();
+    switch (Irany) {
+      case MoveRight:
+        if (Oszlop == 0 && model()->hasChildren(Most) && !isExpanded(Most)) break;
+        if (Oszlop + 1 < Oszlopok) return Most.siblingAtColumn(Oszlop + 1);
+        return Most;
+      case MoveLeft:
+        if (Oszlop > 0) return Most.siblingAtColumn(Oszlop - 1);
+        break;
+      case MoveNext: {
+        if (Oszlop + 1 < Oszlopok) return Most.siblingAtColumn(Oszlop + 1);
+        const QModelIndex Le = QTreeView::moveCursor(MoveDown, Modositok);
+        return Le.isValid() ? Le.siblingAtColumn(0) : Most;
+      }
+      case MovePrevious: {
+        if (Oszlop > 0) return Most.siblingAtColumn(Oszlop - 1);
+        const QModelIndex Fel = QTreeView::moveCursor(MoveUp, Modositok);
+        return Fel.isValid() ? Fel.siblingAtColumn(Oszlopok - 1) : Most;
+      }
+      default:
+        break;
+    }
+  }
+  return QTreeView::moveCursor(Irany, Modositok);
+}
+
+void TSzerkesztoFa::keyPressEvent(QKeyEvent* Esemeny) {
+  const bool Enter = Esemeny->key() == Qt::Key_Return || Esemeny->key() == Qt::Key_Enter;
+  if (Enter && Esemeny->modifiers() == Qt::NoModifier && state() != EditingState &&
+      currentIndex().isValid()) {
+    edit(currentIndex());
+    return;
+  }
+  QTreeView::keyPressEvent(Esemeny);
+}
+
+// Qt's own drag would remove the dragged rows after a move itself; here the
+// drop has moved them already, as one undo step.
+void TSzerkesztoFa::startDrag(Qt::DropActions Muveletek) {
+  QModelIndexList Huzhato;
+  for (const QModelIndex& Index : selectedIndexes()) {
+    if (Index.column() == 0 && (model()->flags(Index) & Qt::ItemIsDragEnabled)) {
+      Huzhato.append(Index);
+    }
+  }
+  if (Huzhato.isEmpty()) return;
+  QMimeData* Adat = model()->mimeData(Huzhato);
+  if (!Adat) return;
+  auto* Huzas = new QDrag(this);
+  Huzas->setMimeData(Adat);
+  Huzas->exec(Muveletek, defaultDropAction());
+}
+
+}  // namespace ablak

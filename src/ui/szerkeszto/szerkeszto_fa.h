@@ -1,0 +1,31 @@
+// The register's tree view: Qt's own, so that the keyboard and a screen
+// reader reach every row. Beside the tree's own keys, Left and Right move
+// between a row's fields (Right on a closed unit's name opens it, Left on a
+// name closes it or goes up), Tab moves to the next field while editing, and
+// Enter edits the field (F2 and a double click too). A drag takes the
+// selected employees; the model moves them as one undo step.
+#pragma once
+
+#include <QTreeView>
+
+namespace ablak {
+
+class TSzerkesztoFa : public QTreeView {
+  Q_OBJECT
+
+ public:
+  explicit TSzerkesztoFa(QWidget* Szulo = nullptr);
+
+  // The columns laid out for the model set: the name takes what is left.
+  void OszlopokBeallitasa();
+  // A field being edited is written to the model and its editor closed
+  // (before a save, or when the window closes).
+  void SzerkesztesLezarasa();
+
+ protected:
+  QModelIndex moveCursor(CursorAction Irany, Qt::KeyboardModifiers Modositok) override;
+  void keyPressEvent(QKeyEvent* Esemeny) override;
+  void startDrag(Qt::DropActions Muveletek) override;
+};
+
+}  // namespace ablak

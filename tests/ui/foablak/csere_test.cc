@@ -1,0 +1,368 @@
+// "&Importálás…" and "&Exportálás…" in the main window, driven through the
+// menu with scripted dialogs: the new items beside the described ones, a good
+// CSV made the current file, a broken one listed and nothing written, a
+// cancel, and the current file exported to both CSV forms and XLSX.
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "csere/export.h"
+#include "csere/import.h"
+#include "data/hiba.h"
+#include "kornyezet/ablak_kornyezet.h"
+#include "support/cp1250.h"
+#include "support/folyamat.h"
+#include "support/rekordok.h"
+#include "ui/csere/import_ablak.h"
+#include "ui/csere/problema_ablak.h"
+
+namespace {
+
+using teszt::U8;
+
+// An HR table as Hungarian Excel saves it: Windows-1250, semicolons, no
+// column for the university; two departments' rows interleaved.
+const std::string Tabla = teszt::W(
+    "Kar;Tanszék;Név;Cím;Telefon;Fizetés\r\n"
+    "TTK;Fizika;Kovács Ödön;Pécs, Fő u. 1.;1234567;350 000\r\n"
+    "TTK;Kémia;Nagy Éva;Győr;7654321;280000\r\n"
+    "TTK;Fizika;Szabó Ábel;Eger;1111111;300000\r\n");
+
+// The same with a name too long for its field and a salary that is no number.
+const std::string HibasTabla = teszt::W(
+    "Kar;Tanszék;Név;Cím;Telefon;Fizetés\r\n"
+    "TTK;Fizika;Kovács Ödön Kelemen Bertalan Ákos;Pécs;1234567;350 000\r\n"
+    "TTK;Kémia;Nagy Éva;Győr;7654321;sok\r\n");
+
+// The import dialog: the university's name typed, then Importálás.
+std::function<int(QDialog&)> EgyetemNevvel(const QString& Nev) {
+  return [Nev](QDialog& Ablak) {
+    auto& Import = dynamic_cast<ablak::TImportAblak&>(Ablak);
+    Import.leEgyetem().setText(Nev);
+    return Import.bbImport().isEnabled() ? QDialog::Accepted : QDialog::Rejected;
+  };
+}
+
+}  // namespace
+
+class CsereTeszt : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<teszt::TAblakKornyezet> K;
+
+  std::string Ut(const char* Nev) const { return K->Mappa / Nev; }
+  std::string Csv(const char* Nev, const std::string& Tartalom) const {
+    teszt::FajlIr(Ut(Nev), Tartalom);
+    return Ut(Nev);
+  }
+  // "&Importálás…": the CSV, the import dialog's answer, the data file.
+  void Importal(const std::string& CsvUt, std::function<int(QDialog&)> Valasz,
+                const std::string& Cel) {
+    K->Parbeszed.Megnyitasok.push_back(teszt::Q(CsvUt));
+    K->Parbeszed.Ablakok.push_back(std::move(Valasz));
+    K->Parbeszed.Mentesek.push_back(teszt::Q(Cel));
+    QVERIFY(K->Valaszt("miImport"));
+  }
+
+ private slots:
+  void init() { K = std::make_unique<teszt::TAblakKornyezet>(); }
+  void cleanup() {
+    if (K) QVERIFY2(K->Parbeszed.Varatlan.isEmpty(), qPrintable(K->Parbeszed.Varatlan.join(", ")));
+    K.reset();
+  }
+
+  void menu();
+  void engedelyezes();
+  void joCsvAktualisLesz();
+  void letezoCelKerdez();
+  void hibasCsvSemmitNemIr();
+  void megszakitas();
+  void importAblakFelismer();
+  void exportBothForms_data();
+  void exportBothForms();
+  void exportAzAdatfajlbaNem();
+};
+
+// The additions come after "&Megnyit" and its recent files, before "&Kilép";
+// the described items keep their captions, shortcuts and order.
+void CsereTeszt::menu() {
+  auto* Menu = K->Ablak.findChild<QMenu*>(QStringLiteral("mmAlapMenu"));
+  QVERIFY(Menu != nullptr);
+  QStringList Nevek;
+  for (const QAction* Pont : Menu->actions()) {
+    if (!Pont->isSeparator()) Nevek << Pont->objectName();
+  }
+  QCOMPARE(Nevek, QStringList({"miSorokSzama", "miGeneral", "miMegnyit", "mmLegutobbi", "miImport",
+                               "miExport", "miSzerkesztes", "miUjNyilvantartas", "miKilep"}));
+  const struct {
+    const char* Nev;
+    const char* Felirat;
+    QKeySequence Billentyu;
+  } Pontok[] = {
+      {"miImport", "&Importálás…", {}},
+      {"miExport", "&Exportálás…", {}},
+      {"miSzerkesztes", "Sze&rkesztés…", QKeySequence(QStringLiteral("Ctrl+E"))},
+      {"miUjNyilvantartas", "Új &nyilvántartás", QKeySequence(QStringLiteral("Ctrl+Shift+N"))},
+      {"miKilep", "&Kilép", QKeySequence(QKeySequence::Quit)},
+      {"miMegnyit", "&Megnyit", QKeySequence(QKeySequence::Open)},
+  };
+  for (const auto& Pont : Pontok) {
+    QCOMPARE(K->Menupont(Pont.Nev).text(), U8(Pont.Felirat));
+    QCOMPARE(K->Menupont(Pont.Nev).shortcut(), Pont.Billentyu);
+  }
+}
+
+// Export and edit need a current file; import and a new register do not.
+void CsereTeszt::engedelyezes() {
+  const auto Allapot = [this] {
+    return QList<bool>{K->Menupont("miImport").isEnabled(), K->Menupont("miExport").isEnabled(),
+                       K->Menupont("miSzerkesztes").isEnabled(),
+                       K->Menupont("miUjNyilvantartas").isEnabled()};
+  };
+  QCOMPARE(Allapot(), QList<bool>({true, false, false, true}));
+  K->Megnyit(K->TanszekFajl("a.dat", 3));
+  QCOMPARE(Allapot(), QList<bool>({true, true, true, true}));
+  K->Parbeszed.Megnyitasok.push_back(std::nullopt);  // "&Megnyit" cancelled: no file current
+  QVERIFY(K->Valaszt("miMegnyit"));
+  QCOMPARE(Allapot(), QList<bool>({true, false, false, true}));
+  QVERIFY(!K->Valaszt("miExport"));
+}
+
+// A good CSV: the new data file is what the core makes of it, and it is
+// current as after "&Megnyit" (status bar, listings, recent files).
+void CsereTeszt::joCsvAktualisLesz() {
+  const std::string Be = Csv("dolgozok.csv", Tabla);
+  const std::string Cel = Ut("uj.dat");
+  Importal(Be, EgyetemNevvel(U8("Pécsi Egyetem")), Cel);
+
+  QCOMPARE(K->Parbeszed.AblakNevek, QStringList{"dlgImport"});
+  QCOMPARE(K->Parbeszed.Hibak, QStringList());
+  csere::TImportBeallitas Beallitas;
+  Beallitas.Egyetem = "Pécsi Egyetem";
+  const std::string Vart = Ut("vart.dat");
+  QVERIFY(csere::ImportFajlbol(Be, Vart, Beallitas).Irva);
+  QVERIFY(teszt::FajlOlvas(Cel) == teszt::FajlOlvas(Vart));
+  QCOMPARE(teszt::Rekordok(Cel).size(), std::size_t{7});
+
+  QVERIFY(K->Ablak.VanAktualisFajl());
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Cel));
+  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QStringLiteral("2"));
+  QVERIFY(K->Valaszt("miSima"));
+  bool Talalt = false;
+  for (const std::string& Sor : K->Sorok())
+    Talalt = Talalt || Sor.find("Kovács Ödön") != std::string::npos;
+  QVERIFY(Talalt);
+
+  // The dialogs: the CSV, then the data file proposed under the CSV's name.
+  QCOMPARE(K->Parbeszed.FajlParbeszedek.size(), std::size_t{2});
+  QCOMPARE(K->Parbeszed.FajlParbeszedek[0].Nev, QStringLiteral("odImport"));
+  QCOMPARE(K->Parbeszed.FajlParbeszedek[1].Nev, QStringLiteral("sdImport"));
+  QCOMPARE(K->Parbeszed.FajlParbeszedek[1].Fajl, QStringLiteral("dolgozok"));
+  QCOMPARE(K->Parbeszed.FajlParbeszedek[1].Kiterjesztes, QStringLiteral("dat"));
+  QCOMPARE(K->Parbeszed.Folyamatok.size(), std::size_t{1});
+  QCOMPARE(K->Parbeszed.Folyamatok[0].Egyseg, ablak::TFolyamatEgyseg::Szazalek);
+  QCOMPARE(K->Parbeszed.Folyamatok[0].Kesz, std::uint64_t{100});
+}
+
+// An existing data file is asked about as every data-file save asks: No
+// asks for another name, Yes replaces it.
+void CsereTeszt::letezoCelKerdez() {
+  const std::string Be = Csv("dolgozok.csv", Tabla);
+  const std::string Regi = K->TanszekFajl("regi.dat", 3);
+  const std::string RegiTartalom = teszt::FajlOlvas(Regi);
+  K->Parbeszed.Valaszok = {false};
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Regi));
+  Importal(Be, EgyetemNevvel(QStringLiteral("PTE")), Ut("masik.dat"));
+  QCOMPARE(K->Parbeszed.Kerdesek, QStringList{U8("Ez a fájl már létezik! Jó lesz?")});
+  QVERIFY(teszt::FajlOlvas(Regi) == RegiTartalom);
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Ut("masik.dat")));
+
+  K->Parbeszed.Valaszok = {true};
+  Importal(Be, EgyetemNevvel(QStringLiteral("PTE")), Regi);
+  QVERIFY(teszt::FajlOlvas(Regi) == teszt::FajlOlvas(Ut("masik.dat")));
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Regi));
+}
+
+// Problems: listed with their line and column, copied whole by the button;
+// the target is not made and the current file stays current.
+void CsereTeszt::hibasCsvSemmitNemIr() {
+  const std::string Adat = K->TanszekFajl("a.dat", 3);
+  K->Megnyit(Adat);
+  const std::string Be = Csv("hibas.csv", HibasTabla);
+  QString Masolt;
+  QStringList Sorok;
+  QString Osszegzes;
+  K->Parbeszed.Ablakok.push_back(EgyetemNevvel(QStringLiteral("PTE")));
+  K->Parbeszed.Ablakok.push_back([&](QDialog& Ablak) {
+    auto& Problemak = dynamic_cast<ablak::TProblemaAblak&>(Ablak);
+    Osszegzes = Problemak.lbOsszegzes().text();
+    for (int i = 0; i < Problemak.lwProblemak().count(); ++i) {
+      Sorok << Problemak.lwProblemak().item(i)->text();
+    }
+    QTest::mouseClick(&Problemak.bbMasolas(), Qt::LeftButton);
+    Masolt = QGuiApplication::clipboard()->text();
+    return QDialog::Rejected;
+  });
+  K->Parbeszed.Megnyitasok.push_back(teszt::Q(Be));
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Ut("uj.dat")));
+  QVERIFY(K->Valaszt("miImport"));
+
+  QCOMPARE(K->Parbeszed.AblakNevek, QStringList({"dlgImport", "dlgProblemak"}));
+  QCOMPARE(Osszegzes,
+           U8("A(z) hibas.csv fájlban 2 hiba van; a(z) uj.dat adatfájl nem készült el."));
+  QCOMPARE(Sorok.size(), 2);
+  QVERIFY2(
+      Sorok[0].startsWith(U8("2. sor, 3. oszlop (Név): „Kovács Ödön Kelemen Bertalan Ákos”: ")),
+      qPrintable(Sorok[0]));
+  QVERIFY2(Sorok[1].startsWith(U8("3. sor, 6. oszlop (Fizetés): „sok”: ")), qPrintable(Sorok[1]));
+  QCOMPARE(Masolt, Osszegzes + '\n' + Sorok.join('\n') + '\n');
+  QCOMPARE(teszt::Bejegyzesek(K->Mappa.Ut()), (std::vector<std::string>{"a.dat", "hibas.csv"}));
+  QVERIFY(K->Ablak.VanAktualisFajl());
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Adat));
+}
+
+// A cancel at any step leaves everything as it was.
+void CsereTeszt::megszakitas() {
+  const std::string Adat = K->TanszekFajl("a.dat", 3);
+  K->Megnyit(Adat);
+  const std::string Be = Csv("dolgozok.csv", Tabla);
+  const std::string Cel = K->TanszekFajl("cel.dat", 5);
+  const std::string CelTartalom = teszt::FajlOlvas(Cel);
+
+  K->Parbeszed.Megnyitasok.push_back(std::nullopt);  // the CSV's dialog
+  QVERIFY(K->Valaszt("miImport"));
+  K->Parbeszed.Megnyitasok.push_back(teszt::Q(Be));  // the import dialog
+  K->Parbeszed.Ablakok.push_back([](QDialog&) { return QDialog::Rejected; });
+  QVERIFY(K->Valaszt("miImport"));
+  K->Parbeszed.Mentesek.push_back(std::nullopt);  // the data file's dialog
+  K->Parbeszed.Megnyitasok.push_back(teszt::Q(Be));
+  K->Parbeszed.Ablakok.push_back(EgyetemNevvel(QStringLiteral("PTE")));
+  QVERIFY(K->Valaszt("miImport"));
+  K->Parbeszed.MegszakitasUtan = 1;  // the progress dialog
+  K->Parbeszed.Valaszok = {true};
+  Importal(Be, EgyetemNevvel(QStringLiteral("PTE")), Cel);
+
+  QVERIFY(teszt::FajlOlvas(Cel) == CelTartalom);
+  QCOMPARE(teszt::Bejegyzesek(K->Mappa.Ut()),
+           (std::vector<std::string>{"a.dat", "cel.dat", "dolgozok.csv"}));
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Adat));
+  QCOMPARE(K->Parbeszed.Hibak, QStringList());
+}
+
+// The dialog reads the file as the import will, and asks for the
+// university's name only when the file has no column for it.
+void CsereTeszt::importAblakFelismer() {
+  {
+    ablak::TImportAblak Ablak(Csv("t.csv", Tabla), nullptr);
+    QVERIFY(Ablak.lbFelismert().text().startsWith(
+        U8("Dolgozói táblázat; Windows-1250, pontosvessző elválasztó.")));
+    QVERIFY(Ablak.leEgyetem().isEnabled());
+    QVERIFY(!Ablak.bbImport().isEnabled());
+    QCOMPARE(Ablak.tbElonezet().rowCount(), 3);
+    QCOMPARE(Ablak.tbElonezet().horizontalHeaderItem(1)->text(), U8("Tanszék"));
+    QCOMPARE(Ablak.tbElonezet().item(0, 2)->text(), U8("Kovács Ödön"));
+    // Read as UTF-8 the accents are no characters: the preview shows so.
+    Ablak.cbKodolas().setCurrentIndex(1);
+    QVERIFY(Ablak.lbFelismert().text().contains(QStringLiteral("UTF-8")));
+    QCOMPARE(Ablak.tbElonezet().item(0, 2)->text(), QStringLiteral("Kov\\xe1cs \\xd6d\\xf6n"));
+    QCOMPARE(Ablak.Beallitas().Kodolas, csere::TBeKodolas::Utf8);
+    // The wrong separator: the header one column, no form (the first
+    // address, "Pécs, Fő u. 1.", splits in two).
+    Ablak.cbKodolas().setCurrentIndex(0);
+    Ablak.cbElvalaszto().setCurrentIndex(1);
+    QCOMPARE(Ablak.Beallitas().Elvalaszto, ',');
+    QCOMPARE(Ablak.tbElonezet().horizontalHeaderItem(0)->text(),
+             U8("Kar;Tanszék;Név;Cím;Telefon;Fizetés"));
+    QCOMPARE(Ablak.tbElonezet().item(0, 1)->text(), U8(" Fő u. 1.;1234567;350 000"));
+    QVERIFY(!Ablak.leEgyetem().isEnabled());
+    QVERIFY(Ablak.bbImport().isEnabled());
+    QVERIFY(Ablak.Beallitas().Egyetem.empty());
+  }
+  {
+    ablak::TImportAblak Ablak(Csv("e.csv", "szint,nev,cim,tel,fizu\r\negyetem,PTE,,,0\r\n"),
+                              nullptr);
+    QVERIFY(Ablak.lbFelismert().text().startsWith(U8("Rekordos alak")));
+    QVERIFY(!Ablak.leEgyetem().isEnabled());
+    QVERIFY(Ablak.bbImport().isEnabled());
+  }
+  QVERIFY_THROWS_EXCEPTION(adat::THiba, ablak::TImportAblak(Ut("nincs.csv"), nullptr));
+}
+
+void CsereTeszt::exportBothForms_data() {
+  QTest::addColumn<int>("Szuro");
+  QTest::addColumn<QString>("Nev");
+  QTest::newRow("CSV, UTF-8") << 0 << QStringLiteral("ki.csv");
+  QTest::newRow("CSV, Windows-1250") << 1 << QStringLiteral("ki.csv");
+  QTest::newRow("XLSX") << 2 << QStringLiteral("ki.xlsx");
+}
+
+// The filter chooses the form; the file is what the core writes, and the
+// workbook reads back with openpyxl.
+void CsereTeszt::exportBothForms() {
+  QFETCH(int, Szuro);
+  QFETCH(QString, Nev);
+  const std::string Adat = K->TanszekFajl("zova.dat", 3);
+  K->Megnyit(Adat);
+  const std::string Cel = Ut(Nev.toUtf8().constData());
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Cel));
+  K->Parbeszed.Szurok.push_back(Szuro);
+  QVERIFY(K->Valaszt("miExport"));
+  QCOMPARE(K->Parbeszed.Hibak, QStringList());
+
+  const ablak::TFajlParbeszed& Leiras = K->Parbeszed.FajlParbeszedek.back();
+  QCOMPARE(Leiras.Nev, QStringLiteral("sdExport"));
+  QCOMPARE(Leiras.Fajl, QStringLiteral("zova"));
+  QVERIFY(Leiras.FelulirasKerdes);
+  QCOMPARE(Leiras.Kiterjesztesek, QStringList({"csv", "csv", "xlsx"}));
+  QCOMPARE(K->Parbeszed.Folyamatok.back().Egyseg, ablak::TFolyamatEgyseg::Rekord);
+  QCOMPARE(K->Parbeszed.Folyamatok.back().Osszes, std::uint64_t{9});
+  QCOMPARE(K->Parbeszed.Folyamatok.back().Kesz, std::uint64_t{9});
+
+  const std::string Ki = teszt::FajlOlvas(Cel);
+  if (Szuro == 2) {
+    QVERIFY(Ki.starts_with("PK"));
+    const auto Eredmeny = teszt::ProgramFuttat({"/usr/bin/python3", "-c",
+                                                "import sys, openpyxl\n"
+                                                "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                                "print(ws.max_row, ws.cell(1, 1).value, ws.cell(5, "
+                                                "1).value, type(ws.cell(5, 5).value).__name__)\n",
+                                                Cel});
+    QVERIFY2(Eredmeny.Kod == 0, Eredmeny.Hiba.c_str());
+    QCOMPARE(QString::fromStdString(Eredmeny.Ki), QStringLiteral("10 szint dolgozo int\n"));
+    return;
+  }
+  csere::TExportBeallitas Beallitas;
+  if (Szuro == 1) {
+    Beallitas.Kodolas = csere::TCsvKodolas::Cp1250;
+    Beallitas.Elvalaszto = ';';
+  }
+  const std::string Vart = Ut("vart.csv");
+  csere::ExportFajlba(Adat, Vart, Beallitas);
+  QVERIFY(Ki == teszt::FajlOlvas(Vart));
+  QVERIFY(Ki.starts_with(Szuro == 0 ? "\xEF\xBB\xBFszint,nev," : "szint;nev;"));
+}
+
+// The data file is never replaced by its own export.
+void CsereTeszt::exportAzAdatfajlbaNem() {
+  const std::string Adat = K->TanszekFajl("zova.dat", 3);
+  const std::string Tartalom = teszt::FajlOlvas(Adat);
+  K->Megnyit(Adat);
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Adat));
+  QVERIFY(K->Valaszt("miExport"));
+  QCOMPARE(K->Parbeszed.Hibak.size(), 1);
+  QVERIFY2(K->Parbeszed.Hibak[0].startsWith(U8("A(z) zova.dat maga az adatfájl")),
+           qPrintable(K->Parbeszed.Hibak[0]));
+  QVERIFY(teszt::FajlOlvas(Adat) == Tartalom);
+}
+
+QTEST_MAIN(CsereTeszt)
+#include "csere_test.moc"

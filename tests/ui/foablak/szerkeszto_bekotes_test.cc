@@ -1,0 +1,184 @@
+// The register editor from the main window: "Sze&rkesztés…" on the current
+// file and "Új &nyilvántartás", a save treated as after "&Megnyit" (status
+// bar, page-length rule, the listing shows the edit), and the editors asked
+// before the program ends.
+#include <QAction>
+#include <QPointer>
+#include <QTest>
+#include <memory>
+
+#include "kornyezet/ablak_kornyezet.h"
+#include "support/rekordok.h"
+#include "ui/szerkeszto/muveletek.h"
+#include "ui/szerkeszto/nyilvantartas_modell.h"
+#include "ui/szerkeszto/szerkeszto_ablak.h"
+#include "ui/szerkeszto/szerkeszto_fa.h"
+
+namespace {
+
+using teszt::U8;
+
+// The row of the record named Nev in Szerkeszto's tree, at column Oszlop.
+QModelIndex Sor(ablak::TfmSzerkeszto& Szerkeszto, const QString& Nev, int Oszlop = 0) {
+  ablak::TNyilvantartasModell& M = Szerkeszto.Modell();
+  const QModelIndexList Talalt =
+      M.match(M.index(0, 0), Qt::DisplayRole, Nev, 1, Qt::MatchExactly | Qt::MatchRecursive);
+  return Talalt.isEmpty() ? QModelIndex() : Talalt.front().siblingAtColumn(Oszlop);
+}
+
+}  // namespace
+
+class SzerkesztoBekotesTeszt : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<teszt::TAblakKornyezet> K;
+
+  ablak::TfmSzerkeszto* Szerkeszto() const {
+    const QList<ablak::TfmSzerkeszto*> Nyitott = K->Ablak.Szerkesztok();
+    return Nyitott.isEmpty() ? nullptr : Nyitott.back();
+  }
+
+ private slots:
+  void init() {
+    K = std::make_unique<teszt::TAblakKornyezet>();
+    K->Ablak.show();
+  }
+  void cleanup() {
+    if (K) QVERIFY2(K->Parbeszed.Varatlan.isEmpty(), qPrintable(K->Parbeszed.Varatlan.join(", ")));
+    K.reset();
+  }
+
+  void szerkesztesAzAktualisFajlon();
+  void mentesMintMegnyitas();
+  void mentesLaphosszatEmel();
+  void ujNyilvantartas();
+  void kilepesKerdez();
+};
+
+// The editor opens on the current file; asked again, the same editor comes
+// forward.
+void SzerkesztoBekotesTeszt::szerkesztesAzAktualisFajlon() {
+  const std::string Adat = K->TanszekFajl("a.dat", 3);
+  QVERIFY(!K->Valaszt("miSzerkesztes"));
+  K->Megnyit(Adat);
+  QVERIFY(K->Valaszt("miSzerkesztes"));
+  QCOMPARE(K->Ablak.Szerkesztok().size(), 1);
+  QCOMPARE(Szerkeszto()->Utvonal(), teszt::Q(Adat));
+  QVERIFY(Szerkeszto()->isVisible());
+  QCOMPARE(Szerkeszto()->Modell().Nyilvantartas().RekordDb(), std::uint64_t{9});
+  QVERIFY(K->Valaszt("miSzerkesztes"));
+  QCOMPARE(K->Ablak.Szerkesztok().size(), 1);
+
+  // A file the editor cannot show is reported; no editor opens.
+  const std::string Rossz = K->Fajl("rossz.dat", "EDKT");
+  K->Megnyit(Rossz);
+  QVERIFY(K->Valaszt("miSzerkesztes"));
+  QCOMPARE(K->Parbeszed.Hibak.size(), 1);
+  QVERIFY2(K->Parbeszed.Hibak[0].startsWith(U8("Az adatfájl nem szerkeszthető")),
+           qPrintable(K->Parbeszed.Hibak[0]));
+  QCOMPARE(K->Ablak.Szerkesztok().size(), 1);
+}
+
+// A salary changed and saved: the file is current as after "&Megnyit", and
+// the next listing shows the new salary.
+void SzerkesztoBekotesTeszt::mentesMintMegnyitas() {
+  const std::string Adat = K->TanszekFajl("a.dat", 3);
+  K->Megnyit(Adat);
+  QVERIFY(K->Valaszt("miSima"));
+  QVERIFY(K->Valaszt("miSzerkesztes"));
+  ablak::TfmSzerkeszto& Sz = *Szerkeszto();
+  Sz.Fa().expandAll();
+  QVERIFY(
+      Sz.Modell().setData(Sor(Sz, QStringLiteral("D4"), ablak::TNyilvantartasModell::OszlopFizu),
+                          QStringLiteral("987 654")));
+  // Another file is current meanwhile: the save makes the edited one current.
+  K->Megnyit(K->TanszekFajl("b.dat", 2));
+  QVERIFY(Sz.Mentes());
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Adat));
+  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QStringLiteral("3"));
+  QVERIFY(K->Ablak.VanAktualisFajl());
+  QCOMPARE(K->Dokumentum().Sorok(), std::size_t{0});  // cleared, as "&Megnyit" clears it
+  QVERIFY(K->Valaszt("miSima"));
+  bool Talalt = false;
+  for (const std::string& Sor : K->Sorok())
+    Talalt = Talalt || Sor.find("987654") != std::string::npos;
+  QVERIFY(Talalt);
+  QCOMPARE(teszt::Rekordok(Adat)[3].Fizu, 987654);
+  QCOMPARE(K->Parbeszed.Uzenetek, QStringList());
+}
+
+// A department grown past the page: "Laphossz-módosítás!", the page length
+// raised and no file current, exactly as "&Megnyit" does.
+void SzerkesztoBekotesTeszt::mentesLaphosszatEmel() {
+  const std::string Adat = K->TanszekFajl("a.dat", 14);
+  K->Megnyit(Adat);
+  QCOMPARE(K->Ablak.Allapot().Laphossz, 20);
+  QVERIFY(K->Valaszt("miSzerkesztes"));
+  ablak::TfmSzerkeszto& Sz = *Szerkeszto();
+  QVERIFY(
+      ablak::UjSor(Sz.Modell(), Sor(Sz, QStringLiteral("T3")), adat::TSzint::Dolgozo).isValid());
+  QVERIFY(Sz.Mentes());
+  QCOMPARE(K->Parbeszed.Uzenetek, QStringList{U8("Laphossz-módosítás!")});
+  QCOMPARE(K->Ablak.Allapot().Laphossz, 21);
+  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("21"));
+  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QStringLiteral("15"));
+  QVERIFY(!K->Ablak.VanAktualisFajl());
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), QString());
+  // Opened again, it fits now.
+  K->Megnyit(Adat);
+  QVERIFY(K->Ablak.VanAktualisFajl());
+  QCOMPARE(K->Parbeszed.Uzenetek.size(), 1);
+}
+
+// A new register: its first save asks where, then that file is current.
+void SzerkesztoBekotesTeszt::ujNyilvantartas() {
+  QVERIFY(K->Valaszt("miUjNyilvantartas"));
+  ablak::TfmSzerkeszto& Sz = *Szerkeszto();
+  QVERIFY(Sz.Utvonal().isEmpty());
+  QVERIFY(Sz.Modositott());
+  const std::string Uj = K->Mappa / "uj.dat";
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Uj));
+  QVERIFY(Sz.Mentes());
+  QCOMPARE(teszt::Rekordok(Uj).size(), std::size_t{1});
+  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Uj));
+  QVERIFY(K->Ablak.VanAktualisFajl());
+}
+
+// Ending the program closes the editors first, each asked about: "Mégse"
+// keeps the program and that editor open, "Elvetés" closes its editor,
+// "Mentés" saves before the end.
+void SzerkesztoBekotesTeszt::kilepesKerdez() {
+  const std::string Adat = K->TanszekFajl("a.dat", 3);
+  const std::string Eredeti = teszt::FajlOlvas(Adat);
+  K->Megnyit(Adat);
+  QVERIFY(K->Valaszt("miUjNyilvantartas"));
+  QPointer<ablak::TfmSzerkeszto> Ures = Szerkeszto();
+  QVERIFY(K->Valaszt("miSzerkesztes"));
+  QPointer<ablak::TfmSzerkeszto> Sz = Szerkeszto();
+  QVERIFY(Sz != Ures);
+  Sz->Fa().expandAll();
+  QVERIFY(
+      Sz->Modell().setData(Sor(*Sz, QStringLiteral("D4"), ablak::TNyilvantartasModell::OszlopFizu),
+                           QStringLiteral("5")));
+
+  K->Parbeszed.Mentetlenek = {ablak::TMentetlenValasz::Elvetes, ablak::TMentetlenValasz::Megse};
+  QVERIFY(K->Valaszt("miKilep"));
+  QCOMPARE(K->Parbeszed.MentetlenKerdesek,
+           QStringList({U8("Az új nyilvántartás módosításai nincsenek mentve. Menti őket?"),
+                        U8("A(z) a.dat módosításai nincsenek mentve. Menti őket?")}));
+  QVERIFY(K->Ablak.isVisible());
+  QVERIFY(Sz->isVisible());
+  QTRY_VERIFY(Ures.isNull());
+  QVERIFY(teszt::FajlOlvas(Adat) == Eredeti);
+
+  K->Parbeszed.MentetlenKerdesek.clear();
+  K->Parbeszed.Mentetlenek = {ablak::TMentetlenValasz::Mentes};
+  QVERIFY(K->Valaszt("miKilep"));
+  QVERIFY(!K->Ablak.isVisible());
+  QCOMPARE(K->Parbeszed.MentetlenKerdesek.size(), 1);
+  QCOMPARE(teszt::Rekordok(Adat)[3].Fizu, 5);
+  QTRY_VERIFY(Sz.isNull());
+}
+
+QTEST_MAIN(SzerkesztoBekotesTeszt)
+#include "szerkeszto_bekotes_test.moc"

@@ -1,0 +1,22 @@
+// What the register editor's tests share: a register's shape as a short
+// text, and files written by the core's own writer to compare with.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/elem.h"
+#include "ui/szerkeszto/nyilvantartas.h"
+
+namespace teszt {
+
+// The hierarchy by the records' names: "E1[K2[T3[D4 D5]] K6]".
+std::string Alak(const ablak::TNyilvantartas& Nyilvantartas);
+
+// The register's bytes as a save writes them.
+std::string Mentett(const ablak::TNyilvantartas& Nyilvantartas);
+
+// Elemek written by the core's data file writer (adat::TFile), read back.
+std::string MagIrasa(const std::string& Ut, const std::vector<adat::TElem>& Elemek);
+
+}  // namespace teszt
