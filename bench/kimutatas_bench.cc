@@ -15,11 +15,11 @@
 
 #include "bench/nagy_fajl.h"
 #include "data/max_tanszek.h"
-#include "listing/kimutatas.h"
-#include "listing/kimutatas_kimenet.h"
-#include "listing/kimutatas_rajz.h"
-#include "listing/kimutatas_szoveg.h"
-#include "listing/svg_rajz.h"
+#include "kimutatas/kimutatas.h"
+#include "kimutatas/kimutatas_kimenet.h"
+#include "kimutatas/kimutatas_rajz.h"
+#include "kimutatas/kimutatas_szoveg.h"
+#include "kimutatas/svg_rajz.h"
 #include "listing/utf8_atalakito.h"
 
 namespace {
@@ -33,7 +33,7 @@ const std::string& Fajl(const benchmark::State& State) {
   return State.range(0) == 100 ? Nagy : Kicsi;
 }
 
-class TSzamlalo final : public lista::TKimutatasKimenet {
+class TSzamlalo final : public kimutatas::TKimutatasKimenet {
  public:
   void Ir(std::string_view Bajtok) override { Bajt += Bajtok.size(); }
   std::uint64_t Bajt = 0;
@@ -54,7 +54,7 @@ void BM_Kimutatas(benchmark::State& State) {
   const std::string& Ut = Fajl(State);
   std::size_t Tanszekek = 0;
   for (auto _ : State) {
-    const lista::TKimutatas Kimutatas = lista::Kimutatas(Ut);
+    const kimutatas::TKimutatas Kimutatas = kimutatas::Kimutatas(Ut);
     Tanszekek = Kimutatas.Tanszekek.size();
     benchmark::DoNotOptimize(&Kimutatas.Egyetemek);
   }
@@ -69,21 +69,21 @@ void Forma(benchmark::State& State, F&& Iras) {
   TSzamlalo Kimenet;
   for (auto _ : State) {
     Kimenet.Bajt = 0;
-    Iras(lista::Kimutatas(Ut), Utf8, Kimenet);
+    Iras(kimutatas::Kimutatas(Ut), Utf8, Kimenet);
     benchmark::DoNotOptimize(Kimenet.Bajt);
   }
   Alak(State);
   State.counters["bajtok"] = static_cast<double>(Kimenet.Bajt);
 }
 
-void BM_KimutatasSzoveg(benchmark::State& State) { Forma(State, lista::KimutatasTablazat); }
-void BM_KimutatasCsv(benchmark::State& State) { Forma(State, lista::KimutatasCsv); }
+void BM_KimutatasSzoveg(benchmark::State& State) { Forma(State, kimutatas::KimutatasTablazat); }
+void BM_KimutatasCsv(benchmark::State& State) { Forma(State, kimutatas::KimutatasCsv); }
 void BM_KimutatasSvg(benchmark::State& State) {
-  Forma(State, [](const lista::TKimutatas& Kimutatas, const lista::TUtf8Atalakito& Utf8,
-                  lista::TKimutatasKimenet& Kimenet) {
-    const lista::TBecsultMero Mero;
-    lista::KimutatasSvg(Kimutatas, lista::TMutato::Osszeg, 1000, lista::RajzMagassag(Kimutatas, 24),
-                        Mero, Utf8, Kimenet);
+  Forma(State, [](const kimutatas::TKimutatas& Kimutatas, const lista::TUtf8Atalakito& Utf8,
+                  kimutatas::TKimutatasKimenet& Kimenet) {
+    const kimutatas::TBecsultMero Mero;
+    kimutatas::KimutatasSvg(Kimutatas, kimutatas::TMutato::Osszeg, 1000,
+                            kimutatas::RajzMagassag(Kimutatas, 24), Mero, Utf8, Kimenet);
   });
 }
 

@@ -18,22 +18,22 @@
 
 #include "bemenet.h"
 #include "data/fajl_hiba.h"
+#include "kimutatas/kimutatas.h"
+#include "kimutatas/kimutatas_kimenet.h"
+#include "kimutatas/kimutatas_rajz.h"
+#include "kimutatas/kimutatas_szoveg.h"
+#include "kimutatas/svg_rajz.h"
 #include "lapok_ellenorzese.h"
 #include "lista_futtatas.h"
-#include "listing/kimutatas.h"
-#include "listing/kimutatas_kimenet.h"
-#include "listing/kimutatas_rajz.h"
-#include "listing/kimutatas_szoveg.h"
 #include "listing/osszegfok_lista.h"
-#include "listing/svg_rajz.h"
 #include "listing/utf8_atalakito.h"
 #include "memoria_fajl.h"
 
 namespace {
 
 template <typename Egysegek, typename F>
-void Osszeadodik(const lista::TKimutatasEgyseg& Osszes, const Egysegek& Tagok, std::size_t Eleje,
-                 std::size_t Vege, F&& Adata, const char* Mi) {
+void Osszeadodik(const kimutatas::TKimutatasEgyseg& Osszes, const Egysegek& Tagok,
+                 std::size_t Eleje, std::size_t Vege, F&& Adata, const char* Mi) {
   std::int64_t Osszeg = 0, Letszam = 0;
   for (std::size_t i = Eleje; i < Vege; ++i) {
     Osszeg += Adata(Tagok[i]).Osszeg;
@@ -53,11 +53,11 @@ bool CsakSorvegek(const std::string& Szoveg, bool CrLf) {
   return true;
 }
 
-void Formak(const lista::TKimutatas& Kimutatas) {
+void Formak(const kimutatas::TKimutatas& Kimutatas) {
   static const lista::TUtf8Atalakito Utf8;
-  lista::TSzovegKimenet Tabla, Csv, Svg, Terv;
-  lista::KimutatasTablazat(Kimutatas, Utf8, Tabla);
-  lista::KimutatasCsv(Kimutatas, Utf8, Csv);
+  kimutatas::TSzovegKimenet Tabla, Csv, Svg, Terv;
+  kimutatas::KimutatasTablazat(Kimutatas, Utf8, Tabla);
+  kimutatas::KimutatasCsv(Kimutatas, Utf8, Csv);
   fuzz::Elvar(CsakSorvegek(Tabla.Szoveg, false) && CsakSorvegek(Csv.Szoveg, true),
               "nincs vezérlőkarakter a nevekből");
   const auto Sorvegek = [](const std::string& Szoveg, std::string_view Veg) {
@@ -70,11 +70,12 @@ void Formak(const lista::TKimutatas& Kimutatas) {
                   2 + Kimutatas.Tanszekek.size() + 2 * Kimutatas.Karok.size() + 2 * Egyetemek - 1,
               "a táblázat sorai");
   fuzz::Elvar(Sorvegek(Csv.Szoveg, "\r\n") == 1 + Kimutatas.Tanszekek.size(), "a CSV sorai");
-  const lista::TBecsultMero Mero;
-  const double Magassag = lista::RajzMagassag(Kimutatas, 24);
-  lista::KimutatasSvg(Kimutatas, lista::TMutato::Atlag, 1000, Magassag, Mero, Utf8, Svg);
-  lista::SvgRajz(lista::KimutatasRajz(Kimutatas, lista::TMutato::Atlag, 1000, Magassag, Mero), Utf8,
-                 Terv);
+  const kimutatas::TBecsultMero Mero;
+  const double Magassag = kimutatas::RajzMagassag(Kimutatas, 24);
+  kimutatas::KimutatasSvg(Kimutatas, kimutatas::TMutato::Atlag, 1000, Magassag, Mero, Utf8, Svg);
+  kimutatas::SvgRajz(
+      kimutatas::KimutatasRajz(Kimutatas, kimutatas::TMutato::Atlag, 1000, Magassag, Mero), Utf8,
+      Terv);
   fuzz::Elvar(Svg.Szoveg == Terv.Szoveg, "a soronként írt SVG a terv SVG-je");
 }
 
@@ -84,10 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   const std::string& Ut = fuzz::BemenetFajlba(Adat, Meret);
   const fuzz::TBemenet Bemenet = fuzz::Felmer(Adat, Meret);
   const auto Lista = fuzz::Listaz(lista::OsszegfokLista, Ut, 20);
-  std::optional<lista::TKimutatas> Kimutatas;
+  std::optional<kimutatas::TKimutatas> Kimutatas;
   std::optional<std::string> Hiba;
   try {
-    Kimutatas = lista::Kimutatas(Ut);
+    Kimutatas = kimutatas::Kimutatas(Ut);
   } catch (const adat::TFajlHiba& Kivetel) {
     Hiba = Kivetel.Cp1250();
   }
@@ -114,7 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
     Kar = Egyetem.KarVege;
     Osszeadodik(
         Egyetem.Adat, Kimutatas->Karok, Egyetem.KarEleje, Egyetem.KarVege,
-        [](const lista::TKimutatasKar& K) -> const lista::TKimutatasEgyseg& { return K.Adat; },
+        [](const kimutatas::TKimutatasKar& K) -> const kimutatas::TKimutatasEgyseg& {
+          return K.Adat;
+        },
         "az egyetem a karjai összege");
   }
   fuzz::Elvar(Kar == Kimutatas->Karok.size(), "minden kar egy egyetemé");
@@ -124,7 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
     Tanszek = K.TanszekVege;
     Osszeadodik(
         K.Adat, Kimutatas->Tanszekek, K.TanszekEleje, K.TanszekVege,
-        [](const lista::TKimutatasEgyseg& T) -> const lista::TKimutatasEgyseg& { return T; },
+        [](const kimutatas::TKimutatasEgyseg& T) -> const kimutatas::TKimutatasEgyseg& {
+          return T;
+        },
         "a kar a tanszékei összege");
   }
   fuzz::Elvar(Tanszek == Kimutatas->Tanszekek.size(), "minden tanszék egy karé");

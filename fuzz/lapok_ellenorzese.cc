@@ -9,7 +9,6 @@
 namespace fuzz {
 namespace {
 
-constexpr int SorSzelesseg = 77;
 const std::string Ures = " ";
 
 }  // namespace
@@ -46,7 +45,8 @@ void LapokEllenoriz(const TListaEredmeny& Eredmeny) {
       }
     }
     if (Teljes) {
-      if (Sorok[Vege] != lista::Kozepre(std::to_string(Lapok), SorSzelesseg)) {
+      if (Sorok[Vege] !=
+          lista::Kozepre(std::to_string(Lapok), static_cast<int>(lista::SorSzelesseg))) {
         Hiba("a lap a számával zárul", Vege);
       }
     } else if (!Eredmeny.Hiba) {

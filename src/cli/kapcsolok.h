@@ -26,7 +26,7 @@ struct TKapcsolo {
   // Stands anywhere, before a command too, and is the whole command itself
   // (--help, --version): the first one met decides, whatever else the line
   // holds.
-  bool Onallo;
+  bool ParancsHelyett;
   // Checks the value (THasznalatiHiba) and stores it.
   void (*Beallit)(TParancs& Parancs, const std::string& Ertek);
 };

@@ -100,13 +100,13 @@ std::string PngKep(std::string_view Svg) {
   adat::TLeiro Be = MemoriaFajl("svg");
   adat::TLeiro Ki = MemoriaFajl("png");
   adat::TLeiro Hibak = MemoriaFajl("hibak");
-  TartalomIr(Be.Get(), Svg);
+  TartalomIr(Be.Szama(), Svg);
 
   posix_spawn_file_actions_t Atiranyitas;
   if (::posix_spawn_file_actions_init(&Atiranyitas) != 0) RendszerHiba("posix_spawn");
-  ::posix_spawn_file_actions_adddup2(&Atiranyitas, Be.Get(), STDIN_FILENO);
-  ::posix_spawn_file_actions_adddup2(&Atiranyitas, Ki.Get(), STDOUT_FILENO);
-  ::posix_spawn_file_actions_adddup2(&Atiranyitas, Hibak.Get(), STDERR_FILENO);
+  ::posix_spawn_file_actions_adddup2(&Atiranyitas, Be.Szama(), STDIN_FILENO);
+  ::posix_spawn_file_actions_adddup2(&Atiranyitas, Ki.Szama(), STDOUT_FILENO);
+  ::posix_spawn_file_actions_adddup2(&Atiranyitas, Hibak.Szama(), STDERR_FILENO);
   std::string Nev = *Seged;
   char* Argv[] = {Nev.data(), nullptr};
   pid_t Gyermek = 0;
@@ -122,12 +122,12 @@ std::string PngKep(std::string_view Svg) {
     Hiba(std::string(KepSegedNev) + " leállt: " + ::strsignal(WTERMSIG(Allapot)));
   }
   if (WEXITSTATUS(Allapot) != 0) {
-    const std::string Ok = UtolsoSor(MindetOlvas(Hibak.Get()));
+    const std::string Ok = UtolsoSor(MindetOlvas(Hibak.Szama()));
     Hiba(Ok.empty()
              ? std::string(KepSegedNev) + " kilépési kódja " + std::to_string(WEXITSTATUS(Allapot))
              : Ok);
   }
-  return MindetOlvas(Ki.Get());
+  return MindetOlvas(Ki.Szama());
 }
 
 }  // namespace cli

@@ -10,11 +10,11 @@
 #include "cli/stdout_kimenet.h"
 #include "cli/teljes_iras.h"
 #include "data/biztonsagos_iras.h"
-#include "listing/kimutatas.h"
-#include "listing/kimutatas_kimenet.h"
-#include "listing/kimutatas_rajz.h"
-#include "listing/kimutatas_szoveg.h"
-#include "listing/svg_rajz.h"
+#include "kimutatas/kimutatas.h"
+#include "kimutatas/kimutatas_kimenet.h"
+#include "kimutatas/kimutatas_rajz.h"
+#include "kimutatas/kimutatas_szoveg.h"
+#include "kimutatas/svg_rajz.h"
 
 namespace cli {
 namespace {
@@ -32,48 +32,49 @@ void KimenetEllenorzese(const TParancs& Parancs, const adat::TBiztonsagosFajl* F
 }
 
 // Standard output, a block at a time.
-class TStdoutKimutatas final : public lista::TKimutatasKimenet {
+class TStdoutKimutatas final : public kimutatas::TKimutatasKimenet {
  public:
   void Ir(std::string_view Bajtok) override {
     if (const int Hibakod = MindetIr(STDOUT_FILENO, {Bajtok}); Hibakod != 0) KimenetHiba(Hibakod);
   }
 };
 
-void Svg(const lista::TKimutatas& Adatok, const lista::TUtf8Atalakito& Utf8,
-         lista::TKimutatasKimenet& Kimenet) {
-  const lista::TBecsultMero Mero;
-  lista::KimutatasSvg(Adatok, lista::TMutato::Osszeg, KepSzelesseg,
-                      lista::RajzMagassag(Adatok, KepSorMagassag), Mero, Utf8, Kimenet);
+void Svg(const kimutatas::TKimutatas& Adatok, const lista::TUtf8Atalakito& Utf8,
+         kimutatas::TKimutatasKimenet& Kimenet) {
+  const kimutatas::TBecsultMero Mero;
+  kimutatas::KimutatasSvg(Adatok, kimutatas::TMutato::Osszeg, KepSzelesseg,
+                          kimutatas::RajzMagassag(Adatok, KepSorMagassag), Mero, Utf8, Kimenet);
 }
 
 // The PNG picture of the file, refused before anything is drawn when it
 // would be too tall: the units beyond what fits are only counted.
 std::string Png(const std::string& Adatfajl, const lista::TUtf8Atalakito& Utf8) {
   const auto Legfeljebb = static_cast<std::size_t>(
-      (PngMaxMagassag - lista::RajzMagassag(std::size_t{0}, KepSorMagassag)) / KepSorMagassag);
-  lista::TKimutatasDb Db;
-  const std::optional<lista::TKimutatas> Adatok = lista::Kimutatas(Adatfajl, Legfeljebb, Db);
+      (PngMaxMagassag - kimutatas::RajzMagassag(std::size_t{0}, KepSorMagassag)) / KepSorMagassag);
+  kimutatas::TKimutatasDb Db;
+  const std::optional<kimutatas::TKimutatas> Adatok =
+      kimutatas::Kimutatas(Adatfajl, Legfeljebb, Db);
   if (!Adatok) {
-    const double Magassag = lista::RajzMagassag(Db.Osszes(), KepSorMagassag);
+    const double Magassag = kimutatas::RajzMagassag(Db.Osszes(), KepSorMagassag);
     throw std::runtime_error("a PNG-kép túl magas lenne (" +
                              std::to_string(static_cast<long long>(Magassag)) + " képpont, " +
                              std::to_string(Db.Tanszekek) +
                              " tanszék); az svg formátum bármekkora lehet");
   }
-  lista::TSzovegKimenet Rajz;  // at most some 1,400 rows
+  kimutatas::TSzovegKimenet Rajz;  // at most some 1,400 rows
   Svg(*Adatok, Utf8, Rajz);
   return PngKep(Rajz.Szoveg);
 }
 
 // The text forms and the SVG, written to Kimenet as they are made.
-void Iras(const TParancs& Parancs, const lista::TKimutatas& Adatok,
-          const lista::TUtf8Atalakito& Utf8, lista::TKimutatasKimenet& Kimenet) {
+void Iras(const TParancs& Parancs, const kimutatas::TKimutatas& Adatok,
+          const lista::TUtf8Atalakito& Utf8, kimutatas::TKimutatasKimenet& Kimenet) {
   switch (Parancs.Formatum) {
     case TFormatum::Szoveg:
-      lista::KimutatasTablazat(Adatok, Utf8, Kimenet);
+      kimutatas::KimutatasTablazat(Adatok, Utf8, Kimenet);
       break;
     case TFormatum::Csv:
-      lista::KimutatasCsv(Adatok, Utf8, Kimenet);
+      kimutatas::KimutatasCsv(Adatok, Utf8, Kimenet);
       break;
     case TFormatum::Svg:
       Svg(Adatok, Utf8, Kimenet);
@@ -103,13 +104,13 @@ void Kimutatas(const TParancs& Parancs, const lista::TUtf8Atalakito& Utf8) {
     return;
   }
   // The data file is read whole before anything is written.
-  const lista::TKimutatas Adatok = lista::Kimutatas(Parancs.Fajlok.front());
+  const kimutatas::TKimutatas Adatok = kimutatas::Kimutatas(Parancs.Fajlok.front());
   if (!Fajl) {
     TStdoutKimutatas Kimenet;
     Iras(Parancs, Adatok, Utf8, Kimenet);
     return;
   }
-  lista::TFajlKimenet Kimenet(*Fajl);
+  kimutatas::TFajlKimenet Kimenet(*Fajl);
   Iras(Parancs, Adatok, Utf8, Kimenet);
   Fajl->Befejez();
 }

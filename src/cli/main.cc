@@ -25,7 +25,7 @@ bool VanHely() {
   return Proba != nullptr;
 }
 
-int Fo(int argc, char** argv) {
+int Inditas(int argc, char** argv) {
   const std::vector<std::string> Argumentumok(argv + 1, argv + argc);
   cli::TParancs Parancs;
   try {
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   // Every allocation, from the arguments to the output buffer and the
   // failure's own text, runs inside this guard.
   try {
-    return Fo(argc, argv);
+    return Inditas(argc, argv);
   } catch (const std::bad_alloc&) {
     cli::Hibauzenet(cli::MemoriaHiba);
     return 1;

@@ -80,7 +80,7 @@ std::string KapcsoloSorok() {
     const TKapcsolo& Kapcsolo = Kapcsolok[i];
     Sorok += "  " + Bal[i] + std::string(std::max(Szeles, Bal[i].size()) - Bal[i].size() + 2, ' ');
     Sorok += Kapcsolo.Sugo;
-    if (!Kapcsolo.Onallo) {
+    if (!Kapcsolo.ParancsHelyett) {
       std::string Szavak;
       for (const TParancsLeiras& Parancs : Parancsok) {
         if (KapcsolojaVan(Parancs, Kapcsolo)) (Szavak += Szavak.empty() ? "" : ", ") += Parancs.Szo;
@@ -93,10 +93,10 @@ std::string KapcsoloSorok() {
 }
 
 // "--help | --version"
-std::string OnalloKapcsolok() {
+std::string ParancsHelyettiKapcsolok() {
   std::string Szoveg;
   for (const TKapcsolo& Kapcsolo : Kapcsolok) {
-    if (Kapcsolo.Onallo) (Szoveg += Szoveg.empty() ? "" : " | ") += HosszuAlak(Kapcsolo);
+    if (Kapcsolo.ParancsHelyett) (Szoveg += Szoveg.empty() ? "" : " | ") += HosszuAlak(Kapcsolo);
   }
   return Szoveg;
 }
@@ -107,7 +107,7 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
   const TOlvasott Sor = SzavakOlvasasa(Kapcsolok, Argumentumok);
   TParancs Parancs;
   for (const TMegadott& Egy : Sor.Megadottak) {
-    if (Kapcsolok[Egy.Sor].Onallo) {
+    if (Kapcsolok[Egy.Sor].ParancsHelyett) {
       Kapcsolok[Egy.Sor].Beallit(Parancs, "");
       return Parancs;
     }
@@ -149,7 +149,7 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
 std::string Sugo() {
   std::string Szoveg = "Használat:\n";
   for (const TParancsLeiras& Parancs : Parancsok) Szoveg += Szinopszis(Parancs) + Leiras(Parancs);
-  return Szoveg + "  adatfeldolgozas-cli " + OnalloKapcsolok() +
+  return Szoveg + "  adatfeldolgozas-cli " + ParancsHelyettiKapcsolok() +
          "\n"
          "\n"
          "Kapcsolók (bárhol állhatnak; a -- utáni szavak nem kapcsolók):\n" +

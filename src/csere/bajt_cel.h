@@ -20,7 +20,7 @@ class TBajtCel {
 // Befejez, so that a failure or a cancel before it leaves the old file.
 class TBiztonsagosCel final : public TBajtCel {
  public:
-  explicit TBiztonsagosCel(const std::string& Utvonal) : Fajl(Utvonal) {}
+  explicit TBiztonsagosCel(const std::string& Ut) : Fajl(Ut) {}
   void Ir(std::string_view Bajtok) override { Fajl.Ir(Bajtok.data(), Bajtok.size()); }
   void Befejez() { Fajl.Befejez(); }
   // The bytes would go straight to a terminal (adat::TBiztonsagosFajl::Terminalra).

@@ -32,19 +32,19 @@ TFajlBemenet::TFajlBemenet(std::string Utvonal) : Ut(std::move(Utvonal)) {
   adat::TLeiro Uj;
   if (Cel.Sajat.Nyitva()) {
     // A descriptor we hold (standard input as /dev/stdin): read as it is open.
-    const int Jelzok = ::fcntl(Cel.Sajat.Get(), F_GETFL);
+    const int Jelzok = ::fcntl(Cel.Sajat.Szama(), F_GETFL);
     if (Jelzok < 0) Hiba(errno, Ut);
     if ((Jelzok & O_ACCMODE) == O_WRONLY || (Jelzok & O_PATH) != 0) Hiba(EBADF, Ut);
     Uj = std::move(Cel.Sajat);
   } else {
     if (!Cel.Letezik) Hiba(ENOENT, Ut);
     // Never wait in open: a named pipe without a writer would hold the import.
-    Uj = adat::TLeiro(
-        ::openat(Cel.Mappa.Get(), Cel.Nev.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    Uj = adat::TLeiro(::openat(Cel.Mappa.Szama(), Cel.Nev.c_str(),
+                               O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (!Uj.Nyitva()) Hiba(errno, Ut);
   }
   struct stat Adatok {};
-  if (::fstat(Uj.Get(), &Adatok) != 0) Hiba(errno, Ut);
+  if (::fstat(Uj.Szama(), &Adatok) != 0) Hiba(errno, Ut);
   if (!S_ISREG(Adatok.st_mode)) Hiba(EACCES, Ut);
   Hossz = static_cast<std::uint64_t>(Adatok.st_size);
   Leiro = std::move(Uj);
@@ -52,7 +52,7 @@ TFajlBemenet::TFajlBemenet(std::string Utvonal) : Ut(std::move(Utvonal)) {
 
 std::size_t TFajlBemenet::Olvas(char* Hova, std::size_t Meret) {
   for (;;) {
-    const ssize_t Olvasott = ::pread(Leiro.Get(), Hova, Meret, static_cast<off_t>(Hely));
+    const ssize_t Olvasott = ::pread(Leiro.Szama(), Hova, Meret, static_cast<off_t>(Hely));
     if (Olvasott >= 0) {
       Hely += static_cast<std::uint64_t>(Olvasott);
       return static_cast<std::size_t>(Olvasott);

@@ -29,7 +29,7 @@ std::uint64_t TDolgozoiTabla::Rekordok() const {
 void TDolgozoiTabla::EgyetemCella(const TCsvRekord& Rekord) {
   const auto Hely = K.Hely(TOszlop::Egyetem);
   if (!Hely ||
-      !K.Szoveg(Rekord, *Hely, TSzovegMezo::EgyetemNeve, adat::TElem{}.Nev.kKapacitas, Szoveg)) {
+      !K.Szoveg(Rekord, *Hely, TSzovegMezo::EgyetemNeve, adat::TElem{}.Nev.Kapacitas, Szoveg)) {
     return;
   }
   if (Szoveg.empty()) return;  // an empty cell: the same university
@@ -51,7 +51,7 @@ bool TDolgozoiTabla::Beolvas(const TCsvRekord& Rekord, adat::TElem& Elem, std::s
   bool Rendben = true;
   const auto Nev = [&](TOszlop Oszlop, TSzovegMezo Mezo, std::string& Cel, const char* Hianyzik) {
     const std::size_t Hely = *K.Hely(Oszlop);
-    if (!K.Szoveg(Rekord, Hely, Mezo, Elem.Nev.kKapacitas, Cel)) {
+    if (!K.Szoveg(Rekord, Hely, Mezo, Elem.Nev.Kapacitas, Cel)) {
       Rendben = false;
     } else if (Cel.empty()) {
       K.Problema(Rekord.Mezok[Hely].Sor, Hely + 1, {}, K.U(Hianyzik));
@@ -63,17 +63,17 @@ bool TDolgozoiTabla::Beolvas(const TCsvRekord& Rekord, adat::TElem& Elem, std::s
       "hi\xE1nyzik a tansz\xE9k neve");  // hiányzik a tanszék neve
 
   Elem.Szint = adat::TSzint::Dolgozo;
-  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Nev), TSzovegMezo::Nev, Elem.Nev.kKapacitas, Szoveg)) {
+  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Nev), TSzovegMezo::Nev, Elem.Nev.Kapacitas, Szoveg)) {
     Elem.Nev.Beallit(Szoveg);
   } else {
     Rendben = false;
   }
-  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Cim), TSzovegMezo::Cim, Elem.Cim.kKapacitas, Szoveg)) {
+  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Cim), TSzovegMezo::Cim, Elem.Cim.Kapacitas, Szoveg)) {
     Elem.Cim.Beallit(Szoveg);
   } else {
     Rendben = false;
   }
-  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Tel), TSzovegMezo::Tel, Elem.Tel.kKapacitas, Szoveg)) {
+  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Tel), TSzovegMezo::Tel, Elem.Tel.Kapacitas, Szoveg)) {
     Elem.Tel.Beallit(Szoveg);
   } else {
     Rendben = false;

@@ -2,8 +2,8 @@
 
 namespace csere {
 
-TFajlRekordCel::TFajlRekordCel(const std::string& Utvonal)
-    : Fajl(Utvonal),
+TFajlRekordCel::TFajlRekordCel(const std::string& Ut)
+    : Fajl(Ut),
       Puffer(std::make_unique_for_overwrite<unsigned char[]>(PufferRekordok * adat::ElemMeret)) {}
 
 void TFajlRekordCel::Ir(const adat::TElem& Elem) {

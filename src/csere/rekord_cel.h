@@ -21,7 +21,7 @@ class TRekordCel {
 
 class TFajlRekordCel final : public TRekordCel {
  public:
-  explicit TFajlRekordCel(const std::string& Utvonal);
+  explicit TFajlRekordCel(const std::string& Ut);
   void Ir(const adat::TElem& Elem) override;
   void Befejez() override;
 

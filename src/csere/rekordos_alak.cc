@@ -74,17 +74,17 @@ bool TRekordosAlak::Beolvas(const TCsvRekord& Rekord, adat::TElem& Elem) {
     }
   }
 
-  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Nev), TSzovegMezo::Nev, Elem.Nev.kKapacitas, Szoveg)) {
+  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Nev), TSzovegMezo::Nev, Elem.Nev.Kapacitas, Szoveg)) {
     Elem.Nev.Beallit(Szoveg);
   } else {
     Rendben = false;
   }
-  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Cim), TSzovegMezo::Cim, Elem.Cim.kKapacitas, Szoveg)) {
+  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Cim), TSzovegMezo::Cim, Elem.Cim.Kapacitas, Szoveg)) {
     Elem.Cim.Beallit(Szoveg);
   } else {
     Rendben = false;
   }
-  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Tel), TSzovegMezo::Tel, Elem.Tel.kKapacitas, Szoveg)) {
+  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Tel), TSzovegMezo::Tel, Elem.Tel.Kapacitas, Szoveg)) {
     Elem.Tel.Beallit(Szoveg);
   } else {
     Rendben = false;

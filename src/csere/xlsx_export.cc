@@ -40,7 +40,7 @@ class TAtmenetiZip {
     const std::string Mappa = AtmenetiMappa();
     Leiro = adat::TLeiro(::open(Mappa.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
     if (Leiro.Nyitva()) {
-      Ut = "/proc/self/fd/" + std::to_string(Leiro.Get());
+      Ut = "/proc/self/fd/" + std::to_string(Leiro.Szama());
       return;
     }
     std::string Minta = Mappa + "/adatfeldolgozas-XXXXXX.xlsx";
@@ -65,7 +65,7 @@ class TAtmenetiZip {
     const auto Puffer = std::make_unique_for_overwrite<char[]>(Blokk);
     off_t Hely = 0;
     for (;;) {
-      const ssize_t Olvasott = ::pread(Leiro.Get(), Puffer.get(), Blokk, Hely);
+      const ssize_t Olvasott = ::pread(Leiro.Szama(), Puffer.get(), Blokk, Hely);
       if (Olvasott < 0 && errno == EINTR) continue;
       if (Olvasott < 0) throw adat::TFajlHiba(adat::RendszerHibaSzoveg(errno, Ut), Ut);
       if (Olvasott == 0) return;

@@ -112,7 +112,7 @@ TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti)
   TUtvonalCel Cel = UtvonalFeloldas(Utvonal);
   if (Cel.Sajat.Nyitva()) {
     // A descriptor we hold: written through, if it was opened for writing.
-    const int Jelzok = ::fcntl(Cel.Sajat.Get(), F_GETFL);
+    const int Jelzok = ::fcntl(Cel.Sajat.Szama(), F_GETFL);
     if (Jelzok < 0) Hiba(errno);
     if ((Jelzok & O_ACCMODE) == O_RDONLY || (Jelzok & O_PATH) != 0) {
       throw TFajlHiba(OkkalEgyutt(HozzaferesMegtagadva,
@@ -131,15 +131,15 @@ TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti)
     // Never wait in open: a named pipe without a reader would hold the
     // command. Replacing a regular file needs the right to write the file
     // itself, as writing it would.
-    TLeiro Megnyitott(::openat(MappaLeiro.Get(), Nev.c_str(),
+    TLeiro Megnyitott(::openat(MappaLeiro.Szama(), Nev.c_str(),
                                O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
     if (!Megnyitott.Nyitva()) Hiba(errno);
     struct stat Adatok {};
-    if (::fstat(Megnyitott.Get(), &Adatok) != 0) Hiba(errno);
+    if (::fstat(Megnyitott.Szama(), &Adatok) != 0) Hiba(errno);
     if (!S_ISREG(Adatok.st_mode)) {
       // /dev/null, a pipe, a terminal: written as it is. Writes may wait (a
       // pipe with a reader); only the open must not.
-      Blokkolo(Megnyitott.Get());
+      Blokkolo(Megnyitott.Szama());
       Fajl = std::move(Megnyitott);
       IrasMod = TIrasMod::Kozvetlen;
       return;
@@ -154,7 +154,7 @@ TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti)
   int Kod = EPERM;
   struct stat MappaAdatok {};
   const uid_t En = ::geteuid();
-  const bool IdegenRaglyas = VoltRegi && ::fstat(MappaLeiro.Get(), &MappaAdatok) == 0 &&
+  const bool IdegenRaglyas = VoltRegi && ::fstat(MappaLeiro.Szama(), &MappaAdatok) == 0 &&
                              (MappaAdatok.st_mode & S_ISVTX) != 0 && En != 0 &&
                              En != RegiTulajdonos && En != MappaAdatok.st_uid;
   if (!IdegenRaglyas) {
@@ -167,7 +167,7 @@ TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti)
 }
 
 TBiztonsagosFajl::~TBiztonsagosFajl() {
-  if (!AtmenetiNev.empty()) ::unlinkat(MappaLeiro.Get(), AtmenetiNev.c_str(), 0);
+  if (!AtmenetiNev.empty()) ::unlinkat(MappaLeiro.Szama(), AtmenetiNev.c_str(), 0);
 }
 
 void TBiztonsagosFajl::Hiba(int Hibakod) const {
@@ -176,7 +176,7 @@ void TBiztonsagosFajl::Hiba(int Hibakod) const {
 
 bool TBiztonsagosFajl::Terminalra() const noexcept {
   return (IrasMod == TIrasMod::Kozvetlen || IrasMod == TIrasMod::Leiron) && Fajl.Nyitva() &&
-         ::isatty(Fajl.Get()) == 1;
+         ::isatty(Fajl.Szama()) == 1;
 }
 
 // Opens the temporary file. False, with errno set, when the folder cannot
@@ -191,7 +191,7 @@ bool TBiztonsagosFajl::AtmenetiNyitas(TAtmenetiFajl Atmeneti) {
   // its descriptor): without /proc it could not be named at all.
   if (Atmeneti == TAtmenetiFajl::NevtelenHaLehet &&
       (::stat("/proc/self/fd", &Proc) == 0 || ::geteuid() == 0)) {
-    Fajl = TLeiro(::openat(MappaLeiro.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, Mod));
+    Fajl = TLeiro(::openat(MappaLeiro.Szama(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, Mod));
     if (Fajl.Nyitva()) {
       IrasMod = TIrasMod::Nevtelen;
       return true;
@@ -201,7 +201,7 @@ bool TBiztonsagosFajl::AtmenetiNyitas(TAtmenetiFajl Atmeneti) {
   }
   for (int Probalkozas = 0; Probalkozas < 100; ++Probalkozas) {
     std::string Jelolt = UjAtmenetiNev();
-    Fajl = TLeiro(::openat(MappaLeiro.Get(), Jelolt.c_str(),
+    Fajl = TLeiro(::openat(MappaLeiro.Szama(), Jelolt.c_str(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, Mod));
     if (Fajl.Nyitva()) {
       AtmenetiNev = std::move(Jelolt);
@@ -224,9 +224,9 @@ std::string TBiztonsagosFajl::UjAtmenetiNev() const {
 // longer run (a kill between their link and rename, or a kill of a writer
 // whose file system has no unnamed files). A live writer's are left alone.
 void TBiztonsagosFajl::ElhagyottakTorlese() const {
-  TLeiro Olvaso(::openat(MappaLeiro.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  TLeiro Olvaso(::openat(MappaLeiro.Szama(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!Olvaso.Nyitva()) return;
-  const std::unique_ptr<DIR, TMappaZaro> Mappa(::fdopendir(Olvaso.Get()));
+  const std::unique_ptr<DIR, TMappaZaro> Mappa(::fdopendir(Olvaso.Szama()));
   if (!Mappa) return;
   Olvaso.Elenged();  // closed with Mappa
   const std::string Eleje = "." + Nev.substr(0, NevReszHossz) + ".";
@@ -249,7 +249,7 @@ void TBiztonsagosFajl::ElhagyottakTorlese() const {
 void TBiztonsagosFajl::HelybenElokeszites() {
   Fajl = NevtelenPuffer();
   if (!Fajl.Nyitva()) Hiba(errno);
-  Blokkolo(Regi.Get());
+  Blokkolo(Regi.Szama());
   IrasMod = TIrasMod::Helyben;
 }
 
@@ -277,11 +277,11 @@ void TBiztonsagosFajl::Ir(const void* Adat, std::size_t Meret) {
   if (!Fajl.Nyitva()) Hiba(EBADF);
   const auto* Bajtok = static_cast<const char*>(Adat);
   while (Meret > 0) {
-    const ssize_t Most = ::write(Fajl.Get(), Bajtok, Meret);
+    const ssize_t Most = ::write(Fajl.Szama(), Bajtok, Meret);
     if (Most < 0) {
       if (errno == EINTR) continue;
       // A descriptor we hold may be non-blocking (a pipe someone set so).
-      if ((errno == EAGAIN || errno == EWOULDBLOCK) && Varakozas(Fajl.Get())) continue;
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && Varakozas(Fajl.Szama())) continue;
       Hiba(errno);
     }
     Bajtok += Most;
@@ -292,7 +292,7 @@ void TBiztonsagosFajl::Ir(const void* Adat, std::size_t Meret) {
   // in-place rewrite waits in the temporary folder (it is sent as it is
   // copied over), and what is written as it is is not flushed at all.
   if (IrasMod == TIrasMod::Nevtelen || IrasMod == TIrasMod::Nevesitett) {
-    if (const int Hibakod = Visszairas.Halad(Fajl.Get(), Irva); Hibakod != 0) Hiba(Hibakod);
+    if (const int Hibakod = Visszairas.Halad(Fajl.Szama(), Irva); Hibakod != 0) Hiba(Hibakod);
   }
 }
 
@@ -318,12 +318,12 @@ void TBiztonsagosFajl::Befejez() {
 // The complete content over the old file, under its lock. Everything that
 // can be checked is checked before the first byte of it changes.
 void TBiztonsagosFajl::HelybenIras() {
-  const int Cel = Regi.Get();
+  const int Cel = Regi.Szama();
   while (::flock(Cel, LOCK_EX) != 0) {
     if (errno != EINTR) Hiba(errno);
   }
   struct stat Puffer {};
-  if (::fstat(Fajl.Get(), &Puffer) != 0) Hiba(errno);
+  if (::fstat(Fajl.Szama(), &Puffer) != 0) Hiba(errno);
   const off_t Meret = Puffer.st_size;
   rlimit Korlat{};
   if (::getrlimit(RLIMIT_FSIZE, &Korlat) == 0 && Korlat.rlim_cur != RLIM_INFINITY &&
@@ -339,7 +339,7 @@ void TBiztonsagosFajl::HelybenIras() {
   }
   std::vector<char> Darab(std::min<std::size_t>(MasoloDarab, static_cast<std::size_t>(Meret)));
   for (off_t Hely = 0; Hely < Meret;) {
-    const ssize_t Olvasott = ::pread(Fajl.Get(), Darab.data(), Darab.size(), Hely);
+    const ssize_t Olvasott = ::pread(Fajl.Szama(), Darab.data(), Darab.size(), Hely);
     if (Olvasott < 0 && errno == EINTR) continue;
     if (Olvasott <= 0) Hiba(Olvasott < 0 ? errno : EIO);
     for (ssize_t Irt = 0; Irt < Olvasott;) {
@@ -362,14 +362,14 @@ void TBiztonsagosFajl::HelybenIras() {
 
 // The complete temporary file takes the target's name.
 void TBiztonsagosFajl::Nevadas() {
-  const int F = Fajl.Get();
+  const int F = Fajl.Szama();
   if (VoltRegi) {
     // The owner first: changing it may clear the set-id bits set after it.
     if (::fchown(F, RegiTulajdonos, RegiCsoport) != 0) {
       [[maybe_unused]] const int Csoport = ::fchown(F, static_cast<uid_t>(-1), RegiCsoport);
     }
     // Then the ACL and the attributes: who may read the file stays the same.
-    if (const TAttributumHiba Attributum = AttributumokMasolasa(Regi.Get(), F);
+    if (const TAttributumHiba Attributum = AttributumokMasolasa(Regi.Szama(), F);
         Attributum.Hibakod != 0) {
       const std::string Ok =
           Attributum.Nev.empty()
@@ -389,12 +389,13 @@ void TBiztonsagosFajl::Nevadas() {
   if (IrasMod == TIrasMod::Nevtelen) {
     const std::string Proc = "/proc/self/fd/" + std::to_string(F);
     const auto Linkel = [&](const std::string& Ide) {
-      if (::linkat(AT_FDCWD, Proc.c_str(), MappaLeiro.Get(), Ide.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      if (::linkat(AT_FDCWD, Proc.c_str(), MappaLeiro.Szama(), Ide.c_str(), AT_SYMLINK_FOLLOW) ==
+          0) {
         return 0;
       }
       const int Kod = errno;
       if (Kod == EEXIST) return Kod;
-      return ::linkat(F, "", MappaLeiro.Get(), Ide.c_str(), AT_EMPTY_PATH) == 0 ? 0 : Kod;
+      return ::linkat(F, "", MappaLeiro.Szama(), Ide.c_str(), AT_EMPTY_PATH) == 0 ? 0 : Kod;
     };
     // Nothing to replace: the name is given at once, in one step.
     if (!VoltRegi) {
@@ -412,15 +413,15 @@ void TBiztonsagosFajl::Nevadas() {
   }
   if (Fajl.Bezar() != 0) Hiba(errno);
   if (!Elnevezve) {
-    if (::renameat(MappaLeiro.Get(), AtmenetiNev.c_str(), MappaLeiro.Get(), Nev.c_str()) != 0) {
+    if (::renameat(MappaLeiro.Szama(), AtmenetiNev.c_str(), MappaLeiro.Szama(), Nev.c_str()) != 0) {
       Hiba(errno);  // the destructor removes the temporary name
     }
     AtmenetiNev.clear();
   }
   Regi.Bezar();
   // The folder is synced where it may be read (the name it holds is on the disk).
-  const TLeiro Mappa(::openat(MappaLeiro.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (Mappa.Nyitva() && ::fsync(Mappa.Get()) != 0 && errno != EINVAL) Hiba(errno);
+  const TLeiro Mappa(::openat(MappaLeiro.Szama(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (Mappa.Nyitva() && ::fsync(Mappa.Szama()) != 0 && errno != EINVAL) Hiba(errno);
 }
 
 void FajlmeretKorlatHibakent() { ::signal(SIGXFSZ, SIG_IGN); }

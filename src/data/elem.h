@@ -36,9 +36,9 @@ inline constexpr std::uint32_t SzintekSzama = 5;
 
 // A length-prefixed text of fixed capacity. Storing a longer text keeps its
 // first Kapacitas bytes.
-template <std::size_t Kapacitas>
+template <std::size_t BetuDb>
 struct TSzovegMezo {
-  static constexpr std::size_t kKapacitas = Kapacitas;
+  static constexpr std::size_t Kapacitas = BetuDb;
 
   std::uint8_t Hossz = 0;
   std::array<char, Kapacitas> Betuk{};

@@ -73,7 +73,7 @@ std::size_t TFile::Feltolt(std::size_t Kell) {
   PufferEleje = 0;
   PufferVege = Van;
   while (PufferVege < Kell) {
-    const ssize_t Olvasott = ::pread(Leiro.Get(), Puffer.get() + PufferVege,
+    const ssize_t Olvasott = ::pread(Leiro.Szama(), Puffer.get() + PufferVege,
                                      PufferMeret - PufferVege, static_cast<off_t>(OlvasasiHely));
     if (Olvasott < 0) {
       if (errno == EINTR) continue;
@@ -101,14 +101,14 @@ std::uint64_t TFile::LyukAtlepese() {
   const std::uint64_t Eleje = Pozicio * ElemMeret;
   // Reading goes by pread; the descriptor's own offset is put back as it was
   // (it may be shared: standard input).
-  const off_t Eredeti = ::lseek(Leiro.Get(), 0, SEEK_CUR);
+  const off_t Eredeti = ::lseek(Leiro.Szama(), 0, SEEK_CUR);
   std::uint64_t LyukVege = Eleje;
-  if (const off_t Adat = ::lseek(Leiro.Get(), static_cast<off_t>(Eleje), SEEK_DATA); Adat >= 0) {
+  if (const off_t Adat = ::lseek(Leiro.Szama(), static_cast<off_t>(Eleje), SEEK_DATA); Adat >= 0) {
     LyukVege = static_cast<std::uint64_t>(Adat);
   } else if (errno == ENXIO) {
     LyukVege = RekordokSzama * ElemMeret;  // a hole to the end of the file
   }
-  if (Eredeti >= 0) ::lseek(Leiro.Get(), Eredeti, SEEK_SET);
+  if (Eredeti >= 0) ::lseek(Leiro.Szama(), Eredeti, SEEK_SET);
   const std::uint64_t Db =
       std::min((LyukVege - std::min(LyukVege, Eleje)) / ElemMeret, RekordokSzama - Pozicio);
   if (Db > 0) {
@@ -136,7 +136,7 @@ TLeiro OlvasasraNyitas(const std::string& Utvonal, struct stat& Adatok) {
   if (Cel.Sajat.Nyitva()) {
     // A descriptor we hold (standard input as /dev/stdin): read as it is
     // open, whatever the file's permissions say to a new open.
-    const int Jelzok = ::fcntl(Cel.Sajat.Get(), F_GETFL);
+    const int Jelzok = ::fcntl(Cel.Sajat.Szama(), F_GETFL);
     if (Jelzok < 0) Hiba(errno);
     if ((Jelzok & O_ACCMODE) == O_WRONLY || (Jelzok & O_PATH) != 0) Hiba(EBADF);
     Uj = std::move(Cel.Sajat);
@@ -144,11 +144,11 @@ TLeiro OlvasasraNyitas(const std::string& Utvonal, struct stat& Adatok) {
     if (!Cel.Letezik) throw TFajlHiba(FajlNemTalalhato, Utvonal);
     // Never wait in open: a named pipe without a writer would hold the
     // command forever.
-    Uj = TLeiro(
-        ::openat(Cel.Mappa.Get(), Cel.Nev.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    Uj = TLeiro(::openat(Cel.Mappa.Szama(), Cel.Nev.c_str(),
+                         O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (!Uj.Nyitva()) Hiba(errno);
   }
-  if (::fstat(Uj.Get(), &Adatok) != 0) Hiba(errno);
+  if (::fstat(Uj.Szama(), &Adatok) != 0) Hiba(errno);
   // Only a regular file is a data file: a folder, a pipe or a device is refused.
   if (!S_ISREG(Adatok.st_mode)) Hiba(EACCES);
   return Uj;

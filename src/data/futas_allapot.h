@@ -11,16 +11,16 @@
 namespace adat {
 
 // The page length's bounds and its value at start: the one place they are set.
-inline constexpr std::int32_t MinLaphosszErtek = 8;
+inline constexpr std::int32_t MinLaphossz = 8;
 inline constexpr std::int32_t MaxLaphossz = 100;
 inline constexpr std::int32_t AlapLaphossz = 20;
 
 struct TFutasAllapot {
-  std::string FajlNev;                          // current data file; empty when none
-  std::int32_t Laphossz = AlapLaphossz;         // lines per page
-  std::int32_t MinLaphossz = MinLaphosszErtek;  // the smallest page length
-  std::int32_t SorDb = 0;                       // lines on the current page, header included
-  std::uint64_t LapDb = 0;                      // number of the current page
+  std::string FajlNev;                           // current data file; empty when none
+  std::int32_t Laphossz = AlapLaphossz;          // lines per page
+  std::int32_t MinLaphossz = adat::MinLaphossz;  // the smallest page length
+  std::int32_t SorDb = 0;                        // lines on the current page, header included
+  std::uint64_t LapDb = 0;                       // number of the current page
 };
 
 // A page length outside MinLaphossz..MaxLaphossz handed to the core.
@@ -28,7 +28,7 @@ class THibasLaphossz : public THiba {
  public:
   explicit THibasLaphossz(std::int32_t Laphossz)
       : THiba("Hib\xE1s laphossz: " + std::to_string(Laphossz) + " (" +  // Hibás
-              std::to_string(MinLaphosszErtek) + ".." + std::to_string(MaxLaphossz) + " lehet)") {}
+              std::to_string(MinLaphossz) + ".." + std::to_string(MaxLaphossz) + " lehet)") {}
 };
 
 inline void LaphosszEllenoriz(const TFutasAllapot& Allapot) {

@@ -23,7 +23,7 @@ class TLeiro {
   TLeiro(const TLeiro&) = delete;
   TLeiro& operator=(const TLeiro&) = delete;
 
-  int Get() const noexcept { return Szam; }
+  int Szama() const noexcept { return Szam; }
   bool Nyitva() const noexcept { return Szam >= 0; }
   // Hands the descriptor over: the caller closes it.
   int Elenged() noexcept { return std::exchange(Szam, -1); }

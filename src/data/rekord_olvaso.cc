@@ -53,7 +53,7 @@ const TRekordOlvaso::TBlokk& TRekordOlvaso::Blokk(std::uint64_t Elso) {
   const std::size_t Kell = BlokkRekord * ElemMeret;
   const auto Kezdet = static_cast<off_t>(Elso * ElemMeret);
   while (Olvasott < Kell) {
-    const ssize_t Most = ::pread(Leiro.Get(), Regi.Adat.get() + Olvasott, Kell - Olvasott,
+    const ssize_t Most = ::pread(Leiro.Szama(), Regi.Adat.get() + Olvasott, Kell - Olvasott,
                                  Kezdet + static_cast<off_t>(Olvasott));
     if (Most < 0 && errno == EINTR) continue;
     if (Most <= 0) break;  // the end, or a failure: what was read stays

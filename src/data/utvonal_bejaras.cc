@@ -116,12 +116,12 @@ TUtvonalCel UtvonalFeloldas(const std::string& Ut, TVegsoLink Vegso) {
     Verem.pop_back();
     const bool Utolso = Verem.empty();
     struct stat Adatok {};
-    if (::fstatat(Itt.Get(), Nev.c_str(), &Adatok, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(Itt.Szama(), Nev.c_str(), &Adatok, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT || !Utolso) Hiba(errno, Ut);
       if (RagadosLinken) LinkHiba(LetrehozoLinkOk, Ut);
       // Nothing can be made in /proc: a descriptor not open (/dev/stdout
       // when standard output is closed) is simply not there.
-      if (ProcMappa(Itt.Get())) throw TFajlHiba(FajlNemTalalhato, Ut);
+      if (ProcMappa(Itt.Szama())) throw TFajlHiba(FajlNemTalalhato, Ut);
       Cel.Mappa = std::move(Itt);
       Cel.Nev = Nev;
       Cel.MappaKell = MappaKell;
@@ -133,7 +133,7 @@ TUtvonalCel UtvonalFeloldas(const std::string& Ut, TVegsoLink Vegso) {
       if (!Utolso) {
         if (!S_ISDIR(Adatok.st_mode)) Hiba(ENOTDIR, Ut);
         TLeiro Kovetkezo(
-            ::openat(Itt.Get(), Nev.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            ::openat(Itt.Szama(), Nev.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!Kovetkezo.Nyitva()) Hiba(errno, Ut);
         Itt = std::move(Kovetkezo);
         continue;
@@ -150,7 +150,7 @@ TUtvonalCel UtvonalFeloldas(const std::string& Ut, TVegsoLink Vegso) {
     // A link. The kernel's protected_symlinks rule first.
     if (++Linkek > MaxLinkSzam) Hiba(ELOOP, Ut);
     struct stat MappaAdatok {};
-    if (::fstat(Itt.Get(), &MappaAdatok) != 0) Hiba(errno, Ut);
+    if (::fstat(Itt.Szama(), &MappaAdatok) != 0) Hiba(errno, Ut);
     if ((MappaAdatok.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH)) {
       if (Adatok.st_uid != ::geteuid() && Adatok.st_uid != MappaAdatok.st_uid) {
         LinkHiba(IdegenLinkOk, Ut);
@@ -158,13 +158,13 @@ TUtvonalCel UtvonalFeloldas(const std::string& Ut, TVegsoLink Vegso) {
       if (Utolso) RagadosLinken = true;
     }
 
-    if (ProcMappa(Itt.Get())) {
+    if (ProcMappa(Itt.Szama())) {
       // A descriptor of ours: used as it is open.
-      if (const int Szam = SajatLeiro(Itt.Get(), Nev); Szam >= 0) {
+      if (const int Szam = SajatLeiro(Itt.Szama(), Nev); Szam >= 0) {
         TLeiro Masolat(::fcntl(Szam, F_DUPFD_CLOEXEC, 0));
         if (!Masolat.Nyitva()) Hiba(errno, Ut);
         struct stat Nyitott {};
-        if (::fstat(Masolat.Get(), &Nyitott) != 0) Hiba(errno, Ut);
+        if (::fstat(Masolat.Szama(), &Nyitott) != 0) Hiba(errno, Ut);
         if (Utolso && !MappaKell) {
           Cel.Sajat = std::move(Masolat);
           Cel.Letezik = true;
@@ -184,9 +184,9 @@ TUtvonalCel UtvonalFeloldas(const std::string& Ut, TVegsoLink Vegso) {
       }
       // Another of the kernel's own links to a folder (/proc/self,
       // /proc/self/cwd): where the kernel says it leads, whatever its text.
-      TLeiro Ugras(::openat(Itt.Get(), Nev.c_str(), O_PATH | O_CLOEXEC));
+      TLeiro Ugras(::openat(Itt.Szama(), Nev.c_str(), O_PATH | O_CLOEXEC));
       struct stat Hova {};
-      if (Ugras.Nyitva() && ::fstat(Ugras.Get(), &Hova) == 0 && S_ISDIR(Hova.st_mode)) {
+      if (Ugras.Nyitva() && ::fstat(Ugras.Szama(), &Hova) == 0 && S_ISDIR(Hova.st_mode)) {
         if (Utolso) {
           Cel.Mappa = std::move(Ugras);
           Cel.Nev = ".";
@@ -200,7 +200,7 @@ TUtvonalCel UtvonalFeloldas(const std::string& Ut, TVegsoLink Vegso) {
       }
     }
 
-    const std::string Szoveg = LinkSzoveg(Itt.Get(), Nev, Adatok.st_size);
+    const std::string Szoveg = LinkSzoveg(Itt.Szama(), Nev, Adatok.st_size);
     if (Szoveg.empty()) Hiba(errno, Ut);
     if (Utolso && Szoveg.ends_with('/')) MappaKell = true;
     Nevekre(Szoveg, Verem);
@@ -214,7 +214,7 @@ TUtvonalCel UtvonalFeloldas(const std::string& Ut, TVegsoLink Vegso) {
   }
   // No name at all: "/" itself, or a link that led there.
   struct stat Adatok {};
-  if (::fstat(Itt.Get(), &Adatok) != 0) Hiba(errno, Ut);
+  if (::fstat(Itt.Szama(), &Adatok) != 0) Hiba(errno, Ut);
   Cel.Mappa = std::move(Itt);
   Cel.Nev = ".";
   Cel.Letezik = true;

@@ -10,7 +10,6 @@
 namespace lista {
 namespace {
 
-constexpr int SorSzelesseg = 77;
 constexpr int FizuSzelesseg = 9;
 
 char* Szokoz(char* Cel, std::size_t Db) {
@@ -30,6 +29,12 @@ char* Jobbra(char* Cel, std::string_view Szoveg, std::size_t Szelesseg) {
   return std::copy(Szoveg.begin(), Szoveg.end(), Cel);
 }
 
+// A text field's column width in the listing: its capacity.
+template <class TMezo>
+constexpr int Szelesseg() {
+  return static_cast<int>(TMezo::Kapacitas);
+}
+
 std::string_view Jel(adat::TSzint Szint) {
   const auto i = static_cast<std::uint32_t>(Szint);
   return i < adat::SzintJel.size() ? adat::SzintJel[i] : std::string_view();
@@ -38,20 +43,23 @@ std::string_view Jel(adat::TSzint Szint) {
 }  // namespace
 
 const std::string& FejlecSor() {
-  static const std::string Sor = " |" + Kozepre("n\xE9v", 28) + "|" +  // név
-                                 Kozepre("c\xEDm", 26) + "|" +         // cím
-                                 Kozepre("tel.", 9) + "|" + Kozepre("fizu.", FizuSzelesseg);
+  // Each column as wide as its field.
+  static const std::string Sor =
+      " |" + Kozepre("n\xE9v", Szelesseg<decltype(adat::TElem::Nev)>()) + "|" +  // név
+      Kozepre("c\xEDm", Szelesseg<decltype(adat::TElem::Cim)>()) + "|" +         // cím
+      Kozepre("tel.", Szelesseg<decltype(adat::TElem::Tel)>()) + "|" +
+      Kozepre("fizu.", FizuSzelesseg);
   return Sor;
 }
 
 std::size_t ElemSorIr(const adat::TElem& Elem, std::int64_t Fizu, char* Sor) {
   char* p = Balra(Sor, Jel(Elem.Szint), 1);
   *p++ = '|';
-  p = Balra(p, Elem.Nev.Szoveg(), decltype(Elem.Nev)::kKapacitas);
+  p = Balra(p, Elem.Nev.Szoveg(), decltype(Elem.Nev)::Kapacitas);
   *p++ = '|';
-  p = Balra(p, Elem.Cim.Szoveg(), decltype(Elem.Cim)::kKapacitas);
+  p = Balra(p, Elem.Cim.Szoveg(), decltype(Elem.Cim)::Kapacitas);
   *p++ = '|';
-  p = Balra(p, Elem.Tel.Szoveg(), decltype(Elem.Tel)::kKapacitas);
+  p = Balra(p, Elem.Tel.Szoveg(), decltype(Elem.Tel)::Kapacitas);
   *p++ = '|';
   if (Elem.Szint == adat::TSzint::Dolgozo || Fizu != 0) {
     char Szam[24];
@@ -64,8 +72,8 @@ std::size_t ElemSorIr(const adat::TElem& Elem, std::int64_t Fizu, char* Sor) {
 std::size_t LapszamSorIr(std::uint64_t Lapszam, char* Sor) {
   char Szam[24];
   const auto Vege = std::to_chars(Szam, Szam + sizeof Szam, Lapszam).ptr;
-  return KozepreIde(std::string_view(Szam, static_cast<std::size_t>(Vege - Szam)), SorSzelesseg,
-                    Sor);
+  return KozepreIde(std::string_view(Szam, static_cast<std::size_t>(Vege - Szam)),
+                    static_cast<int>(SorSzelesseg), Sor);
 }
 
 TLapszerkeszto::TLapszerkeszto(adat::TFutasAllapot& Allapot, TKimenet& Kimenet)

@@ -18,7 +18,11 @@
 
 namespace lista {
 
-// The header line, 77 characters.
+// A listing line's width: the header's and the page number's line are this
+// wide, a record line as wide or (with a long salary figure) wider.
+inline constexpr std::size_t SorSzelesseg = 77;
+
+// The header line, SorSzelesseg characters.
 const std::string& FejlecSor();
 
 // Room for any line the composer writes (a record line with a 64-bit

@@ -6,8 +6,9 @@
 #include "listing/tanszekenkent_lista.h"
 
 namespace lista {
+namespace {
 
-const std::array<TListaStilus, 4> ListaStilusok = {{
+const TListaStilus Stilusok[] = {
     {TStilus::Sima, "miSima", "sima", "Lapozott -- &Sima", "Egyszer\xFB lista",  // Egyszerű
      "\"J\xF3zan\xE9sszel\" lapozott", SimaLista, false},                        // Józanésszel
     {TStilus::Maskent, "miMaskent", "maskent", "Lapozott -- &M\xE1sk\xE9nt",     // Másként
@@ -21,7 +22,11 @@ const std::array<TListaStilus, 4> ListaStilusok = {{
     {TStilus::Osszegfok, "miOsszegfok", "osszegfok", "\xD6sszeg&fokozatos",  // Összegfokozatos
      "Tansz\xE9kenk\xE9nti lista \xF6sszegfokozatokkal",  // ...összegfokozatokkal
      "\xD6sszegfokozatos", OsszegfokLista, true},
-}};
+};
+
+}  // namespace
+
+const std::span<const TListaStilus> ListaStilusok = Stilusok;
 
 const TListaStilus& Stilus(TStilus Melyik) {
   for (const TListaStilus& Egy : ListaStilusok) {

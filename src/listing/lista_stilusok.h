@@ -1,9 +1,10 @@
 // The listing styles, in one table: everything that offers a listing (the
-// window's menu and status bar, the command line, the benchmarks, the fuzz
-// targets) reads it. A new style is its own listing file and one row here.
+// window's menu and status bar, the command line, the benchmarks) reads it.
+// A new style is its own listing file and one row here, and a fuzz target of
+// its own (fuzz/<style>_lista_fuzz.cc: one a style, each naming its listing).
 #pragma once
 
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,8 @@ struct TListaStilus {
   bool Csoportos;  // a grouped listing, left out of the development build
 };
 
-extern const std::array<TListaStilus, 4> ListaStilusok;
+// Every style, in menu order.
+extern const std::span<const TListaStilus> ListaStilusok;
 
 const TListaStilus& Stilus(TStilus Melyik);
 // The style whose command-line word is Kulcsszo; nothing for an unknown word.

@@ -9,14 +9,14 @@
 namespace nyomtatas {
 
 TJelTabla::TJelTabla(const TTrueTypeBetu& Betu) {
-  const std::uint16_t M = Betu.Glyph(U'M');
+  const std::uint16_t M = Betu.Jelkep(U'M');
   const unsigned Szeles = Betu.Elolepes(M);
   Cella = static_cast<int>(std::lround(Szeles * 1000.0 / Betu.EmEgyseg()));
-  const std::uint16_t Kerdojel = Betu.Glyph(U'?');
-  const std::uint16_t Csere = Betu.Glyph(U'\uFFFD');
+  const std::uint16_t Kerdojel = Betu.Jelkep(U'?');
+  const std::uint16_t Csere = Betu.Jelkep(U'\uFFFD');
   const bool CsereJo = Csere != 0 && Betu.Elolepes(Csere) == Szeles;
   Potjel = CsereJo ? U'\uFFFD' : U'?';
-  const std::uint16_t PotGlyph = CsereJo ? Csere : Kerdojel;
+  const std::uint16_t PotJelkep = CsereJo ? Csere : Kerdojel;
 
   const std::optional<lista::TCp1250Jelek> Karakterek = lista::Cp1250Jelek();
   if (!Karakterek) {
@@ -27,11 +27,11 @@ TJelTabla::TJelTabla(const TTrueTypeBetu& Betu) {
   for (std::size_t b = 0; b < Jelek.size(); ++b) {
     const char32_t Jel = (*Karakterek)[b];
     if (lista::HelyettesitoKell(Jel)) {
-      Jelek[b] = {U'\uFFFD', PotGlyph, false};
+      Jelek[b] = {U'\uFFFD', PotJelkep, false};
       continue;
     }
-    const std::uint16_t Glyph = Betu.Glyph(Jel);
-    Jelek[b] = {Jel, Glyph != 0 ? Glyph : Kerdojel, Glyph != 0};
+    const std::uint16_t Jelkep = Betu.Jelkep(Jel);
+    Jelek[b] = {Jel, Jelkep != 0 ? Jelkep : Kerdojel, Jelkep != 0};
   }
 }
 

@@ -16,9 +16,9 @@
 namespace nyomtatas {
 
 struct TJel {
-  char32_t Unikod = 0;      // what text extraction gives for the byte
-  std::uint16_t Glyph = 0;  // what is drawn
-  bool Sajat = false;       // the glyph is the character's own (not a stand-in)
+  char32_t Unikod = 0;       // what text extraction gives for the byte
+  std::uint16_t Jelkep = 0;  // what is drawn
+  bool Sajat = false;        // the glyph is the character's own (not a stand-in)
 };
 
 class TJelTabla {

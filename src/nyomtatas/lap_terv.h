@@ -14,14 +14,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "listing/lapszerkeszto.h"
+
 namespace nyomtatas {
 
 inline constexpr double MmPont = 72.0 / 25.4;
 inline constexpr double A4Szelesseg = 210 * MmPont;
 inline constexpr double A4Magassag = 297 * MmPont;
 inline constexpr double AlapMargo = 15 * MmPont;
-// The columns of a listing line: its header and record lines are this wide.
-inline constexpr std::size_t OszlopDb = 77;
 
 // A sheet and its margins.
 struct TPapir {
@@ -66,7 +66,7 @@ class TLapTerv {
   // The grid of a sheet whose longest line has Oszlopok bytes: 77 columns
   // fill the width, a longer line (a salary total wider than its column)
   // makes the page's columns narrower so that all of it is on the sheet.
-  TRacs Racs(std::size_t Oszlopok = OszlopDb) const;
+  TRacs Racs(std::size_t Oszlopok = lista::SorSzelesseg) const;
 
  private:
   TPapir Lap;

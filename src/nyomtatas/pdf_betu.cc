@@ -19,17 +19,17 @@ void Hex4(std::string& Cel, unsigned Ertek) {
   for (int Eltolas = 12; Eltolas >= 0; Eltolas -= 4) Cel += Jegyek[(Ertek >> Eltolas) & 15];
 }
 
-// Glyph -> character, each glyph once: a character's own glyph reads back as
+// Jelkep -> character, each glyph once: a character's own glyph reads back as
 // it, the stand-in's glyph as the stand-in.
 std::string ToUnicode(const TJelTabla& Jelek) {
   std::map<std::uint16_t, char32_t> Vissza;
   for (unsigned b = 0; b < 256; ++b) {
     const TJel& Jel = Jelek[static_cast<unsigned char>(b)];
-    if (Jel.Sajat) Vissza.emplace(Jel.Glyph, Jel.Unikod);
+    if (Jel.Sajat) Vissza.emplace(Jel.Jelkep, Jel.Unikod);
   }
   for (unsigned b = 0; b < 256; ++b) {
     const TJel& Jel = Jelek[static_cast<unsigned char>(b)];
-    if (!Jel.Sajat) Vissza.emplace(Jel.Glyph, Jelek.Helyettesito());
+    if (!Jel.Sajat) Vissza.emplace(Jel.Jelkep, Jelek.Helyettesito());
   }
   std::string Cmap =
       "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"

@@ -31,7 +31,7 @@ TPdfDokumentum::TPdfDokumentum(TBajtCel& Cel, const TLapTerv& Terv_, const TTrue
     : Iro(Cel), Terv(Terv_) {
   for (unsigned b = 0; b < 256; ++b) {
     const TJel& Jel = Jelek[static_cast<unsigned char>(b)];
-    KodIr(GlyphKod[b], Jel.Glyph);
+    KodIr(JelkepKod[b], Jel.Jelkep);
     KodIr(JelKod[b], static_cast<unsigned>(Jel.Unikod));
   }
   Katalogus = Iro.UjObjektum();
@@ -72,7 +72,7 @@ void TPdfDokumentum::Lap(const TLap& Lap) {
     Tartalom += "/Span<</ActualText(\xFE\xFF";
     for (const char c : Sor) Tartalom += JelKod[static_cast<unsigned char>(c)];
     Tartalom += ")>>BDC\n(";
-    for (const char c : Sor) Tartalom += GlyphKod[static_cast<unsigned char>(c)];
+    for (const char c : Sor) Tartalom += JelkepKod[static_cast<unsigned char>(c)];
     Tartalom += ")Tj\nEMC\n";
   }
   Tartalom += "ET\n";

@@ -50,7 +50,7 @@ class TPdfDokumentum : public TLapFogado {
   std::vector<std::uint32_t> Csoportok;
   std::uint64_t LapDb = 0;
   // Each byte's glyph code and its character, as escaped string bytes.
-  std::array<std::string, 256> GlyphKod;
+  std::array<std::string, 256> JelkepKod;
   std::array<std::string, 256> JelKod;
   std::string Fej;  // the text state of a page of FejOszlopok columns
   std::size_t FejOszlopok = 0;

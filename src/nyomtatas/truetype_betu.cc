@@ -63,7 +63,7 @@ TTrueTypeBetu::TTrueTypeBetu(const std::string& Utvonal) : Ut(Utvonal) {
   Asc = static_cast<std::int16_t>(U16(*Hhea + 4));
   Desc = static_cast<std::int16_t>(U16(*Hhea + 6));
   HMetrikak = U16(*Hhea + 34);
-  Glyphek = U16(*Maxp + 4);
+  Jelkepek = U16(*Maxp + 4);
   Hmtx = *HmtxHely;
   if (Upm == 0 || HMetrikak == 0 || Asc <= 0 || Desc > 0) Hibas();
   U16(Hmtx + 4 * std::size_t{HMetrikak} - 4);  // the table holds all its entries
@@ -114,7 +114,7 @@ std::string TTrueTypeBetu::Nev() const {
 
 // The format 4 subtable: segments of character ranges, each mapped by a
 // delta or through the glyph array.
-std::uint16_t TTrueTypeBetu::Glyph(char32_t Jel) const {
+std::uint16_t TTrueTypeBetu::Jelkep(char32_t Jel) const {
   if (Jel > 0xFFFF) return 0;
   const unsigned Kod = static_cast<unsigned>(Jel);
   const std::size_t Szegmensek = U16(Cmap + 6) / 2;
@@ -128,20 +128,20 @@ std::uint16_t TTrueTypeBetu::Glyph(char32_t Jel) const {
     if (Kod < Kezdet) return 0;
     const unsigned Delta = U16(Deltak + 2 * i);
     const unsigned Eltolas = U16(Eltolasok + 2 * i);
-    unsigned Glyph = 0;
+    unsigned Jelkep = 0;
     if (Eltolas == 0) {
-      Glyph = (Kod + Delta) & 0xFFFF;
+      Jelkep = (Kod + Delta) & 0xFFFF;
     } else {
       const unsigned Tomb = U16(Eltolasok + 2 * i + Eltolas + 2 * (Kod - Kezdet));
-      Glyph = Tomb == 0 ? 0 : (Tomb + Delta) & 0xFFFF;
+      Jelkep = Tomb == 0 ? 0 : (Tomb + Delta) & 0xFFFF;
     }
-    return Glyph < Glyphek ? static_cast<std::uint16_t>(Glyph) : 0;
+    return Jelkep < Jelkepek ? static_cast<std::uint16_t>(Jelkep) : 0;
   }
   return 0;
 }
 
-unsigned TTrueTypeBetu::Elolepes(std::uint16_t Glyph) const {
-  const unsigned Bejegyzes = Glyph < HMetrikak ? Glyph : HMetrikak - 1;
+unsigned TTrueTypeBetu::Elolepes(std::uint16_t Jelkep) const {
+  const unsigned Bejegyzes = Jelkep < HMetrikak ? Jelkep : HMetrikak - 1;
   return U16(Hmtx + 4 * std::size_t{Bejegyzes});
 }
 

@@ -34,9 +34,9 @@ class TTrueTypeBetu {
 
   // The glyph of a Unicode character (of the Basic Multilingual Plane); 0
   // when the font lacks it.
-  std::uint16_t Glyph(char32_t Jel) const;
+  std::uint16_t Jelkep(char32_t Jel) const;
   // A glyph's advance, font units.
-  unsigned Elolepes(std::uint16_t Glyph) const;
+  unsigned Elolepes(std::uint16_t Jelkep) const;
 
  private:
   std::uint16_t U16(std::size_t Hely) const;
@@ -50,10 +50,10 @@ class TTrueTypeBetu {
   int Desc = 0;
   int BalAlso[2] = {0, 0};
   int JobbFelso[2] = {0, 0};
-  unsigned HMetrikak = 0;     // entries of the hmtx table
-  std::uint32_t Hmtx = 0;     // where its tables begin in the file
-  std::uint32_t Cmap = 0;     // the format 4 subtable of Unicode
-  std::uint16_t Glyphek = 0;  // glyphs in the font
+  unsigned HMetrikak = 0;      // entries of the hmtx table
+  std::uint32_t Hmtx = 0;      // where its tables begin in the file
+  std::uint32_t Cmap = 0;      // the format 4 subtable of Unicode
+  std::uint16_t Jelkepek = 0;  // glyphs in the font
 };
 
 }  // namespace nyomtatas

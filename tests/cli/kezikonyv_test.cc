@@ -152,7 +152,7 @@ TEST_F(KezikonyvTest, TheSynopsisHasEachCommandWithItsOptionsAndTheirValues) {
     EXPECT_EQ(Kapcsoloi[std::string(Parancs.Szo)], Vart) << Parancs.Szo;
   }
   for (const cli::TKapcsolo& Kapcsolo : cli::Kapcsolok) {
-    if (!Kapcsolo.Onallo) continue;
+    if (!Kapcsolo.ParancsHelyett) continue;
     (VartOnallok += VartOnallok.empty() ? "" : "|") += std::string("-") + Kapcsolo.Betu + "|--";
     VartOnallok += Kapcsolo.Nev;
   }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "listing/kimutatas.h"
-#include "listing/kimutatas_kimenet.h"
-#include "listing/kimutatas_szoveg.h"
+#include "kimutatas/kimutatas.h"
+#include "kimutatas/kimutatas_kimenet.h"
+#include "kimutatas/kimutatas_szoveg.h"
 #include "support/cp1250.h"
 #include "support/csv_olvaso.h"
 #include "support/folyamat.h"
@@ -26,15 +26,15 @@ namespace {
 
 using teszt::TFutasEredmeny;
 
-std::string Tablazat(const lista::TKimutatas& Adatok) {
-  lista::TSzovegKimenet Kimenet;
-  lista::KimutatasTablazat(Adatok, lista::TUtf8Atalakito(), Kimenet);
+std::string Tablazat(const kimutatas::TKimutatas& Adatok) {
+  kimutatas::TSzovegKimenet Kimenet;
+  kimutatas::KimutatasTablazat(Adatok, lista::TUtf8Atalakito(), Kimenet);
   return Kimenet.Szoveg;
 }
 
-std::string Csv(const lista::TKimutatas& Adatok) {
-  lista::TSzovegKimenet Kimenet;
-  lista::KimutatasCsv(Adatok, lista::TUtf8Atalakito(), Kimenet);
+std::string Csv(const kimutatas::TKimutatas& Adatok) {
+  kimutatas::TSzovegKimenet Kimenet;
+  kimutatas::KimutatasCsv(Adatok, lista::TUtf8Atalakito(), Kimenet);
   return Kimenet.Szoveg;
 }
 
@@ -63,7 +63,7 @@ class KimutatasCliTest : public ::testing::Test {
 // The default form is the aligned table; CSV reads back as the summary, row
 // by row; "-" reads the data file from standard input.
 TEST_F(KimutatasCliTest, TableAndCsv) {
-  const lista::TKimutatas Adatok = lista::Kimutatas(Ut("zova.dat"));
+  const kimutatas::TKimutatas Adatok = kimutatas::Kimutatas(Ut("zova.dat"));
   auto Eredmeny = Cli({"kimutatas", Ut("zova.dat")});
   EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
   EXPECT_EQ(Eredmeny.Hiba, "");
@@ -82,7 +82,7 @@ TEST_F(KimutatasCliTest, TableAndCsv) {
     for (std::size_t i = 0; i < Adatok.Tanszekek.size(); ++i) {
       const auto& T = Adatok.Tanszekek[i];
       EXPECT_EQ(Rekordok[i + 1],
-                (teszt::TCsvRekord{teszt::U(lista::TanszekKara(Adatok, i).Adat.Nev()),
+                (teszt::TCsvRekord{teszt::U(kimutatas::TanszekKara(Adatok, i).Adat.Nev()),
                                    teszt::U(T.Nev()), std::to_string(T.Letszam),
                                    std::to_string(T.Osszeg), std::to_string(*T.Atlag())}));
     }

@@ -278,7 +278,7 @@ TEST(ParancssorTest, TheCommandsNameTheOptionsOfTheTable) {
     for (const cli::TParancsKapcsolo& Kapcsolo : cli::ParancsKapcsoloi(Parancs)) {
       EXPECT_NE(Kapcsolo.Kapcsolo, nullptr) << Kapcsolo.Nev;
       if (Kapcsolo.Kapcsolo == nullptr) continue;
-      EXPECT_FALSE(Kapcsolo.Kapcsolo->Onallo) << Kapcsolo.Nev;
+      EXPECT_FALSE(Kapcsolo.Kapcsolo->ParancsHelyett) << Kapcsolo.Nev;
       EXPECT_EQ(Kapcsolo.Ertek.empty(), Kapcsolo.Kapcsolo->Ertek.empty()) << Kapcsolo.Nev;
       EXPECT_TRUE(Nevek.insert(Kapcsolo.Nev).second) << Kapcsolo.Nev;
       Veszik.insert(Kapcsolo.Kapcsolo);
@@ -287,7 +287,7 @@ TEST(ParancssorTest, TheCommandsNameTheOptionsOfTheTable) {
     EXPECT_EQ(cli::ParancsLeirasa(Parancs.Muvelet), &Parancs);
   }
   for (const cli::TKapcsolo& Kapcsolo : cli::Kapcsolok) {
-    EXPECT_NE(Veszik.contains(&Kapcsolo), Kapcsolo.Onallo) << Kapcsolo.Nev;
+    EXPECT_NE(Veszik.contains(&Kapcsolo), Kapcsolo.ParancsHelyett) << Kapcsolo.Nev;
   }
 }
 

@@ -11,7 +11,7 @@
 
 #include "csere/rekord_cel.h"
 #include "data/elem.h"
-#include "listing/kimutatas.h"
+#include "kimutatas/kimutatas.h"
 #include "support/cp1250.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
@@ -133,7 +133,7 @@ TEST(ImportTest, EmployeeTableWithInterleavedDepartments) {
 
   teszt::TIdeiglenesMappa Mappa;
   teszt::FajlIr(Mappa / "t.dat", Import.Bajtok);
-  const lista::TKimutatas Kimutatas = lista::Kimutatas(Mappa / "t.dat");
+  const kimutatas::TKimutatas Kimutatas = kimutatas::Kimutatas(Mappa / "t.dat");
   std::vector<std::int64_t> Osszegek;
   for (const auto& T : Kimutatas.Tanszekek) Osszegek.push_back(T.Osszeg);
   EXPECT_EQ(Osszegek, (std::vector<std::int64_t>{1100, 3300, 2200, 5}));

@@ -70,9 +70,9 @@ TEST_F(UtvonalBejarasTest, EveryNameOfAHeldDescriptorGivesThatDescriptor) {
     SCOPED_TRACE(Nev);
     const TUtvonalCel Cel = UtvonalFeloldas(Nev);
     ASSERT_TRUE(Cel.Sajat.Nyitva());
-    EXPECT_NE(Cel.Sajat.Get(), Leiro) << "a duplicate, closed on its own";
-    EXPECT_TRUE(UgyanazaFajl(Cel.Sajat.Get(), Ut("log.txt")));
-    EXPECT_EQ(::fcntl(Cel.Sajat.Get(), F_GETFL) & O_APPEND, O_APPEND) << "the same open file";
+    EXPECT_NE(Cel.Sajat.Szama(), Leiro) << "a duplicate, closed on its own";
+    EXPECT_TRUE(UgyanazaFajl(Cel.Sajat.Szama(), Ut("log.txt")));
+    EXPECT_EQ(::fcntl(Cel.Sajat.Szama(), F_GETFL) & O_APPEND, O_APPEND) << "the same open file";
   }
   // Whether anything is there: the link itself, not followed.
   EXPECT_EQ(Hova(Ut("ki"), TVegsoLink::NemKovet), "+ki");

@@ -23,7 +23,7 @@ TEST(JelTabla, HungarianLettersAreThemselves) {
       {0xE9, U'é'}, {0xCD, U'Í'}, {0xF6, U'ö'}, {0xFC, U'ü'}, {0x80, U'€'}};
   for (const auto& [Bajt, Jel] : Betuk) {
     EXPECT_EQ(Jelek[Bajt].Unikod, Jel) << int{Bajt};
-    EXPECT_EQ(Jelek[Bajt].Glyph, Betu.Glyph(Jel)) << int{Bajt};
+    EXPECT_EQ(Jelek[Bajt].Jelkep, Betu.Jelkep(Jel)) << int{Bajt};
     EXPECT_TRUE(Jelek[Bajt].Sajat);
   }
 }
@@ -31,9 +31,9 @@ TEST(JelTabla, HungarianLettersAreThemselves) {
 TEST(JelTabla, EveryByteIsOneCellWide) {
   const TTrueTypeBetu Betu(nyomtatas::AlapBetuUtvonal);
   const TJelTabla Jelek(Betu);
-  const unsigned Cella = Betu.Elolepes(Betu.Glyph(U'M'));
+  const unsigned Cella = Betu.Elolepes(Betu.Jelkep(U'M'));
   for (unsigned b = 0; b < 256; ++b) {
-    EXPECT_EQ(Betu.Elolepes(Jelek[static_cast<unsigned char>(b)].Glyph), Cella) << b;
+    EXPECT_EQ(Betu.Elolepes(Jelek[static_cast<unsigned char>(b)].Jelkep), Cella) << b;
   }
 }
 
@@ -46,7 +46,7 @@ TEST(JelTabla, BytesWithNoCharacterShowTheReplacementCharacter) {
   Bajtok.push_back(0x7F);
   for (const unsigned char b : Bajtok) {
     EXPECT_EQ(Jelek[b].Unikod, U'\uFFFD') << int{b};
-    EXPECT_EQ(Jelek[b].Glyph, Betu.Glyph(U'\uFFFD')) << int{b};
+    EXPECT_EQ(Jelek[b].Jelkep, Betu.Jelkep(U'\uFFFD')) << int{b};
     EXPECT_FALSE(Jelek[b].Sajat);
   }
 }
@@ -57,7 +57,7 @@ TEST(JelTabla, AFontWithAWideReplacementCharacterShowsAQuestionMark) {
   const TTrueTypeBetu Betu("/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf");
   const TJelTabla Jelek(Betu);
   EXPECT_EQ(Jelek.Helyettesito(), U'?');
-  EXPECT_EQ(Jelek[0x81].Glyph, Betu.Glyph(U'?'));
+  EXPECT_EQ(Jelek[0x81].Jelkep, Betu.Jelkep(U'?'));
   EXPECT_EQ(Jelek[0x81].Unikod, U'\uFFFD');
   EXPECT_EQ(Jelek['?'].Unikod, U'?');
 }

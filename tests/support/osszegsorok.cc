@@ -56,7 +56,7 @@ std::vector<TOsszegSor> ListaOsszegSorai(const std::vector<std::string>& Lista) 
   return Sorok;
 }
 
-std::vector<TOsszegSor> KimutatasOsszegSorai(const lista::TKimutatas& Kimutatas) {
+std::vector<TOsszegSor> KimutatasOsszegSorai(const kimutatas::TKimutatas& Kimutatas) {
   std::vector<TOsszegSor> Sorok;
   for (const auto& Egyetem : Kimutatas.Egyetemek) {
     for (std::size_t k = Egyetem.KarEleje; k < Egyetem.KarVege; ++k) {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "listing/kimutatas.h"
+#include "kimutatas/kimutatas.h"
 
 namespace teszt {
 
@@ -36,6 +36,6 @@ std::ostream& operator<<(std::ostream& Ki, const TOsszegSor& Sor);
 std::vector<TOsszegSor> ListaOsszegSorai(const std::vector<std::string>& Lista);
 
 // What the listing would show for the summary's units, in its order.
-std::vector<TOsszegSor> KimutatasOsszegSorai(const lista::TKimutatas& Kimutatas);
+std::vector<TOsszegSor> KimutatasOsszegSorai(const kimutatas::TKimutatas& Kimutatas);
 
 }  // namespace teszt

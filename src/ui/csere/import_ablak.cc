@@ -71,7 +71,7 @@ void TImportAblak::Letrehozas(const QString& Nev) {
         "leggyakoribb"));
   Egyetem = new QLineEdit(this);
   Egyetem->setObjectName(QStringLiteral("leEgyetem"));
-  Egyetem->setMaxLength(static_cast<int>(adat::TElem{}.Nev.kKapacitas));
+  Egyetem->setMaxLength(static_cast<int>(adat::TElem{}.Nev.Kapacitas));
   Egyetem->setToolTip(U("Az egyetem neve, ha a fájlnak nincs egyetem oszlopa"));
 
   auto* Urlap = new QFormLayout;

@@ -231,7 +231,7 @@ void TfmFoAblak::FormCreate() { AlaphelyzetbeAllitas(); }
 
 // The current file is not touched here: the caller forgets it when it must.
 void TfmFoAblak::AlaphelyzetbeAllitas() {
-  FutasAllapot.MinLaphossz = adat::MinLaphosszErtek;
+  FutasAllapot.MinLaphossz = adat::MinLaphossz;
   FutasAllapot.Laphossz = adat::AlapLaphossz;
   Lista.Torol();
   FutasAllapot.SorDb = 0;
@@ -322,14 +322,15 @@ void TfmFoAblak::FajlMegnyitas(const QString& Ut) {
   AktualisFajlBeallitasa(true);
   Lista.Torol();
   FajlNevKiirasa();
-  const std::int64_t m = adat::MaxTanszek(FutasAllapot.FajlNev);
+  const std::int64_t Legnagyobb = adat::MaxTanszek(FutasAllapot.FajlNev);
   mmLegutobbi->Hozzaad(Ut);
-  const std::int64_t v = (FutasAllapot.MinLaphossz - 2) + m;  // the page length m employees need
-  if (v > FutasAllapot.Laphossz) {
+  // The page length the largest department needs.
+  const std::int64_t Kell = (FutasAllapot.MinLaphossz - 2) + Legnagyobb;
+  if (Kell > FutasAllapot.Laphossz) {
     Parbeszed.Informacio(this, Utf8("Laphossz-módosítás!"));
-    fmGeneralParameter().Kenyszerit(v);
+    fmGeneralParameter().Kenyszerit(Kell);
   }
-  Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(v - (FutasAllapot.MinLaphossz - 2)));
+  Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(Kell - (FutasAllapot.MinLaphossz - 2)));
 }
 
 void TfmFoAblak::miListaClick(const lista::TListaStilus& Stilus) {

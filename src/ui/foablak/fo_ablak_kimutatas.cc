@@ -2,7 +2,7 @@
 // summary, shown in a window of its own (kimutatas/kimutatas_ablak.h).
 #include <QFile>
 
-#include "listing/kimutatas.h"
+#include "kimutatas/kimutatas.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/foablak/fo_ablak.h"
 #include "ui/kimutatas/kimutatas_ablak.h"
@@ -12,7 +12,7 @@ namespace ablak {
 // A failure (the file gone, an invalid record) is reported by the guard and
 // no window opens.
 void TfmFoAblak::miKimutatasClick() {
-  lista::TKimutatas Adatok = lista::Kimutatas(FutasAllapot.FajlNev);
+  kimutatas::TKimutatas Adatok = kimutatas::Kimutatas(FutasAllapot.FajlNev);
   auto* Ablak =
       new TfmKimutatas(Parbeszed, std::move(Adatok),
                        QFile::decodeName(QByteArray::fromStdString(FutasAllapot.FajlNev)), this);

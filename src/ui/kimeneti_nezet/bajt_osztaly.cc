@@ -50,7 +50,7 @@ TBajtOsztaly::TBajtOsztaly(const std::array<unsigned char, 256>& Hajt, unsigned 
     Uj[a] = Egyesitve(Uj[a], Uj[b]);
     Uj.erase(Uj.begin() + static_cast<std::ptrdiff_t>(b));
   }
-  TesztDb = static_cast<int>(Uj.size());
+  ProbaDb = static_cast<int>(Uj.size());
   for (std::size_t i = 0; i < Uj.size(); ++i) {
     Teszt[i] = {Egyesek * Uj[i].Maszk, Egyesek * Uj[i].Ertek};
   }

@@ -23,7 +23,7 @@ class TBajtOsztaly {
   TBajtOsztaly(const std::array<unsigned char, 256>& Hajt, unsigned char Betu);
 
   // The tests a word takes: one to six (none for an empty class).
-  int Tesztek() const { return TesztDb; }
+  int SzoProbak() const { return ProbaDb; }
 
   // Calls Proba(i) at each member Adat[i] from p up to Vege, in order, until
   // it says true; gives that i, or Vege.
@@ -75,7 +75,7 @@ class TBajtOsztaly {
 
   std::array<unsigned char, 256> Tag{};  // 1 for a member
   std::array<TTeszt, 6> Teszt{};
-  int TesztDb = 0;
+  int ProbaDb = 0;
 };
 
 template <int K, class F>
@@ -133,7 +133,7 @@ std::size_t TBajtOsztaly::HatraK(const unsigned char* Adat, std::size_t Eleje, s
 template <class F>
 std::size_t TBajtOsztaly::Elore(const unsigned char* Adat, std::size_t p, std::size_t Vege,
                                 F&& Proba) const {
-  switch (TesztDb) {
+  switch (ProbaDb) {
     case 0:
       return Vege;  // no member
     case 1:
@@ -154,7 +154,7 @@ std::size_t TBajtOsztaly::Elore(const unsigned char* Adat, std::size_t p, std::s
 template <class F>
 std::size_t TBajtOsztaly::Hatra(const unsigned char* Adat, std::size_t Eleje, std::size_t Vege,
                                 F&& Proba) const {
-  switch (TesztDb) {
+  switch (ProbaDb) {
     case 0:
       return Nincs;
     case 1:

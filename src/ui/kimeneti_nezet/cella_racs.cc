@@ -29,7 +29,7 @@ TCellaRacs::TCellaRacs(const QFont& Betu) : Betutipus(Betu) {
     const auto i = static_cast<qsizetype>(b);
     Jelek[b] = i < Szoveg.size() ? Szoveg.at(i) : Helyettesito;  // no codec: only stand-ins
   }
-  GlyphekFelvetele(Betu);
+  JelkepekFelvetele(Betu);
 }
 
 // The replacement character only where the font itself has it, exactly one
@@ -45,8 +45,8 @@ void TCellaRacs::PotjelValasztasa(const QFont& Betu) {
 // character the font lacks is laid out on its own, so that Qt finds it in a
 // fallback font; only the glyph numbers and their place within the cell are
 // kept. A glyph of another width sits centred in its cell.
-void TCellaRacs::GlyphekFelvetele(const QFont& Betu) {
-  Glyphek.clear();
+void TCellaRacs::JelkepekFelvetele(const QFont& Betu) {
+  Jelkepek.clear();
   const QRawFont Alap = QRawFont::fromFont(Betu);
   Betukeszletek.assign(1, Alap);
   const QString Szoveg(Jelek.data(), static_cast<qsizetype>(Jelek.size()));
@@ -58,15 +58,15 @@ void TCellaRacs::GlyphekFelvetele(const QFont& Betu) {
   }
   const bool Sajat = Indexek.size() == Szoveg.size() && Elolepesek.size() == Szoveg.size();
   for (std::size_t b = 0; b < Bajtok.size(); ++b) {
-    TBajtGlyphjei& Bajt = Bajtok[b];
-    Bajt.Elso = static_cast<std::uint32_t>(Glyphek.size());
+    TBajtJelkepei& Bajt = Bajtok[b];
+    Bajt.Elso = static_cast<std::uint32_t>(Jelkepek.size());
     const qsizetype i = static_cast<qsizetype>(b);
     if (Sajat && Indexek[i] != 0 && Alap.supportsCharacter(Jelek[b])) {
       Felvesz(Alap, Indexek[i], QPointF((Szelesseg - Elolepesek[i].x()) / 2, 0));
     } else {
       Tordel(Betu, Jelek[b]);
     }
-    Bajt.Darab = static_cast<std::uint32_t>(Glyphek.size()) - Bajt.Elso;
+    Bajt.Darab = static_cast<std::uint32_t>(Jelkepek.size()) - Bajt.Elso;
   }
   Futtatasok.assign(Betukeszletek.size(), TFuttatas{});
 }
@@ -90,8 +90,8 @@ void TCellaRacs::Tordel(const QFont& Betu, QChar Jel) {
 // A glyph with no ink (a space) is not kept: there is nothing to draw.
 void TCellaRacs::Felvesz(const QRawFont& Keszlet, quint32 Index, QPointF Hely) {
   if (Keszlet.boundingRect(Index).isEmpty()) return;
-  Glyphek.push_back({Index, static_cast<float>(Hely.x()), static_cast<float>(Hely.y()),
-                     BetukeszletSzama(Keszlet)});
+  Jelkepek.push_back({Index, static_cast<float>(Hely.x()), static_cast<float>(Hely.y()),
+                      BetukeszletSzama(Keszlet)});
 }
 
 std::uint32_t TCellaRacs::BetukeszletSzama(const QRawFont& Betukeszlet) {
@@ -122,12 +122,12 @@ void TCellaRacs::Rajzol(QPainter& Festo, QPointF Bal, std::string_view Sor, std:
   const qreal y = Bal.y() + Alapvonal;
   for (std::size_t Oszlop = Tol; Oszlop < Ig; ++Oszlop) {
     const qreal x = Bal.x() + static_cast<qreal>(Oszlop) * Szelesseg;
-    const TBajtGlyphjei Bajt = Bajtok[static_cast<unsigned char>(Sor[Oszlop])];
+    const TBajtJelkepei Bajt = Bajtok[static_cast<unsigned char>(Sor[Oszlop])];
     for (std::uint32_t k = Bajt.Elso; k < Bajt.Elso + Bajt.Darab; ++k) {
-      const TGlyph& Glyph = Glyphek[k];
-      TFuttatas& Futtatas = Futtatasok[Glyph.Betukeszlet];
-      Futtatas.Indexek.push_back(Glyph.Index);
-      Futtatas.Helyek.emplace_back(x + Glyph.x, y + Glyph.y);
+      const TJelkep& Jelkep = Jelkepek[k];
+      TFuttatas& Futtatas = Futtatasok[Jelkep.Betukeszlet];
+      Futtatas.Indexek.push_back(Jelkep.Index);
+      Futtatas.Helyek.emplace_back(x + Jelkep.x, y + Jelkep.y);
     }
   }
   QGlyphRun Futas;

@@ -47,14 +47,14 @@ class TCellaRacs {
  private:
   // One glyph of a byte's character: its number in font Betukeszlet, and
   // where it stands from the cell's left edge on the baseline.
-  struct TGlyph {
+  struct TJelkep {
     quint32 Index = 0;
     float x = 0;
     float y = 0;
     std::uint32_t Betukeszlet = 0;
   };
-  // The glyphs of one byte: Darab of them from Elso in Glyphek.
-  struct TBajtGlyphjei {
+  // The glyphs of one byte: Darab of them from Elso in Jelkepek.
+  struct TBajtJelkepei {
     std::uint32_t Elso = 0;
     std::uint32_t Darab = 0;
   };
@@ -65,7 +65,7 @@ class TCellaRacs {
   };
 
   void PotjelValasztasa(const QFont& Betu);
-  void GlyphekFelvetele(const QFont& Betu);
+  void JelkepekFelvetele(const QFont& Betu);
   void Tordel(const QFont& Betu, QChar Jel);
   void Felvesz(const QRawFont& Keszlet, quint32 Index, QPointF Hely);
   std::uint32_t BetukeszletSzama(const QRawFont& Betukeszlet);
@@ -76,8 +76,8 @@ class TCellaRacs {
   int Alapvonal = 0;
   QChar Helyettesito = QChar(u'?');
   std::array<QChar, 256> Jelek{};  // the character shown for each byte
-  std::array<TBajtGlyphjei, 256> Bajtok{};
-  std::vector<TGlyph> Glyphek;
+  std::array<TBajtJelkepei, 256> Bajtok{};
+  std::vector<TJelkep> Jelkepek;
   std::vector<QRawFont> Betukeszletek;  // the chosen font first, then fallbacks
   std::vector<TFuttatas> Futtatasok;    // one per font, reused from paint to paint
 };

@@ -65,7 +65,7 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
   for (std::size_t j = 0; j < Minta.size(); ++j) {
     const auto Betu = static_cast<unsigned char>(Minta[j]);
     const TBajtOsztaly Jelolt(Hajt, Betu);
-    const double Keresesre = 1.5 + 0.5 * Jelolt.Tesztek();
+    const double Keresesre = 1.5 + 0.5 * Jelolt.SzoProbak();
     const double Koltseg =
         Keresesre + 80.0 * static_cast<double>(Gyakori[Betu]) / static_cast<double>(Osszes);
     if (j == 0 || Koltseg < Legjobb) {

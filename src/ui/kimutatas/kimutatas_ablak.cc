@@ -18,8 +18,8 @@
 #include <string>
 
 #include "data/biztonsagos_iras.h"
-#include "listing/kimutatas_kimenet.h"
-#include "listing/svg_rajz.h"
+#include "kimutatas/kimutatas_kimenet.h"
+#include "kimutatas/svg_rajz.h"
 #include "listing/utf8_atalakito.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/kimutatas/kimutatas_nezet.h"
@@ -43,18 +43,18 @@ struct TMutatoGomb {
   const char* Nev;
   const char* Felirat;  // "&" marks the accelerator
   const char* Sugo;
-  lista::TMutato Mutato;
+  kimutatas::TMutato Mutato;
 };
 
 constexpr TMutatoGomb MutatoGombok[] = {
-    {"rbOsszeg", "&Bérösszeg", "A sávok hossza a tanszék bérösszege", lista::TMutato::Osszeg},
-    {"rbLetszam", "&Létszám", "A sávok hossza a tanszék létszáma", lista::TMutato::Letszam},
-    {"rbAtlag", "Á&tlagbér", "A sávok hossza a tanszék átlagbére", lista::TMutato::Atlag},
+    {"rbOsszeg", "&Bérösszeg", "A sávok hossza a tanszék bérösszege", kimutatas::TMutato::Osszeg},
+    {"rbLetszam", "&Létszám", "A sávok hossza a tanszék létszáma", kimutatas::TMutato::Letszam},
+    {"rbAtlag", "Á&tlagbér", "A sávok hossza a tanszék átlagbére", kimutatas::TMutato::Atlag},
 };
 
 }  // namespace
 
-TfmKimutatas::TfmKimutatas(TParbeszed& Dialogusreteg, lista::TKimutatas Adatok,
+TfmKimutatas::TfmKimutatas(TParbeszed& Dialogusreteg, kimutatas::TKimutatas Adatok,
                            const QString& FajlNev, QWidget* Szulo)
     : QWidget(Szulo, Qt::Window),
       Kimutatas(std::move(Adatok)),
@@ -82,12 +82,13 @@ void TfmKimutatas::VezerlokLetrehozasa() {
     auto* Gomb = new QRadioButton(U(Leiras.Felirat), this);
     Gomb->setObjectName(QString::fromLatin1(Leiras.Nev));
     Gomb->setToolTip(U(Leiras.Sugo));
-    Gomb->setChecked(Leiras.Mutato == lista::TMutato::Osszeg);
+    Gomb->setChecked(Leiras.Mutato == kimutatas::TMutato::Osszeg);
     Mutatok->addButton(Gomb, static_cast<int>(Leiras.Mutato));
     Sav->addWidget(Gomb);
   }
   connect(Mutatok, &QButtonGroup::idClicked, this, [this](int Azonosito) {
-    Hibakezelo.Futtat([this, Azonosito] { MutatoValtas(static_cast<lista::TMutato>(Azonosito)); });
+    Hibakezelo.Futtat(
+        [this, Azonosito] { MutatoValtas(static_cast<kimutatas::TMutato>(Azonosito)); });
   });
   Sav->addStretch();
   const auto Gomb = [this, Sav](const char* Nev, const char* Felirat, const char* Sugo,
@@ -108,7 +109,7 @@ void TfmKimutatas::VezerlokLetrehozasa() {
   Elrendezes->addWidget(Diagram, 1);
 }
 
-void TfmKimutatas::MutatoValtas(lista::TMutato Mutato) {
+void TfmKimutatas::MutatoValtas(kimutatas::TMutato Mutato) {
   if (QAbstractButton* Gomb = Mutatok->button(static_cast<int>(Mutato))) Gomb->setChecked(true);
   Diagram->Rajz().MutatoBeallitas(Mutato);
 }
@@ -117,10 +118,10 @@ void TfmKimutatas::bbPngClick() { Mentes(TKepFormatum::Png); }
 void TfmKimutatas::bbSvgClick() { Mentes(TKepFormatum::Svg); }
 
 QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
-  const lista::TRajz& Rajz = Diagram->Rajz().Rajz();
+  const kimutatas::TRajz& Rajz = Diagram->Rajz().Rajz();
   if (Formatum == TKepFormatum::Svg) {
-    lista::TSzovegKimenet Svg;
-    lista::SvgRajz(Rajz, lista::TUtf8Atalakito(), Svg);
+    kimutatas::TSzovegKimenet Svg;
+    kimutatas::SvgRajz(Rajz, lista::TUtf8Atalakito(), Svg);
     return QByteArray::fromStdString(Svg.Szoveg);
   }
   const QSize Meret(static_cast<int>(std::ceil(Rajz.Szelesseg)),
@@ -172,8 +173,8 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
     Fajl.Ir(Tartalom.constData(), static_cast<std::size_t>(Tartalom.size()));
   } else {
     // The SVG writer of the command line, on the plan the window shows.
-    lista::TFajlKimenet Kimenet(Fajl);
-    lista::SvgRajz(Diagram->Rajz().Rajz(), lista::TUtf8Atalakito(), Kimenet);
+    kimutatas::TFajlKimenet Kimenet(Fajl);
+    kimutatas::SvgRajz(Diagram->Rajz().Rajz(), lista::TUtf8Atalakito(), Kimenet);
   }
   Fajl.Befejez();
 }

@@ -10,8 +10,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "listing/kimutatas.h"
-#include "listing/kimutatas_rajz.h"
+#include "kimutatas/kimutatas.h"
+#include "kimutatas/kimutatas_rajz.h"
 #include "ui/alkalmazas/beallitasok.h"
 #include "ui/alkalmazas/hibakezeles.h"
 #include "ui/alkalmazas/parbeszed.h"
@@ -30,16 +30,16 @@ class TfmKimutatas : public QWidget {
  public:
   // FajlNev: the data file the summary is of, for the title and the names
   // the save dialogs propose.
-  TfmKimutatas(TParbeszed& Parbeszed, lista::TKimutatas Adatok, const QString& FajlNev,
+  TfmKimutatas(TParbeszed& Parbeszed, kimutatas::TKimutatas Adatok, const QString& FajlNev,
                QWidget* Szulo);
 
   // Event handlers.
-  void MutatoValtas(lista::TMutato Mutato);
+  void MutatoValtas(kimutatas::TMutato Mutato);
   void bbPngClick();
   void bbSvgClick();
 
   TKimutatasNezet& Nezet() const { return *Diagram; }
-  const lista::TKimutatas& Adatok() const { return Kimutatas; }
+  const kimutatas::TKimutatas& Adatok() const { return Kimutatas; }
 
   // The picture as the save commands write it: the whole chart as it is laid
   // out now, PNG at the window's scale factor, or SVG.
@@ -49,7 +49,7 @@ class TfmKimutatas : public QWidget {
   void VezerlokLetrehozasa();
   void Mentes(TKepFormatum Formatum);
 
-  lista::TKimutatas Kimutatas;
+  kimutatas::TKimutatas Kimutatas;
   QString Adatfajl;
   TParbeszed& Parbeszed;
   THibakezelo Hibakezelo;

@@ -7,7 +7,7 @@
 
 namespace ablak {
 
-TKimutatasRajz::TKimutatasRajz(const lista::TKimutatas& Adatok, QWidget* Szulo)
+TKimutatasRajz::TKimutatasRajz(const kimutatas::TKimutatas& Adatok, QWidget* Szulo)
     : QWidget(Szulo), Kimutatas(Adatok) {
   setObjectName(QStringLiteral("pbKimutatas"));
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -15,12 +15,12 @@ TKimutatasRajz::TKimutatasRajz(const lista::TKimutatas& Adatok, QWidget* Szulo)
 
 void TKimutatasRajz::Elrendezes(QSize Hely) {
   Terulet = Hely;
-  Terv = lista::KimutatasRajz(Kimutatas, Mutatott, Hely.width(), Hely.height(), Mero);
+  Terv = kimutatas::KimutatasRajz(Kimutatas, Mutatott, Hely.width(), Hely.height(), Mero);
   resize(static_cast<int>(std::ceil(Terv.Szelesseg)), static_cast<int>(std::ceil(Terv.Magassag)));
   update();
 }
 
-void TKimutatasRajz::MutatoBeallitas(lista::TMutato Mutato) {
+void TKimutatasRajz::MutatoBeallitas(kimutatas::TMutato Mutato) {
   Mutatott = Mutato;
   Elrendezes(Terulet);
 }
@@ -31,7 +31,7 @@ void TKimutatasRajz::paintEvent(QPaintEvent* Esemeny) {
   RajzFestes(Festo, Terv, QRectF(Esemeny->rect()));
 }
 
-TKimutatasNezet::TKimutatasNezet(const lista::TKimutatas& Adatok, QWidget* Szulo)
+TKimutatasNezet::TKimutatasNezet(const kimutatas::TKimutatas& Adatok, QWidget* Szulo)
     : QScrollArea(Szulo), Tartalom(new TKimutatasRajz(Adatok, this)) {
   setObjectName(QStringLiteral("sbKimutatas"));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

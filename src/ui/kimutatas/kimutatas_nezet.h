@@ -6,8 +6,8 @@
 #include <QScrollArea>
 #include <QWidget>
 
-#include "listing/kimutatas.h"
-#include "listing/kimutatas_rajz.h"
+#include "kimutatas/kimutatas.h"
+#include "kimutatas/kimutatas_rajz.h"
 #include "ui/kimutatas/kimutatas_rajzolo.h"
 
 namespace ablak {
@@ -16,23 +16,23 @@ class TKimutatasRajz : public QWidget {
   Q_OBJECT
 
  public:
-  TKimutatasRajz(const lista::TKimutatas& Adatok, QWidget* Szulo);
+  TKimutatasRajz(const kimutatas::TKimutatas& Adatok, QWidget* Szulo);
 
   // Lays the plan out for Hely (logical pixels) and takes the plan's size.
   void Elrendezes(QSize Hely);
-  void MutatoBeallitas(lista::TMutato Mutato);
-  lista::TMutato Mutato() const { return Mutatott; }
-  const lista::TRajz& Rajz() const { return Terv; }
+  void MutatoBeallitas(kimutatas::TMutato Mutato);
+  kimutatas::TMutato Mutato() const { return Mutatott; }
+  const kimutatas::TRajz& Rajz() const { return Terv; }
 
  protected:
   void paintEvent(QPaintEvent* Esemeny) override;
 
  private:
-  const lista::TKimutatas& Kimutatas;
-  lista::TMutato Mutatott = lista::TMutato::Osszeg;
+  const kimutatas::TKimutatas& Kimutatas;
+  kimutatas::TMutato Mutatott = kimutatas::TMutato::Osszeg;
   QSize Terulet;
   TQtSzovegMero Mero;
-  lista::TRajz Terv;
+  kimutatas::TRajz Terv;
 };
 
 // The scrolling area around the chart: the chart is as wide as it, never
@@ -41,7 +41,7 @@ class TKimutatasNezet : public QScrollArea {
   Q_OBJECT
 
  public:
-  TKimutatasNezet(const lista::TKimutatas& Adatok, QWidget* Szulo);
+  TKimutatasNezet(const kimutatas::TKimutatas& Adatok, QWidget* Szulo);
   TKimutatasRajz& Rajz() const { return *Tartalom; }
 
  protected:

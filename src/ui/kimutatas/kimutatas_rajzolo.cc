@@ -7,7 +7,7 @@
 namespace ablak {
 namespace {
 
-QColor Szin(const lista::TSzin& Szin) { return QColor(Szin.R, Szin.G, Szin.B); }
+QColor Szin(const kimutatas::TSzin& Szin) { return QColor(Szin.R, Szin.G, Szin.B); }
 
 int Kepponttok(double Meret) { return std::max(1, static_cast<int>(std::lround(Meret))); }
 
@@ -33,15 +33,15 @@ double TQtSzovegMero::Szelesseg(std::string_view Szoveg, double Meret, bool Felk
   return Hely->second;
 }
 
-void RajzFestes(QPainter& Festo, const lista::TRajz& Rajz, const QRectF& Lathato) {
+void RajzFestes(QPainter& Festo, const kimutatas::TRajz& Rajz, const QRectF& Lathato) {
   Festo.save();
   Festo.setRenderHint(QPainter::Antialiasing, false);
   Festo.setPen(Qt::NoPen);
-  for (const lista::TTeglalap& T : Rajz.Teglalapok) {
+  for (const kimutatas::TTeglalap& T : Rajz.Teglalapok) {
     const QRectF Hely(T.X, T.Y, T.Szelesseg, T.Magassag);
     if (Hely.intersects(Lathato)) Festo.fillRect(Hely, Szin(T.Kitoltes));
   }
-  for (const lista::TVonal& V : Rajz.Vonalak) {
+  for (const kimutatas::TVonal& V : Rajz.Vonalak) {
     const QLineF Vonal(V.X1, V.Y1, V.X2, V.Y2);
     if (!QRectF(Vonal.p1(), Vonal.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(Lathato)) {
       continue;
@@ -51,12 +51,13 @@ void RajzFestes(QPainter& Festo, const lista::TRajz& Rajz, const QRectF& Lathato
   }
   Festo.setRenderHint(QPainter::TextAntialiasing, true);
   TCp1250Dekodolo Dekodolo;
-  for (const lista::TFelirat& F : Rajz.Feliratok) {
+  for (const kimutatas::TFelirat& F : Rajz.Feliratok) {
     if (F.Y + F.Meret < Lathato.top() || F.Y - 2 * F.Meret > Lathato.bottom()) continue;
     const QFont Betu = RajzBetu(F.Meret, F.Felkover);
     const QString Szoveg = Dekodolo(F.Szoveg);
     double X = F.X;
-    if (F.Igazitas == lista::TIgazitas::Jobbra) X -= QFontMetricsF(Betu).horizontalAdvance(Szoveg);
+    if (F.Igazitas == kimutatas::TIgazitas::Jobbra)
+      X -= QFontMetricsF(Betu).horizontalAdvance(Szoveg);
     Festo.setFont(Betu);
     Festo.setPen(Szin(F.Szin));
     Festo.drawText(QPointF(X, F.Y), Szoveg);

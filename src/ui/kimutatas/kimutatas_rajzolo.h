@@ -1,4 +1,4 @@
-// The summary's drawing plan (listing/kimutatas_rajz.h) painted with
+// The summary's drawing plan (kimutatas/kimutatas_rajz.h) painted with
 // QPainter: on the screen, into a PNG image, into an SVG document. Texts are
 // measured with the font they are painted in, so the layout fits them.
 #pragma once
@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "listing/kimutatas_rajz.h"
+#include "kimutatas/kimutatas_rajz.h"
 #include "ui/alkalmazas/cp1250.h"
 
 class QPainter;
@@ -25,7 +25,7 @@ QFont RajzBetu(double Meret, bool Felkover);
 
 // Measures with RajzBetu, remembering every width it has measured: a chart
 // laid out again (a resized window) measures nothing twice.
-class TQtSzovegMero : public lista::TSzovegMero {
+class TQtSzovegMero : public kimutatas::TSzovegMero {
  public:
   double Szelesseg(std::string_view Szoveg, double Meret, bool Felkover) const override;
 
@@ -41,6 +41,6 @@ class TQtSzovegMero : public lista::TSzovegMero {
 // Paints the parts of Rajz that meet Lathato (logical coordinates): the
 // rectangles and lines without antialiasing, so that their edges fall on
 // whole device pixels at any scale factor; the texts antialiased.
-void RajzFestes(QPainter& Festo, const lista::TRajz& Rajz, const QRectF& Lathato);
+void RajzFestes(QPainter& Festo, const kimutatas::TRajz& Rajz, const QRectF& Lathato);
 
 }  // namespace ablak

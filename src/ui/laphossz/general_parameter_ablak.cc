@@ -78,7 +78,7 @@ void TfmGeneralParameter::GombLetrehozasa() {
 void TfmGeneralParameter::leLaphosszExit() {
   emit MezoElhagyva();
   const std::optional<std::int32_t> Ertek = SzovegbolEgesz(Mezo->text());
-  if (!Ertek || *Ertek < adat::MinLaphosszErtek || *Ertek > adat::MaxLaphossz) {
+  if (!Ertek || *Ertek < adat::MinLaphossz || *Ertek > adat::MaxLaphossz) {
     Mezo->setFocus();
     SzinBeallitasa(true);
     return;

@@ -28,15 +28,15 @@ namespace {
 // the target as it was.
 class TFajlbaNyomtatas {
  public:
-  explicit TFajlbaNyomtatas(const QString& Utvonal)
-      : Cel(QFile::encodeName(Utvonal).toStdString()),
+  explicit TFajlbaNyomtatas(const QString& Ut)
+      : Cel(QFile::encodeName(Ut).toStdString()),
         Atmeneti(QDir::tempPath() + QStringLiteral("/adatfeldolgozas-nyomtatas-XXXXXX.pdf")) {
     if (!Atmeneti.open()) {
       const int Hibakod = errno != 0 ? errno : EIO;
       throw adat::TFajlHiba(adat::OkkalEgyutt(adat::AlapHibaSzoveg(Hibakod),
                                               QFile::encodeName(QDir::tempPath()).toStdString() +
                                                   ": " + adat::RendszerOk(Hibakod)),
-                            QFile::encodeName(Utvonal).toStdString());
+                            QFile::encodeName(Ut).toStdString());
     }
   }
 

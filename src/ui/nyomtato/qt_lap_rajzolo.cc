@@ -42,9 +42,9 @@ QRawFont TQtLapRajzolo::Betukeszlet(const std::string& BetuUtvonal) {
     for (unsigned b = 0; Azonos && b < 256; ++b) {
       const nyomtatas::TJel& Jel = Jelek[static_cast<unsigned char>(b)];
       if (!Jel.Sajat) continue;
-      const QList<quint32> Glyph =
+      const QList<quint32> Jelkep =
           Csaladi.glyphIndexesForString(QString(QChar(static_cast<char16_t>(Jel.Unikod))));
-      Azonos = Glyph.size() == 1 && Glyph.front() == Jel.Glyph;
+      Azonos = Jelkep.size() == 1 && Jelkep.front() == Jel.Jelkep;
     }
     if (Azonos) return Csaladi;
   }
@@ -55,14 +55,14 @@ void TQtLapRajzolo::Rajzol(QPainter& Festo, const nyomtatas::TLap& Lap) {
   const nyomtatas::TRacs Racs = LapTerv.Racs(Lap.Oszlopok());
   Indexek.clear();
   Helyek.clear();
-  const std::uint16_t Szokoz = Jelek[static_cast<unsigned char>(' ')].Glyph;
+  const std::uint16_t Szokoz = Jelek[static_cast<unsigned char>(' ')].Jelkep;
   for (std::size_t Sor = 0; Sor < Lap.Sorok.size(); ++Sor) {
     const std::string& Szoveg = Lap.Sorok[Sor];
     const double y = Racs.Y(Sor);
     for (std::size_t Oszlop = 0; Oszlop < Szoveg.size(); ++Oszlop) {
-      const std::uint16_t Glyph = Jelek[static_cast<unsigned char>(Szoveg[Oszlop])].Glyph;
-      if (Glyph == Szokoz) continue;
-      Indexek.push_back(Glyph);
+      const std::uint16_t Jelkep = Jelek[static_cast<unsigned char>(Szoveg[Oszlop])].Jelkep;
+      if (Jelkep == Szokoz) continue;
+      Indexek.push_back(Jelkep);
       // The stretch scales x: the cells are placed before it.
       Helyek.emplace_back(Racs.X(Oszlop) / Racs.Nyujtas, y);
     }

@@ -23,11 +23,11 @@ QString BetuNeve(const QString& Betu) {
 int MezoKapacitas(int Oszlop) {
   switch (Oszlop) {
     case TNyilvantartasModell::OszlopNev:
-      return static_cast<int>(decltype(adat::TElem::Nev)::kKapacitas);
+      return static_cast<int>(decltype(adat::TElem::Nev)::Kapacitas);
     case TNyilvantartasModell::OszlopCim:
-      return static_cast<int>(decltype(adat::TElem::Cim)::kKapacitas);
+      return static_cast<int>(decltype(adat::TElem::Cim)::Kapacitas);
     case TNyilvantartasModell::OszlopTel:
-      return static_cast<int>(decltype(adat::TElem::Tel)::kKapacitas);
+      return static_cast<int>(decltype(adat::TElem::Tel)::Kapacitas);
     default:
       return 0;
   }

@@ -277,9 +277,9 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
                     : Oszlop == OszlopCim ? SzovegBeallitasa(Elem.Cim, *Bajtok)
                                           : SzovegBeallitasa(Elem.Tel, *Bajtok);
     if (!Jo) {
-      const std::size_t Kapacitas = Oszlop == OszlopNev   ? Elem.Nev.kKapacitas
-                                    : Oszlop == OszlopCim ? Elem.Cim.kKapacitas
-                                                          : Elem.Tel.kKapacitas;
+      const std::size_t Kapacitas = Oszlop == OszlopNev   ? Elem.Nev.Kapacitas
+                                    : Oszlop == OszlopCim ? Elem.Cim.Kapacitas
+                                                          : Elem.Tel.Kapacitas;
       QString Mezo = U(MezoNeve(Oszlop));
       Mezo[0] = Mezo[0].toUpper();
       emit Megjegyzes(U("%1 legfeljebb %2 karakter lehet.").arg(Mezo).arg(Kapacitas));

@@ -42,9 +42,9 @@ std::string Szam(std::uint64_t Ertek) { return std::to_string(Ertek); }
 // (little-endian) at most 4, no length byte past its field's capacity.
 bool Ervenyes(const unsigned char* R) {
   return R[0] < adat::SzintekSzama && R[1] == 0 && R[2] == 0 && R[3] == 0 &&
-         R[offsetof(adat::TElem, Nev)] <= decltype(adat::TElem::Nev)::kKapacitas &&
-         R[offsetof(adat::TElem, Cim)] <= decltype(adat::TElem::Cim)::kKapacitas &&
-         R[offsetof(adat::TElem, Tel)] <= decltype(adat::TElem::Tel)::kKapacitas;
+         R[offsetof(adat::TElem, Nev)] <= decltype(adat::TElem::Nev)::Kapacitas &&
+         R[offsetof(adat::TElem, Cim)] <= decltype(adat::TElem::Cim)::Kapacitas &&
+         R[offsetof(adat::TElem, Tel)] <= decltype(adat::TElem::Tel)::Kapacitas;
 }
 
 // The whole file's bytes, and how many were read: a file that shrinks while
@@ -104,10 +104,10 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
   adat::TLeiro Fajl(::open(Ut.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!Fajl.Nyitva()) RendszerHiba(errno, Ut);
   struct stat Adatok {};
-  if (::fstat(Fajl.Get(), &Adatok) != 0) RendszerHiba(errno, Ut);
+  if (::fstat(Fajl.Szama(), &Adatok) != 0) RendszerHiba(errno, Ut);
   if (!S_ISREG(Adatok.st_mode)) RendszerHiba(EACCES, Ut);  // only a regular file is a data file
   TBeolvasottNyilvantartas Eredmeny;
-  Eredmeny.Allapot = FajlAllapot(Fajl.Get());
+  Eredmeny.Allapot = FajlAllapot(Fajl.Szama());
 
   const auto Meret = static_cast<std::uint64_t>(Adatok.st_size);
   if (Meret / adat::ElemMeret >= NincsEgyseg) {
@@ -117,7 +117,7 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
         Ut);
   }
   std::uint64_t Olvasott = 0;
-  TMemoriaTerulet Bajtok = Tartalom(Fajl.Get(), Meret, Olvasott, Ut);
+  TMemoriaTerulet Bajtok = Tartalom(Fajl.Szama(), Meret, Olvasott, Ut);
   const std::uint64_t Db = Olvasott / adat::ElemMeret;
 
   TNyilvantartas& Nyilvantartas = Eredmeny.Nyilvantartas;

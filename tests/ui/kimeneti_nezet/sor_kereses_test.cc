@@ -236,7 +236,7 @@ void SorKeresesTeszt::kereses() {
 void SorKeresesTeszt::bajtOsztaly_data() {
   QTest::addColumn<int>("Betu");
   QTest::addColumn<int>("Tabla");  // 0: case, 1: case and accents, 2: 32 bytes into one
-  QTest::addColumn<int>("Tesztek");
+  QTest::addColumn<int>("SzoProbak");
   QTest::newRow("space") << int{' '} << 0 << 1;
   QTest::newRow("q, Q") << int{'q'} << 0 << 1;
   QTest::newRow("ö, Ö") << 0xF6 << 0 << 1;
@@ -253,14 +253,14 @@ void SorKeresesTeszt::bajtOsztaly_data() {
 void SorKeresesTeszt::bajtOsztaly() {
   QFETCH(int, Betu);
   QFETCH(int, Tabla);
-  QFETCH(int, Tesztek);
+  QFETCH(int, SzoProbak);
   ablak::THajtogatas Hajt = ablak::Hajtogatas(Tabla == 1);
   if (Tabla == 2) {
     for (int b = 0; b < 16; ++b) Hajt[static_cast<std::size_t>(0x30 + b)] = '0';
     for (int b = 0; b < 16; ++b) Hajt[static_cast<std::size_t>(0x90 + b)] = '0';
   }
   const ablak::TBajtOsztaly Osztaly(Hajt, static_cast<unsigned char>(Betu));
-  QCOMPARE(Osztaly.Tesztek(), Tesztek);
+  QCOMPARE(Osztaly.SzoProbak(), SzoProbak);
   std::mt19937 Veletlen(static_cast<unsigned>(Betu));
   std::vector<unsigned char> Adat(700);
   for (unsigned char& b : Adat) {

@@ -19,11 +19,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "kimutatas/kimutatas.h"
+#include "kimutatas/kimutatas_kimenet.h"
+#include "kimutatas/kimutatas_rajz.h"
+#include "kimutatas/svg_rajz.h"
 #include "kornyezet/ablak_kornyezet.h"
-#include "listing/kimutatas.h"
-#include "listing/kimutatas_kimenet.h"
-#include "listing/kimutatas_rajz.h"
-#include "listing/svg_rajz.h"
 #include "listing/utf8_atalakito.h"
 #include "support/cp1250.h"
 #include "support/osszegsorok.h"
@@ -34,13 +34,13 @@ namespace {
 
 QString U8(const char* Szoveg) { return QString::fromUtf8(Szoveg); }
 
-double Ertek(const lista::TKimutatasEgyseg& E, lista::TMutato Mutato) {
+double Ertek(const kimutatas::TKimutatasEgyseg& E, kimutatas::TMutato Mutato) {
   switch (Mutato) {
-    case lista::TMutato::Osszeg:
+    case kimutatas::TMutato::Osszeg:
       return static_cast<double>(E.Osszeg);
-    case lista::TMutato::Letszam:
+    case kimutatas::TMutato::Letszam:
       return static_cast<double>(E.Letszam);
-    case lista::TMutato::Atlag:
+    case kimutatas::TMutato::Atlag:
       return static_cast<double>(E.Atlag().value_or(0));
   }
   return 0;
@@ -51,9 +51,9 @@ double Ertek(const lista::TKimutatasEgyseg& E, lista::TMutato Mutato) {
 // plan puts its left end. Every department with a figure has a bar, top to
 // bottom in file order; each run is as long as its figure in proportion (to a
 // pixel and a half), and ends where the plan ends it.
-void SavokEllenorzese(const QImage& Kep, qreal Arany, const lista::TRajz& Rajz,
-                      const lista::TKimutatas& Adatok, lista::TMutato Mutato) {
-  std::vector<const lista::TTeglalap*> Savok;
+void SavokEllenorzese(const QImage& Kep, qreal Arany, const kimutatas::TRajz& Rajz,
+                      const kimutatas::TKimutatas& Adatok, kimutatas::TMutato Mutato) {
+  std::vector<const kimutatas::TTeglalap*> Savok;
   for (const auto& T : Rajz.Teglalapok) {
     if (T.Tanszek) Savok.push_back(&T);
   }
@@ -63,7 +63,7 @@ void SavokEllenorzese(const QImage& Kep, qreal Arany, const lista::TRajz& Rajz,
   std::vector<double> Hosszak;
   double Elozo = -1;
   for (std::size_t i = 0; i < Savok.size(); ++i) {
-    const lista::TTeglalap& T = *Savok[i];
+    const kimutatas::TTeglalap& T = *Savok[i];
     QCOMPARE(*T.Tanszek, i);
     QVERIFY(T.Y > Elozo);
     Elozo = T.Y;
@@ -172,13 +172,13 @@ void KimutatasAblakTeszt::abra() {
   QVERIFY(!Ablak->isModal());
   QCOMPARE(Ablak->windowTitle(), U8("Kimutatás – zova.dat"));
   QCOMPARE(Ablak->size(), QSize(701, 347));
-  const lista::TKimutatas Varhato = lista::Kimutatas(K->Mappa / "zova.dat");
+  const kimutatas::TKimutatas Varhato = kimutatas::Kimutatas(K->Mappa / "zova.dat");
   QVERIFY(teszt::KimutatasOsszegSorai(Ablak->Adatok()) == teszt::KimutatasOsszegSorai(Varhato));
   ablak::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
   const QImage Kep = Rajz.grab().toImage();
   const qreal Arany = Rajz.devicePixelRatioF();
   QCOMPARE(Kep.width(), static_cast<int>(std::lround(Rajz.width() * Arany)));
-  SavokEllenorzese(Kep, Arany, Rajz.Rajz(), Ablak->Adatok(), lista::TMutato::Osszeg);
+  SavokEllenorzese(Kep, Arany, Rajz.Rajz(), Ablak->Adatok(), kimutatas::TMutato::Osszeg);
   // Readable: every row fits without scrolling, no name is shortened, the text is 11 px at least.
   QCOMPARE(Rajz.height(), Ablak->Nezet().viewport()->height());
   for (const auto& F : Rajz.Rajz().Feliratok) {
@@ -198,9 +198,9 @@ void KimutatasAblakTeszt::mutatoValtas() {
   ablak::TfmKimutatas* Ablak = Megnyitott();
   QVERIFY(Ablak);
   ablak::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
-  for (const auto& [Gomb, Mutato] : {std::pair{"rbLetszam", lista::TMutato::Letszam},
-                                     std::pair{"rbAtlag", lista::TMutato::Atlag},
-                                     std::pair{"rbOsszeg", lista::TMutato::Osszeg}}) {
+  for (const auto& [Gomb, Mutato] : {std::pair{"rbLetszam", kimutatas::TMutato::Letszam},
+                                     std::pair{"rbAtlag", kimutatas::TMutato::Atlag},
+                                     std::pair{"rbOsszeg", kimutatas::TMutato::Osszeg}}) {
     auto* Valaszto = Ablak->findChild<QRadioButton*>(QString::fromLatin1(Gomb));
     QVERIFY(Valaszto);
     QTest::mouseClick(Valaszto, Qt::LeftButton);
@@ -225,10 +225,10 @@ void KimutatasAblakTeszt::meretezes() {
   QTRY_VERIFY(Rajz.Rajz().SorMagassag > Sor);
   QVERIFY(Rajz.Rajz().Feliratok.front().Meret > Betu);
   SavokEllenorzese(Rajz.grab().toImage(), Rajz.devicePixelRatioF(), Rajz.Rajz(), Ablak->Adatok(),
-                   lista::TMutato::Osszeg);
+                   kimutatas::TMutato::Osszeg);
   // Too low for the rows: they keep their least height and the view scrolls.
   Ablak->resize(701, 150);
-  QTRY_COMPARE(Rajz.Rajz().SorMagassag, lista::SorMin);
+  QTRY_COMPARE(Rajz.Rajz().SorMagassag, kimutatas::SorMin);
   QVERIFY(Rajz.height() > Ablak->Nezet().viewport()->height());
 }
 
@@ -280,8 +280,8 @@ void KimutatasAblakTeszt::mentes() {
     Arany = Ablak->devicePixelRatioF();
   } else {
     // The core's SVG writer, the command line's, on the plan the window shows.
-    lista::TSzovegKimenet Vart;
-    lista::SvgRajz(Rajz.Rajz(), lista::TUtf8Atalakito(), Vart);
+    kimutatas::TSzovegKimenet Vart;
+    kimutatas::SvgRajz(Rajz.Rajz(), lista::TUtf8Atalakito(), Vart);
     QVERIFY(teszt::FajlOlvas(Ut) == Vart.Szoveg);
     QSvgRenderer Svg(teszt::Q(Ut));
     QVERIFY(Svg.isValid());
@@ -292,7 +292,7 @@ void KimutatasAblakTeszt::mentes() {
     Svg.render(&Festo, QRectF(QPointF(0, 0), QSizeF(Rajz.size())));
   }
   QCOMPARE(Kep.size(), Rajz.size() * Arany);
-  SavokEllenorzese(Kep, Arany, Rajz.Rajz(), Ablak->Adatok(), lista::TMutato::Osszeg);
+  SavokEllenorzese(Kep, Arany, Rajz.Rajz(), Ablak->Adatok(), kimutatas::TMutato::Osszeg);
   // Nothing beside it: no temporary file left.
   auto Bejegyzesek = teszt::Bejegyzesek(K->Mappa.Ut());
   std::erase(Bejegyzesek, "beallitasok");
@@ -353,13 +353,13 @@ void KimutatasAblakTeszt::parancssorPng() {
   QCOMPARE(Cli.exitCode(), 0);
   QImage Kep;
   QVERIFY(Kep.loadFromData(Cli.readAllStandardOutput(), "PNG"));
-  const lista::TKimutatas Adatok = lista::Kimutatas(Adatfajl);
-  const lista::TBecsultMero Mero;
-  const lista::TRajz Rajz = lista::KimutatasRajz(Adatok, lista::TMutato::Osszeg, 1000,
-                                                 lista::RajzMagassag(Adatok, 24), Mero);
+  const kimutatas::TKimutatas Adatok = kimutatas::Kimutatas(Adatfajl);
+  const kimutatas::TBecsultMero Mero;
+  const kimutatas::TRajz Rajz = kimutatas::KimutatasRajz(Adatok, kimutatas::TMutato::Osszeg, 1000,
+                                                         kimutatas::RajzMagassag(Adatok, 24), Mero);
   QCOMPARE(Kep.size(), QSize(1000, static_cast<int>(Rajz.Magassag)));
   SavokEllenorzese(Kep.convertToFormat(QImage::Format_RGB32), 1, Rajz, Adatok,
-                   lista::TMutato::Osszeg);
+                   kimutatas::TMutato::Osszeg);
 }
 
 QTEST_MAIN(KimutatasAblakTeszt)

@@ -1,4 +1,4 @@
-#include "listing/kimutatas_rajz.h"
+#include "kimutatas/kimutatas_rajz.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "listing/kimutatas_kimenet.h"
+#include "kimutatas/kimutatas_kimenet.h"
 
-namespace lista {
+namespace kimutatas {
 namespace {
 
 constexpr double Margo = 8;
@@ -30,7 +30,7 @@ constexpr char Kipontozas[] = "\x85";  // …
 struct TRajzSor {
   enum TFajta { Cim, Fejlec, Kar, Tanszek, Egyetem } Fajta;
   std::string_view Nev;
-  std::array<std::string_view, 3> Szamok;  // total, headcount, average
+  std::array<std::string_view, 3> Szamok;  // in the order of SzamOszlopok
   const TKimutatasEgyseg* Egyseg = nullptr;
   std::size_t Index = 0;       // a department's index
   std::size_t KarSorszam = 0;  // which faculty, counting from 0
@@ -38,6 +38,9 @@ struct TRajzSor {
   // Every row's texts are bold but a department's.
   bool Felkover() const { return Fajta != Tanszek; }
 };
+
+// The figure columns, left to right: what each shows.
+constexpr std::array<TMutato, 3> SzamOszlopok = {TMutato::Osszeg, TMutato::Letszam, TMutato::Atlag};
 
 // Texts are measured once, at this size; at the size drawn their widths are
 // taken in proportion, with Raadas to spare for the font's hinting.
@@ -71,7 +74,7 @@ class TSorok {
   void Bejar(bool Szamokkal, F&& Sorra) {
     TRajzSor Sor{TRajzSor::Cim, KimutatasCim, {}};
     Sorra(Sor);
-    // Tanszék; Összeg, Létszám, Átlag
+    // Tanszék; Összeg, Létszám, Átlag (the columns of SzamOszlopok)
     Sor = {TRajzSor::Fejlec, "Tansz\xE9k", {"\xD6sszeg", "L\xE9tsz\xE1m", "\xC1tlag"}};
     Sorra(Sor);
     std::size_t KarSorszam = 0;
@@ -107,12 +110,22 @@ class TSorok {
 
  private:
   TRajzSor& SzamokkalEgyutt(TRajzSor& Sor) {
-    const TKimutatasEgyseg& Egyseg = *Sor.Egyseg;
-    const auto Atlag = Egyseg.Atlag();
-    Sor.Szamok[0] = Irt(0, TagoltIde(Szamtar[0].data(), Egyseg.Osszeg));
-    Sor.Szamok[1] = Irt(1, TagoltIde(Szamtar[1].data(), Egyseg.Letszam));
-    Sor.Szamok[2] = Atlag ? Irt(2, TagoltIde(Szamtar[2].data(), *Atlag)) : Hianyzik;
+    for (std::size_t i = 0; i < SzamOszlopok.size(); ++i) {
+      Sor.Szamok[i] = Szam(i, *Sor.Egyseg, SzamOszlopok[i]);
+    }
     return Sor;
+  }
+  std::string_view Szam(std::size_t i, const TKimutatasEgyseg& Egyseg, TMutato Mit) {
+    switch (Mit) {
+      case TMutato::Osszeg:
+        return Irt(i, TagoltIde(Szamtar[i].data(), Egyseg.Osszeg));
+      case TMutato::Letszam:
+        return Irt(i, TagoltIde(Szamtar[i].data(), Egyseg.Letszam));
+      case TMutato::Atlag:
+        break;
+    }
+    const auto Atlag = Egyseg.Atlag();
+    return Atlag ? Irt(i, TagoltIde(Szamtar[i].data(), *Atlag)) : Hianyzik;
   }
   std::string_view Irt(std::size_t i, const char* Vege) const {
     return {Szamtar[i].data(), static_cast<std::size_t>(Vege - Szamtar[i].data())};
@@ -311,8 +324,7 @@ void TElrendezes::Feliratok(TRajzCel& Cel) {
     if (Egy.Fajta != TRajzSor::Cim) {
       for (std::size_t i = 0; i < 3; ++i) {
         // The header of the figure the bars show is bold.
-        const bool Kiemelt =
-            Egy.Fajta == TRajzSor::Fejlec ? i == static_cast<std::size_t>(Mutato) : Felkover;
+        const bool Kiemelt = Egy.Fajta == TRajzSor::Fejlec ? SzamOszlopok[i] == Mutato : Felkover;
         Szoveg(SzamJobb[i], Alapvonal, Egy.Szamok[i], Kiemelt, TIgazitas::Jobbra);
       }
     }
@@ -440,4 +452,4 @@ TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesse
   return std::move(Gyujto.Rajz);
 }
 
-}  // namespace lista
+}  // namespace kimutatas

@@ -17,9 +17,9 @@
 #include <string_view>
 
 #include "data/elem.h"
-#include "listing/kimutatas_tar.h"
+#include "kimutatas/kimutatas_tar.h"
 
-namespace lista {
+namespace kimutatas {
 
 // A department, a faculty or a university of the summary.
 struct TKimutatasEgyseg {
@@ -58,7 +58,7 @@ template <typename T>
 using TKimutatasLista = std::deque<T, TTarFoglalo<T>>;
 
 struct TKimutatas {
-  // The three lists in one store (listing/kimutatas_tar.h).
+  // The three lists in one store (kimutatas/kimutatas_tar.h).
   TKimutatas() : TKimutatas(TTarFoglalo<TKimutatasEgyseg>()) {}
   explicit TKimutatas(const TTarFoglalo<TKimutatasEgyseg>& Tar)
       : Tanszekek(Tar), Karok(Tar), Egyetemek(Tar) {}
@@ -98,4 +98,4 @@ enum class TKimutatasSzint { Tanszek, Kar, Egyetem };
 // The text it points to lives as long as Egyseg.
 std::string_view MegjelenitettNev(const TKimutatasEgyseg& Egyseg, TKimutatasSzint Szint);
 
-}  // namespace lista
+}  // namespace kimutatas

@@ -1,4 +1,4 @@
-#include "listing/svg_rajz.h"
+#include "kimutatas/svg_rajz.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,13 +9,13 @@
 
 #include "listing/szoveg.h"
 
-namespace lista {
+namespace kimutatas {
 namespace {
 
 // The slow road, for the values whose rounding to two decimals is close.
 char* TizedesIde(char* Cel, double Ertek) {
   std::string Szoveg;
-  TizedesIr(Szoveg, Ertek, 2);
+  lista::TizedesIr(Szoveg, Ertek, 2);
   return Szoveg.copy(Cel, SvgSzamHossz) + Cel;
 }
 
@@ -42,7 +42,7 @@ constexpr std::size_t ElemHossz = 160 + 4 * SvgSzamHossz + EgeszHossz;
 char* SvgSzamIde(char* Cel, double Ertek) {
   // Whole numbers and those plainly nearer one hundredth than the next (the
   // product's rounding error far from deciding) are written from integers;
-  // the rest as TizedesIr writes them, which rounds the exact value.
+  // the rest as lista::TizedesIr writes them, which rounds the exact value.
   if (!(std::abs(Ertek) < 1e15)) return TizedesIde(Cel, Ertek);
   const auto Egesz = static_cast<std::int64_t>(Ertek);
   if (static_cast<double>(Egesz) == Ertek) return EgeszIde(Cel, Egesz);
@@ -225,7 +225,7 @@ void TSvgIro::Befejez() {
   Iro.Kiurit();
 }
 
-void SvgRajz(const TRajz& Rajz, const TUtf8Atalakito& Utf8, TKimutatasKimenet& Kimenet) {
+void SvgRajz(const TRajz& Rajz, const lista::TUtf8Atalakito& Utf8, TKimutatasKimenet& Kimenet) {
   TKimutatasIro Iro(Kimenet, Utf8);
   TSvgIro Svg(Iro);
   Svg.Kezdes(Rajz.Szelesseg, Rajz.Magassag, Rajz.SorMagassag,
@@ -239,11 +239,12 @@ void SvgRajz(const TRajz& Rajz, const TUtf8Atalakito& Utf8, TKimutatasKimenet& K
 }
 
 void KimutatasSvg(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesseg, double Magassag,
-                  const TSzovegMero& Mero, const TUtf8Atalakito& Utf8, TKimutatasKimenet& Kimenet) {
+                  const TSzovegMero& Mero, const lista::TUtf8Atalakito& Utf8,
+                  TKimutatasKimenet& Kimenet) {
   TKimutatasIro Iro(Kimenet, Utf8);
   TSvgIro Svg(Iro);
   KimutatasRajzolas(Kimutatas, Mutato, Szelesseg, Magassag, Mero, Svg);
   Svg.Befejez();
 }
 
-}  // namespace lista
+}  // namespace kimutatas

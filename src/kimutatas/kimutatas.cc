@@ -1,4 +1,4 @@
-#include "listing/kimutatas.h"
+#include "kimutatas/kimutatas.h"
 
 #include <algorithm>
 #include <array>
@@ -6,14 +6,14 @@
 
 #include "listing/osszegfok_bejaras.h"
 
-namespace lista {
+namespace kimutatas {
 namespace {
 
 constexpr auto Szam(adat::TSzint Szint) { return static_cast<std::size_t>(Szint); }
 
 // The walk's events as figures: each closed department, faculty and
 // university becomes a unit of the summary.
-class TGyujto : public TOsszegfokFigyelo {
+class TGyujto : public lista::TOsszegfokFigyelo {
  public:
   // Legfeljebb: the units kept; beyond them only counted.
   explicit TGyujto(std::size_t Legfeljebb) : Korlat(Legfeljebb) {}
@@ -100,14 +100,14 @@ const TKimutatasKar& TanszekKara(const TKimutatas& Kimutatas, std::size_t Tansze
 
 TKimutatas Kimutatas(const std::string& FajlNev) {
   TGyujto Gyujto(std::numeric_limits<std::size_t>::max());
-  OsszegfokBejaras(FajlNev, Gyujto);
+  lista::OsszegfokBejaras(FajlNev, Gyujto);
   return std::move(Gyujto.Eredmeny);
 }
 
 std::optional<TKimutatas> Kimutatas(const std::string& FajlNev, std::size_t Legfeljebb,
                                     TKimutatasDb& Db) {
   TGyujto Gyujto(Legfeljebb);
-  OsszegfokBejaras(FajlNev, Gyujto);
+  lista::OsszegfokBejaras(FajlNev, Gyujto);
   Db = Gyujto.Db;
   if (Db.Osszes() > Legfeljebb) return std::nullopt;
   return std::move(Gyujto.Eredmeny);
@@ -128,4 +128,4 @@ std::string_view MegjelenitettNev(const TKimutatasEgyseg& Egyseg, TKimutatasSzin
   return Egyseg.Nev();
 }
 
-}  // namespace lista
+}  // namespace kimutatas

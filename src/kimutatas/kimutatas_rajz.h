@@ -1,7 +1,7 @@
 // The summary as a picture, planned without drawing: rectangles, lines and
 // texts at logical coordinates (pixels at scale 1). The window paints the
 // plan with QPainter (and saves it so as PNG); the SVG writer
-// (listing/svg_rajz.h) writes it for the window and the command line alike;
+// (kimutatas/svg_rajz.h) writes it for the window and the command line alike;
 // so every picture of a summary comes from this one layout.
 //
 //   Bérkimutatás tanszékenként (Ft)                       Sávhossz: bérösszeg
@@ -24,9 +24,9 @@
 #include <string_view>
 #include <vector>
 
-#include "listing/kimutatas.h"
+#include "kimutatas/kimutatas.h"
 
-namespace lista {
+namespace kimutatas {
 
 // What the bars measure.
 enum class TMutato { Osszeg, Letszam, Atlag };
@@ -154,4 +154,4 @@ std::string Tagolt(std::int64_t Szam);
 inline constexpr std::size_t TagoltHossz = 28;
 char* TagoltIde(char* Cel, std::int64_t Szam);
 
-}  // namespace lista
+}  // namespace kimutatas

@@ -5,11 +5,11 @@
 // Written a block at a time, as they are laid out.
 #pragma once
 
-#include "listing/kimutatas.h"
-#include "listing/kimutatas_kimenet.h"
+#include "kimutatas/kimutatas.h"
+#include "kimutatas/kimutatas_kimenet.h"
 #include "listing/utf8_atalakito.h"
 
-namespace lista {
+namespace kimutatas {
 
 // One line per department (faculty, department, headcount, total, average),
 // each faculty closed by its total line and a blank line, each university by
@@ -17,17 +17,17 @@ namespace lista {
 // MegjelenitettNev shows them; numbers in plain digits, right-aligned; "-"
 // for the average of a unit without employees. Columns align by characters
 // (a Windows-1250 byte is one). Every line ends in "\n".
-void KimutatasTablazat(const TKimutatas& Kimutatas, const TUtf8Atalakito& Utf8,
+void KimutatasTablazat(const TKimutatas& Kimutatas, const lista::TUtf8Atalakito& Utf8,
                        TKimutatasKimenet& Kimenet);
 
 // RFC 4180: a header row "Kar,Tanszék,Létszám,Összeg,Átlag", then one row per
 // department in file order, each ended by CR LF. Names are the records' own,
-// empty where no record opened the unit, laid out by CsvSzovegMezo
+// empty where no record opened the unit, laid out by lista::CsvSzovegMezo
 // (listing/csv_mezo.h): a name a spreadsheet would take for a formula gets a
 // leading "'", one holding a comma, a double quote, CR or LF is quoted, its
 // double quotes doubled. The figures are plain numbers; the average as
 // TKimutatasEgyseg::Atlag gives it, empty without employees.
-void KimutatasCsv(const TKimutatas& Kimutatas, const TUtf8Atalakito& Utf8,
+void KimutatasCsv(const TKimutatas& Kimutatas, const lista::TUtf8Atalakito& Utf8,
                   TKimutatasKimenet& Kimenet);
 
-}  // namespace lista
+}  // namespace kimutatas

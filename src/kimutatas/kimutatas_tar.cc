@@ -1,4 +1,4 @@
-#include "listing/kimutatas_tar.h"
+#include "kimutatas/kimutatas_tar.h"
 
 #include <sys/mman.h>
 
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace lista {
+namespace kimutatas {
 
 TKimutatasTar::~TKimutatasTar() {
   for (void* Blokk : Blokkok) std::free(Blokk);
@@ -46,4 +46,4 @@ void* TKimutatasTar::Foglal(std::size_t Meret, std::size_t Igazitas) {
   return Eredmeny;
 }
 
-}  // namespace lista
+}  // namespace kimutatas

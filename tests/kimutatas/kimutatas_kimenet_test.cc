@@ -1,6 +1,6 @@
 // The summary's writer: its numbers, its names as the window shows them, its
 // blocks.
-#include "listing/kimutatas_kimenet.h"
+#include "kimutatas/kimutatas_kimenet.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "listing/kimutatas_rajz.h"
+#include "kimutatas/kimutatas_rajz.h"
 
 namespace {
 
@@ -48,15 +48,15 @@ std::string Csoportositva(std::int64_t Szam) {
 TEST(KimutatasKimenet, NumbersInPlainAndGroupedDigits) {
   for (const std::int64_t Szam : Hatarok()) {
     SCOPED_TRACE(Szam);
-    char Puffer[lista::EgeszHossz];
-    EXPECT_EQ(std::string(Puffer, lista::EgeszIde(Puffer, Szam)), std::to_string(Szam));
-    EXPECT_EQ(lista::Tagolt(Szam), Csoportositva(Szam));
+    char Puffer[kimutatas::EgeszHossz];
+    EXPECT_EQ(std::string(Puffer, kimutatas::EgeszIde(Puffer, Szam)), std::to_string(Szam));
+    EXPECT_EQ(kimutatas::Tagolt(Szam), Csoportositva(Szam));
     const std::uint64_t Abszolut =
         Szam < 0 ? 0 - static_cast<std::uint64_t>(Szam) : static_cast<std::uint64_t>(Szam);
-    EXPECT_EQ(lista::Jegyszam(Abszolut), std::to_string(Abszolut).size());
+    EXPECT_EQ(kimutatas::Jegyszam(Abszolut), std::to_string(Abszolut).size());
   }
-  EXPECT_EQ(lista::Jegyszam(std::numeric_limits<std::uint64_t>::max()), 20u);
-  EXPECT_EQ(lista::Tagolt(std::numeric_limits<std::int64_t>::min()).size(), 26u);
+  EXPECT_EQ(kimutatas::Jegyszam(std::numeric_limits<std::uint64_t>::max()), 20u);
+  EXPECT_EQ(kimutatas::Tagolt(std::numeric_limits<std::int64_t>::min()).size(), 26u);
 }
 
 // Every byte as the window shows it: a control character (0x00-0x1F, 0x7F)
@@ -64,8 +64,8 @@ TEST(KimutatasKimenet, NumbersInPlainAndGroupedDigits) {
 // in a run of ASCII that is copied eight bytes at a time.
 TEST(KimutatasKimenet, NamesShowAsTheWindowShowsThem) {
   const lista::TUtf8Atalakito Utf8;
-  lista::TSzovegKimenet Kimenet;
-  lista::TKimutatasIro Iro(Kimenet, Utf8);
+  kimutatas::TSzovegKimenet Kimenet;
+  kimutatas::TKimutatasIro Iro(Kimenet, Utf8);
   for (int Bajt = 0; Bajt < 256; ++Bajt) {
     const char Jel = static_cast<char>(Bajt);
     const std::string Varhato =
@@ -85,19 +85,19 @@ TEST(KimutatasKimenet, NamesShowAsTheWindowShowsThem) {
 // block gets a block of its own; Kiurit hands on the rest, and nothing when
 // nothing is left.
 TEST(KimutatasKimenet, PiecesGoOutInBlocks) {
-  struct TBlokkok : lista::TKimutatasKimenet {
+  struct TBlokkok : kimutatas::TKimutatasKimenet {
     void Ir(std::string_view Bajtok) override { Blokkok.emplace_back(Bajtok); }
     std::vector<std::string> Blokkok;
   } Kimenet;
   const lista::TUtf8Atalakito Utf8;
-  lista::TKimutatasIro Iro(Kimenet, Utf8);
+  kimutatas::TKimutatasIro Iro(Kimenet, Utf8);
   const std::string Darab(1000, 'x');
   std::string Mind;
-  for (std::size_t i = 0; i < 2 * lista::TKimutatasIro::BlokkMeret / Darab.size(); ++i) {
+  for (std::size_t i = 0; i < 2 * kimutatas::TKimutatasIro::BlokkMeret / Darab.size(); ++i) {
     Iro.Nyers(Darab);
     Mind += Darab;
   }
-  const std::string Nagy(lista::TKimutatasIro::BlokkMeret + 5, 'y');
+  const std::string Nagy(kimutatas::TKimutatasIro::BlokkMeret + 5, 'y');
   Iro.Nyers(Nagy);
   Mind += Nagy;
   Iro.Szam(-42);
@@ -107,7 +107,7 @@ TEST(KimutatasKimenet, PiecesGoOutInBlocks) {
   std::string Egyben;
   for (const auto& Blokk : Kimenet.Blokkok) {
     EXPECT_FALSE(Blokk.empty());
-    EXPECT_TRUE(Blokk.size() <= lista::TKimutatasIro::BlokkMeret || Blokk.front() == 'y');
+    EXPECT_TRUE(Blokk.size() <= kimutatas::TKimutatasIro::BlokkMeret || Blokk.front() == 'y');
     Egyben += Blokk;
   }
   EXPECT_EQ(Egyben, Mind);

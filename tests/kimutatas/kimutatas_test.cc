@@ -1,4 +1,4 @@
-#include "listing/kimutatas.h"
+#include "kimutatas/kimutatas.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ TEST_F(KimutatasTest, GeneratedFilesGiveTheListingsTotalsAtEveryPageLength) {
     adat::TFutasAllapot Generalo;
     Generalo.Laphossz = Laphossz;
     adat::Generalas(Ut, Generalo, Veletlen);
-    const lista::TKimutatas Kimutatas = lista::Kimutatas(Ut);
+    const kimutatas::TKimutatas Kimutatas = kimutatas::Kimutatas(Ut);
     const auto Sorok = teszt::KimutatasOsszegSorai(Kimutatas);
     for (const std::int32_t Listahossz : {8, Laphossz, 100}) {
       EXPECT_EQ(teszt::ListaOsszegSorai(Lista(Listahossz)), Sorok) << "listed at " << Listahossz;
@@ -74,7 +74,8 @@ TEST_F(KimutatasTest, GeneratedFilesGiveTheListingsTotalsAtEveryPageLength) {
     }
     EXPECT_EQ(Kimutatas.Egyetemek[0].Adat.Osszeg, Fizetesek);
     EXPECT_EQ(Kimutatas.Egyetemek[0].Adat.Letszam, Dolgozok);
-    EXPECT_EQ(lista::MegjelenitettNev(Kimutatas.Karok[1].Adat, lista::TKimutatasSzint::Kar), "BTK");
+    EXPECT_EQ(kimutatas::MegjelenitettNev(Kimutatas.Karok[1].Adat, kimutatas::TKimutatasSzint::Kar),
+              "BTK");
   }
 }
 
@@ -82,9 +83,9 @@ TEST_F(KimutatasTest, GeneratedFilesGiveTheListingsTotalsAtEveryPageLength) {
 // follows it. Each case: its records, and the summary as
 // "faculty[department:heads:total ...]... university:total".
 TEST_F(KimutatasTest, HandMadeFilesGroupAsTheListingDoes) {
-  const auto Rovid = [](const lista::TKimutatas& K) {
+  const auto Rovid = [](const kimutatas::TKimutatas& K) {
     std::string Szoveg;
-    const auto Nev = [](const lista::TKimutatasEgyseg& E) {
+    const auto Nev = [](const kimutatas::TKimutatasEgyseg& E) {
       return E.Megnyitott ? teszt::U(E.Nev()) : std::string("-");
     };
     for (const auto& Egyetem : K.Egyetemek) {
@@ -142,7 +143,7 @@ TEST_F(KimutatasTest, HandMadeFilesGroupAsTheListingDoes) {
        }) {
     SCOPED_TRACE(Eset.Mi);
     teszt::FajlIr(Ut, Eset.Elemek);
-    const lista::TKimutatas Kimutatas = lista::Kimutatas(Ut);
+    const kimutatas::TKimutatas Kimutatas = kimutatas::Kimutatas(Ut);
     EXPECT_EQ(Rovid(Kimutatas), Eset.Vart);
     // The same totals as the listing's sum lines (the headcount too, where the
     // listing's employee lines tell it).
@@ -169,9 +170,9 @@ TEST_F(KimutatasTest, RandomFilesAgreeWithTheListing) {
     teszt::FajlIr(Ut, Elemek);
     SCOPED_TRACE(Betuk);
     std::vector<std::string> Sorok;
-    std::optional<lista::TKimutatas> Kimutatas;
+    std::optional<kimutatas::TKimutatas> Kimutatas;
     const std::string ListaHiba = Hibaja([&] { Sorok = Lista(8); });
-    const std::string Hiba = Hibaja([&] { Kimutatas = lista::Kimutatas(Ut); });
+    const std::string Hiba = Hibaja([&] { Kimutatas = kimutatas::Kimutatas(Ut); });
     ASSERT_EQ(Hiba, ListaHiba);
     if (!Hiba.empty()) continue;
     ++Sikeres;
@@ -203,18 +204,18 @@ TEST_F(KimutatasTest, FailsAsTheListingDoesAndReturnsNothing) {
        }) {
     SCOPED_TRACE(Eset.Mi);
     teszt::FajlIr(Ut, Eset.Tartalom);
-    const std::string Hiba = Hibaja([&] { lista::Kimutatas(Ut); });
+    const std::string Hiba = Hibaja([&] { kimutatas::Kimutatas(Ut); });
     EXPECT_EQ(Hiba.substr(0, Eset.Szoveg.size()), Eset.Szoveg);
     EXPECT_EQ(Hiba, Hibaja([&] { Lista(20); }));
   }
-  EXPECT_EQ(Hibaja([&] { lista::Kimutatas(Mappa / "nincs.dat"); }), "File not found");
+  EXPECT_EQ(Hibaja([&] { kimutatas::Kimutatas(Mappa / "nincs.dat"); }), "File not found");
 }
 
 // With a limit on the units kept: the summary itself while it fits; past it
 // nothing, only the counts, and the whole file still read: a failure after
 // the limit is told as without it.
 TEST_F(KimutatasTest, ALimitedSummaryCountsWhatItDoesNotKeep) {
-  const auto Rovid = [](const lista::TKimutatas& K) {
+  const auto Rovid = [](const kimutatas::TKimutatas& K) {
     std::string Szoveg;
     for (const auto& T : K.Tanszekek)
       Szoveg += teszt::U(T.Nev()) + ":" + std::to_string(T.Osszeg) + " ";
@@ -229,11 +230,11 @@ TEST_F(KimutatasTest, ALimitedSummaryCountsWhatItDoesNotKeep) {
     return Szoveg;
   };
   teszt::FajlIr(Ut, teszt::Vaz("EKTDTDDKTDEKTTD"));  // 5 departments, 3 faculties, 2 universities
-  const lista::TKimutatas Teljes = lista::Kimutatas(Ut);
+  const kimutatas::TKimutatas Teljes = kimutatas::Kimutatas(Ut);
   for (const std::size_t Legfeljebb : {0, 1, 9, 10, 11, 1000}) {
     SCOPED_TRACE(Legfeljebb);
-    lista::TKimutatasDb Db;
-    const auto Kimutatas = lista::Kimutatas(Ut, Legfeljebb, Db);
+    kimutatas::TKimutatasDb Db;
+    const auto Kimutatas = kimutatas::Kimutatas(Ut, Legfeljebb, Db);
     EXPECT_EQ(Db.Tanszekek, 5u);
     EXPECT_EQ(Db.Karok, 3u);
     EXPECT_EQ(Db.Egyetemek, 2u);
@@ -245,9 +246,10 @@ TEST_F(KimutatasTest, ALimitedSummaryCountsWhatItDoesNotKeep) {
   std::string Hibas = teszt::Bajtok(teszt::Vaz("EKTDTDTDTDD"));
   Hibas[10 * 76] = 9;  // the last record's level
   teszt::FajlIr(Ut, Hibas);
-  lista::TKimutatasDb Db;
-  EXPECT_EQ(Hibaja([&] { lista::Kimutatas(Ut, 1, Db); }), Hibaja([&] { lista::Kimutatas(Ut); }));
-  EXPECT_NE(Hibaja([&] { lista::Kimutatas(Ut); }), "");
+  kimutatas::TKimutatasDb Db;
+  EXPECT_EQ(Hibaja([&] { kimutatas::Kimutatas(Ut, 1, Db); }),
+            Hibaja([&] { kimutatas::Kimutatas(Ut); }));
+  EXPECT_NE(Hibaja([&] { kimutatas::Kimutatas(Ut); }), "");
 }
 
 TEST(KimutatasAtlag, RoundsToTheNearestAHalfAwayFromZero) {
@@ -269,7 +271,7 @@ TEST(KimutatasAtlag, RoundsToTheNearestAHalfAwayFromZero) {
            TEset{6'442'450'941, 3, 2'147'483'647},  // the largest salaries: no overflow
            TEset{std::numeric_limits<std::int64_t>::max(), 2, std::int64_t{1} << 62},
        }) {
-    lista::TKimutatasEgyseg Egyseg;
+    kimutatas::TKimutatasEgyseg Egyseg;
     Egyseg.Osszeg = Eset.Osszeg;
     Egyseg.Letszam = Eset.Letszam;
     EXPECT_EQ(Egyseg.Atlag(), Eset.Atlag) << Eset.Osszeg << " / " << Eset.Letszam;
@@ -277,15 +279,17 @@ TEST(KimutatasAtlag, RoundsToTheNearestAHalfAwayFromZero) {
 }
 
 TEST(KimutatasNev, NamesWhatNoRecordOpened) {
-  lista::TKimutatasEgyseg Egyseg;
-  EXPECT_EQ(teszt::U(lista::MegjelenitettNev(Egyseg, lista::TKimutatasSzint::Tanszek)),
+  kimutatas::TKimutatasEgyseg Egyseg;
+  EXPECT_EQ(teszt::U(kimutatas::MegjelenitettNev(Egyseg, kimutatas::TKimutatasSzint::Tanszek)),
             "(nincs tanszék)");
-  EXPECT_EQ(lista::MegjelenitettNev(Egyseg, lista::TKimutatasSzint::Kar), "(nincs kar)");
-  EXPECT_EQ(lista::MegjelenitettNev(Egyseg, lista::TKimutatasSzint::Egyetem), "(nincs egyetem)");
+  EXPECT_EQ(kimutatas::MegjelenitettNev(Egyseg, kimutatas::TKimutatasSzint::Kar), "(nincs kar)");
+  EXPECT_EQ(kimutatas::MegjelenitettNev(Egyseg, kimutatas::TKimutatasSzint::Egyetem),
+            "(nincs egyetem)");
   Egyseg.Megnyitott = true;
-  EXPECT_EQ(teszt::U(lista::MegjelenitettNev(Egyseg, lista::TKimutatasSzint::Kar)), "(névtelen)");
+  EXPECT_EQ(teszt::U(kimutatas::MegjelenitettNev(Egyseg, kimutatas::TKimutatasSzint::Kar)),
+            "(névtelen)");
   Egyseg.NevMezo.Beallit("TTK");
-  EXPECT_EQ(lista::MegjelenitettNev(Egyseg, lista::TKimutatasSzint::Kar), "TTK");
+  EXPECT_EQ(kimutatas::MegjelenitettNev(Egyseg, kimutatas::TKimutatasSzint::Kar), "TTK");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A summary's picture as an SVG document: one element per shape and text of
-// its plan (listing/kimutatas_rajz.h), in the plan's order and coordinates.
+// its plan (kimutatas/kimutatas_rajz.h), in the plan's order and coordinates.
 // A department's bar is a rect with class "sav" and id "sav-N", N its index
 // in the summary. The document is UTF-8; control characters, which XML
 // cannot hold, show as U+FFFD.
@@ -14,12 +14,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "listing/kimutatas.h"
-#include "listing/kimutatas_kimenet.h"
-#include "listing/kimutatas_rajz.h"
+#include "kimutatas/kimutatas.h"
+#include "kimutatas/kimutatas_kimenet.h"
+#include "kimutatas/kimutatas_rajz.h"
 #include "listing/utf8_atalakito.h"
 
-namespace lista {
+namespace kimutatas {
 
 // Writes the shapes it is given as SVG elements into Iro; Befejez closes the
 // document and hands on the rest.
@@ -72,17 +72,18 @@ class TSvgIro final : public TRajzCel {
 };
 
 // The SVG document of a plan held whole (the window's).
-void SvgRajz(const TRajz& Rajz, const TUtf8Atalakito& Utf8, TKimutatasKimenet& Kimenet);
+void SvgRajz(const TRajz& Rajz, const lista::TUtf8Atalakito& Utf8, TKimutatasKimenet& Kimenet);
 
 // Kimutatas's picture (KimutatasRajzolas's arguments) laid out and written
 // row by row.
 void KimutatasSvg(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesseg, double Magassag,
-                  const TSzovegMero& Mero, const TUtf8Atalakito& Utf8, TKimutatasKimenet& Kimenet);
+                  const TSzovegMero& Mero, const lista::TUtf8Atalakito& Utf8,
+                  TKimutatasKimenet& Kimenet);
 
-// Ertek as a coordinate: TizedesIr's form with at most two decimals ("12",
+// Ertek as a coordinate: lista::TizedesIr's form with at most two decimals ("12",
 // "12.5", "12.25"), written to Cel (room for SvgSzamHossz bytes); returns the
 // end.
 inline constexpr std::size_t SvgSzamHossz = 64;
 char* SvgSzamIde(char* Cel, double Ertek);
 
-}  // namespace lista
+}  // namespace kimutatas

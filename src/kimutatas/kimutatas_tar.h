@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace lista {
+namespace kimutatas {
 
 class TKimutatasTar {
  public:
@@ -66,4 +66,4 @@ class TTarFoglalo {
   std::shared_ptr<TKimutatasTar> Tar;
 };
 
-}  // namespace lista
+}  // namespace kimutatas

@@ -1,10 +1,10 @@
-#include "listing/kimutatas_kimenet.h"
+#include "kimutatas/kimutatas_kimenet.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-namespace lista {
+namespace kimutatas {
 
 namespace {
 
@@ -59,7 +59,7 @@ char* EgeszIde(char* Cel, std::int64_t Ertek) {
   return Vege;
 }
 
-TKimutatasIro::TKimutatasIro(TKimutatasKimenet& Cel, const TUtf8Atalakito& Atalakito)
+TKimutatasIro::TKimutatasIro(TKimutatasKimenet& Cel, const lista::TUtf8Atalakito& Atalakito)
     : Kimenet(Cel), Utf8(Atalakito), Puffer(BlokkMeret, '\0') {
   for (std::size_t Bajt = 0; Bajt < Latszo.size(); ++Bajt) {
     const char Jel = static_cast<char>(Bajt);
@@ -104,4 +104,4 @@ void TKimutatasIro::Tovabbad(std::size_t Legfeljebb) {
   if (Legfeljebb > Puffer.size()) Puffer.resize(Legfeljebb);
 }
 
-}  // namespace lista
+}  // namespace kimutatas

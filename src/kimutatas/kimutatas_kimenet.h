@@ -13,7 +13,7 @@
 #include "data/biztonsagos_iras.h"
 #include "listing/utf8_atalakito.h"
 
-namespace lista {
+namespace kimutatas {
 
 // Takes the bytes of a form a block at a time: standard output, a file
 // written safely, a buffer.
@@ -68,7 +68,7 @@ class TKimutatasIro {
  public:
   static constexpr std::size_t BlokkMeret = std::size_t{1} << 18;
 
-  TKimutatasIro(TKimutatasKimenet& Cel, const TUtf8Atalakito& Utf8);
+  TKimutatasIro(TKimutatasKimenet& Cel, const lista::TUtf8Atalakito& Utf8);
   TKimutatasIro(const TKimutatasIro&) = delete;
   TKimutatasIro& operator=(const TKimutatasIro&) = delete;
 
@@ -108,7 +108,7 @@ class TKimutatasIro {
   // Hands on what is gathered.
   void Kiurit();
 
-  const TUtf8Atalakito& Atalakito() const { return Utf8; }
+  const lista::TUtf8Atalakito& Atalakito() const { return Utf8; }
 
  private:
   // Hands on what is gathered, and makes room for Legfeljebb bytes.
@@ -121,10 +121,10 @@ class TKimutatasIro {
   };
 
   TKimutatasKimenet& Kimenet;
-  const TUtf8Atalakito& Utf8;
+  const lista::TUtf8Atalakito& Utf8;
   std::array<TJel, 256> Latszo;
   std::string Puffer;
   std::size_t Hossz = 0;
 };
 
-}  // namespace lista
+}  // namespace kimutatas

@@ -1,4 +1,4 @@
-#include "listing/kimutatas_szoveg.h"
+#include "kimutatas/kimutatas_szoveg.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ using teszt::CsvOlvas;
 using Rekord = teszt::TCsvRekord;
 
 // The blocks a form is handed on in.
-class TBlokkok : public lista::TKimutatasKimenet {
+class TBlokkok : public kimutatas::TKimutatasKimenet {
  public:
   void Ir(std::string_view Bajtok) override { Blokkok.emplace_back(Bajtok); }
   std::string Egyben() const {
@@ -33,15 +33,15 @@ class TBlokkok : public lista::TKimutatasKimenet {
   std::vector<std::string> Blokkok;
 };
 
-std::string Tablazat(const lista::TKimutatas& Kimutatas) {
-  lista::TSzovegKimenet Kimenet;
-  lista::KimutatasTablazat(Kimutatas, lista::TUtf8Atalakito(), Kimenet);
+std::string Tablazat(const kimutatas::TKimutatas& Kimutatas) {
+  kimutatas::TSzovegKimenet Kimenet;
+  kimutatas::KimutatasTablazat(Kimutatas, lista::TUtf8Atalakito(), Kimenet);
   return Kimenet.Szoveg;
 }
 
-std::string Csv(const lista::TKimutatas& Kimutatas) {
-  lista::TSzovegKimenet Kimenet;
-  lista::KimutatasCsv(Kimutatas, lista::TUtf8Atalakito(), Kimenet);
+std::string Csv(const kimutatas::TKimutatas& Kimutatas) {
+  kimutatas::TSzovegKimenet Kimenet;
+  kimutatas::KimutatasCsv(Kimutatas, lista::TUtf8Atalakito(), Kimenet);
   return Kimenet.Szoveg;
 }
 
@@ -82,9 +82,9 @@ void IgazitottTablazat(const std::vector<std::string>& Sorok) {
 
 class KimutatasSzovegTest : public ::testing::Test {
  protected:
-  lista::TKimutatas Kimutatas(const std::vector<adat::TElem>& Elemek) {
+  kimutatas::TKimutatas Kimutatas(const std::vector<adat::TElem>& Elemek) {
     teszt::FajlIr(Ut, Elemek);
-    return lista::Kimutatas(Ut);
+    return kimutatas::Kimutatas(Ut);
   }
   teszt::TIdeiglenesMappa Mappa;
   std::string Ut = Mappa / "a.dat";
@@ -156,7 +156,7 @@ TEST_F(KimutatasSzovegTest, ControlCharactersOfNamesShowAsReplacementCharacters)
   auto Elemek = teszt::Vaz("EKTDDTD");
   Elemek[1].Nev.Beallit("\tK");
   Elemek[2].Nev.Beallit("a" + Vezerlok + "b");
-  const lista::TKimutatas Adatok = Kimutatas(Elemek);
+  const kimutatas::TKimutatas Adatok = Kimutatas(Elemek);
   const std::string Latszo = "a\uFFFD[2J\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDb";
 
   const std::string Tabla = Tablazat(Adatok);
@@ -202,7 +202,7 @@ TEST_F(KimutatasSzovegTest, TheTableOfAGeneratedFileIsAligned) {
   adat::TVeletlen Veletlen;
   adat::TFutasAllapot Allapot;
   adat::Generalas(Ut, Allapot, Veletlen);
-  const lista::TKimutatas Adatok = lista::Kimutatas(Ut);
+  const kimutatas::TKimutatas Adatok = kimutatas::Kimutatas(Ut);
   const std::vector<std::string> Sorok = Sorai(Tablazat(Adatok));
   ASSERT_EQ(Sorok.size(), 2u + 10 + 2 * 2 + 1);
   IgazitottTablazat(Sorok);
@@ -220,18 +220,18 @@ TEST_F(KimutatasSzovegTest, TheTableOfAGeneratedFileIsAligned) {
 TEST_F(KimutatasSzovegTest, LargeFormsGoOutInBlocks) {
   std::string Betuk = "EK";
   for (int i = 0; i < 20'000; ++i) Betuk += "TD";
-  const lista::TKimutatas Adatok = Kimutatas(teszt::Vaz(Betuk));
+  const kimutatas::TKimutatas Adatok = Kimutatas(teszt::Vaz(Betuk));
   for (const bool Tabla : {true, false}) {
     SCOPED_TRACE(Tabla ? "szoveg" : "csv");
     TBlokkok Kimenet;
     if (Tabla) {
-      lista::KimutatasTablazat(Adatok, lista::TUtf8Atalakito(), Kimenet);
+      kimutatas::KimutatasTablazat(Adatok, lista::TUtf8Atalakito(), Kimenet);
     } else {
-      lista::KimutatasCsv(Adatok, lista::TUtf8Atalakito(), Kimenet);
+      kimutatas::KimutatasCsv(Adatok, lista::TUtf8Atalakito(), Kimenet);
     }
     ASSERT_GT(Kimenet.Blokkok.size(), 1u);
     for (const auto& Blokk : Kimenet.Blokkok) {
-      EXPECT_LE(Blokk.size(), lista::TKimutatasIro::BlokkMeret);
+      EXPECT_LE(Blokk.size(), kimutatas::TKimutatasIro::BlokkMeret);
       if (Tabla) {
         EXPECT_EQ(Blokk.back(), '\n');
       }

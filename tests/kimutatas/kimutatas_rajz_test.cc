@@ -1,4 +1,4 @@
-#include "listing/kimutatas_rajz.h"
+#include "kimutatas/kimutatas_rajz.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "data/generalas.h"
 #include "data/veletlen.h"
-#include "listing/svg_rajz.h"
+#include "kimutatas/svg_rajz.h"
 #include "listing/szoveg.h"
 #include "support/cp1250.h"
 #include "support/ideiglenes_mappa.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using lista::TMutato;
+using kimutatas::TMutato;
 
 class KimutatasRajzTest : public ::testing::Test {
  protected:
@@ -28,21 +28,21 @@ class KimutatasRajzTest : public ::testing::Test {
     adat::TVeletlen Veletlen;
     adat::TFutasAllapot Allapot;
     adat::Generalas(Ut, Allapot, Veletlen);
-    Generalt = lista::Kimutatas(Ut);
+    Generalt = kimutatas::Kimutatas(Ut);
   }
-  lista::TKimutatas Kimutatas(const std::vector<adat::TElem>& Elemek) {
+  kimutatas::TKimutatas Kimutatas(const std::vector<adat::TElem>& Elemek) {
     teszt::FajlIr(Ut, Elemek);
-    return lista::Kimutatas(Ut);
+    return kimutatas::Kimutatas(Ut);
   }
   // The bars, top to bottom.
-  static std::vector<lista::TTeglalap> Savok(const lista::TRajz& Rajz) {
-    std::vector<lista::TTeglalap> Savok;
+  static std::vector<kimutatas::TTeglalap> Savok(const kimutatas::TRajz& Rajz) {
+    std::vector<kimutatas::TTeglalap> Savok;
     for (const auto& T : Rajz.Teglalapok) {
       if (T.Tanszek) Savok.push_back(T);
     }
     return Savok;
   }
-  static double Ertek(const lista::TKimutatasEgyseg& E, TMutato Mutato) {
+  static double Ertek(const kimutatas::TKimutatasEgyseg& E, TMutato Mutato) {
     switch (Mutato) {
       case TMutato::Osszeg:
         return static_cast<double>(E.Osszeg);
@@ -54,16 +54,16 @@ class KimutatasRajzTest : public ::testing::Test {
     return 0;
   }
 
-  static std::string Svg(const lista::TRajz& Rajz) {
-    lista::TSzovegKimenet Kimenet;
-    lista::SvgRajz(Rajz, lista::TUtf8Atalakito(), Kimenet);
+  static std::string Svg(const kimutatas::TRajz& Rajz) {
+    kimutatas::TSzovegKimenet Kimenet;
+    kimutatas::SvgRajz(Rajz, lista::TUtf8Atalakito(), Kimenet);
     return Kimenet.Szoveg;
   }
 
   teszt::TIdeiglenesMappa Mappa;
   std::string Ut = Mappa / "a.dat";
-  lista::TKimutatas Generalt;
-  lista::TBecsultMero Mero;
+  kimutatas::TKimutatas Generalt;
+  kimutatas::TBecsultMero Mero;
 };
 
 // One bar per department, in file order downwards, all from one zero, each as
@@ -72,7 +72,7 @@ class KimutatasRajzTest : public ::testing::Test {
 TEST_F(KimutatasRajzTest, BarsInOrderAndInProportionForEachFigure) {
   for (const TMutato Mutato : {TMutato::Osszeg, TMutato::Letszam, TMutato::Atlag}) {
     SCOPED_TRACE(static_cast<int>(Mutato));
-    const lista::TRajz Rajz = lista::KimutatasRajz(Generalt, Mutato, 701, 347, Mero);
+    const kimutatas::TRajz Rajz = kimutatas::KimutatasRajz(Generalt, Mutato, 701, 347, Mero);
     const auto Savok = this->Savok(Rajz);
     ASSERT_EQ(Savok.size(), Generalt.Tanszekek.size());
     double Legnagyobb = 0;
@@ -89,7 +89,8 @@ TEST_F(KimutatasRajzTest, BarsInOrderAndInProportionForEachFigure) {
       EXPECT_EQ(Savok[i].X, Savok[0].X);
       EXPECT_DOUBLE_EQ(Savok[i].Szelesseg / Teljes,
                        Ertek(Generalt.Tanszekek[i], Mutato) / Legnagyobb);
-      const bool UgyanazAKar = &lista::TanszekKara(Generalt, i) == &lista::TanszekKara(Generalt, 0);
+      const bool UgyanazAKar =
+          &kimutatas::TanszekKara(Generalt, i) == &kimutatas::TanszekKara(Generalt, 0);
       EXPECT_EQ(Savok[i].Kitoltes == Savok[0].Kitoltes, UgyanazAKar) << i;
     }
   }
@@ -104,12 +105,12 @@ TEST_F(KimutatasRajzTest, FitsItsSizeAndScalesWithIt) {
   };
   const double Sorok = 2 + 2 + 10 + 1;
   for (const auto& Eset : {TEset{701, 347, std::floor((347 - 16) / Sorok), true},
-                           TEset{500, 100, lista::SorMin, false},
+                           TEset{500, 100, kimutatas::SorMin, false},
                            TEset{1400, 500, std::floor((500 - 16) / Sorok), true},
-                           TEset{1400, 2000, lista::SorMax, true}}) {
+                           TEset{1400, 2000, kimutatas::SorMax, true}}) {
     SCOPED_TRACE(std::to_string(Eset.Szelesseg) + "x" + std::to_string(Eset.Magassag));
-    const lista::TRajz Rajz =
-        lista::KimutatasRajz(Generalt, TMutato::Osszeg, Eset.Szelesseg, Eset.Magassag, Mero);
+    const kimutatas::TRajz Rajz =
+        kimutatas::KimutatasRajz(Generalt, TMutato::Osszeg, Eset.Szelesseg, Eset.Magassag, Mero);
     EXPECT_EQ(Rajz.SorMagassag, Eset.Sor);
     EXPECT_EQ(Rajz.Szelesseg, Eset.Szelesseg);
     EXPECT_EQ(Rajz.Magassag, std::max(Eset.Magassag, 16 + Sorok * Eset.Sor));
@@ -119,19 +120,19 @@ TEST_F(KimutatasRajzTest, FitsItsSizeAndScalesWithIt) {
     for (const auto& F : Rajz.Feliratok) {
       SCOPED_TRACE(teszt::U(F.Szoveg));
       const double Szeles = Mero.Szelesseg(F.Szoveg, F.Meret, F.Felkover);
-      const double Bal = F.Igazitas == lista::TIgazitas::Balra ? F.X : F.X - Szeles;
+      const double Bal = F.Igazitas == kimutatas::TIgazitas::Balra ? F.X : F.X - Szeles;
       EXPECT_GE(Bal, 0);
       EXPECT_LE(Bal + Szeles, Rajz.Szelesseg + 0.01);
       EXPECT_LE(F.Y, Rajz.Magassag);
       EXPECT_LE(F.Meret, 0.6 * Rajz.SorMagassag + 1e-9);
-      EXPECT_GE(F.Meret, lista::BetuMin);
+      EXPECT_GE(F.Meret, kimutatas::BetuMin);
       if (Eset.Olvashato) {
         EXPECT_EQ(F.Szoveg.find('\x85'), std::string::npos);
         EXPECT_GE(F.Meret, std::min(0.6 * Rajz.SorMagassag, 11.0));
       }
       // A department's name ends before the bars begin; its figures begin after them.
       if (F.Y > Savok.front().Y && F.Y < Savok.back().Y + Rajz.SorMagassag) {
-        if (F.Igazitas == lista::TIgazitas::Balra) {
+        if (F.Igazitas == kimutatas::TIgazitas::Balra) {
           EXPECT_LE(Bal + Szeles, Savok.front().X);
         } else {
           EXPECT_GE(Bal, SavokVege);
@@ -147,14 +148,15 @@ TEST_F(KimutatasRajzTest, NegativeFiguresGoLeftOfZeroAndEmptyOnesHaveNoBar) {
   const auto Adatok = Kimutatas(Elemek);
   // T3 -10000, T6 20000, T8 0 (no employees; T9 joins it as the last record)
   ASSERT_EQ(Adatok.Tanszekek.size(), 3u);
-  const auto Savok = this->Savok(lista::KimutatasRajz(Adatok, TMutato::Osszeg, 701, 347, Mero));
+  const auto Savok = this->Savok(kimutatas::KimutatasRajz(Adatok, TMutato::Osszeg, 701, 347, Mero));
   ASSERT_EQ(Savok.size(), 2u);
   EXPECT_EQ(*Savok[0].Tanszek, 0u);
   EXPECT_EQ(*Savok[1].Tanszek, 1u);
   EXPECT_DOUBLE_EQ(Savok[0].X + Savok[0].Szelesseg, Savok[1].X);  // both meet at zero
   EXPECT_DOUBLE_EQ(Savok[1].Szelesseg, 2 * Savok[0].Szelesseg);
   // No average without employees: the average bars leave T8 out.
-  const auto Atlagok = this->Savok(lista::KimutatasRajz(Adatok, TMutato::Atlag, 701, 347, Mero));
+  const auto Atlagok =
+      this->Savok(kimutatas::KimutatasRajz(Adatok, TMutato::Atlag, 701, 347, Mero));
   for (const auto& T : Atlagok) EXPECT_NE(*T.Tanszek, 2u);
 }
 
@@ -163,7 +165,7 @@ TEST_F(KimutatasRajzTest, LongNamesAreShortenedToTheirColumn) {
   const auto Adatok =
       Kimutatas({teszt::Egyetem(), teszt::Kar("K"), teszt::Tanszek(Hosszu), teszt::Dolgozo("a", 1),
                  teszt::Tanszek("B"), teszt::Dolgozo("b", 2)});
-  const lista::TRajz Rajz = lista::KimutatasRajz(Adatok, TMutato::Osszeg, 300, 300, Mero);
+  const kimutatas::TRajz Rajz = kimutatas::KimutatasRajz(Adatok, TMutato::Osszeg, 300, 300, Mero);
   bool Rovidult = false;
   for (const auto& F : Rajz.Feliratok) {
     if (F.Szoveg.starts_with("Mmm")) {
@@ -173,8 +175,8 @@ TEST_F(KimutatasRajzTest, LongNamesAreShortenedToTheirColumn) {
     }
   }
   EXPECT_TRUE(Rovidult);
-  EXPECT_EQ(teszt::U(lista::Tagolt(-1234567)), "-1\u00A0234\u00A0567");
-  EXPECT_EQ(lista::Tagolt(123), "123");
+  EXPECT_EQ(teszt::U(kimutatas::Tagolt(-1234567)), "-1\u00A0234\u00A0567");
+  EXPECT_EQ(kimutatas::Tagolt(123), "123");
 }
 
 // The SVG document holds the plan: its bars read back in order and proportion,
@@ -183,7 +185,7 @@ TEST_F(KimutatasRajzTest, SvgHoldsThePlan) {
   auto Elemek = teszt::Vaz("EKTDDTD");
   Elemek[2].Nev.Beallit("<a & \"b\"\x01\x7f>");
   const auto Adatok = Kimutatas(Elemek);
-  const lista::TRajz Rajz = lista::KimutatasRajz(Generalt, TMutato::Osszeg, 701, 347, Mero);
+  const kimutatas::TRajz Rajz = kimutatas::KimutatasRajz(Generalt, TMutato::Osszeg, 701, 347, Mero);
   const std::string Dokumentum = Svg(Rajz);
   EXPECT_TRUE(Dokumentum.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
   EXPECT_NE(Dokumentum.find("width=\"701\" height=\"347\""), std::string::npos);
@@ -210,7 +212,8 @@ TEST_F(KimutatasRajzTest, SvgHoldsThePlan) {
         static_cast<double>(Generalt.Tanszekek[i].Osszeg) / static_cast<double>(Legnagyobb->Osszeg),
         0.01 / Teljes);
   }
-  const std::string Escaped = Svg(lista::KimutatasRajz(Adatok, TMutato::Osszeg, 701, 347, Mero));
+  const std::string Escaped =
+      Svg(kimutatas::KimutatasRajz(Adatok, TMutato::Osszeg, 701, 347, Mero));
   EXPECT_NE(Escaped.find(">&lt;a &amp; &quot;b&quot;\uFFFD\uFFFD&gt;</text>"), std::string::npos);
   EXPECT_NE(Escaped.find("<title>Bérkimutatás tanszékenként (Ft)</title>"), std::string::npos);
 }
@@ -223,42 +226,42 @@ TEST_F(KimutatasRajzTest, TheStreamedSvgIsThePlansSvg) {
   auto Kezzel = teszt::Vaz("DTDDKTTDDDEKTD");
   Kezzel[1].Nev.Beallit("Mmmmmmmmmmmmmmmmmmmmmmmmmmmm");
   Kezzel[3].Fizu = -90000;
-  const lista::TKimutatas Kezi = Kimutatas(Kezzel);
-  for (const lista::TKimutatas* Adatok : {&std::as_const(Generalt), &Kezi}) {
+  const kimutatas::TKimutatas Kezi = Kimutatas(Kezzel);
+  for (const kimutatas::TKimutatas* Adatok : {&std::as_const(Generalt), &Kezi}) {
     for (const TMutato Mutato : {TMutato::Osszeg, TMutato::Letszam, TMutato::Atlag}) {
       for (const auto& [Szeles, Magas] :
            {std::pair{701.0, 347.0}, std::pair{300.0, 50.0},
-            std::pair{1000.0, lista::RajzMagassag(*Adatok, 24)}, std::pair{1403.5, 2000.25}}) {
+            std::pair{1000.0, kimutatas::RajzMagassag(*Adatok, 24)}, std::pair{1403.5, 2000.25}}) {
         SCOPED_TRACE(std::to_string(Szeles) + "x" + std::to_string(Magas));
-        lista::TSzovegKimenet Folyamatos;
-        lista::KimutatasSvg(*Adatok, Mutato, Szeles, Magas, Mero, lista::TUtf8Atalakito(),
-                            Folyamatos);
+        kimutatas::TSzovegKimenet Folyamatos;
+        kimutatas::KimutatasSvg(*Adatok, Mutato, Szeles, Magas, Mero, lista::TUtf8Atalakito(),
+                                Folyamatos);
         EXPECT_EQ(Folyamatos.Szoveg,
-                  Svg(lista::KimutatasRajz(*Adatok, Mutato, Szeles, Magas, Mero)));
+                  Svg(kimutatas::KimutatasRajz(*Adatok, Mutato, Szeles, Magas, Mero)));
       }
     }
   }
 
   std::string Betuk = "EK";
   for (int i = 0; i < 5'000; ++i) Betuk += "TD";
-  const lista::TKimutatas Sok = Kimutatas(teszt::Vaz(Betuk));
-  struct TBlokkok : lista::TKimutatasKimenet {
+  const kimutatas::TKimutatas Sok = Kimutatas(teszt::Vaz(Betuk));
+  struct TBlokkok : kimutatas::TKimutatasKimenet {
     void Ir(std::string_view Bajtok) override {
-      EXPECT_LE(Bajtok.size(), lista::TKimutatasIro::BlokkMeret);
+      EXPECT_LE(Bajtok.size(), kimutatas::TKimutatasIro::BlokkMeret);
       ++Db;
       Osszes += Bajtok;
     }
     std::size_t Db = 0;
     std::string Osszes;
   } Blokkok;
-  lista::KimutatasSvg(Sok, TMutato::Osszeg, 1000, lista::RajzMagassag(Sok, 24), Mero,
-                      lista::TUtf8Atalakito(), Blokkok);
+  kimutatas::KimutatasSvg(Sok, TMutato::Osszeg, 1000, kimutatas::RajzMagassag(Sok, 24), Mero,
+                          lista::TUtf8Atalakito(), Blokkok);
   EXPECT_GT(Blokkok.Db, 3u);
-  EXPECT_EQ(Blokkok.Osszes, Svg(lista::KimutatasRajz(Sok, TMutato::Osszeg, 1000,
-                                                     lista::RajzMagassag(Sok, 24), Mero)));
+  EXPECT_EQ(Blokkok.Osszes, Svg(kimutatas::KimutatasRajz(Sok, TMutato::Osszeg, 1000,
+                                                         kimutatas::RajzMagassag(Sok, 24), Mero)));
 }
 
-// Coordinates are written as TizedesIr writes them with two decimals (the
+// Coordinates are written as lista::TizedesIr writes them with two decimals (the
 // exact value rounded, a tie to even), however they are reached.
 TEST(SvgSzam, WritesAsTizedesIrDoes) {
   std::vector<double> Ertekek = {0,
@@ -295,8 +298,8 @@ TEST(SvgSzam, WritesAsTizedesIrDoes) {
   for (const double x : Ertekek) {
     std::string Vart;
     lista::TizedesIr(Vart, x, 2);
-    char Puffer[lista::SvgSzamHossz];
-    EXPECT_EQ(std::string(Puffer, lista::SvgSzamIde(Puffer, x)), Vart) << std::hexfloat << x;
+    char Puffer[kimutatas::SvgSzamHossz];
+    EXPECT_EQ(std::string(Puffer, kimutatas::SvgSzamIde(Puffer, x)), Vart) << std::hexfloat << x;
   }
 }
 
