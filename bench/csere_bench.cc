@@ -60,27 +60,27 @@ const std::string& Nyilvantartas() {
   static const std::string Ut = [] {
     const std::string Cel = Ideiglenes(std::to_string(Rekordok) + ".dat");
     std::error_code Hiba;
-    if (std::filesystem::file_size(Cel, Hiba) == Rekordok * adat::ElemMeret) return Cel;
-    adat::TVeletlen Veletlen;
-    adat::TFutasAllapot Allapot;
+    if (std::filesystem::file_size(Cel, Hiba) == Rekordok * data::ElemMeret) return Cel;
+    data::TVeletlen Veletlen;
+    data::TFutasAllapot Allapot;
     Allapot.Laphossz = 100;
-    adat::Generalas(Cel, Allapot, Veletlen);
+    data::Generalas(Cel, Allapot, Veletlen);
     const std::string Minta = Beolvas(Cel);
-    std::string Tartalom = Minta.substr(0, adat::ElemMeret);  // the university
-    for (std::uint64_t Kor = 1; Tartalom.size() < Rekordok * adat::ElemMeret; ++Kor) {
-      for (std::size_t i = adat::ElemMeret; i < Minta.size(); i += adat::ElemMeret) {
-        adat::TElem Elem =
-            adat::ElemDekodol(reinterpret_cast<const unsigned char*>(Minta.data() + i));
-        if (Elem.Szint == adat::TSzint::Kar) {
+    std::string Tartalom = Minta.substr(0, data::ElemMeret);  // the university
+    for (std::uint64_t Kor = 1; Tartalom.size() < Rekordok * data::ElemMeret; ++Kor) {
+      for (std::size_t i = data::ElemMeret; i < Minta.size(); i += data::ElemMeret) {
+        data::TElem Elem =
+            data::ElemDekodol(reinterpret_cast<const unsigned char*>(Minta.data() + i));
+        if (Elem.Szint == data::TSzint::Kar) {
           Elem.Nev.Beallit(std::string(Elem.Nev.Szoveg()) + " " + std::to_string(Kor));
         }
-        unsigned char Bajtok[adat::ElemMeret];
-        adat::ElemKodol(Elem, Bajtok);
+        unsigned char Bajtok[data::ElemMeret];
+        data::ElemKodol(Elem, Bajtok);
         Tartalom.append(reinterpret_cast<const char*>(Bajtok), sizeof Bajtok);
       }
     }
     // Cut at a department's end: the last records are employees of the last one.
-    Tartalom.resize(Rekordok * adat::ElemMeret);
+    Tartalom.resize(Rekordok * data::ElemMeret);
     Kiir(Cel, Tartalom);
     return Cel;
   }();
@@ -107,23 +107,23 @@ const std::string& DolgozoiTabla() {
   static const std::string Ut = [] {
     const std::string Cel = Ideiglenes(std::to_string(Rekordok) + "-tabla.csv");
     if (Van(Cel)) return Cel;
-    const lista::TUtf8Atalakito Utf8;
+    const listing::TUtf8Atalakito Utf8;
     std::string Csv =
         "\xEF\xBB\xBFKar;Tansz\xC3\xA9k;N\xC3\xA9v;C\xC3\xADm;Telefon;Fizet\xC3\xA9s\r\n";
-    adat::TFile Fajl;
-    Fajl.Megnyit(Nyilvantartas(), adat::TMegnyitasMod::Olvasas);
-    adat::TElem Elem;
+    data::TFile Fajl;
+    Fajl.Megnyit(Nyilvantartas(), data::TMegnyitasMod::Olvasas);
+    data::TElem Elem;
     std::string Kar, Tanszek, Sor;
     while (!Fajl.Vege()) {
       Fajl.Olvas(Elem);
-      if (Elem.Szint == adat::TSzint::Kar) Kar = Elem.Nev.Szoveg();
-      if (Elem.Szint == adat::TSzint::Tanszek) Tanszek = Elem.Nev.Szoveg();
-      if (Elem.Szint != adat::TSzint::Dolgozo) continue;
+      if (Elem.Szint == data::TSzint::Kar) Kar = Elem.Nev.Szoveg();
+      if (Elem.Szint == data::TSzint::Tanszek) Tanszek = Elem.Nev.Szoveg();
+      if (Elem.Szint != data::TSzint::Dolgozo) continue;
       Sor.clear();
       for (const std::string_view Szoveg :
            {std::string_view(Kar), std::string_view(Tanszek), Elem.Nev.Szoveg(), Elem.Cim.Szoveg(),
             Elem.Tel.Szoveg()}) {
-        lista::CsvSzovegMezo(Sor, Szoveg, ';');
+        listing::CsvSzovegMezo(Sor, Szoveg, ';');
         Sor += ';';
       }
       Sor += std::to_string(Elem.Fizu) + "\r\n";

@@ -67,16 +67,16 @@ std::string PdfUt() {
 
 // Answers the open dialog with the big file, the PDF save dialog with
 // PdfUt(); nothing else is asked.
-class TMeresParbeszed : public ablak::TParbeszed {
+class TMeresParbeszed : public ui::TParbeszed {
  public:
   explicit TMeresParbeszed(std::string Ut) : Fajl(std::move(Ut)) {}
-  std::optional<ablak::TValasztottFajl> FajlValasztas(
-      QWidget*, const ablak::TFajlParbeszed& Parbeszed) override {
+  std::optional<ui::TValasztottFajl> FajlValasztas(QWidget*,
+                                                   const ui::TFajlParbeszed& Parbeszed) override {
     if (Parbeszed.Nev == QStringLiteral("sdPdf")) {
-      return ablak::TValasztottFajl{QString::fromStdString(PdfUt()), 0};
+      return ui::TValasztottFajl{QString::fromStdString(PdfUt()), 0};
     }
     if (Parbeszed.Mentes) return std::nullopt;
-    return ablak::TValasztottFajl{QString::fromStdString(Fajl), 0};
+    return ui::TValasztottFajl{QString::fromStdString(Fajl), 0};
   }
   bool Kerdes(QWidget*, const QString&) override { return false; }
   // None expected: a file made for another page length than 20 would
@@ -84,18 +84,18 @@ class TMeresParbeszed : public ablak::TParbeszed {
   void Informacio(QWidget*, const QString& Szoveg) override {
     throw std::logic_error("unexpected message: " + Szoveg.toStdString());
   }
-  ablak::THibaValasz HibaJelentes(QWidget*, const QString& Szoveg) override {
+  ui::THibaValasz HibaJelentes(QWidget*, const QString& Szoveg) override {
     throw std::runtime_error(Szoveg.toStdString());
   }
   void Nevjegy(QWidget*, const QString&) override {}
   void QtNevjegy(QWidget*) override {}
   bool Nyomtatas(QWidget*, QPrinter&) override { return false; }
-  std::unique_ptr<ablak::TFolyamatJelzo> Folyamat(QWidget*, const QString&, std::uint64_t,
-                                                  ablak::TFolyamatEgyseg) override {
+  std::unique_ptr<ui::TFolyamatJelzo> Folyamat(QWidget*, const QString&, std::uint64_t,
+                                               ui::TFolyamatEgyseg) override {
     return std::make_unique<TCsendesFolyamat>();
   }
-  ablak::TMentetlenValasz MentetlenValtozasok(QWidget*, const QString&) override {
-    return ablak::TMentetlenValasz::Elvetes;
+  ui::TMentetlenValasz MentetlenValtozasok(QWidget*, const QString&) override {
+    return ui::TMentetlenValasz::Elvetes;
   }
   int Modalis(QDialog&) override { return 0; }
   // The data file the open dialog answers with from now on.
@@ -103,7 +103,7 @@ class TMeresParbeszed : public ablak::TParbeszed {
 
  private:
   // A progress dialog nobody cancels.
-  class TCsendesFolyamat : public ablak::TFolyamatJelzo {
+  class TCsendesFolyamat : public ui::TFolyamatJelzo {
    public:
     bool Halad(std::uint64_t) override { return true; }
   };
@@ -115,7 +115,7 @@ class TMeresParbeszed : public ablak::TParbeszed {
 // with lines on show.
 class TFestesSzamlalo : public QObject {
  public:
-  explicit TFestesSzamlalo(const ablak::TListaDokumentum& Dokumentum) : Lista(Dokumentum) {}
+  explicit TFestesSzamlalo(const ui::TListaDokumentum& Dokumentum) : Lista(Dokumentum) {}
   int Festesek = 0;
   std::uint64_t FestettValtozat = 0;  // the document's listing, when painted with lines
 
@@ -129,13 +129,13 @@ class TFestesSzamlalo : public QObject {
   }
 
  private:
-  const ablak::TListaDokumentum& Lista;
+  const ui::TListaDokumentum& Lista;
 };
 
 // The main window, shown, with the big file opened through the menu.
 struct TKornyezet {
   TMeresParbeszed Parbeszed{meres::IdeiglenesNagyFajl(Rekordok, 20)};
-  ablak::TfmFoAblak Ablak{Parbeszed};
+  ui::TfmFoAblak Ablak{Parbeszed};
   TFestesSzamlalo Szamlalo{Ablak.Dokumentum()};
 
   TKornyezet() {
@@ -145,7 +145,7 @@ struct TKornyezet {
     Menupont("miMegnyit").trigger();
     if (!Ablak.ListazasEngedelyezve()) throw std::runtime_error("the file did not open");
   }
-  ablak::TKimenetiNezet& Nezet() { return Ablak.mmOutput(); }
+  ui::TKimenetiNezet& Nezet() { return Ablak.mmOutput(); }
   QAction& Menupont(const char* Nev) {
     return *Ablak.findChild<QAction*>(QString::fromLatin1(Nev));
   }
@@ -158,7 +158,7 @@ struct TKornyezet {
   // The event loop runs until the listing started last is painted with its
   // first lines on show.
   void ElsoLapig() {
-    const ablak::TListaDokumentum& Lista = Ablak.Dokumentum();
+    const ui::TListaDokumentum& Lista = Ablak.Dokumentum();
     while (Lista.Epul() || Lista.Sorok() > 0) {
       if (Lista.Sorok() > 0 && Szamlalo.FestettValtozat == Lista.Valtozat() && Uj(Lista)) return;
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -180,7 +180,7 @@ struct TKornyezet {
   }
   // A listing started since Kezdet was taken.
   std::uint64_t Kezdet = 0;
-  bool Uj(const ablak::TListaDokumentum& Lista) const { return Lista.Valtozat() != Kezdet; }
+  bool Uj(const ui::TListaDokumentum& Lista) const { return Lista.Valtozat() != Kezdet; }
 };
 
 // The process's resident memory, in bytes.
@@ -193,7 +193,7 @@ double Rezidens() {
 }
 
 void Szamlalok(benchmark::State& State, TKornyezet& K) {
-  const ablak::TListaDokumentum& Tar = K.Ablak.Dokumentum();
+  const ui::TListaDokumentum& Tar = K.Ablak.Dokumentum();
   // What the listing on show costs in resident memory: the process with it,
   // less the process after the view is cleared.
   const double Vele = Rezidens();
@@ -275,8 +275,8 @@ struct TKereses {
   bool EkezetNelkul;
 };
 
-ablak::TKeresoSav& KeresoSav(TKornyezet& K) {
-  auto* Sav = K.Ablak.findChild<ablak::TKeresoSav*>();
+ui::TKeresoSav& KeresoSav(TKornyezet& K) {
+  auto* Sav = K.Ablak.findChild<ui::TKeresoSav*>();
   if (Sav == nullptr) throw std::logic_error("no find bar");
   return *Sav;
 }
@@ -287,21 +287,21 @@ ablak::TKeresoSav& KeresoSav(TKornyezet& K) {
 // found nowhere else.
 void BM_KeresesKorbe(benchmark::State& State, TKornyezet& K) {
   K.Listazva();
-  ablak::TKeresoSav& Sav = KeresoSav(K);
-  const ablak::TListaDokumentum& Tar = K.Ablak.Dokumentum();
+  ui::TKeresoSav& Sav = KeresoSav(K);
+  const ui::TListaDokumentum& Tar = K.Ablak.Dokumentum();
   // The page in the middle of the listing.
   const std::size_t Lapok = Tar.Sorok() / 20;
   std::string Minta(1, ' ');
   Minta += std::to_string(Lapok / 2);
   Minta += ' ';
-  const ablak::TKeresoMinta Kereso(Minta, ablak::Hajtogatas(false), Tar);
-  const auto Hol = ablak::Keres(Tar, Kereso, {}, ablak::TIrany::Elore);
-  if (!Hol || ablak::Keres(Tar, Kereso, Hol->Veg, ablak::TIrany::Elore)->Kezdet != Hol->Kezdet) {
+  const ui::TKeresoMinta Kereso(Minta, ui::Hajtogatas(false), Tar);
+  const auto Hol = ui::Keres(Tar, Kereso, {}, ui::TIrany::Elore);
+  if (!Hol || ui::Keres(Tar, Kereso, Hol->Veg, ui::TIrany::Elore)->Kezdet != Hol->Kezdet) {
     return State.SkipWithError("the page number is not found once only");
   }
   Sav.EkezetNelkul().setChecked(false);
   Sav.Mezo().setText(QString::fromStdString(Minta));
-  const ablak::THely Honnan{Hol->Kezdet.Sor + 1, 0};
+  const ui::THely Honnan{Hol->Kezdet.Sor + 1, 0};
   for (auto _ : State) {
     State.PauseTiming();
     K.Nezet().Kijelol(Honnan, Honnan);
@@ -318,10 +318,10 @@ void BM_KeresesKorbe(benchmark::State& State, TKornyezet& K) {
 // listing once and says "Nincs találat".
 void BM_KeresesNincsTalalat(benchmark::State& State, TKornyezet& K, TKereses Kereses) {
   K.Listazva();
-  ablak::TKeresoSav& Sav = KeresoSav(K);
+  ui::TKeresoSav& Sav = KeresoSav(K);
   Sav.EkezetNelkul().setChecked(Kereses.EkezetNelkul);
   Sav.Mezo().setText(QString::fromUtf8(Kereses.Minta));
-  const ablak::THely Kozep{K.Ablak.Dokumentum().Sorok() / 2, 0};
+  const ui::THely Kozep{K.Ablak.Dokumentum().Sorok() / 2, 0};
   for (auto _ : State) {
     State.PauseTiming();
     K.Nezet().Kijelol(Kozep, Kozep);
@@ -335,9 +335,9 @@ void BM_KeresesNincsTalalat(benchmark::State& State, TKornyezet& K, TKereses Ker
 // The glyphs of all 256 byte values looked up for the view's font: once at
 // start and at each change of font.
 void BM_CellaRacs(benchmark::State& State) {
-  const QFont Betu = ablak::TKimenetiNezet::Betutipus();
+  const QFont Betu = ui::TKimenetiNezet::Betutipus();
   for (auto _ : State) {
-    ablak::TCellaRacs Racs(Betu);
+    ui::TCellaRacs Racs(Betu);
     benchmark::DoNotOptimize(Racs.Cella());
   }
 }
@@ -374,7 +374,7 @@ void BM_ElonezetUtolsoLapig(benchmark::State& State, TKornyezet& K) {
   K.Listazva();
   for (auto _ : State) {
     K.Menupont("miNyomtatasiKep").trigger();
-    ablak::TElonezetAblak* Elonezet = K.Ablak.NyomtatasiKep();
+    ui::TElonezetAblak* Elonezet = K.Ablak.NyomtatasiKep();
     if (Elonezet == nullptr) {
       State.SkipWithError("no preview");
       break;
@@ -391,8 +391,8 @@ void BM_ElonezetUtolsoLapig(benchmark::State& State, TKornyezet& K) {
 // inch, into a picture (what a printer's engine gets, without the printer).
 void BM_QtLapRajzolas(benchmark::State& State, TKornyezet& K) {
   K.Listazva();
-  ablak::TQtLapRajzolo Rajzolo(nyomtatas::TPapir{}, 20);
-  const ablak::TListaLapjai Lapok(K.Ablak.Dokumentum());
+  ui::TQtLapRajzolo Rajzolo(nyomtatas::TPapir{}, 20);
+  const ui::TListaLapjai Lapok(K.Ablak.Dokumentum());
   nyomtatas::TLap Lap;
   Lapok.Lap(Lapok.Lapok() / 2, Lap);
   QImage Kep(2480, 3508, QImage::Format_RGB32);
@@ -433,7 +433,7 @@ void BM_NagyListazas(benchmark::State& State, TKornyezet& K) {
   K.Parbeszed.Megnyitando(Ut);
   K.Menupont("miMegnyit").trigger();
   if (!K.Ablak.ListazasEngedelyezve()) return State.SkipWithError("the big file did not open");
-  const ablak::TListaDokumentum& Lista = K.Ablak.Dokumentum();
+  const ui::TListaDokumentum& Lista = K.Ablak.Dokumentum();
   std::vector<double> Kesesek;
   double ElsoLap = -1;
   double Epites = 0;

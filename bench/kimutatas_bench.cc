@@ -46,7 +46,7 @@ void Alak(benchmark::State& State) {
 
 void BM_MaxTanszek(benchmark::State& State) {
   const std::string& Ut = Fajl(State);
-  for (auto _ : State) benchmark::DoNotOptimize(adat::MaxTanszek(Ut));
+  for (auto _ : State) benchmark::DoNotOptimize(data::MaxTanszek(Ut));
   Alak(State);
 }
 
@@ -65,7 +65,7 @@ void BM_Kimutatas(benchmark::State& State) {
 template <typename F>
 void Forma(benchmark::State& State, F&& Iras) {
   const std::string& Ut = Fajl(State);
-  const lista::TUtf8Atalakito Utf8;
+  const listing::TUtf8Atalakito Utf8;
   TSzamlalo Kimenet;
   for (auto _ : State) {
     Kimenet.Bajt = 0;
@@ -79,7 +79,7 @@ void Forma(benchmark::State& State, F&& Iras) {
 void BM_KimutatasSzoveg(benchmark::State& State) { Forma(State, kimutatas::KimutatasTablazat); }
 void BM_KimutatasCsv(benchmark::State& State) { Forma(State, kimutatas::KimutatasCsv); }
 void BM_KimutatasSvg(benchmark::State& State) {
-  Forma(State, [](const kimutatas::TKimutatas& Kimutatas, const lista::TUtf8Atalakito& Utf8,
+  Forma(State, [](const kimutatas::TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,
                   kimutatas::TKimutatasKimenet& Kimenet) {
     const kimutatas::TBecsultMero Mero;
     kimutatas::KimutatasSvg(Kimutatas, kimutatas::TMutato::Osszeg, 1000,

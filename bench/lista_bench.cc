@@ -29,11 +29,11 @@ const std::string& NagyFajl() {
 void BM_Generalas(benchmark::State& State) {
   const auto Ut =
       (std::filesystem::temp_directory_path() / "adatfeldolgozas-bench-gen.dat").string();
-  adat::TFutasAllapot Allapot;
+  data::TFutasAllapot Allapot;
   Allapot.Laphossz = static_cast<std::int32_t>(State.range(0));
   for (auto _ : State) {
-    adat::TVeletlen Veletlen;
-    adat::Generalas(Ut, Allapot, Veletlen);
+    data::TVeletlen Veletlen;
+    data::Generalas(Ut, Allapot, Veletlen);
   }
   std::filesystem::remove(Ut);
 }
@@ -41,12 +41,12 @@ BENCHMARK(BM_Generalas)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_MaxTanszek(benchmark::State& State) {
   const auto& Ut = NagyFajl();
-  for (auto _ : State) benchmark::DoNotOptimize(adat::MaxTanszek(Ut));
+  for (auto _ : State) benchmark::DoNotOptimize(data::MaxTanszek(Ut));
   State.SetItemsProcessed(static_cast<std::int64_t>(State.iterations() * Rekordok));
 }
 BENCHMARK(BM_MaxTanszek)->Unit(benchmark::kMillisecond);
 
-class TSzamlalo : public lista::TKimenet {
+class TSzamlalo : public listing::TKimenet {
  public:
   void Torol() override { Sorok = Bajtok = 0; }
   void Hozzafuz(std::string_view Sor) override {
@@ -57,9 +57,9 @@ class TSzamlalo : public lista::TKimenet {
   std::uint64_t Bajtok = 0;
 };
 
-void BM_Lista(benchmark::State& State, lista::TListazo Lista) {
+void BM_Lista(benchmark::State& State, listing::TListazo Lista) {
   const auto& Ut = NagyFajl();
-  adat::TFutasAllapot Allapot;
+  data::TFutasAllapot Allapot;
   Allapot.Laphossz = static_cast<std::int32_t>(State.range(0));
   TSzamlalo Kimenet;
   for (auto _ : State) {
@@ -72,7 +72,7 @@ void BM_Lista(benchmark::State& State, lista::TListazo Lista) {
 
 // BM_SimaLista, BM_MaskentLista, ...: one per style of the table.
 const bool ListakRegisztralva = [] {
-  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+  for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
     std::string Nev(Stilus.Kulcsszo);
     Nev[0] = static_cast<char>(Nev[0] - 'a' + 'A');
     benchmark::RegisterBenchmark(("BM_" + Nev + "Lista").c_str(), BM_Lista, Stilus.Listazo)

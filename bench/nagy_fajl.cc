@@ -14,10 +14,10 @@ namespace meres {
 
 void NagyFajl(const std::string& Ut, std::uint64_t Rekordok, std::int32_t Laphossz) {
   const std::string Minta = Ut + ".minta";
-  adat::TVeletlen Veletlen;
-  adat::TFutasAllapot Allapot;
+  data::TVeletlen Veletlen;
+  data::TFutasAllapot Allapot;
   Allapot.Laphossz = Laphossz;
-  adat::Generalas(Minta, Allapot, Veletlen);
+  data::Generalas(Minta, Allapot, Veletlen);
   std::string Tartalom;
   {
     std::ifstream Be(Minta, std::ios::binary);
@@ -25,7 +25,7 @@ void NagyFajl(const std::string& Ut, std::uint64_t Rekordok, std::int32_t Laphos
   }
   std::filesystem::remove(Minta);
   std::ofstream Ki(Ut, std::ios::binary | std::ios::trunc);
-  const std::uint64_t Bajtok = Rekordok * adat::ElemMeret;
+  const std::uint64_t Bajtok = Rekordok * data::ElemMeret;
   for (std::uint64_t Irt = 0; Irt < Bajtok; Irt += Tartalom.size()) {
     Ki.write(Tartalom.data(),
              static_cast<std::streamsize>(std::min<std::uint64_t>(Tartalom.size(), Bajtok - Irt)));
@@ -38,7 +38,7 @@ std::string IdeiglenesNagyFajl(std::uint64_t Rekordok, std::int32_t Laphossz) {
                           (Laphossz == 100 ? "" : "-l" + std::to_string(Laphossz)) + ".dat";
   const std::string Ut = (std::filesystem::temp_directory_path() / Nev).string();
   std::error_code Hiba;
-  if (std::filesystem::file_size(Ut, Hiba) != Rekordok * adat::ElemMeret) {
+  if (std::filesystem::file_size(Ut, Hiba) != Rekordok * data::ElemMeret) {
     NagyFajl(Ut, Rekordok, Laphossz);
   }
   return Ut;

@@ -56,10 +56,10 @@ void BM_PdfLapok(benchmark::State& State) {
   TLapGyujto Gyujto;
   {
     nyomtatas::TLapVago Vago(L, Gyujto);
-    adat::TFutasAllapot Allapot;
+    data::TFutasAllapot Allapot;
     Allapot.Laphossz = L;
-    lista::SimaLista(meres::IdeiglenesNagyFajl(static_cast<std::uint64_t>(2000 * (L - 2))), Allapot,
-                     Vago);
+    listing::SimaLista(meres::IdeiglenesNagyFajl(static_cast<std::uint64_t>(2000 * (L - 2))),
+                       Allapot, Vago);
     Vago.Befejez();
   }
   std::uint64_t Bajtok = 0;
@@ -87,9 +87,9 @@ void BM_PdfMentesEgymillio(benchmark::State& State) {
       (std::filesystem::temp_directory_path() / "adatfeldolgozas-pdf-bench.pdf").string();
   std::uint64_t Lapok = 0;
   for (auto _ : State) {
-    Lapok = nyomtatas::PdfMentes(Ki, 20, [&](lista::TKimenet& Kimenet) {
-      adat::TFutasAllapot Allapot;
-      lista::SimaLista(Be, Allapot, Kimenet);
+    Lapok = nyomtatas::PdfMentes(Ki, 20, [&](listing::TKimenet& Kimenet) {
+      data::TFutasAllapot Allapot;
+      listing::SimaLista(Be, Allapot, Kimenet);
     });
   }
   State.counters["lapok"] = static_cast<double>(Lapok);

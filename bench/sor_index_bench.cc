@@ -22,19 +22,19 @@ const std::string& NagyFajl() {
   return Ut;
 }
 
-void Epit(const lista::TListaStilus& Stilus, std::int32_t Laphossz, lista::TSorIndex& Index) {
-  adat::TFutasAllapot Allapot;
+void Epit(const listing::TListaStilus& Stilus, std::int32_t Laphossz, listing::TSorIndex& Index) {
+  data::TFutasAllapot Allapot;
   Allapot.Laphossz = Laphossz;
   Stilus.Listazo(NagyFajl(), Allapot, Index);
   Index.Kozzetesz();
 }
 
-void BM_IndexEpites(benchmark::State& State, const lista::TListaStilus* Stilus) {
+void BM_IndexEpites(benchmark::State& State, const listing::TListaStilus* Stilus) {
   const auto Laphossz = static_cast<std::int32_t>(State.range(0));
   std::uint64_t Sorok = 0;
   std::size_t Bajtok = 0;
   for (auto _ : State) {
-    lista::TSorIndex Index;
+    listing::TSorIndex Index;
     Epit(*Stilus, Laphossz, Index);
     Sorok = Index.SorDb();
     Bajtok = Index.Foglalas();
@@ -46,10 +46,10 @@ void BM_IndexEpites(benchmark::State& State, const lista::TListaStilus* Stilus) 
 }
 
 // Every line made again, in order.
-void BM_IndexOlvasasSorban(benchmark::State& State, const lista::TListaStilus* Stilus) {
-  lista::TSorIndex Index;
+void BM_IndexOlvasasSorban(benchmark::State& State, const listing::TListaStilus* Stilus) {
+  listing::TSorIndex Index;
   Epit(*Stilus, static_cast<std::int32_t>(State.range(0)), Index);
-  adat::TRekordOlvaso Olvaso(NagyFajl());
+  data::TRekordOlvaso Olvaso(NagyFajl());
   for (auto _ : State) {
     std::uint64_t Bajtok = 0;
     Index.Sorok(0, Index.SorDb(), Olvaso,
@@ -60,10 +60,10 @@ void BM_IndexOlvasasSorban(benchmark::State& State, const lista::TListaStilus* S
 }
 
 // A screenful of 60 lines at a random place.
-void BM_IndexKepernyo(benchmark::State& State, const lista::TListaStilus* Stilus) {
-  lista::TSorIndex Index;
+void BM_IndexKepernyo(benchmark::State& State, const listing::TListaStilus* Stilus) {
+  listing::TSorIndex Index;
   Epit(*Stilus, static_cast<std::int32_t>(State.range(0)), Index);
-  adat::TRekordOlvaso Olvaso(NagyFajl());
+  data::TRekordOlvaso Olvaso(NagyFajl());
   std::mt19937_64 Kocka(1);
   std::uniform_int_distribution<std::uint64_t> Hely(0, Index.SorDb() - 60);
   for (auto _ : State) {
@@ -75,7 +75,7 @@ void BM_IndexKepernyo(benchmark::State& State, const lista::TListaStilus* Stilus
 }
 
 const bool Regisztralva = [] {
-  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+  for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
     const std::string Nev(Stilus.Kulcsszo);
     benchmark::RegisterBenchmark(("BM_IndexEpites/" + Nev).c_str(), BM_IndexEpites, &Stilus)
         ->Arg(20)

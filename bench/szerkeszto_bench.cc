@@ -43,26 +43,25 @@ double Rezidens() {
 }
 
 // Nothing is asked while measuring; a failure ends the measurement.
-class TMeresParbeszed : public ablak::TParbeszed {
+class TMeresParbeszed : public ui::TParbeszed {
  public:
-  std::optional<ablak::TValasztottFajl> FajlValasztas(QWidget*,
-                                                      const ablak::TFajlParbeszed&) override {
+  std::optional<ui::TValasztottFajl> FajlValasztas(QWidget*, const ui::TFajlParbeszed&) override {
     return std::nullopt;
   }
   bool Kerdes(QWidget*, const QString&) override { return true; }
   void Informacio(QWidget*, const QString&) override {}
-  ablak::THibaValasz HibaJelentes(QWidget*, const QString& Szoveg) override {
+  ui::THibaValasz HibaJelentes(QWidget*, const QString& Szoveg) override {
     throw std::runtime_error(Szoveg.toStdString());
   }
   void Nevjegy(QWidget*, const QString&) override {}
   void QtNevjegy(QWidget*) override {}
   bool Nyomtatas(QWidget*, QPrinter&) override { return false; }
-  std::unique_ptr<ablak::TFolyamatJelzo> Folyamat(QWidget*, const QString&, std::uint64_t,
-                                                  ablak::TFolyamatEgyseg) override {
+  std::unique_ptr<ui::TFolyamatJelzo> Folyamat(QWidget*, const QString&, std::uint64_t,
+                                               ui::TFolyamatEgyseg) override {
     return nullptr;
   }
-  ablak::TMentetlenValasz MentetlenValtozasok(QWidget*, const QString&) override {
-    return ablak::TMentetlenValasz::Elvetes;
+  ui::TMentetlenValasz MentetlenValtozasok(QWidget*, const QString&) override {
+    return ui::TMentetlenValasz::Elvetes;
   }
   int Modalis(QDialog&) override { return 0; }
 };
@@ -70,11 +69,11 @@ class TMeresParbeszed : public ablak::TParbeszed {
 struct TKornyezet {
   std::string Ut = meres::IdeiglenesNagyFajl(Rekordok);
   TMeresParbeszed Parbeszed;
-  std::unique_ptr<ablak::TfmSzerkeszto> Ablak;
+  std::unique_ptr<ui::TfmSzerkeszto> Ablak;
 
   // The editor opened and shown, its tree painted.
   void Megnyitas() {
-    Ablak.reset(ablak::TfmSzerkeszto::Megnyitas(Parbeszed, QString::fromStdString(Ut), nullptr));
+    Ablak.reset(ui::TfmSzerkeszto::Megnyitas(Parbeszed, QString::fromStdString(Ut), nullptr));
     Ablak->setAttribute(Qt::WA_DeleteOnClose, false);
     Ablak->show();
     Festes();
@@ -84,12 +83,12 @@ struct TKornyezet {
     Ablak->Fa().viewport()->repaint();
   }
   // The editor open, whichever measurement runs first.
-  ablak::TfmSzerkeszto& Nyitott() {
+  ui::TfmSzerkeszto& Nyitott() {
     if (!Ablak) Megnyitas();
     return *Ablak;
   }
-  ablak::TSzerkesztoFa& Fa() { return Nyitott().Fa(); }
-  ablak::TNyilvantartasModell& Modell() { return Nyitott().Modell(); }
+  ui::TSzerkesztoFa& Fa() { return Nyitott().Fa(); }
+  ui::TNyilvantartasModell& Modell() { return Nyitott().Modell(); }
 };
 
 // From the file to the tree on screen: read, checked, laid out, painted.
@@ -156,9 +155,9 @@ void BM_MindKinyitva(benchmark::State& State, TKornyezet& K) {
 
 // The last employee's salary typed in and undone.
 void BM_FizetesModositas(benchmark::State& State, TKornyezet& K) {
-  ablak::TNyilvantartasModell& M = K.Modell();
+  ui::TNyilvantartasModell& M = K.Modell();
   QModelIndex Tanszek = M.index(M.rowCount() - 1, 0);
-  while (M.rowCount(Tanszek) > 0 && M.Szint(Tanszek) != adat::TSzint::Tanszek) {
+  while (M.rowCount(Tanszek) > 0 && M.Szint(Tanszek) != data::TSzint::Tanszek) {
     Tanszek = M.index(M.rowCount(Tanszek) - 1, 0, Tanszek);
   }
   const QModelIndex Fizetes = M.index(M.rowCount(Tanszek) - 1, 3, Tanszek);
@@ -171,15 +170,15 @@ void BM_FizetesModositas(benchmark::State& State, TKornyezet& K) {
 
 // Two employees of the first department cut and pasted into the last one, and undone.
 void BM_Athelyezes(benchmark::State& State, TKornyezet& K) {
-  ablak::TNyilvantartasModell& M = K.Modell();
+  ui::TNyilvantartasModell& M = K.Modell();
   const QModelIndex Elso = M.index(0, 0, M.index(0, 0, M.index(0, 0)));
   QModelIndex Utolso = M.index(M.rowCount() - 1, 0);
   Utolso = M.index(M.rowCount(Utolso) - 1, 0, Utolso);
   Utolso = M.index(M.rowCount(Utolso) - 1, 0, Utolso);
   std::unique_ptr<QMimeData> Adat(M.mimeData({M.index(0, 0, Elso), M.index(1, 0, Elso)}));
-  const auto Csomag = ablak::CsomagDekodolasa(Adat->data(ablak::TNyilvantartasModell::DolgozoMime));
+  const auto Csomag = ui::CsomagDekodolasa(Adat->data(ui::TNyilvantartasModell::DolgozoMime));
   for (auto _ : State) {
-    ablak::DolgozokAthelyezese(M, Csomag->Tetelek, M.Egyseg(Utolso), 0);
+    ui::DolgozokAthelyezese(M, Csomag->Tetelek, M.Egyseg(Utolso), 0);
     M.Verem().undo();
   }
   M.Verem().clear();
@@ -187,10 +186,10 @@ void BM_Athelyezes(benchmark::State& State, TKornyezet& K) {
 
 // The first faculty deleted with what it holds, and undone.
 void BM_KarTorlese(benchmark::State& State, TKornyezet& K) {
-  ablak::TNyilvantartasModell& M = K.Modell();
-  const ablak::TTorles Terv = ablak::TorlesTerve(M, {M.index(0, 0, M.index(0, 0))});
+  ui::TNyilvantartasModell& M = K.Modell();
+  const ui::TTorles Terv = ui::TorlesTerve(M, {M.index(0, 0, M.index(0, 0))});
   for (auto _ : State) {
-    ablak::Torles(M, Terv);
+    ui::Torles(M, Terv);
     M.Verem().undo();
   }
   M.Verem().clear();
@@ -200,7 +199,7 @@ void BM_KarTorlese(benchmark::State& State, TKornyezet& K) {
 // The whole register written through the safe writer (flushed to the disk).
 void BM_Mentes(benchmark::State& State, TKornyezet& K) {
   const std::string Cel = K.Ut + ".mentes";
-  for (auto _ : State) ablak::NyilvantartasMentese(K.Modell().Nyilvantartas(), Cel);
+  for (auto _ : State) ui::NyilvantartasMentese(K.Modell().Nyilvantartas(), Cel);
   State.counters["egyezik"] = std::filesystem::file_size(Cel) == std::filesystem::file_size(K.Ut);
   std::filesystem::remove(Cel);
 }

@@ -26,7 +26,7 @@ namespace {
 class TCel final : public csere::TRekordCel {
  public:
   TCel(std::string& Bajtok, bool& Kesz) : Ki(Bajtok), Befejezve(Kesz) {}
-  void Ir(const adat::TElem& Elem) override { Sajat.Ir(Elem); }
+  void Ir(const data::TElem& Elem) override { Sajat.Ir(Elem); }
   void Befejez() override {
     Ki = Sajat.Bajtok;
     Befejezve = true;
@@ -65,18 +65,18 @@ bool Utf8Tiszta(std::string_view Szoveg) {
 
 // The records in the generator's order, each valid.
 void Nyilvantartas(const std::string& Bajtok) {
-  fuzz::Elvar(Bajtok.size() % adat::ElemMeret == 0 && !Bajtok.empty(), "egész rekordok");
-  adat::TSzint Elozo = adat::TSzint::Ures;
+  fuzz::Elvar(Bajtok.size() % data::ElemMeret == 0 && !Bajtok.empty(), "egész rekordok");
+  data::TSzint Elozo = data::TSzint::Ures;
   bool VoltKar = false;
-  for (std::size_t i = 0; i < Bajtok.size(); i += adat::ElemMeret) {
-    const adat::TElem Elem =
-        adat::ElemDekodol(reinterpret_cast<const unsigned char*>(Bajtok.data() + i));
-    fuzz::Elvar(adat::ElemErvenyes(Elem) && Elem.Szint != adat::TSzint::Ures, "érvényes rekord");
-    fuzz::Elvar((i == 0) == (Elem.Szint == adat::TSzint::Egyetem), "egy egyetem, elöl");
-    if (Elem.Szint == adat::TSzint::Kar) VoltKar = true;
-    fuzz::Elvar(Elem.Szint != adat::TSzint::Tanszek || VoltKar, "tanszék kar után");
-    fuzz::Elvar(Elem.Szint != adat::TSzint::Dolgozo || Elozo == adat::TSzint::Tanszek ||
-                    Elozo == adat::TSzint::Dolgozo,
+  for (std::size_t i = 0; i < Bajtok.size(); i += data::ElemMeret) {
+    const data::TElem Elem =
+        data::ElemDekodol(reinterpret_cast<const unsigned char*>(Bajtok.data() + i));
+    fuzz::Elvar(data::ElemErvenyes(Elem) && Elem.Szint != data::TSzint::Ures, "érvényes rekord");
+    fuzz::Elvar((i == 0) == (Elem.Szint == data::TSzint::Egyetem), "egy egyetem, elöl");
+    if (Elem.Szint == data::TSzint::Kar) VoltKar = true;
+    fuzz::Elvar(Elem.Szint != data::TSzint::Tanszek || VoltKar, "tanszék kar után");
+    fuzz::Elvar(Elem.Szint != data::TSzint::Dolgozo || Elozo == data::TSzint::Tanszek ||
+                    Elozo == data::TSzint::Dolgozo,
                 "dolgozó a tanszéke után");
     Elozo = Elem.Szint;
   }
@@ -87,8 +87,8 @@ void OdaVissza(const std::string& Bajtok) {
   for (const char Elvalaszto : {',', ';'}) {
     std::string Csv = "szint,nev,cim,tel,fizu\r\n";
     if (Elvalaszto == ';') Csv = "szint;nev;cim;tel;fizu\r\n";
-    for (std::size_t i = 0; i < Bajtok.size(); i += adat::ElemMeret) {
-      csere::CsvSor(adat::ElemDekodol(reinterpret_cast<const unsigned char*>(Bajtok.data() + i)),
+    for (std::size_t i = 0; i < Bajtok.size(); i += data::ElemMeret) {
+      csere::CsvSor(data::ElemDekodol(reinterpret_cast<const unsigned char*>(Bajtok.data() + i)),
                     Elvalaszto, Csv);
       Csv += "\r\n";
     }
@@ -114,7 +114,7 @@ void Ellenoriz(std::string_view Csv, const csere::TImportBeallitas& Beallitas) {
     fuzz::Elvar(Utf8Tiszta(csere::ProblemaSzoveg(P)), "a probléma szövege tiszta UTF-8");
   }
   if (!E.Irva) return;
-  fuzz::Elvar(E.Rekordok * adat::ElemMeret == Futas.Bajtok.size(), "a rekordok száma");
+  fuzz::Elvar(E.Rekordok * data::ElemMeret == Futas.Bajtok.size(), "a rekordok száma");
   Nyilvantartas(Futas.Bajtok);
   OdaVissza(Futas.Bajtok);
 }

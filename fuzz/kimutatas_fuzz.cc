@@ -54,7 +54,7 @@ bool CsakSorvegek(const std::string& Szoveg, bool CrLf) {
 }
 
 void Formak(const kimutatas::TKimutatas& Kimutatas) {
-  static const lista::TUtf8Atalakito Utf8;
+  static const listing::TUtf8Atalakito Utf8;
   kimutatas::TSzovegKimenet Tabla, Csv, Svg, Terv;
   kimutatas::KimutatasTablazat(Kimutatas, Utf8, Tabla);
   kimutatas::KimutatasCsv(Kimutatas, Utf8, Csv);
@@ -84,12 +84,12 @@ void Formak(const kimutatas::TKimutatas& Kimutatas) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Meret) {
   const std::string& Ut = fuzz::BemenetFajlba(Adat, Meret);
   const fuzz::TBemenet Bemenet = fuzz::Felmer(Adat, Meret);
-  const auto Lista = fuzz::Listaz(lista::OsszegfokLista, Ut, 20);
+  const auto Lista = fuzz::Listaz(listing::OsszegfokLista, Ut, 20);
   std::optional<kimutatas::TKimutatas> Kimutatas;
   std::optional<std::string> Hiba;
   try {
     Kimutatas = kimutatas::Kimutatas(Ut);
-  } catch (const adat::TFajlHiba& Kivetel) {
+  } catch (const data::TFajlHiba& Kivetel) {
     Hiba = Kivetel.Cp1250();
   }
   fuzz::Elvar(Hiba == Lista.Hiba, "ugyanaz a hiba, mint az összegfokozatos listáé");

@@ -31,7 +31,7 @@ void LapokEllenoriz(const TListaEredmeny& Eredmeny) {
   if (Eredmeny.Hiba && Eredmeny.Hiba->empty()) Hiba("a hibának van szövege", 0);
   for (std::size_t Eleje = 0; Eleje < Sorok.size(); Eleje += L) {
     ++Lapok;
-    if (Sorok[Eleje] != lista::FejlecSor()) Hiba("a lap fejléccel kezdődik", Eleje);
+    if (Sorok[Eleje] != listing::FejlecSor()) Hiba("a lap fejléccel kezdődik", Eleje);
     const bool Teljes = Sorok.size() - Eleje >= L;
     const std::size_t Vege = Teljes ? Eleje + L - 1 : Sorok.size();
     bool Kitoltes = false;
@@ -46,7 +46,7 @@ void LapokEllenoriz(const TListaEredmeny& Eredmeny) {
     }
     if (Teljes) {
       if (Sorok[Vege] !=
-          lista::Kozepre(std::to_string(Lapok), static_cast<int>(lista::SorSzelesseg))) {
+          listing::Kozepre(std::to_string(Lapok), static_cast<int>(listing::SorSzelesseg))) {
         Hiba("a lap a számával zárul", Vege);
       }
     } else if (!Eredmeny.Hiba) {

@@ -5,16 +5,16 @@
 
 namespace fuzz {
 
-TListaEredmeny Listaz(lista::TListazo Lista, const std::string& Ut, std::int32_t Laphossz) {
+TListaEredmeny Listaz(listing::TListazo Lista, const std::string& Ut, std::int32_t Laphossz) {
   TListaEredmeny Eredmeny;
   Eredmeny.Laphossz = Laphossz;
-  adat::TFutasAllapot Allapot;
+  data::TFutasAllapot Allapot;
   Allapot.FajlNev = Ut;
   Allapot.Laphossz = Laphossz;
   teszt::TSorLista Kimenet;
   try {
     Lista(Ut, Allapot, Kimenet);
-  } catch (const adat::TFajlHiba& Hiba) {
+  } catch (const data::TFajlHiba& Hiba) {
     Eredmeny.Hiba = Hiba.Cp1250();
   }
   Eredmeny.Sorok = std::move(Kimenet.Sorok);

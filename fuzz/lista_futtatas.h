@@ -1,5 +1,5 @@
 // One listing of the fuzzer's file, its lines kept. A failure of the data file
-// (adat::TFajlHiba) is an expected outcome and is kept with its text; any
+// (data::TFajlHiba) is an expected outcome and is kept with its text; any
 // other exception escapes to the fuzzer, which reports it as a bug.
 #pragma once
 
@@ -24,6 +24,6 @@ struct TListaEredmeny {
   std::uint64_t LapDb = 0;
 };
 
-TListaEredmeny Listaz(lista::TListazo Lista, const std::string& Ut, std::int32_t Laphossz);
+TListaEredmeny Listaz(listing::TListazo Lista, const std::string& Ut, std::int32_t Laphossz);
 
 }  // namespace fuzz

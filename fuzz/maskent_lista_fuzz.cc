@@ -21,13 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   const std::string& Ut = fuzz::BemenetFajlba(Adat, Meret);
   const fuzz::TBemenet Bemenet = fuzz::Felmer(Adat, Meret);
   for (const std::int32_t Laphossz : fuzz::Laphosszak) {
-    const auto Eredmeny = fuzz::Listaz(lista::MaskentLista, Ut, Laphossz);
+    const auto Eredmeny = fuzz::Listaz(listing::MaskentLista, Ut, Laphossz);
     fuzz::LapokEllenoriz(Eredmeny);
     if (Bemenet.Rekordok == 0) {
       fuzz::Elvar(!Eredmeny.Hiba && Eredmeny.Sorok.empty(), "üres fájlból nincs sor");
       continue;
     }
-    const auto Sima = fuzz::Listaz(lista::SimaLista, Ut, Laphossz);
+    const auto Sima = fuzz::Listaz(listing::SimaLista, Ut, Laphossz);
     fuzz::Elvar(Eredmeny.Hiba == Sima.Hiba, "ugyanaz a hiba, mint a sima listában");
     if (!Eredmeny.Hiba) {
       fuzz::Elvar(Eredmeny.Sorok == Sima.Sorok, "ugyanaz a szöveg, mint a sima listában");

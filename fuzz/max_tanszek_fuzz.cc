@@ -18,15 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   const fuzz::TBemenet Bemenet = fuzz::Felmer(Adat, Meret);
   const bool Hibazik = Bemenet.Rekordok < 3 || !Bemenet.MindErvenyes;
   try {
-    const std::int64_t Legnagyobb = adat::MaxTanszek(Ut);
+    const std::int64_t Legnagyobb = data::MaxTanszek(Ut);
     fuzz::Elvar(!Hibazik, "rövid vagy érvénytelen fájlnál hibázik");
     fuzz::Elvar(Legnagyobb >= 0 && static_cast<std::size_t>(Legnagyobb) <= Bemenet.Rekordok - 3,
                 "0 és az első három utáni rekordok száma között: " + std::to_string(Legnagyobb));
-  } catch (const adat::TFajlHiba& Hiba) {
+  } catch (const data::TFajlHiba& Hiba) {
     fuzz::Elvar(Hibazik,
                 std::string("csak rövid vagy érvénytelen fájlnál hibázik: ") + Hiba.what());
     if (Bemenet.MindErvenyes) {
-      fuzz::Elvar(Hiba.what() == std::string(adat::OlvasasAVegenTul),
+      fuzz::Elvar(Hiba.what() == std::string(data::OlvasasAVegenTul),
                   std::string("rövid fájl: Read past end of file, nem ") + Hiba.what());
     }
   }

@@ -22,7 +22,7 @@ namespace {
 std::size_t SorrendenKivul(const std::uint8_t* Adat, std::size_t Db) {
   int Elozo = -1;  // depth of the record before: the university 0, an employee 3
   for (std::size_t i = 0; i < Db; ++i) {
-    const std::uint8_t Szint = Adat[i * adat::ElemMeret];
+    const std::uint8_t Szint = Adat[i * data::ElemMeret];
     if (Szint > 3) return i + 1;
     const int Melyseg = 3 - Szint;
     if (Melyseg > Elozo + 1) return i + 1;
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   const std::size_t Ervenyes = Bemenet.MindErvenyes ? Bemenet.Rekordok : Bemenet.ElsoHibas;
   const std::size_t Rossz = SorrendenKivul(Adat, Ervenyes);
   try {
-    const ablak::TBeolvasottNyilvantartas B = ablak::NyilvantartasBeolvasasa(Ut);
+    const ui::TBeolvasottNyilvantartas B = ui::NyilvantartasBeolvasasa(Ut);
     fuzz::Elvar(Bemenet.MindErvenyes && Rossz == 0, "hibás vagy rendetlen fájlt nem nyit meg");
     fuzz::Elvar(B.Nyilvantartas.RekordDb() == Bemenet.Rekordok, "minden rekord benne van");
     std::string Mentett;
@@ -48,14 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
     });
     fuzz::Elvar(Mentett == std::string(reinterpret_cast<const char*>(Adat), Meret),
                 "változatlanul ugyanazokat a bájtokat menti");
-  } catch (const adat::TFajlHiba& Hiba) {
+  } catch (const data::TFajlHiba& Hiba) {
     // An invalid record before any record out of order: the listings' text.
     fuzz::Elvar(!Bemenet.MindErvenyes && Rossz == 0,
                 std::string("csak érvénytelen rekordnál fájlhiba: ") + Hiba.what());
     fuzz::Elvar(Hiba.Cp1250().find("a(z) " + std::to_string(Bemenet.ElsoHibas + 1) + ". rekord") !=
                     std::string::npos,
                 std::string("az első hibás rekordot nevezi meg: ") + Hiba.what());
-  } catch (const adat::THiba& Hiba) {
+  } catch (const data::THiba& Hiba) {
     fuzz::Elvar(Rossz != 0, std::string("csak rendetlen fájlnál sorrendhiba: ") + Hiba.what());
     fuzz::Elvar(
         Hiba.Cp1250().find("a(z) " + std::to_string(Rossz) + ". rekord") != std::string::npos,

@@ -32,10 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   const std::string& Ut = fuzz::BemenetFajlba(Adat, Meret);
   const fuzz::TBemenet Bemenet = fuzz::Felmer(Adat, Meret);
   for (const std::int32_t Laphossz : fuzz::Laphosszak) {
-    const auto Eredmeny = fuzz::Listaz(lista::OsszegfokLista, Ut, Laphossz);
+    const auto Eredmeny = fuzz::Listaz(listing::OsszegfokLista, Ut, Laphossz);
     fuzz::LapokEllenoriz(Eredmeny);
     if (Bemenet.Rekordok == 0) {
-      fuzz::Elvar(Eredmeny.Hiba == adat::OlvasasAVegenTul && Eredmeny.Sorok.empty(),
+      fuzz::Elvar(Eredmeny.Hiba == data::OlvasasAVegenTul && Eredmeny.Sorok.empty(),
                   "rekord nélküli fájl: Read past end of file, sor nélkül");
       continue;
     }
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
       fuzz::Elvar(Eredmeny.Hiba.has_value(), "érvénytelen rekordnál hibázik");
     if (Eredmeny.Hiba) continue;
     const auto Sorok = fuzz::RekordSorok(Eredmeny);
-    const auto Rekordok = fuzz::RekordSorok(fuzz::Listaz(lista::SimaLista, Ut, Laphossz));
+    const auto Rekordok = fuzz::RekordSorok(fuzz::Listaz(listing::SimaLista, Ut, Laphossz));
     std::size_t Megvan = 0;
     for (const auto& Sor : Sorok) {
       if (Megvan < Rekordok.size() && FizuNelkul(Sor) == FizuNelkul(Rekordok[Megvan])) ++Megvan;

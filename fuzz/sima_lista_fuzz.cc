@@ -24,7 +24,7 @@ namespace {
 // The lines as the command-line tool writes them, into /dev/null. One sink
 // for the whole run: its megabyte buffer would cost more than the listing.
 void Utf8Kimenetre(const fuzz::TListaEredmeny& Eredmeny) {
-  static const lista::TUtf8Atalakito Atalakito;
+  static const listing::TUtf8Atalakito Atalakito;
   static cli::TStdoutKimenet Kimenet(::open("/dev/null", O_WRONLY | O_CLOEXEC), &Atalakito);
   for (const auto& Sor : Eredmeny.Sorok) Kimenet.Hozzafuz(Sor);
   Kimenet.Kiurit();
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   const std::string& Ut = fuzz::BemenetFajlba(Adat, Meret);
   const fuzz::TBemenet Bemenet = fuzz::Felmer(Adat, Meret);
   for (const std::int32_t Laphossz : fuzz::Laphosszak) {
-    const auto Eredmeny = fuzz::Listaz(lista::SimaLista, Ut, Laphossz);
+    const auto Eredmeny = fuzz::Listaz(listing::SimaLista, Ut, Laphossz);
     fuzz::LapokEllenoriz(Eredmeny);
     const auto Rekordok = fuzz::RekordSorok(Eredmeny).size();
     if (Bemenet.MindErvenyes) {

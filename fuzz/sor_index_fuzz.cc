@@ -16,21 +16,21 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Meret) {
   const std::string& Ut = fuzz::BemenetFajlba(Adat, Meret);
-  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+  for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
     for (const std::int32_t Laphossz : fuzz::Laphosszak) {
       const auto Vart = fuzz::Listaz(Stilus.Listazo, Ut, Laphossz);
-      adat::TFutasAllapot Allapot;
+      data::TFutasAllapot Allapot;
       Allapot.Laphossz = Laphossz;
-      lista::TSorIndex Index;
+      listing::TSorIndex Index;
       try {
         Stilus.Listazo(Ut, Allapot, Index);
-      } catch (const adat::TFajlHiba&) {
+      } catch (const data::TFajlHiba&) {
       }
       Index.Kozzetesz();
       fuzz::Elvar(Index.SorDb() == Vart.Sorok.size(),
                   "az index annyi sort tart, amennyit a lista írt");
       if (Vart.Sorok.empty()) continue;
-      adat::TRekordOlvaso Olvaso(Ut);
+      data::TRekordOlvaso Olvaso(Ut);
       Index.Sorok(0, Index.SorDb(), Olvaso, [&](std::uint64_t i, std::string_view Sor) {
         fuzz::Elvar(Sor == Vart.Sorok[i], "az index sora a lista sora");
       });

@@ -22,14 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   const std::string& Ut = fuzz::BemenetFajlba(Adat, Meret);
   const fuzz::TBemenet Bemenet = fuzz::Felmer(Adat, Meret);
   for (const std::int32_t Laphossz : fuzz::Laphosszak) {
-    const auto Eredmeny = fuzz::Listaz(lista::TanszekenkentLista, Ut, Laphossz);
+    const auto Eredmeny = fuzz::Listaz(listing::TanszekenkentLista, Ut, Laphossz);
     fuzz::LapokEllenoriz(Eredmeny);
     if (Bemenet.Rekordok == 0) {
-      fuzz::Elvar(Eredmeny.Hiba == adat::OlvasasAVegenTul && Eredmeny.Sorok.empty(),
+      fuzz::Elvar(Eredmeny.Hiba == data::OlvasasAVegenTul && Eredmeny.Sorok.empty(),
                   "rekord nélküli fájl: Read past end of file, sor nélkül");
       continue;
     }
-    const auto Sima = fuzz::Listaz(lista::SimaLista, Ut, Laphossz);
+    const auto Sima = fuzz::Listaz(listing::SimaLista, Ut, Laphossz);
     fuzz::Elvar(Eredmeny.Hiba == Sima.Hiba, "ugyanaz a hiba, mint a sima listában");
     const auto Rekordok = fuzz::RekordSorok(Eredmeny);
     const auto SimaRekordok = fuzz::RekordSorok(Sima);

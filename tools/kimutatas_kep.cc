@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   Kornyezet.Ablak.show();
   Kornyezet.General(argv[2]);
   Kornyezet.Valaszt("miKimutatas");
-  auto* Ablak = Kornyezet.Ablak.findChild<ablak::TfmKimutatas*>();
+  auto* Ablak = Kornyezet.Ablak.findChild<ui::TfmKimutatas*>();
   Var(500);
   if (!Kornyezet.Parbeszed.Hibak.isEmpty() || Ablak == nullptr) {
     std::fprintf(stderr, "%s\n", qPrintable(Kornyezet.Parbeszed.Hibak.join('\n')));

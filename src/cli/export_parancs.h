@@ -8,7 +8,7 @@
 
 namespace cli {
 
-// Fails with adat::THiba (the data file, the output file, the XLSX) or
+// Fails with data::THiba (the data file, the output file, the XLSX) or
 // std::runtime_error (its text UTF-8: the refusals, standard output).
 void Export(const TParancs& Parancs);
 

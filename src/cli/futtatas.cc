@@ -27,7 +27,7 @@ class TLustaUtf8 {
   explicit TLustaUtf8(bool Azonnal) {
     if (Azonnal) Tabla.emplace();
   }
-  const lista::TUtf8Atalakito* Listahoz() const { return Tabla ? &*Tabla : nullptr; }
+  const listing::TUtf8Atalakito* Listahoz() const { return Tabla ? &*Tabla : nullptr; }
 
   // A text of the core in UTF-8; its bytes beyond ASCII as "\xHH" when there
   // is no table to be had.
@@ -46,7 +46,7 @@ class TLustaUtf8 {
   }
 
  private:
-  std::optional<lista::TUtf8Atalakito> Tabla;
+  std::optional<listing::TUtf8Atalakito> Tabla;
 };
 
 // Where a command's output would land in the data file it reads: standard
@@ -60,10 +60,10 @@ std::string KimenetAzAdatfajlba(const TParancs& Parancs) {
   struct stat Ki {};
   // Found as the core finds them (/dev/stdin and /dev/stdout are the
   // descriptors, a long path is used whole).
-  if (!adat::UtvonalAdatai(Adatfajl, Adat)) return {};
+  if (!data::UtvonalAdatai(Adatfajl, Adat)) return {};
   const std::string& Celfajl = !Parancs.Pdf.empty() ? Parancs.Pdf : Parancs.Celfajl;
   if (!Celfajl.empty()) {
-    if (!adat::UtvonalAdatai(Celfajl, Ki) || Ki.st_dev != Adat.st_dev || Ki.st_ino != Adat.st_ino) {
+    if (!data::UtvonalAdatai(Celfajl, Ki) || Ki.st_dev != Adat.st_dev || Ki.st_ino != Adat.st_ino) {
       return {};
     }
     return FajlnevSzoveg(Celfajl) + ": a célfájl maga az adatfájl; nem írok bele";
@@ -76,7 +76,7 @@ std::string KimenetAzAdatfajlba(const TParancs& Parancs) {
 }
 
 // A text of whole lines to the sink, which ends every line itself.
-void SorokKiirasa(lista::TKimenet& Kimenet, std::string_view Szoveg) {
+void SorokKiirasa(listing::TKimenet& Kimenet, std::string_view Szoveg) {
   Szoveg.remove_suffix(1);
   Kimenet.Hozzafuz(Szoveg);
 }
@@ -92,7 +92,7 @@ void Vegrehajt(const TParancs& Parancs, TFutas& Futas) {
 }
 
 // The core's failure as this tool says it: "<file>: <text>" in UTF-8.
-std::string HibaSzoveg(const adat::THiba& Hiba, TLustaUtf8& Utf8) {
+std::string HibaSzoveg(const data::THiba& Hiba, TLustaUtf8& Utf8) {
   const std::string Szoveg = Utf8.Szoveg(Hiba.Cp1250());
   return Hiba.Utvonal().empty() ? Szoveg : FajlnevSzoveg(Hiba.Utvonal()) + ": " + Szoveg;
 }
@@ -144,7 +144,7 @@ int Futtat(const TParancs& Parancs) {
     Vegrehajt(Parancs, Futas);
     Kimenet.Kiurit();
     return 0;
-  } catch (const adat::THiba& Hiba) {
+  } catch (const data::THiba& Hiba) {
     Kiurit();
     Hibauzenet(HibaSzoveg(Hiba, *Utf8));
     GeneralasJelentes(Parancs, Futas.Elkeszult);

@@ -10,7 +10,7 @@
 
 namespace cli {
 
-// Fails with adat::THiba (a file) or std::runtime_error (its text UTF-8: the
+// Fails with data::THiba (a file) or std::runtime_error (its text UTF-8: the
 // problems' count, a refusal).
 void Import(const TParancs& Parancs);
 

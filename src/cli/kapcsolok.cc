@@ -11,7 +11,7 @@ void LaphosszBeallit(TParancs& Parancs, const std::string& Szoveg) {
   std::int32_t Ertek = 0;
   const auto [Vege, Hiba] = std::from_chars(Szoveg.data(), Szoveg.data() + Szoveg.size(), Ertek);
   if (Szoveg.empty() || Hiba != std::errc() || Vege != Szoveg.data() + Szoveg.size() ||
-      Ertek < adat::MinLaphossz || Ertek > adat::MaxLaphossz) {
+      Ertek < data::MinLaphossz || Ertek > data::MaxLaphossz) {
     throw THasznalatiHiba("a laphossz " + LaphosszHatarok() + " közötti egész szám legyen, nem \"" +
                           Szoveg + "\"");
   }
@@ -107,7 +107,7 @@ const TKapcsolo* KapcsoloNevrol(std::string_view Nev) {
 }
 
 std::string LaphosszHatarok() {
-  return std::to_string(adat::MinLaphossz) + " és " + std::to_string(adat::MaxLaphossz);
+  return std::to_string(data::MinLaphossz) + " és " + std::to_string(data::MaxLaphossz);
 }
 
 }  // namespace cli

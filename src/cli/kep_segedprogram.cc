@@ -37,8 +37,8 @@ namespace {
 
 // An unnamed file in memory: the helper's input and outputs (no pipe that
 // could fill up while the other side waits).
-adat::TLeiro MemoriaFajl(const char* Nev) {
-  adat::TLeiro Fajl(::memfd_create(Nev, MFD_CLOEXEC));
+data::TLeiro MemoriaFajl(const char* Nev) {
+  data::TLeiro Fajl(::memfd_create(Nev, MFD_CLOEXEC));
   if (!Fajl.Nyitva()) RendszerHiba("memfd_create");
   return Fajl;
 }
@@ -97,9 +97,9 @@ std::string PngKep(std::string_view Svg) {
     Hiba(std::string("nem található a segédprogramja (") + KepSegedNev + ", " + KEP_SEGED_RELATIV +
          "/); az svg formátumhoz nem kell");
   }
-  adat::TLeiro Be = MemoriaFajl("svg");
-  adat::TLeiro Ki = MemoriaFajl("png");
-  adat::TLeiro Hibak = MemoriaFajl("hibak");
+  data::TLeiro Be = MemoriaFajl("svg");
+  data::TLeiro Ki = MemoriaFajl("png");
+  data::TLeiro Hibak = MemoriaFajl("hibak");
   TartalomIr(Be.Szama(), Svg);
 
   posix_spawn_file_actions_t Atiranyitas;

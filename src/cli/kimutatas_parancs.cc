@@ -22,7 +22,7 @@ namespace {
 // Refuses, before anything is read, a PNG on a terminal: standard output,
 // or the file named (/dev/tty, /dev/stdout) when it is one. (An output that
 // is the data file itself is refused by Futtat, as for every command.)
-void KimenetEllenorzese(const TParancs& Parancs, const adat::TBiztonsagosFajl* Fajl) {
+void KimenetEllenorzese(const TParancs& Parancs, const data::TBiztonsagosFajl* Fajl) {
   const bool Terminalra = Fajl != nullptr ? Fajl->Terminalra() : ::isatty(STDOUT_FILENO) == 1;
   if (Parancs.Formatum == TFormatum::Png && Terminalra) {
     throw std::runtime_error(
@@ -39,7 +39,7 @@ class TStdoutKimutatas final : public kimutatas::TKimutatasKimenet {
   }
 };
 
-void Svg(const kimutatas::TKimutatas& Adatok, const lista::TUtf8Atalakito& Utf8,
+void Svg(const kimutatas::TKimutatas& Adatok, const listing::TUtf8Atalakito& Utf8,
          kimutatas::TKimutatasKimenet& Kimenet) {
   const kimutatas::TBecsultMero Mero;
   kimutatas::KimutatasSvg(Adatok, kimutatas::TMutato::Osszeg, KepSzelesseg,
@@ -48,7 +48,7 @@ void Svg(const kimutatas::TKimutatas& Adatok, const lista::TUtf8Atalakito& Utf8,
 
 // The PNG picture of the file, refused before anything is drawn when it
 // would be too tall: the units beyond what fits are only counted.
-std::string Png(const std::string& Adatfajl, const lista::TUtf8Atalakito& Utf8) {
+std::string Png(const std::string& Adatfajl, const listing::TUtf8Atalakito& Utf8) {
   const auto Legfeljebb = static_cast<std::size_t>(
       (PngMaxMagassag - kimutatas::RajzMagassag(std::size_t{0}, KepSorMagassag)) / KepSorMagassag);
   kimutatas::TKimutatasDb Db;
@@ -68,7 +68,7 @@ std::string Png(const std::string& Adatfajl, const lista::TUtf8Atalakito& Utf8) 
 
 // The text forms and the SVG, written to Kimenet as they are made.
 void Iras(const TParancs& Parancs, const kimutatas::TKimutatas& Adatok,
-          const lista::TUtf8Atalakito& Utf8, kimutatas::TKimutatasKimenet& Kimenet) {
+          const listing::TUtf8Atalakito& Utf8, kimutatas::TKimutatasKimenet& Kimenet) {
   switch (Parancs.Formatum) {
     case TFormatum::Szoveg:
       kimutatas::KimutatasTablazat(Adatok, Utf8, Kimenet);
@@ -86,10 +86,10 @@ void Iras(const TParancs& Parancs, const kimutatas::TKimutatas& Adatok,
 
 }  // namespace
 
-void Kimutatas(const TParancs& Parancs, const lista::TUtf8Atalakito& Utf8) {
+void Kimutatas(const TParancs& Parancs, const listing::TUtf8Atalakito& Utf8) {
   // The target is opened first (so that its terminal check sees the
   // descriptor written); it is not touched before Befejez.
-  std::optional<adat::TBiztonsagosFajl> Fajl;
+  std::optional<data::TBiztonsagosFajl> Fajl;
   if (!Parancs.Celfajl.empty()) Fajl.emplace(Parancs.Celfajl);
   KimenetEllenorzese(Parancs, Fajl ? &*Fajl : nullptr);
   if (Parancs.Formatum == TFormatum::Png) {

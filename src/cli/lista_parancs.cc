@@ -9,23 +9,24 @@
 
 namespace cli {
 
-void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet) {
-  adat::TFutasAllapot Allapot;
+void Lista(const TParancs& Parancs, listing::TKimenet& Kimenet) {
+  data::TFutasAllapot Allapot;
   Allapot.FajlNev = Parancs.Fajlok.front();
   Allapot.Laphossz = Parancs.Laphossz;
-  const lista::TListazo Listazo = lista::Stilus(Parancs.Stilus).Listazo;
+  const listing::TListazo Listazo = listing::Stilus(Parancs.Stilus).Listazo;
   if (!Parancs.Pdf.empty()) {
     // --pdf: the pages go to the PDF; stdout stays empty (but for --pdf -).
     // The file is opened first, so that a terminal is refused before
     // anything is read.
-    adat::TBiztonsagosFajl Fajl(Parancs.Pdf);
+    data::TBiztonsagosFajl Fajl(Parancs.Pdf);
     if (Fajl.Terminalra()) {
       throw std::runtime_error(
           "a PDF bináris adat, terminálra nem írom: irányítsa fájlba, vagy adjon meg fájlnevet a "
           "--pdf kapcsolónak");
     }
-    nyomtatas::PdfMentes(Fajl, Allapot.Laphossz,
-                         [&](lista::TKimenet& Lapok) { Listazo(Allapot.FajlNev, Allapot, Lapok); });
+    nyomtatas::PdfMentes(Fajl, Allapot.Laphossz, [&](listing::TKimenet& Lapok) {
+      Listazo(Allapot.FajlNev, Allapot, Lapok);
+    });
     return;
   }
   Listazo(Allapot.FajlNev, Allapot, Kimenet);

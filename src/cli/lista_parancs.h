@@ -9,8 +9,8 @@
 
 namespace cli {
 
-// Fails with adat::THiba (the data file, the PDF) or std::runtime_error (its
+// Fails with data::THiba (the data file, the PDF) or std::runtime_error (its
 // text UTF-8: a PDF refused on a terminal).
-void Lista(const TParancs& Parancs, lista::TKimenet& Kimenet);
+void Lista(const TParancs& Parancs, listing::TKimenet& Kimenet);
 
 }  // namespace cli

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     cli::Hibauzenet(cli::MemoriaHiba);
     return 1;
   }
-  adat::FajlmeretKorlatHibakent();
+  data::FajlmeretKorlatHibakent();
   // Every allocation, from the arguments to the output buffer and the
   // failure's own text, runs inside this guard.
   try {

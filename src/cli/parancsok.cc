@@ -35,7 +35,7 @@ void EgyFajl(TParancs& Parancs, std::span<const std::string> Szavak) {
 void StilusEsFajl(TParancs& Parancs, std::span<const std::string> Szavak) {
   if (Szavak.empty()) throw THasznalatiHiba("hiányzik a listastílus");
   const std::string& Szo = Szavak.front();
-  const lista::TListaStilus* Stilus = lista::StilusKulcsszobol(Szo);
+  const listing::TListaStilus* Stilus = listing::StilusKulcsszobol(Szo);
   if (Stilus == nullptr) {
     throw THasznalatiHiba("ismeretlen listastílus: \"" + Szo + "\" (" +
                           Kulcsszavak(", ", " vagy ") + ")");
@@ -68,16 +68,16 @@ void ImportSzavai(TParancs& Parancs, std::span<const std::string> Szavak) {
 // --- Running ------------------------------------------------------------------------
 
 void GeneralasFuttatasa(const TParancs& Parancs, TFutas& Futas) {
-  adat::TFutasAllapot Allapot;
+  data::TFutasAllapot Allapot;
   Allapot.Laphossz = Parancs.Laphossz;
   for (const auto& Fajl : Parancs.Fajlok) {
-    adat::Generalas(Fajl, Allapot, adat::FolyamatVeletlen());
+    data::Generalas(Fajl, Allapot, data::FolyamatVeletlen());
     ++Futas.Elkeszult;
   }
 }
 
 void MaxTanszekFuttatasa(const TParancs& Parancs, TFutas& Futas) {
-  Futas.Kimenet.Hozzafuz(std::to_string(adat::MaxTanszek(Parancs.Fajlok.front())));
+  Futas.Kimenet.Hozzafuz(std::to_string(data::MaxTanszek(Parancs.Fajlok.front())));
 }
 
 void ListaFuttatasa(const TParancs& Parancs, TFutas& Futas) { Lista(Parancs, Futas.Kimenet); }
@@ -174,9 +174,9 @@ bool KapcsolojaVan(const TParancsLeiras& Parancs, const TKapcsolo& Kapcsolo) {
 
 std::string Kulcsszavak(std::string_view Elvalaszto, std::string_view Utolso) {
   std::string Szavak;
-  for (std::size_t i = 0; i < lista::ListaStilusok.size(); ++i) {
-    if (i > 0) Szavak += i + 1 == lista::ListaStilusok.size() ? Utolso : Elvalaszto;
-    Szavak += lista::ListaStilusok[i].Kulcsszo;
+  for (std::size_t i = 0; i < listing::ListaStilusok.size(); ++i) {
+    if (i > 0) Szavak += i + 1 == listing::ListaStilusok.size() ? Utolso : Elvalaszto;
+    Szavak += listing::ListaStilusok[i].Kulcsszo;
   }
   return Szavak;
 }

@@ -23,9 +23,9 @@ namespace cli {
 
 // What a command runs with.
 struct TFutas {
-  lista::TKimenet& Kimenet;           // standard output, line by line
-  const lista::TUtf8Atalakito* Utf8;  // the UTF-8 table, when the command's row asks for it
-  std::size_t Elkeszult = 0;          // the files written so far (generalas)
+  listing::TKimenet& Kimenet;           // standard output, line by line
+  const listing::TUtf8Atalakito* Utf8;  // the UTF-8 table, when the command's row asks for it
+  std::size_t Elkeszult = 0;            // the files written so far (generalas)
 };
 
 // When a command needs the UTF-8 table (built before anything runs, so that

@@ -157,7 +157,7 @@ std::string Sugo() {
          "\n"
          "A laphossz " +
          LaphosszHatarok() + " közötti egész szám, alapértelmezése " +
-         std::to_string(adat::AlapLaphossz) +
+         std::to_string(data::AlapLaphossz) +
          ".\n"
          "A - mint FAJL a szabványos bemenet, ha az egy fájlból van átirányítva (például\n"
          "< zova.dat): a maxtanszek, a lista, a kimutatas és az export az elejétől\n"
@@ -167,7 +167,7 @@ std::string Sugo() {
 }
 
 const char* Verzio() {
-  static const std::string Szoveg = std::string("adatfeldolgozas-cli ") + adat::Verzio + "\n";
+  static const std::string Szoveg = std::string("adatfeldolgozas-cli ") + data::Verzio + "\n";
   return Szoveg.c_str();
 }
 

@@ -47,8 +47,8 @@ struct TCsereKapcsolok {
 
 struct TParancs {
   TMuvelet Muvelet = TMuvelet::Sugo;
-  lista::TStilus Stilus = lista::TStilus::Sima;
-  std::int32_t Laphossz = adat::AlapLaphossz;
+  listing::TStilus Stilus = listing::TStilus::Sima;
+  std::int32_t Laphossz = data::AlapLaphossz;
   TKodolas Kodolas = TKodolas::Utf8;
   std::string Pdf;  // --pdf: the listing goes to this PDF file ("-": SzabvanyosKimenetUt)
   TFormatum Formatum = TFormatum::Szoveg;

@@ -23,10 +23,10 @@ class TKimenetHiba : public std::runtime_error {
 // "a kimenet nem írható: <the system's reason>".
 [[noreturn]] void KimenetHiba(int Hibakod);
 
-class TStdoutKimenet final : public lista::TPuffereltKimenet {
+class TStdoutKimenet final : public listing::TPuffereltKimenet {
  public:
   // Atalakito: nullptr for raw Windows-1250 bytes.
-  TStdoutKimenet(int Leiro, const lista::TUtf8Atalakito* Atalakito)
+  TStdoutKimenet(int Leiro, const listing::TUtf8Atalakito* Atalakito)
       : TPuffereltKimenet(Atalakito), Cel(Leiro) {}
 
  protected:

@@ -23,11 +23,11 @@ class TBiztonsagosCel final : public TBajtCel {
   explicit TBiztonsagosCel(const std::string& Ut) : Fajl(Ut) {}
   void Ir(std::string_view Bajtok) override { Fajl.Ir(Bajtok.data(), Bajtok.size()); }
   void Befejez() { Fajl.Befejez(); }
-  // The bytes would go straight to a terminal (adat::TBiztonsagosFajl::Terminalra).
+  // The bytes would go straight to a terminal (data::TBiztonsagosFajl::Terminalra).
   bool Terminalra() const noexcept { return Fajl.Terminalra(); }
 
  private:
-  adat::TBiztonsagosFajl Fajl;
+  data::TBiztonsagosFajl Fajl;
 };
 
 // Bytes gathered in memory (tests, the fuzz target).

@@ -16,7 +16,7 @@ namespace csere {
 namespace {
 
 [[noreturn]] void Hiba(int Hibakod, const std::string& Ut) {
-  throw adat::TFajlHiba(adat::RendszerHibaSzoveg(Hibakod, Ut), Ut);
+  throw data::TFajlHiba(data::RendszerHibaSzoveg(Hibakod, Ut), Ut);
 }
 
 }  // namespace
@@ -28,8 +28,8 @@ std::size_t DarabMeret(const TBemenet& Bemenet) {
 }
 
 TFajlBemenet::TFajlBemenet(std::string Utvonal) : Ut(std::move(Utvonal)) {
-  adat::TUtvonalCel Cel = adat::UtvonalFeloldas(Ut);
-  adat::TLeiro Uj;
+  data::TUtvonalCel Cel = data::UtvonalFeloldas(Ut);
+  data::TLeiro Uj;
   if (Cel.Sajat.Nyitva()) {
     // A descriptor we hold (standard input as /dev/stdin): read as it is open.
     const int Jelzok = ::fcntl(Cel.Sajat.Szama(), F_GETFL);
@@ -39,7 +39,7 @@ TFajlBemenet::TFajlBemenet(std::string Utvonal) : Ut(std::move(Utvonal)) {
   } else {
     if (!Cel.Letezik) Hiba(ENOENT, Ut);
     // Never wait in open: a named pipe without a writer would hold the import.
-    Uj = adat::TLeiro(::openat(Cel.Mappa.Szama(), Cel.Nev.c_str(),
+    Uj = data::TLeiro(::openat(Cel.Mappa.Szama(), Cel.Nev.c_str(),
                                O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (!Uj.Nyitva()) Hiba(errno, Ut);
   }

@@ -32,7 +32,7 @@ std::size_t DarabMeret(const TBemenet& Bemenet);
 // descriptor, whatever the file's permissions say to a new open, and its
 // offset is left as it was; a link is followed only where the kernel's
 // protected_symlinks rule would follow it. Opening and reading fail with
-// adat::TFajlHiba naming the file ("File not found", "Access denied", ...);
+// data::TFajlHiba naming the file ("File not found", "Access denied", ...);
 // a folder, a pipe or a device is refused with "Access denied", as a data
 // file is.
 class TFajlBemenet final : public TBemenet {
@@ -44,7 +44,7 @@ class TFajlBemenet final : public TBemenet {
 
  private:
   std::string Ut;
-  adat::TLeiro Leiro;
+  data::TLeiro Leiro;
   std::uint64_t Hossz = 0;
   std::uint64_t Hely = 0;  // the next byte to read (pread: the descriptor's offset is not moved)
 };

@@ -29,7 +29,7 @@ std::uint64_t TDolgozoiTabla::Rekordok() const {
 void TDolgozoiTabla::EgyetemCella(const TCsvRekord& Rekord) {
   const auto Hely = K.Hely(TOszlop::Egyetem);
   if (!Hely ||
-      !K.Szoveg(Rekord, *Hely, TSzovegMezo::EgyetemNeve, adat::TElem{}.Nev.Kapacitas, Szoveg)) {
+      !K.Szoveg(Rekord, *Hely, TSzovegMezo::EgyetemNeve, data::TElem{}.Nev.Kapacitas, Szoveg)) {
     return;
   }
   if (Szoveg.empty()) return;  // an empty cell: the same university
@@ -46,7 +46,7 @@ void TDolgozoiTabla::EgyetemCella(const TCsvRekord& Rekord) {
   }
 }
 
-bool TDolgozoiTabla::Beolvas(const TCsvRekord& Rekord, adat::TElem& Elem, std::string& Kar,
+bool TDolgozoiTabla::Beolvas(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Kar,
                              std::string& Tanszek) {
   bool Rendben = true;
   const auto Nev = [&](TOszlop Oszlop, TSzovegMezo Mezo, std::string& Cel, const char* Hianyzik) {
@@ -62,7 +62,7 @@ bool TDolgozoiTabla::Beolvas(const TCsvRekord& Rekord, adat::TElem& Elem, std::s
   Nev(TOszlop::Tanszek, TSzovegMezo::TanszekNeve, Tanszek,
       "hi\xE1nyzik a tansz\xE9k neve");  // hiányzik a tanszék neve
 
-  Elem.Szint = adat::TSzint::Dolgozo;
+  Elem.Szint = data::TSzint::Dolgozo;
   if (K.Szoveg(Rekord, *K.Hely(TOszlop::Nev), TSzovegMezo::Nev, Elem.Nev.Kapacitas, Szoveg)) {
     Elem.Nev.Beallit(Szoveg);
   } else {
@@ -82,7 +82,7 @@ bool TDolgozoiTabla::Beolvas(const TCsvRekord& Rekord, adat::TElem& Elem, std::s
   return Rendben;
 }
 
-void TDolgozoiTabla::Felvesz(const adat::TElem& Elem, const std::string& Kar,
+void TDolgozoiTabla::Felvesz(const data::TElem& Elem, const std::string& Kar,
                              const std::string& Tanszek) {
   // Rows of one department mostly follow each other: the last one's is tried first.
   if (ElozoTanszek == Nincs || Kar != ElozoKar || Tanszek != ElozoTanszekNev) {
@@ -132,7 +132,7 @@ void TDolgozoiTabla::Sor(const TCsvRekord& Rekord) {
     Elenged();
     return;
   }
-  adat::TElem Elem;
+  data::TElem Elem;
   std::string Kar, Tanszek;
   const bool Rendben = Beolvas(Rekord, Elem, Kar, Tanszek);
   EgyetemCella(Rekord);
@@ -146,19 +146,19 @@ void TDolgozoiTabla::Sor(const TCsvRekord& Rekord) {
 }
 
 void TDolgozoiTabla::Kiir(TRekordCel& Cel) const {
-  adat::TElem Elem;
-  Elem.Szint = adat::TSzint::Egyetem;
+  data::TElem Elem;
+  Elem.Szint = data::TSzint::Egyetem;
   Elem.Nev.Beallit(Egyetem);
   Cel.Ir(Elem);
   for (const TKar& Kar : Karok) {
-    Elem = adat::TElem{};
-    Elem.Szint = adat::TSzint::Kar;
+    Elem = data::TElem{};
+    Elem.Szint = data::TSzint::Kar;
     Elem.Nev.Beallit(Kar.Nev);
     Cel.Ir(Elem);
     for (const std::uint32_t t : Kar.Tanszekek) {
       const TTanszek& T = Tanszekek[t];
-      Elem = adat::TElem{};
-      Elem.Szint = adat::TSzint::Tanszek;
+      Elem = data::TElem{};
+      Elem.Szint = data::TSzint::Tanszek;
       Elem.Nev.Beallit(T.Nev);
       Cel.Ir(Elem);
       for (std::uint32_t d = T.Elso; d != Nincs; d = Dolgozo(d).Kovetkezo) Cel.Ir(Dolgozo(d).Elem);

@@ -46,9 +46,9 @@ class TDolgozoiTabla {
     std::vector<std::uint32_t> Tanszekek;
   };
 
-  bool Beolvas(const TCsvRekord& Rekord, adat::TElem& Elem, std::string& Kar, std::string& Tanszek);
+  bool Beolvas(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Kar, std::string& Tanszek);
   void EgyetemCella(const TCsvRekord& Rekord);
-  void Felvesz(const adat::TElem& Elem, const std::string& Kar, const std::string& Tanszek);
+  void Felvesz(const data::TElem& Elem, const std::string& Kar, const std::string& Tanszek);
   void Elenged();
   void Kiir(TRekordCel& Cel) const;
 
@@ -65,7 +65,7 @@ class TDolgozoiTabla {
   // The employees in row order, in blocks (no copying as they grow), each
   // with the next employee of its department.
   struct TDolgozo {
-    adat::TElem Elem;
+    data::TElem Elem;
     std::uint32_t Kovetkezo;
   };
   static constexpr std::uint32_t BlokkMeret = 65536;

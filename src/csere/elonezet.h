@@ -30,7 +30,7 @@ struct TElonezet {
 // Reads the start of Bemenet (and, for Auto, the whole of it to tell the
 // encoding, as the import does): the header and up to MaxSor rows after it;
 // Elvalaszto '\0' is the header line's. Blank rows are left out, as the import
-// leaves them. A failure to read throws (adat::TFajlHiba).
+// leaves them. A failure to read throws (data::TFajlHiba).
 TElonezet Elonezet(TBemenet& Bemenet, TBeKodolas Kodolas, char Elvalaszto, std::size_t MaxSor,
                    std::size_t MaxJel = 40);
 

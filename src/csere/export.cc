@@ -26,21 +26,21 @@ constexpr std::uint64_t JelentesKoz = 65536;         // records between two repo
 std::uint64_t RekordokSzama(const std::string& Ut) {
   struct stat Adatok {};
   if (::stat(Ut.c_str(), &Adatok) != 0 || !S_ISREG(Adatok.st_mode)) return 0;
-  return static_cast<std::uint64_t>(Adatok.st_size) / adat::ElemMeret;
+  return static_cast<std::uint64_t>(Adatok.st_size) / data::ElemMeret;
 }
 
 void Ellenoriz(const TExportBeallitas& Beallitas, std::uint64_t Rekordok) {
   if (Beallitas.Formatum == TExportFormatum::Xlsx && Rekordok > XlsxMaxRekord) {
     // munkalapra, fér, fájlban, exportálja
-    throw adat::THiba("egy XLSX-munkalapra legfeljebb " + std::to_string(XlsxMaxRekord) +
+    throw data::THiba("egy XLSX-munkalapra legfeljebb " + std::to_string(XlsxMaxRekord) +
                       " rekord f\xE9r, a f\xE1jlban " + std::to_string(Rekordok) +
                       " van: export\xE1lja CSV-be");  // exportálja
   }
 }
 
-void CsvExport(adat::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas& Beallitas,
+void CsvExport(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas& Beallitas,
                TBajtCel& Cel, const TFolyamat& Folyamat) {
-  std::optional<lista::TUtf8Atalakito> Utf8;
+  std::optional<listing::TUtf8Atalakito> Utf8;
   if (Beallitas.Kodolas == TCsvKodolas::Utf8) Utf8.emplace();
   // A row's bytes gathered here, converted when UTF-8 (3 bytes a byte at most).
   constexpr std::size_t Tartalek = 4096;
@@ -71,7 +71,7 @@ void CsvExport(adat::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas
   (Sor += OszlopSzo(TOszlop::Fizu)) += "\r\n";
   Hozzafuz(Sor);
 
-  adat::TElem Elem;
+  data::TElem Elem;
   std::uint64_t Db = 0;
   while (!Fajl.Vege()) {
     Fajl.Olvas(Elem);
@@ -85,7 +85,7 @@ void CsvExport(adat::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas
   Jelent(Folyamat, Db, Rekordok);
 }
 
-std::uint64_t Export(adat::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas& Beallitas,
+std::uint64_t Export(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas& Beallitas,
                      TBajtCel& Cel, const TFolyamat& Folyamat) {
   if (Beallitas.Formatum == TExportFormatum::Xlsx) {
     XlsxExport(Fajl, Rekordok, Cel, Folyamat);
@@ -99,14 +99,14 @@ std::uint64_t Export(adat::TFile& Fajl, std::uint64_t Rekordok, const TExportBea
 
 }  // namespace
 
-void CsvSor(const adat::TElem& Elem, char Elvalaszto, std::string& Sor) {
+void CsvSor(const data::TElem& Elem, char Elvalaszto, std::string& Sor) {
   Sor += SzintSzo(static_cast<unsigned>(Elem.Szint));
   Sor += Elvalaszto;
-  lista::CsvSzovegMezo(Sor, Elem.Nev.Szoveg(), Elvalaszto);
+  listing::CsvSzovegMezo(Sor, Elem.Nev.Szoveg(), Elvalaszto);
   Sor += Elvalaszto;
-  lista::CsvSzovegMezo(Sor, Elem.Cim.Szoveg(), Elvalaszto);
+  listing::CsvSzovegMezo(Sor, Elem.Cim.Szoveg(), Elvalaszto);
   Sor += Elvalaszto;
-  lista::CsvSzovegMezo(Sor, Elem.Tel.Szoveg(), Elvalaszto);
+  listing::CsvSzovegMezo(Sor, Elem.Tel.Szoveg(), Elvalaszto);
   Sor += Elvalaszto;
   char Szam[16];
   Sor.append(Szam, std::to_chars(Szam, Szam + sizeof Szam, Elem.Fizu).ptr);
@@ -114,8 +114,8 @@ void CsvSor(const adat::TElem& Elem, char Elvalaszto, std::string& Sor) {
 
 std::uint64_t Exportal(const std::string& Adatfajl, const TExportBeallitas& Beallitas,
                        TBajtCel& Cel, const TFolyamat& Folyamat) {
-  adat::TFile Fajl;
-  Fajl.Megnyit(Adatfajl, adat::TMegnyitasMod::Olvasas);
+  data::TFile Fajl;
+  Fajl.Megnyit(Adatfajl, data::TMegnyitasMod::Olvasas);
   const std::uint64_t Rekordok = RekordokSzama(Adatfajl);
   Ellenoriz(Beallitas, Rekordok);
   return Export(Fajl, Rekordok, Beallitas, Cel, Folyamat);
@@ -123,8 +123,8 @@ std::uint64_t Exportal(const std::string& Adatfajl, const TExportBeallitas& Beal
 
 std::uint64_t ExportFajlba(const std::string& Adatfajl, const std::string& Celfajl,
                            const TExportBeallitas& Beallitas, const TFolyamat& Folyamat) {
-  adat::TFile Fajl;
-  Fajl.Megnyit(Adatfajl, adat::TMegnyitasMod::Olvasas);
+  data::TFile Fajl;
+  Fajl.Megnyit(Adatfajl, data::TMegnyitasMod::Olvasas);
   const std::uint64_t Rekordok = RekordokSzama(Adatfajl);
   Ellenoriz(Beallitas, Rekordok);
   TBiztonsagosCel Cel(Celfajl);

@@ -35,10 +35,10 @@ struct TExportBeallitas {
 inline constexpr std::uint64_t XlsxMaxRekord = 1048575;
 
 // One record as a CSV row (Windows-1250, without its line end), appended to Sor.
-void CsvSor(const adat::TElem& Elem, char Elvalaszto, std::string& Sor);
+void CsvSor(const data::TElem& Elem, char Elvalaszto, std::string& Sor);
 
 // Writes the data file at Adatfajl to Cel; returns the records written. Fails
-// with adat::TFajlHiba (the data file), adat::THiba (XLSX: more records than
+// with data::TFajlHiba (the data file), data::THiba (XLSX: more records than
 // a worksheet holds, or libxlsxwriter's failure), std::runtime_error (the C
 // library cannot convert Windows-1250), or what Cel throws. Folyamat hears of
 // the records written and may cancel (TMegszakitva).

@@ -15,7 +15,7 @@ namespace csere {
 using TFolyamat = std::function<bool(std::uint64_t Kesz, std::uint64_t Osszes)>;
 
 // A cancelled exchange.
-class TMegszakitva : public adat::THiba {
+class TMegszakitva : public data::THiba {
  public:
   TMegszakitva() : THiba("Megszak\xEDtva") {}  // Megszakítva
 };

@@ -173,7 +173,7 @@ std::optional<std::string> AdottEgyetem(const std::string& Utf8, TImportKornyeze
   const TMezoDekodolo Dekodolo(true);
   std::string Cp1250;
   TRosszJelek Rossz;
-  const std::size_t Kapacitas = adat::TElem{}.Nev.Kapacitas;
+  const std::size_t Kapacitas = data::TElem{}.Nev.Kapacitas;
   if (!Dekodolo.Cp1250(Utf8, Cp1250, Rossz)) {
     std::string Jelek;
     for (const char32_t Jel : Rossz.Jelek) Jelek += (Jelek.empty() ? "" : ", ") + JelNeve(Jel);

@@ -71,7 +71,7 @@ bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzo
           std::to_string(Kapacitas) + " karakter f\xE9r el"));                              // fér
     return false;
   }
-  const std::string_view Szoveg = lista::KepletJelNelkul(Cella.Szoveg);
+  const std::string_view Szoveg = listing::KepletJelNelkul(Cella.Szoveg);
   TRosszJelek Rossz;
   if (!Dekodolo.Cp1250(Szoveg, Cel, Rossz)) {
     if (!Rossz.Jelek.empty()) {

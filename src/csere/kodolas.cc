@@ -122,8 +122,8 @@ std::string JelNeve(char32_t Jel) {
 
 TMezoDekodolo::TMezoDekodolo(bool Utf8) : Utf8Mod(Utf8) {
   // Asked of iconv once a process; a failure is not kept, the next one asks again.
-  static const lista::TCp1250Jelek Jelek = [] {
-    const std::optional<lista::TCp1250Jelek> Tabla = lista::Cp1250Jelek();
+  static const listing::TCp1250Jelek Jelek = [] {
+    const std::optional<listing::TCp1250Jelek> Tabla = listing::Cp1250Jelek();
     if (!Tabla) {
       if (errno == ENOMEM) throw std::bad_alloc();
       throw std::runtime_error("a Windows-1250 kódolás nem érhető el (iconv)");

@@ -113,7 +113,7 @@ const std::vector<std::pair<std::string, TOszlop>>& Kulcsok() {
   return Tabla;
 }
 
-constexpr std::array<std::string_view, adat::SzintekSzama> SzintSzavak = {"dolgozo", "tanszek",
+constexpr std::array<std::string_view, data::SzintekSzama> SzintSzavak = {"dolgozo", "tanszek",
                                                                           "kar", "egyetem", "ures"};
 
 }  // namespace
@@ -157,7 +157,7 @@ std::string_view SzintSzo(unsigned Szint) {
 std::optional<unsigned> SzintSzobol(std::string_view Cp1250) {
   const std::string Keresett = Kulcs(Cp1250);
   // The empty level is no level of a register: it is not read back.
-  for (unsigned Szint = 0; Szint < static_cast<unsigned>(adat::TSzint::Ures); ++Szint) {
+  for (unsigned Szint = 0; Szint < static_cast<unsigned>(data::TSzint::Ures); ++Szint) {
     if (SzintSzavak[Szint] == Keresett) return Szint;
   }
   return std::nullopt;

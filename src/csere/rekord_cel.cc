@@ -4,15 +4,15 @@ namespace csere {
 
 TFajlRekordCel::TFajlRekordCel(const std::string& Ut)
     : Fajl(Ut),
-      Puffer(std::make_unique_for_overwrite<unsigned char[]>(PufferRekordok * adat::ElemMeret)) {}
+      Puffer(std::make_unique_for_overwrite<unsigned char[]>(PufferRekordok * data::ElemMeret)) {}
 
-void TFajlRekordCel::Ir(const adat::TElem& Elem) {
+void TFajlRekordCel::Ir(const data::TElem& Elem) {
   if (Db == PufferRekordok) Kiurit();
-  adat::ElemKodol(Elem, Puffer.get() + Db++ * adat::ElemMeret);
+  data::ElemKodol(Elem, Puffer.get() + Db++ * data::ElemMeret);
 }
 
 void TFajlRekordCel::Kiurit() {
-  Fajl.Ir(Puffer.get(), Db * adat::ElemMeret);
+  Fajl.Ir(Puffer.get(), Db * data::ElemMeret);
   Db = 0;
 }
 
@@ -21,10 +21,10 @@ void TFajlRekordCel::Befejez() {
   Fajl.Befejez();
 }
 
-void TMemoriaRekordCel::Ir(const adat::TElem& Elem) {
-  unsigned char Bajtok76[adat::ElemMeret];
-  adat::ElemKodol(Elem, Bajtok76);
-  Bajtok.append(reinterpret_cast<const char*>(Bajtok76), adat::ElemMeret);
+void TMemoriaRekordCel::Ir(const data::TElem& Elem) {
+  unsigned char Bajtok76[data::ElemMeret];
+  data::ElemKodol(Elem, Bajtok76);
+  Bajtok.append(reinterpret_cast<const char*>(Bajtok76), data::ElemMeret);
 }
 
 }  // namespace csere

@@ -14,7 +14,7 @@ namespace csere {
 class TRekordCel {
  public:
   virtual ~TRekordCel() = default;
-  virtual void Ir(const adat::TElem& Elem) = 0;
+  virtual void Ir(const data::TElem& Elem) = 0;
   // Every record is there. A target given up before (destroyed) keeps nothing.
   virtual void Befejez() = 0;
 };
@@ -22,21 +22,21 @@ class TRekordCel {
 class TFajlRekordCel final : public TRekordCel {
  public:
   explicit TFajlRekordCel(const std::string& Ut);
-  void Ir(const adat::TElem& Elem) override;
+  void Ir(const data::TElem& Elem) override;
   void Befejez() override;
 
  private:
   static constexpr std::size_t PufferRekordok = 16384;  // 1.2 MB a write
   void Kiurit();
 
-  adat::TBiztonsagosFajl Fajl;
+  data::TBiztonsagosFajl Fajl;
   std::unique_ptr<unsigned char[]> Puffer;
   std::size_t Db = 0;
 };
 
 class TMemoriaRekordCel final : public TRekordCel {
  public:
-  void Ir(const adat::TElem& Elem) override;
+  void Ir(const data::TElem& Elem) override;
   void Befejez() override { Kesz = true; }
 
   std::string Bajtok;

@@ -4,8 +4,8 @@
 
 namespace csere {
 
-std::string TSorrendOr::Kovetkezo(adat::TSzint Szint) {
-  using adat::TSzint;
+std::string TSorrendOr::Kovetkezo(data::TSzint Szint) {
+  using data::TSzint;
   std::string Hiba;
   if (Szint == TSzint::Egyetem) {
     if (VoltEgyetem) {
@@ -45,14 +45,14 @@ std::string TSorrendOr::Kovetkezo(adat::TSzint Szint) {
 TRekordosAlak::TRekordosAlak(TImportKornyezet& Kornyezet, const TCelKeszito& CelKeszito)
     : K(Kornyezet), Keszito(CelKeszito) {}
 
-bool TRekordosAlak::Beolvas(const TCsvRekord& Rekord, adat::TElem& Elem) {
+bool TRekordosAlak::Beolvas(const TCsvRekord& Rekord, data::TElem& Elem) {
   bool Rendben = true;
   const std::size_t SzintHely = *K.Hely(TOszlop::Szint);
   const TCsvMezo& SzintCella = Rekord.Mezok[SzintHely];
   std::optional<unsigned> Szint;
   if (SzintCella.Hossz == SzintCella.Szoveg.size()) {
     // The export's own words first: no decoding, no folding.
-    for (unsigned i = 0; i < static_cast<unsigned>(adat::TSzint::Ures) && !Szint; ++i) {
+    for (unsigned i = 0; i < static_cast<unsigned>(data::TSzint::Ures) && !Szint; ++i) {
       if (SzintCella.Szoveg == SzintSzo(i)) Szint = i;
     }
     if (!Szint) {
@@ -67,7 +67,7 @@ bool TRekordosAlak::Beolvas(const TCsvRekord& Rekord, adat::TElem& Elem) {
                K.U("ismeretlen szint (egyetem, kar, tanszek vagy dolgozo lehet)"));
     Rendben = false;
   } else {
-    Elem.Szint = static_cast<adat::TSzint>(*Szint);
+    Elem.Szint = static_cast<data::TSzint>(*Szint);
     if (const std::string Hiba = Sorrend.Kovetkezo(Elem.Szint); !Hiba.empty()) {
       K.Problema(SzintCella.Sor, SzintHely + 1, SzintCella.Szoveg, K.U(Hiba));
       Rendben = false;
@@ -90,7 +90,7 @@ bool TRekordosAlak::Beolvas(const TCsvRekord& Rekord, adat::TElem& Elem) {
     Rendben = false;
   }
   // A unit's salary may be left empty: it is 0, as in every file the program writes.
-  const bool Egyseg = Szint && *Szint != static_cast<unsigned>(adat::TSzint::Dolgozo);
+  const bool Egyseg = Szint && *Szint != static_cast<unsigned>(data::TSzint::Dolgozo);
   if (!K.Fizetes(Rekord, *K.Hely(TOszlop::Fizu), Egyseg, Elem.Fizu)) Rendben = false;
   return Rendben;
 }
@@ -105,11 +105,11 @@ void TRekordosAlak::Sor(const TCsvRekord& Rekord) {
       std::string Szo;
       TRosszJelek Rossz;
       K.Dekodolo.Cp1250(Rekord.Mezok[SzintHely].Szoveg, Szo, Rossz);
-      if (const auto Szint = SzintSzobol(Szo)) Sorrend.Kovetkezo(static_cast<adat::TSzint>(*Szint));
+      if (const auto Szint = SzintSzobol(Szo)) Sorrend.Kovetkezo(static_cast<data::TSzint>(*Szint));
     }
     return;
   }
-  adat::TElem Elem;
+  data::TElem Elem;
   const bool Rendben = Beolvas(Rekord, Elem);
   ++Db;
   if (!Rendben || K.VanProblema()) {

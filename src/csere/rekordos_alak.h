@@ -21,13 +21,13 @@ class TSorrendOr {
  public:
   // The rule the record of level Szint breaks where it stands (Windows-1250);
   // empty when it may stand there.
-  std::string Kovetkezo(adat::TSzint Szint);
+  std::string Kovetkezo(data::TSzint Szint);
 
  private:
   bool VoltEgyetem = false;  // a university record was met
   bool VoltKar = false;
   bool Elso = true;
-  adat::TSzint Elozo = adat::TSzint::Ures;
+  data::TSzint Elozo = data::TSzint::Ures;
 };
 
 class TRekordosAlak {
@@ -40,7 +40,7 @@ class TRekordosAlak {
   std::uint64_t Rekordok() const { return Db; }
 
  private:
-  bool Beolvas(const TCsvRekord& Rekord, adat::TElem& Elem);
+  bool Beolvas(const TCsvRekord& Rekord, data::TElem& Elem);
 
   TImportKornyezet& K;
   const TCelKeszito& Keszito;

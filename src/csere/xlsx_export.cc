@@ -21,7 +21,7 @@ namespace {
 constexpr std::uint64_t JelentesKoz = 65536;
 
 [[noreturn]] void XlsxHiba(std::string_view Miert) {
-  throw adat::THiba("az XLSX nem k\xE9sz\xFClt el: " + std::string(Miert));  // készült
+  throw data::THiba("az XLSX nem k\xE9sz\xFClt el: " + std::string(Miert));  // készült
 }
 
 // The temporary folder: $TMPDIR when it names one, otherwise /tmp.
@@ -38,15 +38,15 @@ class TAtmenetiZip {
  public:
   TAtmenetiZip() {
     const std::string Mappa = AtmenetiMappa();
-    Leiro = adat::TLeiro(::open(Mappa.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    Leiro = data::TLeiro(::open(Mappa.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
     if (Leiro.Nyitva()) {
       Ut = "/proc/self/fd/" + std::to_string(Leiro.Szama());
       return;
     }
     std::string Minta = Mappa + "/adatfeldolgozas-XXXXXX.xlsx";
-    Leiro = adat::TLeiro(::mkostemps(Minta.data(), 5, O_CLOEXEC));
+    Leiro = data::TLeiro(::mkostemps(Minta.data(), 5, O_CLOEXEC));
     if (!Leiro.Nyitva()) {
-      throw adat::TFajlHiba(adat::RendszerHibaSzoveg(errno, Mappa), Mappa);
+      throw data::TFajlHiba(data::RendszerHibaSzoveg(errno, Mappa), Mappa);
     }
     Ut = Minta;
     Nevvel = true;
@@ -67,7 +67,7 @@ class TAtmenetiZip {
     for (;;) {
       const ssize_t Olvasott = ::pread(Leiro.Szama(), Puffer.get(), Blokk, Hely);
       if (Olvasott < 0 && errno == EINTR) continue;
-      if (Olvasott < 0) throw adat::TFajlHiba(adat::RendszerHibaSzoveg(errno, Ut), Ut);
+      if (Olvasott < 0) throw data::TFajlHiba(data::RendszerHibaSzoveg(errno, Ut), Ut);
       if (Olvasott == 0) return;
       Cel.Ir(std::string_view(Puffer.get(), static_cast<std::size_t>(Olvasott)));
       Hely += Olvasott;
@@ -75,7 +75,7 @@ class TAtmenetiZip {
   }
 
  private:
-  adat::TLeiro Leiro;
+  data::TLeiro Leiro;
   std::string Ut;
   bool Nevvel = false;
 };
@@ -86,7 +86,7 @@ struct TMunkafuzetTorlo {
 
 // A record field as a cell's text: UTF-8, a control character (which XML
 // cannot carry) as U+FFFD.
-std::string Cella(std::string_view Cp1250, const lista::TUtf8Atalakito& Utf8) {
+std::string Cella(std::string_view Cp1250, const listing::TUtf8Atalakito& Utf8) {
   std::string Szoveg = Utf8.Atalakit(Cp1250);
   for (std::size_t i = 0; i < Szoveg.size(); ++i) {
     const auto b = static_cast<unsigned char>(Szoveg[i]);
@@ -104,9 +104,9 @@ void Ellenoriz(lxw_error Hiba) {
 
 }  // namespace
 
-void XlsxExport(adat::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
+void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
                 const TFolyamat& Folyamat) {
-  const lista::TUtf8Atalakito Utf8;
+  const listing::TUtf8Atalakito Utf8;
   TAtmenetiZip Zip;
   lxw_workbook_options Beallitas{};
   Beallitas.constant_memory = LXW_TRUE;
@@ -148,7 +148,7 @@ void XlsxExport(adat::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
   }
   worksheet_freeze_panes(Lap, 1, 0);
 
-  adat::TElem Elem;
+  data::TElem Elem;
   lxw_row_t Sor = 0;
   while (!Fajl.Vege()) {
     Fajl.Olvas(Elem);

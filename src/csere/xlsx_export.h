@@ -14,7 +14,7 @@
 namespace csere {
 
 // Fajl is open for reading at its first record and holds Rekordok records.
-void XlsxExport(adat::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
+void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
                 const TFolyamat& Folyamat);
 
 }  // namespace csere

@@ -24,7 +24,7 @@
 #include "data/kiterjesztett_attributumok.h"
 #include "data/utvonal_bejaras.h"
 
-namespace adat {
+namespace data {
 namespace {
 
 // A temporary name keeps this much of the target's name (the rest of it is
@@ -426,4 +426,4 @@ void TBiztonsagosFajl::Nevadas() {
 
 void FajlmeretKorlatHibakent() { ::signal(SIGXFSZ, SIG_IGN); }
 
-}  // namespace adat
+}  // namespace data

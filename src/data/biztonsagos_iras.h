@@ -37,7 +37,7 @@
 
 #include "data/leiro.h"
 
-namespace adat {
+namespace data {
 
 // How a TBiztonsagosFajl writes.
 enum class TIrasMod {
@@ -137,4 +137,4 @@ class TBiztonsagosFajl {
 // with SIGXFSZ. Each program calls it once, at start.
 void FajlmeretKorlatHibakent();
 
-}  // namespace adat
+}  // namespace data

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-namespace adat {
+namespace data {
 namespace {
 
 [[maybe_unused]] std::uint32_t Olvas32(const unsigned char* p) {
@@ -61,4 +61,4 @@ std::string ElemHibaLeiras(const TElem& Elem) {
   return Leiras;
 }
 
-}  // namespace adat
+}  // namespace data

@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-namespace adat {
+namespace data {
 
 enum class TSzint : std::uint32_t {
   Dolgozo = 0,  // employee
@@ -91,4 +91,4 @@ bool ElemErvenyes(const TElem& Elem);
 // "a szint értéke 7 (legfeljebb 4 lehet)"; empty for a valid one.
 std::string ElemHibaLeiras(const TElem& Elem);
 
-}  // namespace adat
+}  // namespace data

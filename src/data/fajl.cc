@@ -12,7 +12,7 @@
 #include "data/fajl_hiba.h"
 #include "data/utvonal_bejaras.h"
 
-namespace adat {
+namespace data {
 namespace {
 
 // Reads are made in blocks of whole records, at most this many bytes.
@@ -162,4 +162,4 @@ bool Letezik(const std::string& Utvonal) {
   }
 }
 
-}  // namespace adat
+}  // namespace data

@@ -21,7 +21,7 @@
 #include "data/elem.h"
 #include "data/leiro.h"
 
-namespace adat {
+namespace data {
 
 enum class TMegnyitasMod : std::uint32_t {
   Letrehozas = 0,  // create, or replace an existing file at Lezar; write only
@@ -90,4 +90,4 @@ TLeiro OlvasasraNyitas(const std::string& Utvonal, struct stat& Adatok);
 // is at Utvonal; never fails, never waits, opens nothing.
 bool Letezik(const std::string& Utvonal);
 
-}  // namespace adat
+}  // namespace data

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace adat {
+namespace data {
 namespace {
 
 // The folder the path points into exists (the file itself may not).
@@ -82,4 +82,4 @@ std::string RendszerHibaSzoveg(int Hibakod, const std::string& Utvonal) {
   }
 }
 
-}  // namespace adat
+}  // namespace data

@@ -8,7 +8,7 @@
 
 #include "data/hiba.h"
 
-namespace adat {
+namespace data {
 
 class TFajlHiba : public THiba {
  public:
@@ -50,4 +50,4 @@ std::string RendszerOk(int Hibakod);
 // Alap followed by " (Ok)"; Alap alone when Ok is empty.
 std::string OkkalEgyutt(const std::string& Alap, const std::string& Ok);
 
-}  // namespace adat
+}  // namespace data

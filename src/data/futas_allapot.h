@@ -8,7 +8,7 @@
 
 #include "data/hiba.h"
 
-namespace adat {
+namespace data {
 
 // The page length's bounds and its value at start: the one place they are set.
 inline constexpr std::int32_t MinLaphossz = 8;
@@ -18,7 +18,7 @@ inline constexpr std::int32_t AlapLaphossz = 20;
 struct TFutasAllapot {
   std::string FajlNev;                           // current data file; empty when none
   std::int32_t Laphossz = AlapLaphossz;          // lines per page
-  std::int32_t MinLaphossz = adat::MinLaphossz;  // the smallest page length
+  std::int32_t MinLaphossz = data::MinLaphossz;  // the smallest page length
   std::int32_t SorDb = 0;                        // lines on the current page, header included
   std::uint64_t LapDb = 0;                       // number of the current page
 };
@@ -37,4 +37,4 @@ inline void LaphosszEllenoriz(const TFutasAllapot& Allapot) {
   }
 }
 
-}  // namespace adat
+}  // namespace data

@@ -9,7 +9,7 @@
 #include "data/nev_generalas.h"
 #include "data/nevek.h"
 
-namespace adat {
+namespace data {
 namespace {
 
 void EgysegKitolt(TElem& Elem, TSzint Szint, std::string_view Nev, TVeletlen& Veletlen) {
@@ -69,4 +69,4 @@ std::int64_t Generalas(const std::string& FajlNev, const TFutasAllapot& Allapot,
   return Legnagyobb;
 }
 
-}  // namespace adat
+}  // namespace data

@@ -9,7 +9,7 @@
 #include "data/futas_allapot.h"
 #include "data/veletlen.h"
 
-namespace adat {
+namespace data {
 
 // Creates (or replaces) the file at FajlNev and writes the whole hierarchy,
 // safely: a failure leaves the file at FajlNev exactly as it was. Returns the
@@ -18,4 +18,4 @@ namespace adat {
 std::int64_t Generalas(const std::string& FajlNev, const TFutasAllapot& Allapot,
                        TVeletlen& Veletlen);
 
-}  // namespace adat
+}  // namespace data

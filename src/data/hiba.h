@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace adat {
+namespace data {
 
 class THiba : public std::exception {
  public:
@@ -27,4 +27,4 @@ class THiba : public std::exception {
   std::string Ut;
 };
 
-}  // namespace adat
+}  // namespace data

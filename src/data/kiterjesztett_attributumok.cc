@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace adat {
+namespace data {
 namespace {
 
 constexpr const char* HozzaferesiAcl = "system.posix_acl_access";
@@ -93,4 +93,4 @@ TAttributumHiba AttributumokMasolasa(int Forras, int Cel) {
   return {};
 }
 
-}  // namespace adat
+}  // namespace data

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace adat {
+namespace data {
 
 struct TAttributumHiba {
   int Hibakod = 0;  // 0: everything needed was copied; else the errno value
@@ -20,4 +20,4 @@ struct TAttributumHiba {
 // Stops at the first needed attribute that cannot be copied.
 TAttributumHiba AttributumokMasolasa(int Forras, int Cel);
 
-}  // namespace adat
+}  // namespace data

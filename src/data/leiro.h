@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace adat {
+namespace data {
 
 class TLeiro {
  public:
@@ -37,4 +37,4 @@ class TLeiro {
   int Szam = -1;
 };
 
-}  // namespace adat
+}  // namespace data

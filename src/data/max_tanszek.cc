@@ -3,7 +3,7 @@
 #include "data/elem.h"
 #include "data/fajl.h"
 
-namespace adat {
+namespace data {
 
 std::int64_t MaxTanszek(const std::string& FajlNev) {
   TFile Fajl;
@@ -27,4 +27,4 @@ std::int64_t MaxTanszek(const std::string& FajlNev) {
   return Legnagyobb;
 }
 
-}  // namespace adat
+}  // namespace data

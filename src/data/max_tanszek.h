@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace adat {
+namespace data {
 
 // Takes the first three records for the university, the first faculty and the
 // first department, then counts the employee records that follow each
@@ -12,4 +12,4 @@ namespace adat {
 // Counts in 64 bits: a department may hold more than 2^31 employees.
 std::int64_t MaxTanszek(const std::string& FajlNev);
 
-}  // namespace adat
+}  // namespace data

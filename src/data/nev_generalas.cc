@@ -2,7 +2,7 @@
 
 #include "data/nevek.h"
 
-namespace adat {
+namespace data {
 namespace {
 
 TNev Vag(std::string Szoveg) {
@@ -48,4 +48,4 @@ TNev TelGen(TVeletlen& Veletlen) {
   return Vag(Elso + Szamjegyek);
 }
 
-}  // namespace adat
+}  // namespace data

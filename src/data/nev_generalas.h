@@ -7,7 +7,7 @@
 
 #include "data/veletlen.h"
 
-namespace adat {
+namespace data {
 
 using TNev = std::string;
 inline constexpr std::size_t TNevHossz = 19;
@@ -20,4 +20,4 @@ TNev CimGen(TVeletlen& Veletlen);
 // A telephone number of 7 digits, never starting with 0.
 TNev TelGen(TVeletlen& Veletlen);
 
-}  // namespace adat
+}  // namespace data

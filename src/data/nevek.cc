@@ -3,7 +3,7 @@
 // The word tables keep their hand layout: one word a line, its readable form beside it.
 // clang-format off
 
-namespace adat {
+namespace data {
 
 const std::array<std::string_view, 55> VezetekNevek = {
     "Nagy",
@@ -162,5 +162,5 @@ const std::array<std::string_view, 4> BtkTanszekek = {
 const std::string_view NeKozben = "n\xE9 ";  // "né "
 const std::string_view NeVegen = "n\xE9";    // "né"
 
-}  // namespace adat
+}  // namespace data
 // clang-format on

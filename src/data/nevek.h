@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace adat {
+namespace data {
 
 // 55 surnames.
 extern const std::array<std::string_view, 55> VezetekNevek;
@@ -32,4 +32,4 @@ extern const std::string_view NeVegen;
 inline std::string_view VezetekNev(int Hely) { return VezetekNevek[Hely - 1]; }
 inline std::string_view KeresztNev(int Hely) { return KeresztNevek[Hely - 1]; }
 
-}  // namespace adat
+}  // namespace data

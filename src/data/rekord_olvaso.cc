@@ -8,7 +8,7 @@
 
 #include "data/fajl.h"
 
-namespace adat {
+namespace data {
 
 TRekordOlvaso::TRekordOlvaso(const std::string& Utvonal) {
   struct stat Adatok {};
@@ -63,4 +63,4 @@ const TRekordOlvaso::TBlokk& TRekordOlvaso::Blokk(std::uint64_t Elso) {
   return Regi;
 }
 
-}  // namespace adat
+}  // namespace data

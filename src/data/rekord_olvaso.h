@@ -16,7 +16,7 @@
 #include "data/elem.h"
 #include "data/leiro.h"
 
-namespace adat {
+namespace data {
 
 class TRekordOlvaso {
  public:
@@ -50,4 +50,4 @@ class TRekordOlvaso {
   std::uint64_t Ora = 0;
 };
 
-}  // namespace adat
+}  // namespace data

@@ -13,7 +13,7 @@
 
 #include "data/fajl_hiba.h"
 
-namespace adat {
+namespace data {
 namespace {
 
 // Symbolic links may chain this deep, as the kernel allows.
@@ -234,4 +234,4 @@ bool UtvonalAdatai(const std::string& Ut, struct stat& Adatok) {
   }
 }
 
-}  // namespace adat
+}  // namespace data

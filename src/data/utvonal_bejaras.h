@@ -26,7 +26,7 @@
 
 #include "data/leiro.h"
 
-namespace adat {
+namespace data {
 
 // Where a path leads.
 struct TUtvonalCel {
@@ -59,4 +59,4 @@ TUtvonalCel UtvonalFeloldas(const std::string& Ut, TVegsoLink Vegso = TVegsoLink
 // be found (whatever the reason). Never fails, never waits.
 bool UtvonalAdatai(const std::string& Ut, struct stat& Adatok);
 
-}  // namespace adat
+}  // namespace data

@@ -1,10 +1,10 @@
 #include "data/veletlen.h"
 
-namespace adat {
+namespace data {
 
 TVeletlen& FolyamatVeletlen() {
   static TVeletlen Veletlen;
   return Veletlen;
 }
 
-}  // namespace adat
+}  // namespace data

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-namespace adat {
+namespace data {
 
 class TVeletlen {
  public:
@@ -37,4 +37,4 @@ class TVeletlen {
 // run and never reseeded, so consecutive generations continue one stream.
 TVeletlen& FolyamatVeletlen();
 
-}  // namespace adat
+}  // namespace data

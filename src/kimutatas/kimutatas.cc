@@ -9,35 +9,35 @@
 namespace kimutatas {
 namespace {
 
-constexpr auto Szam(adat::TSzint Szint) { return static_cast<std::size_t>(Szint); }
+constexpr auto Szam(data::TSzint Szint) { return static_cast<std::size_t>(Szint); }
 
 // The walk's events as figures: each closed department, faculty and
 // university becomes a unit of the summary.
-class TGyujto : public lista::TOsszegfokFigyelo {
+class TGyujto : public listing::TOsszegfokFigyelo {
  public:
   // Legfeljebb: the units kept; beyond them only counted.
   explicit TGyujto(std::size_t Legfeljebb) : Korlat(Legfeljebb) {}
 
   void CsoportKezdes() override {}
-  void Nyito(const adat::TElem&, adat::TSzint Szint, std::uint64_t) override {
+  void Nyito(const data::TElem&, data::TSzint Szint, std::uint64_t) override {
     Nyitott[Szam(Szint)] = true;
   }
-  void Tag(const adat::TElem& Elem, std::uint64_t) override {
-    if (Elem.Szint == adat::TSzint::Dolgozo) ++Letszam;
+  void Tag(const data::TElem& Elem, std::uint64_t) override {
+    if (Elem.Szint == data::TSzint::Dolgozo) ++Letszam;
   }
-  void Zaras(adat::TSzint Szint, const adat::TElem& Elem, std::int64_t Osszeg,
+  void Zaras(data::TSzint Szint, const data::TElem& Elem, std::int64_t Osszeg,
              std::uint64_t) override {
     TKimutatasEgyseg Egyseg{0, Osszeg, Elem.Nev, Nyitott[Szam(Szint)]};
     Nyitott[Szam(Szint)] = false;
     switch (Szint) {
-      case adat::TSzint::Tanszek:
+      case data::TSzint::Tanszek:
         ++Db.Tanszekek;
         Egyseg.Letszam = Letszam;
         KarLetszam += Letszam;
         Letszam = 0;
         if (Tart()) Eredmeny.Tanszekek.push_back(Egyseg);
         break;
-      case adat::TSzint::Kar:
+      case data::TSzint::Kar:
         ++Db.Karok;
         Egyseg.Letszam = KarLetszam;
         EgyetemLetszam += KarLetszam;
@@ -72,7 +72,7 @@ class TGyujto : public lista::TOsszegfokFigyelo {
   std::size_t Korlat;
   bool Elengedve = false;
   std::size_t KarEleje = 0, EgyetemEleje = 0;      // the first department, faculty of the next
-  std::array<bool, adat::SzintekSzama> Nyitott{};  // a record opened the level since it last closed
+  std::array<bool, data::SzintekSzama> Nyitott{};  // a record opened the level since it last closed
   // The employees of the current department, and of the closed departments
   // and faculties not yet summed into a faculty or university.
   std::int64_t Letszam = 0, KarLetszam = 0, EgyetemLetszam = 0;
@@ -100,14 +100,14 @@ const TKimutatasKar& TanszekKara(const TKimutatas& Kimutatas, std::size_t Tansze
 
 TKimutatas Kimutatas(const std::string& FajlNev) {
   TGyujto Gyujto(std::numeric_limits<std::size_t>::max());
-  lista::OsszegfokBejaras(FajlNev, Gyujto);
+  listing::OsszegfokBejaras(FajlNev, Gyujto);
   return std::move(Gyujto.Eredmeny);
 }
 
 std::optional<TKimutatas> Kimutatas(const std::string& FajlNev, std::size_t Legfeljebb,
                                     TKimutatasDb& Db) {
   TGyujto Gyujto(Legfeljebb);
-  lista::OsszegfokBejaras(FajlNev, Gyujto);
+  listing::OsszegfokBejaras(FajlNev, Gyujto);
   Db = Gyujto.Db;
   if (Db.Osszes() > Legfeljebb) return std::nullopt;
   return std::move(Gyujto.Eredmeny);

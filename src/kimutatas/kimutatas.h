@@ -28,7 +28,7 @@ struct TKimutatasEgyseg {
   // The name of the record that opened it (Windows-1250); empty with
   // Megnyitott false when no record did (employees before any department,
   // departments before any faculty: the listing's empty-level sum lines).
-  adat::TSzovegMezo<28> NevMezo;
+  data::TSzovegMezo<28> NevMezo;
   bool Megnyitott = false;
 
   std::string_view Nev() const { return NevMezo.Szoveg(); }

@@ -59,7 +59,7 @@ char* EgeszIde(char* Cel, std::int64_t Ertek) {
   return Vege;
 }
 
-TKimutatasIro::TKimutatasIro(TKimutatasKimenet& Cel, const lista::TUtf8Atalakito& Atalakito)
+TKimutatasIro::TKimutatasIro(TKimutatasKimenet& Cel, const listing::TUtf8Atalakito& Atalakito)
     : Kimenet(Cel), Utf8(Atalakito), Puffer(BlokkMeret, '\0') {
   for (std::size_t Bajt = 0; Bajt < Latszo.size(); ++Bajt) {
     const char Jel = static_cast<char>(Bajt);

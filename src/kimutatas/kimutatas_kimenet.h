@@ -35,11 +35,11 @@ class TSzovegKimenet final : public TKimutatasKimenet {
 // A file written safely (data/biztonsagos_iras.h); its owner calls Befejez.
 class TFajlKimenet final : public TKimutatasKimenet {
  public:
-  explicit TFajlKimenet(adat::TBiztonsagosFajl& Cel) : Fajl(Cel) {}
+  explicit TFajlKimenet(data::TBiztonsagosFajl& Cel) : Fajl(Cel) {}
   void Ir(std::string_view Bajtok) override { Fajl.Ir(Bajtok.data(), Bajtok.size()); }
 
  private:
-  adat::TBiztonsagosFajl& Fajl;
+  data::TBiztonsagosFajl& Fajl;
 };
 
 // Ertek in plain digits written to Cel, which has room for EgeszHossz bytes;
@@ -68,7 +68,7 @@ class TKimutatasIro {
  public:
   static constexpr std::size_t BlokkMeret = std::size_t{1} << 18;
 
-  TKimutatasIro(TKimutatasKimenet& Cel, const lista::TUtf8Atalakito& Utf8);
+  TKimutatasIro(TKimutatasKimenet& Cel, const listing::TUtf8Atalakito& Utf8);
   TKimutatasIro(const TKimutatasIro&) = delete;
   TKimutatasIro& operator=(const TKimutatasIro&) = delete;
 
@@ -108,7 +108,7 @@ class TKimutatasIro {
   // Hands on what is gathered.
   void Kiurit();
 
-  const lista::TUtf8Atalakito& Atalakito() const { return Utf8; }
+  const listing::TUtf8Atalakito& Atalakito() const { return Utf8; }
 
  private:
   // Hands on what is gathered, and makes room for Legfeljebb bytes.
@@ -121,7 +121,7 @@ class TKimutatasIro {
   };
 
   TKimutatasKimenet& Kimenet;
-  const lista::TUtf8Atalakito& Utf8;
+  const listing::TUtf8Atalakito& Utf8;
   std::array<TJel, 256> Latszo;
   std::string Puffer;
   std::size_t Hossz = 0;

@@ -77,7 +77,7 @@ std::size_t Jegyei(std::int64_t Ertek) {
 
 }  // namespace
 
-void KimutatasTablazat(const TKimutatas& Kimutatas, const lista::TUtf8Atalakito& Utf8,
+void KimutatasTablazat(const TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,
                        TKimutatasKimenet& Kimenet) {
   constexpr std::array<std::string_view, Oszlopok> Fejlec = {
       "Kar", "Tansz\xE9k", "L\xE9tsz\xE1m", "\xD6sszeg",
@@ -143,14 +143,14 @@ void KimutatasTablazat(const TKimutatas& Kimutatas, const lista::TUtf8Atalakito&
   Iro.Kiurit();
 }
 
-void KimutatasCsv(const TKimutatas& Kimutatas, const lista::TUtf8Atalakito& Utf8,
+void KimutatasCsv(const TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,
                   TKimutatasKimenet& Kimenet) {
   TKimutatasIro Iro(Kimenet, Utf8);
   Iro.Szoveg("Kar,Tansz\xE9k,L\xE9tsz\xE1m,\xD6sszeg,\xC1tlag\r\n");
   std::string Mezo;
   const auto Nev = [&](std::string_view Szoveg) {
     Mezo.clear();
-    lista::CsvSzovegMezo(Mezo, Szoveg);
+    listing::CsvSzovegMezo(Mezo, Szoveg);
     Iro.Lathato(Mezo);
   };
   // Each department with its faculty's name: the faculty's field is laid
@@ -164,8 +164,8 @@ void KimutatasCsv(const TKimutatas& Kimutatas, const lista::TUtf8Atalakito& Utf8
       while (Kar != Kimutatas.Karok.end() && Kar->TanszekVege <= t) ++Kar;
       KarVege = Kar != Kimutatas.Karok.end() ? Kar->TanszekVege : Kimutatas.Tanszekek.size();
       Mezo.clear();
-      lista::CsvSzovegMezo(Mezo,
-                           Kar != Kimutatas.Karok.end() ? Kar->Adat.Nev() : std::string_view());
+      listing::CsvSzovegMezo(Mezo,
+                             Kar != Kimutatas.Karok.end() ? Kar->Adat.Nev() : std::string_view());
       KarMezo.resize(3 * Mezo.size());
       KarMezo.resize(
           static_cast<std::size_t>(Iro.LathatoIde(Mezo, KarMezo.data()) - KarMezo.data()));

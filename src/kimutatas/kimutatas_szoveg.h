@@ -17,17 +17,17 @@ namespace kimutatas {
 // MegjelenitettNev shows them; numbers in plain digits, right-aligned; "-"
 // for the average of a unit without employees. Columns align by characters
 // (a Windows-1250 byte is one). Every line ends in "\n".
-void KimutatasTablazat(const TKimutatas& Kimutatas, const lista::TUtf8Atalakito& Utf8,
+void KimutatasTablazat(const TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,
                        TKimutatasKimenet& Kimenet);
 
 // RFC 4180: a header row "Kar,Tanszék,Létszám,Összeg,Átlag", then one row per
 // department in file order, each ended by CR LF. Names are the records' own,
-// empty where no record opened the unit, laid out by lista::CsvSzovegMezo
+// empty where no record opened the unit, laid out by listing::CsvSzovegMezo
 // (listing/csv_mezo.h): a name a spreadsheet would take for a formula gets a
 // leading "'", one holding a comma, a double quote, CR or LF is quoted, its
 // double quotes doubled. The figures are plain numbers; the average as
 // TKimutatasEgyseg::Atlag gives it, empty without employees.
-void KimutatasCsv(const TKimutatas& Kimutatas, const lista::TUtf8Atalakito& Utf8,
+void KimutatasCsv(const TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,
                   TKimutatasKimenet& Kimenet);
 
 }  // namespace kimutatas

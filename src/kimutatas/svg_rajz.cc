@@ -15,7 +15,7 @@ namespace {
 // The slow road, for the values whose rounding to two decimals is close.
 char* TizedesIde(char* Cel, double Ertek) {
   std::string Szoveg;
-  lista::TizedesIr(Szoveg, Ertek, 2);
+  listing::TizedesIr(Szoveg, Ertek, 2);
   return Szoveg.copy(Cel, SvgSzamHossz) + Cel;
 }
 
@@ -42,7 +42,7 @@ constexpr std::size_t ElemHossz = 160 + 4 * SvgSzamHossz + EgeszHossz;
 char* SvgSzamIde(char* Cel, double Ertek) {
   // Whole numbers and those plainly nearer one hundredth than the next (the
   // product's rounding error far from deciding) are written from integers;
-  // the rest as lista::TizedesIr writes them, which rounds the exact value.
+  // the rest as listing::TizedesIr writes them, which rounds the exact value.
   if (!(std::abs(Ertek) < 1e15)) return TizedesIde(Cel, Ertek);
   const auto Egesz = static_cast<std::int64_t>(Ertek);
   if (static_cast<double>(Egesz) == Ertek) return EgeszIde(Cel, Egesz);
@@ -225,7 +225,7 @@ void TSvgIro::Befejez() {
   Iro.Kiurit();
 }
 
-void SvgRajz(const TRajz& Rajz, const lista::TUtf8Atalakito& Utf8, TKimutatasKimenet& Kimenet) {
+void SvgRajz(const TRajz& Rajz, const listing::TUtf8Atalakito& Utf8, TKimutatasKimenet& Kimenet) {
   TKimutatasIro Iro(Kimenet, Utf8);
   TSvgIro Svg(Iro);
   Svg.Kezdes(Rajz.Szelesseg, Rajz.Magassag, Rajz.SorMagassag,
@@ -239,7 +239,7 @@ void SvgRajz(const TRajz& Rajz, const lista::TUtf8Atalakito& Utf8, TKimutatasKim
 }
 
 void KimutatasSvg(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesseg, double Magassag,
-                  const TSzovegMero& Mero, const lista::TUtf8Atalakito& Utf8,
+                  const TSzovegMero& Mero, const listing::TUtf8Atalakito& Utf8,
                   TKimutatasKimenet& Kimenet) {
   TKimutatasIro Iro(Kimenet, Utf8);
   TSvgIro Svg(Iro);

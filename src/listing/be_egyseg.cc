@@ -1,6 +1,6 @@
 #include "listing/be_egyseg.h"
 
-namespace lista {
+namespace listing {
 
 void TBeEgyseg::Uj() {
   Elemek.clear();
@@ -39,4 +39,4 @@ void TBeEgyseg::Kiurit(TLapszerkeszto& Lap) {
   Elemek.clear();
 }
 
-}  // namespace lista
+}  // namespace listing

@@ -21,7 +21,7 @@
 #include "listing/kimenet.h"
 #include "listing/lapszerkeszto.h"
 
-namespace lista {
+namespace listing {
 
 inline constexpr std::size_t CsoportKorlat = 100;
 
@@ -29,7 +29,7 @@ inline constexpr std::size_t CsoportKorlat = 100;
 // figure printed with it when that is not its own (a sum line's total may
 // exceed 32 bits).
 struct TCsoportSor {
-  adat::TElem Elem;
+  data::TElem Elem;
   std::uint64_t Rekord = 0;
   std::optional<std::int64_t> Fizu;
 };
@@ -38,7 +38,7 @@ struct TCsoportSor {
 // that opens the next group.
 class TBeEgyseg : public TEloreOlvaso {
  public:
-  explicit TBeEgyseg(adat::TFile& Olvasott) : TEloreOlvaso(Olvasott) {
+  explicit TBeEgyseg(data::TFile& Olvasott) : TEloreOlvaso(Olvasott) {
     Elemek.reserve(CsoportKorlat + 1);
   }
 
@@ -46,11 +46,11 @@ class TBeEgyseg : public TEloreOlvaso {
   void Uj();
   // The file's record Rekord (NincsRekord: the empty record) joins the group,
   // printed with the salary figure Fizu, or with its own.
-  void Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem, std::int64_t Fizu,
+  void Hozzaad(TLapszerkeszto& Lap, const data::TElem& Elem, std::int64_t Fizu,
                std::uint64_t Rekord) {
     Hozzaad(Lap, {Elem, Rekord, Fizu});
   }
-  void Hozzaad(TLapszerkeszto& Lap, const adat::TElem& Elem, std::uint64_t Rekord) {
+  void Hozzaad(TLapszerkeszto& Lap, const data::TElem& Elem, std::uint64_t Rekord) {
     Hozzaad(Lap, {Elem, Rekord, std::nullopt});
   }
 
@@ -63,7 +63,7 @@ class TBeEgyseg : public TEloreOlvaso {
   // The employees that follow join the group. The file's last record joins
   // it whatever its level, and then nothing waits.
   void DolgozokFelvetele(TLapszerkeszto& Lap) {
-    Tagok([&](const adat::TElem& Elem) { Hozzaad(Lap, Elem, KovetkezoHely()); });
+    Tagok([&](const data::TElem& Elem) { Hozzaad(Lap, Elem, KovetkezoHely()); });
   }
 
   // SorDb + Db + 1, formed as ordinary integers: what the page-break rules
@@ -90,11 +90,11 @@ class TBeEgyseg : public TEloreOlvaso {
 // header, hands over one group after another while a record waits, then
 // closes the file and the last page.
 template <typename F>
-void CsoportosListazas(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimenet& Kimenet,
+void CsoportosListazas(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet,
                        F&& Csoportonkent) {
   TLapszerkeszto Lap(Allapot, Kimenet);
-  adat::TFile Fajl;
-  Fajl.Megnyit(FajlNev, adat::TMegnyitasMod::Olvasas);
+  data::TFile Fajl;
+  Fajl.Megnyit(FajlNev, data::TMegnyitasMod::Olvasas);
   TBeEgyseg Egyseg(Fajl);
   Egyseg.Kezdes();
   Lap.ListaKezdes();
@@ -104,4 +104,4 @@ void CsoportosListazas(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
   if (Allapot.SorDb != 0) Lap.Lablec();
 }
 
-}  // namespace lista
+}  // namespace listing

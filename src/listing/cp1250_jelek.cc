@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace lista {
+namespace listing {
 namespace {
 
 class TIconv {
@@ -52,4 +52,4 @@ std::optional<TCp1250Jelek> Cp1250Jelek() {
   return Jelek;
 }
 
-}  // namespace lista
+}  // namespace listing

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-namespace lista {
+namespace listing {
 
 using TCp1250Jelek = std::array<char32_t, 256>;
 
@@ -20,4 +20,4 @@ constexpr bool HelyettesitoKell(char32_t Jel) {
   return Jel < 0x20 || (Jel >= 0x7F && Jel < 0xA0) || Jel == U'\uFFFD';
 }
 
-}  // namespace lista
+}  // namespace listing

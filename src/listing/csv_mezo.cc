@@ -1,6 +1,6 @@
 #include "listing/csv_mezo.h"
 
-namespace lista {
+namespace listing {
 
 bool KepletnekLatszik(std::string_view Szoveg) {
   // "''=1" is a marked "'=1", itself a marked "=1": the mark goes on as
@@ -54,4 +54,4 @@ std::string_view KepletJelNelkul(std::string_view Mezo) {
   return Mezo;
 }
 
-}  // namespace lista
+}  // namespace listing

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace lista {
+namespace listing {
 
 // A text cell a spreadsheet would run as a formula: it begins with "=", "+",
 // "-", "@", a tab or a CR, or it is such a text already marked with "'"
@@ -24,4 +24,4 @@ void CsvSzovegMezo(std::string& Sor, std::string_view Szoveg, char Elvalaszto = 
 // one leading "'" off where it marks a formula, the rest as it is.
 std::string_view KepletJelNelkul(std::string_view Mezo);
 
-}  // namespace lista
+}  // namespace listing

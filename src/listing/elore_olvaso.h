@@ -8,22 +8,22 @@
 #include "data/elem.h"
 #include "data/fajl.h"
 
-namespace lista {
+namespace listing {
 
 class TEloreOlvaso {
  public:
-  explicit TEloreOlvaso(adat::TFile& Olvasott) : Fajl(Olvasott) {}
+  explicit TEloreOlvaso(data::TFile& Olvasott) : Fajl(Olvasott) {}
 
   // Reads the file's first record; it waits to open the first group.
   void Kezdes() { Beolvas(); }
   // A record is waiting to open the next group.
   bool VanKovetkezo() const { return Var; }
   // The waiting record.
-  const adat::TElem& Kovetkezo() const { return Varakozo; }
+  const data::TElem& Kovetkezo() const { return Varakozo; }
   // The waiting record's index in the file, counting from 0.
   std::uint64_t KovetkezoHely() const { return Fajl.Hely() - 1; }
   // The file it reads: the waiting record is the one at its position.
-  const adat::TFile& Forras() const { return Fajl; }
+  const data::TFile& Forras() const { return Fajl; }
 
   // The waiting record is used up and the next one is read, whether the file
   // has one or not ("Read past end of file").
@@ -45,7 +45,7 @@ class TEloreOlvaso {
   // which nothing waits.
   template <typename F>
   void Tagok(F&& Tagonkent) {
-    while (!Fajl.Vege() && Varakozo.Szint == adat::TSzint::Dolgozo) {
+    while (!Fajl.Vege() && Varakozo.Szint == data::TSzint::Dolgozo) {
       Tagonkent(Varakozo);
       Beolvas();
     }
@@ -57,13 +57,13 @@ class TEloreOlvaso {
 
  private:
   void Elfogyott() {
-    Varakozo = adat::UresElem;
+    Varakozo = data::UresElem;
     Var = false;
   }
 
-  adat::TFile& Fajl;
-  adat::TElem Varakozo = adat::UresElem;
+  data::TFile& Fajl;
+  data::TElem Varakozo = data::UresElem;
   bool Var = false;
 };
 
-}  // namespace lista
+}  // namespace listing

@@ -6,7 +6,7 @@
 
 #include "listing/sor_eredet.h"
 
-namespace lista {
+namespace listing {
 
 class TKimenet {
  public:
@@ -21,4 +21,4 @@ class TKimenet {
   }
 };
 
-}  // namespace lista
+}  // namespace listing

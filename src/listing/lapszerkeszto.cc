@@ -7,7 +7,7 @@
 
 #include "listing/szoveg.h"
 
-namespace lista {
+namespace listing {
 namespace {
 
 constexpr int FizuSzelesseg = 9;
@@ -35,9 +35,9 @@ constexpr int Szelesseg() {
   return static_cast<int>(TMezo::Kapacitas);
 }
 
-std::string_view Jel(adat::TSzint Szint) {
+std::string_view Jel(data::TSzint Szint) {
   const auto i = static_cast<std::uint32_t>(Szint);
-  return i < adat::SzintJel.size() ? adat::SzintJel[i] : std::string_view();
+  return i < data::SzintJel.size() ? data::SzintJel[i] : std::string_view();
 }
 
 }  // namespace
@@ -45,14 +45,14 @@ std::string_view Jel(adat::TSzint Szint) {
 const std::string& FejlecSor() {
   // Each column as wide as its field.
   static const std::string Sor =
-      " |" + Kozepre("n\xE9v", Szelesseg<decltype(adat::TElem::Nev)>()) + "|" +  // név
-      Kozepre("c\xEDm", Szelesseg<decltype(adat::TElem::Cim)>()) + "|" +         // cím
-      Kozepre("tel.", Szelesseg<decltype(adat::TElem::Tel)>()) + "|" +
+      " |" + Kozepre("n\xE9v", Szelesseg<decltype(data::TElem::Nev)>()) + "|" +  // név
+      Kozepre("c\xEDm", Szelesseg<decltype(data::TElem::Cim)>()) + "|" +         // cím
+      Kozepre("tel.", Szelesseg<decltype(data::TElem::Tel)>()) + "|" +
       Kozepre("fizu.", FizuSzelesseg);
   return Sor;
 }
 
-std::size_t ElemSorIr(const adat::TElem& Elem, std::int64_t Fizu, char* Sor) {
+std::size_t ElemSorIr(const data::TElem& Elem, std::int64_t Fizu, char* Sor) {
   char* p = Balra(Sor, Jel(Elem.Szint), 1);
   *p++ = '|';
   p = Balra(p, Elem.Nev.Szoveg(), decltype(Elem.Nev)::Kapacitas);
@@ -61,7 +61,7 @@ std::size_t ElemSorIr(const adat::TElem& Elem, std::int64_t Fizu, char* Sor) {
   *p++ = '|';
   p = Balra(p, Elem.Tel.Szoveg(), decltype(Elem.Tel)::Kapacitas);
   *p++ = '|';
-  if (Elem.Szint == adat::TSzint::Dolgozo || Fizu != 0) {
+  if (Elem.Szint == data::TSzint::Dolgozo || Fizu != 0) {
     char Szam[24];
     const auto Vege = std::to_chars(Szam, Szam + sizeof Szam, Fizu).ptr;
     p = Jobbra(p, std::string_view(Szam, static_cast<std::size_t>(Vege - Szam)), FizuSzelesseg);
@@ -76,9 +76,9 @@ std::size_t LapszamSorIr(std::uint64_t Lapszam, char* Sor) {
                     static_cast<int>(SorSzelesseg), Sor);
 }
 
-TLapszerkeszto::TLapszerkeszto(adat::TFutasAllapot& Allapot, TKimenet& Kimenet)
+TLapszerkeszto::TLapszerkeszto(data::TFutasAllapot& Allapot, TKimenet& Kimenet)
     : Futas(Allapot), Ki(Kimenet) {
-  adat::LaphosszEllenoriz(Allapot);
+  data::LaphosszEllenoriz(Allapot);
 }
 
 void TLapszerkeszto::ListaKezdes() {
@@ -104,15 +104,15 @@ void TLapszerkeszto::Lablec() {
       std::string_view(Sor, Hossz));
 }
 
-void TLapszerkeszto::ElemKiir(const adat::TElem& Elem, std::uint64_t Rekord) {
+void TLapszerkeszto::ElemKiir(const data::TElem& Elem, std::uint64_t Rekord) {
   Sor({TSorEredet::TFajta::Rekord, Rekord, Elem.Fizu}, Elem);
 }
 
-void TLapszerkeszto::ElemKiir(const adat::TElem& Elem, std::int64_t Fizu, std::uint64_t Rekord) {
+void TLapszerkeszto::ElemKiir(const data::TElem& Elem, std::int64_t Fizu, std::uint64_t Rekord) {
   Sor({TSorEredet::TFajta::RekordSzammal, Rekord, Fizu}, Elem);
 }
 
-void TLapszerkeszto::Sor(const TSorEredet& Eredet, const adat::TElem& Elem) {
+void TLapszerkeszto::Sor(const TSorEredet& Eredet, const data::TElem& Elem) {
   if (Futas.SorDb == Futas.Laphossz - 1) {
     Lablec();
     Fejlec();
@@ -123,4 +123,4 @@ void TLapszerkeszto::Sor(const TSorEredet& Eredet, const adat::TElem& Elem) {
   ++Futas.SorDb;
 }
 
-}  // namespace lista
+}  // namespace listing

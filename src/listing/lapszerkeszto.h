@@ -16,7 +16,7 @@
 #include "data/futas_allapot.h"
 #include "listing/kimenet.h"
 
-namespace lista {
+namespace listing {
 
 // A listing line's width: the header's and the page number's line are this
 // wide, a record line as wide or (with a long salary figure) wider.
@@ -30,14 +30,14 @@ const std::string& FejlecSor();
 inline constexpr std::size_t SorKapacitas = 128;
 // A record's line, showing Fizu as its salary figure, written to Sor (room
 // for SorKapacitas bytes); returns its length.
-std::size_t ElemSorIr(const adat::TElem& Elem, std::int64_t Fizu, char* Sor);
+std::size_t ElemSorIr(const data::TElem& Elem, std::int64_t Fizu, char* Sor);
 // A page's last line, its number centred, written to Sor; returns its length.
 std::size_t LapszamSorIr(std::uint64_t Lapszam, char* Sor);
 
 class TLapszerkeszto {
  public:
   // Fails with THibasLaphossz unless Laphossz is within MinLaphossz..100.
-  TLapszerkeszto(adat::TFutasAllapot& Allapot, TKimenet& Kimenet);
+  TLapszerkeszto(data::TFutasAllapot& Allapot, TKimenet& Kimenet);
 
   // Starts a listing: both counters to 0, the output cleared.
   void ListaKezdes();
@@ -47,18 +47,18 @@ class TLapszerkeszto {
   void Lablec();
   // Breaks the page if it is full, then writes the line of the file's record
   // number Rekord (counting from 0), Elem, with its salary.
-  void ElemKiir(const adat::TElem& Elem, std::uint64_t Rekord);
+  void ElemKiir(const data::TElem& Elem, std::uint64_t Rekord);
   // The same with another salary figure (a total that may exceed 32 bits,
   // or 0); Rekord may be NincsRekord for the empty record.
-  void ElemKiir(const adat::TElem& Elem, std::int64_t Fizu, std::uint64_t Rekord);
+  void ElemKiir(const data::TElem& Elem, std::int64_t Fizu, std::uint64_t Rekord);
 
-  const adat::TFutasAllapot& Allapot() const { return Futas; }
+  const data::TFutasAllapot& Allapot() const { return Futas; }
 
  private:
-  void Sor(const TSorEredet& Eredet, const adat::TElem& Elem);
+  void Sor(const TSorEredet& Eredet, const data::TElem& Elem);
 
-  adat::TFutasAllapot& Futas;
+  data::TFutasAllapot& Futas;
   TKimenet& Ki;
 };
 
-}  // namespace lista
+}  // namespace listing

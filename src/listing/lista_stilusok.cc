@@ -5,7 +5,7 @@
 #include "listing/sima_lista.h"
 #include "listing/tanszekenkent_lista.h"
 
-namespace lista {
+namespace listing {
 namespace {
 
 const TListaStilus Stilusok[] = {
@@ -42,4 +42,4 @@ const TListaStilus* StilusKulcsszobol(std::string_view Kulcsszo) {
   return nullptr;
 }
 
-}  // namespace lista
+}  // namespace listing

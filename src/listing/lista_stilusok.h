@@ -11,10 +11,10 @@
 #include "data/futas_allapot.h"
 #include "listing/kimenet.h"
 
-namespace lista {
+namespace listing {
 
 // A listing: opens the file itself, clears the output, writes every line.
-using TListazo = void (*)(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
+using TListazo = void (*)(const std::string& FajlNev, data::TFutasAllapot& Allapot,
                           TKimenet& Kimenet);
 
 enum class TStilus { Sima, Maskent, Tanszekenkent, Osszegfok };
@@ -38,4 +38,4 @@ const TListaStilus& Stilus(TStilus Melyik);
 // The style whose command-line word is Kulcsszo; nothing for an unknown word.
 const TListaStilus* StilusKulcsszobol(std::string_view Kulcsszo);
 
-}  // namespace lista
+}  // namespace listing

@@ -7,7 +7,7 @@
 #include "data/fajl.h"
 #include "listing/lapszerkeszto.h"
 
-namespace lista {
+namespace listing {
 namespace {
 
 // One page's batch: Elemek[0 .. Db-1] in file order, the first of them the
@@ -15,11 +15,11 @@ namespace {
 struct TBeLap {
   std::uint8_t Db = 0;
   std::uint64_t Elso = 0;
-  std::array<adat::TElem, 100> Elemek;
+  std::array<data::TElem, 100> Elemek;
 };
 
 // Fills the batch until it holds Laphossz - 2 records or the file ends.
-void LapOlvasas(adat::TFile& Fajl, TBeLap& BeLap, std::int32_t Laphossz) {
+void LapOlvasas(data::TFile& Fajl, TBeLap& BeLap, std::int32_t Laphossz) {
   BeLap.Db = 0;
   BeLap.Elso = Fajl.Hely();
   while (!Fajl.Vege() && BeLap.Db < Laphossz - 2) {
@@ -37,10 +37,10 @@ void LapKiiras(TLapszerkeszto& Lap, const TBeLap& BeLap) {
 
 }  // namespace
 
-void MaskentLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimenet& Kimenet) {
+void MaskentLista(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet) {
   TLapszerkeszto Lap(Allapot, Kimenet);
-  adat::TFile Fajl;
-  Fajl.Megnyit(FajlNev, adat::TMegnyitasMod::Olvasas);
+  data::TFile Fajl;
+  Fajl.Megnyit(FajlNev, data::TMegnyitasMod::Olvasas);
   Lap.ListaKezdes();
   TBeLap BeLap;
   while (!Fajl.Vege()) {
@@ -50,4 +50,4 @@ void MaskentLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKim
   Fajl.Lezar();
 }
 
-}  // namespace lista
+}  // namespace listing

@@ -9,8 +9,8 @@
 #include "data/futas_allapot.h"
 #include "listing/kimenet.h"
 
-namespace lista {
+namespace listing {
 
-void MaskentLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimenet& Kimenet);
+void MaskentLista(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet);
 
-}  // namespace lista
+}  // namespace listing

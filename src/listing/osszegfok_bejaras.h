@@ -21,7 +21,7 @@
 #include "listing/elore_olvaso.h"
 #include "listing/sor_eredet.h"
 
-namespace lista {
+namespace listing {
 
 // What a walk tells, in the order it happens; between the events the walk
 // reads the file, so a failure stops it right after the last event told.
@@ -35,14 +35,14 @@ class TOsszegfokFigyelo {
   //
   // An opening record of the group (its salary set to 0): it opens level
   // Szint, whatever its own level.
-  virtual void Nyito(const adat::TElem& Elem, adat::TSzint Szint, std::uint64_t Rekord) = 0;
+  virtual void Nyito(const data::TElem& Elem, data::TSzint Szint, std::uint64_t Rekord) = 0;
   // A record joins the group, its salary added to the department's total:
   // an employee, or the file's last record whatever its level.
-  virtual void Tag(const adat::TElem& Elem, std::uint64_t Rekord) = 0;
+  virtual void Tag(const data::TElem& Elem, std::uint64_t Rekord) = 0;
   // Level Szint closes: the record that opened it (UresElem, Rekord
   // NincsRekord, when none has since the level last closed) and its total,
   // that of the lines it sums.
-  virtual void Zaras(adat::TSzint Szint, const adat::TElem& Elem, std::int64_t Osszeg,
+  virtual void Zaras(data::TSzint Szint, const data::TElem& Elem, std::int64_t Osszeg,
                      std::uint64_t Rekord) = 0;
   // The group is complete.
   virtual void CsoportVege() = 0;
@@ -59,14 +59,14 @@ class TOsszegfokBejaro {
 
  private:
   struct TSzintOsszeg {
-    adat::TElem Elem;
+    data::TElem Elem;
     std::int64_t Osszeg = 0;
     std::uint64_t Rekord = NincsRekord;
   };
   // The running sum of each level, indexed by TSzint: Tanszek sums the
   // current department's salaries, Kar the closed departments' totals,
   // Egyetem the closed faculties' totals; Ures receives the university's.
-  std::array<TSzintOsszeg, adat::SzintekSzama> Osszegek;
+  std::array<TSzintOsszeg, data::SzintekSzama> Osszegek;
 };
 
 // The whole file: opens it, reads its first record, walks every group and
@@ -74,4 +74,4 @@ class TOsszegfokBejaro {
 // before any event.
 void OsszegfokBejaras(const std::string& FajlNev, TOsszegfokFigyelo& Figyelo);
 
-}  // namespace lista
+}  // namespace listing

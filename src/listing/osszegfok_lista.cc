@@ -3,7 +3,7 @@
 #include "listing/be_egyseg.h"
 #include "listing/osszegfok_bejaras.h"
 
-namespace lista {
+namespace listing {
 namespace {
 
 // The walk's events as lines: each group gathered in the group buffer, then
@@ -14,13 +14,13 @@ class TListaFigyelo : public TOsszegfokFigyelo {
       : Egyseg(Csoport), Lap(Lapszerkeszto) {}
 
   void CsoportKezdes() override { Egyseg.Uj(); }
-  void Nyito(const adat::TElem& Elem, adat::TSzint, std::uint64_t Rekord) override {
+  void Nyito(const data::TElem& Elem, data::TSzint, std::uint64_t Rekord) override {
     Egyseg.Hozzaad(Lap, Elem, 0, Rekord);
   }
-  void Tag(const adat::TElem& Elem, std::uint64_t Rekord) override {
+  void Tag(const data::TElem& Elem, std::uint64_t Rekord) override {
     Egyseg.Hozzaad(Lap, Elem, Rekord);
   }
-  void Zaras(adat::TSzint, const adat::TElem& Elem, std::int64_t Osszeg,
+  void Zaras(data::TSzint, const data::TElem& Elem, std::int64_t Osszeg,
              std::uint64_t Rekord) override {
     Egyseg.Hozzaad(Lap, Elem, Osszeg, Rekord);
   }
@@ -35,7 +35,7 @@ class TListaFigyelo : public TOsszegfokFigyelo {
 
 }  // namespace
 
-void OsszegfokLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimenet& Kimenet) {
+void OsszegfokLista(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet) {
   TOsszegfokBejaro Bejaro;
   CsoportosListazas(FajlNev, Allapot, Kimenet, [&Bejaro](TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
     TListaFigyelo Figyelo(Egyseg, Lap);
@@ -43,4 +43,4 @@ void OsszegfokLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TK
   });
 }
 
-}  // namespace lista
+}  // namespace listing

@@ -12,12 +12,12 @@
 #include "data/futas_allapot.h"
 #include "listing/kimenet.h"
 
-namespace lista {
+namespace listing {
 
 // The first record is read before the output is touched. A record of level
 // Ures where a group begins fails, naming its position, before that group is
 // printed; a file that ends inside a group's opening records fails with
 // "Read past end of file".
-void OsszegfokLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimenet& Kimenet);
+void OsszegfokLista(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet);
 
-}  // namespace lista
+}  // namespace listing

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace lista {
+namespace listing {
 namespace {
 
 constexpr std::size_t BlokkMeret = std::size_t{1} << 20;
@@ -31,4 +31,4 @@ void TPuffereltKimenet::Kiurit() {
   Ir(Bajtok);
 }
 
-}  // namespace lista
+}  // namespace listing

@@ -11,7 +11,7 @@
 #include "listing/kimenet.h"
 #include "listing/utf8_atalakito.h"
 
-namespace lista {
+namespace listing {
 
 class TPuffereltKimenet : public TKimenet {
  public:
@@ -34,4 +34,4 @@ class TPuffereltKimenet : public TKimenet {
   std::size_t Hossz = 0;
 };
 
-}  // namespace lista
+}  // namespace listing

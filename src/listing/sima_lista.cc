@@ -3,15 +3,15 @@
 #include "data/fajl.h"
 #include "listing/lapszerkeszto.h"
 
-namespace lista {
+namespace listing {
 
-void SimaLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimenet& Kimenet) {
+void SimaLista(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet) {
   TLapszerkeszto Lap(Allapot, Kimenet);
-  adat::TFile Fajl;
-  Fajl.Megnyit(FajlNev, adat::TMegnyitasMod::Olvasas);
+  data::TFile Fajl;
+  Fajl.Megnyit(FajlNev, data::TMegnyitasMod::Olvasas);
   Lap.ListaKezdes();
   Lap.Fejlec();
-  adat::TElem Elem;
+  data::TElem Elem;
   while (!Fajl.Vege()) {
     Fajl.Olvas(Elem);
     Lap.ElemKiir(Elem, Fajl.Hely() - 1);
@@ -20,4 +20,4 @@ void SimaLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimene
   Lap.Lablec();
 }
 
-}  // namespace lista
+}  // namespace listing

@@ -7,9 +7,9 @@
 #include "data/futas_allapot.h"
 #include "listing/kimenet.h"
 
-namespace lista {
+namespace listing {
 
 // An empty file gives one page: the header, blank lines and page number 1.
-void SimaLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot, TKimenet& Kimenet);
+void SimaLista(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet);
 
-}  // namespace lista
+}  // namespace listing

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace lista {
+namespace listing {
 
 // The record index of a line that shows no record of the file (a sum line of
 // a level that no record opened: the empty record with a total).
@@ -29,4 +29,4 @@ struct TSorEredet {
   std::int64_t Szam = 0;
 };
 
-}  // namespace lista
+}  // namespace listing

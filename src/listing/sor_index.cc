@@ -5,7 +5,7 @@
 
 #include "listing/lapszerkeszto.h"
 
-namespace lista {
+namespace listing {
 
 const char* TSorIndex::TLeallitva::what() const noexcept {
   return "A list\xE1z\xE1s le\xE1llt";  // listázás leállt
@@ -243,11 +243,11 @@ void TSorIndex::Lep(THely& Hely) const {
   ++Hely.Futam;
 }
 
-void TSorIndex::Sor(std::uint64_t Sor, adat::TRekordOlvaso& Olvaso, std::string& Ki) const {
+void TSorIndex::Sor(std::uint64_t Sor, data::TRekordOlvaso& Olvaso, std::string& Ki) const {
   Kiir(Keres(Sor), Olvaso, Ki);
 }
 
-void TSorIndex::Kiir(const THely& Hely, adat::TRekordOlvaso& Olvaso, std::string& Ki) const {
+void TSorIndex::Kiir(const THely& Hely, data::TRekordOlvaso& Olvaso, std::string& Ki) const {
   const TFutam& Futam = FutamAt(Hely.Futam);
   char Szoveg[SorKapacitas];
   switch (Futam.Fajta()) {
@@ -261,7 +261,7 @@ void TSorIndex::Kiir(const THely& Hely, adat::TRekordOlvaso& Olvaso, std::string
       Ki.append(Szoveg, LapszamSorIr(Futam.Adat(), Szoveg));
       return;
     case TFajta::Rekord: {
-      const adat::TElem Rekordja = Olvaso.Rekord(Futam.Adat() + Hely.Eltolas);
+      const data::TElem Rekordja = Olvaso.Rekord(Futam.Adat() + Hely.Eltolas);
       Ki.append(Szoveg, ElemSorIr(Rekordja, Rekordja.Fizu, Szoveg));
       return;
     }
@@ -270,8 +270,8 @@ void TSorIndex::Kiir(const THely& Hely, adat::TRekordOlvaso& Olvaso, std::string
       return;
     case TFajta::Szammal: {
       const std::uint64_t Rekord = Futam.SzamosRekord();
-      const adat::TElem Rekordja =
-          Rekord == NincsSzamosRekord ? adat::UresElem : Olvaso.Rekord(Rekord);
+      const data::TElem Rekordja =
+          Rekord == NincsSzamosRekord ? data::UresElem : Olvaso.Rekord(Rekord);
       Ki.append(Szoveg, ElemSorIr(Rekordja, Futam.Ertek, Szoveg));
       return;
     }
@@ -285,7 +285,7 @@ void TSorIndex::Kiir(const THely& Hely, adat::TRekordOlvaso& Olvaso, std::string
 
 // Run by run; a run of records is made a piece at a time into a buffer on
 // the stack and appended at once.
-void TSorIndex::Szakasz(std::uint64_t Elso, std::uint64_t Db, adat::TRekordOlvaso& Olvaso,
+void TSorIndex::Szakasz(std::uint64_t Elso, std::uint64_t Db, data::TRekordOlvaso& Olvaso,
                         std::string& Bajtok, std::vector<std::uint32_t>& Vegek) const {
   if (Db == 0) return;
   THely Hely = Keres(Elso);
@@ -308,7 +308,7 @@ void TSorIndex::Szakasz(std::uint64_t Elso, std::uint64_t Db, adat::TRekordOlvas
       std::size_t Hossz = 0;
       std::size_t Kezdet = Bajtok.size();
       for (std::uint64_t j = 0; j < m; ++j) {
-        const adat::TElem Rekordja = Olvaso.Rekord(Elsorekord + j);
+        const data::TElem Rekordja = Olvaso.Rekord(Elsorekord + j);
         const std::int64_t Fizu = Futam.Fajta() == TFajta::Rekord ? Rekordja.Fizu : 0;
         Hossz += ElemSorIr(Rekordja, Fizu, Puffer + Hossz);
         Vegek.push_back(static_cast<std::uint32_t>(Kezdet + Hossz));
@@ -328,15 +328,15 @@ void TSorIndex::Szakasz(std::uint64_t Elso, std::uint64_t Db, adat::TRekordOlvas
 }
 
 std::size_t TSorIndex::RekordSorHossz(const TFutam& Futam, std::uint64_t Eltolas,
-                                      adat::TRekordOlvaso& Olvaso) const {
+                                      data::TRekordOlvaso& Olvaso) const {
   char Szoveg[SorKapacitas];
-  const adat::TElem Rekordja = Olvaso.Rekord(Futam.Adat() + Eltolas);
+  const data::TElem Rekordja = Olvaso.Rekord(Futam.Adat() + Eltolas);
   return ElemSorIr(Rekordja, Futam.Fajta() == TFajta::Rekord ? Rekordja.Fizu : 0, Szoveg);
 }
 
 // A run's lines of one length (the header, the fill) are counted; records
 // are measured by making them.
-std::uint64_t TSorIndex::SorKezdete(std::uint64_t Sor, adat::TRekordOlvaso& Olvaso) const {
+std::uint64_t TSorIndex::SorKezdete(std::uint64_t Sor, data::TRekordOlvaso& Olvaso) const {
   const THely Hely = Keres(Sor);
   if (Hely.Eltolas == 0) return Hely.Karakter;
   const TFutam& Futam = FutamAt(Hely.Futam);
@@ -348,7 +348,7 @@ std::uint64_t TSorIndex::SorKezdete(std::uint64_t Sor, adat::TRekordOlvaso& Olva
   return Karakter;
 }
 
-std::uint64_t TSorIndex::KarakterSora(std::uint64_t e, adat::TRekordOlvaso& Olvaso) const {
+std::uint64_t TSorIndex::KarakterSora(std::uint64_t e, data::TRekordOlvaso& Olvaso) const {
   std::uint64_t Futamok = 0;
   {
     const std::lock_guard Zar(AllasZar);
@@ -409,4 +409,4 @@ std::size_t TSorIndex::Foglalas() const {
   return Osszes;
 }
 
-}  // namespace lista
+}  // namespace listing

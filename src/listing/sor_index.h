@@ -20,9 +20,9 @@
 // TLeallitva, which ends the listing as a failure would, without a failure.
 //
 //   TSorIndex Index;                         // the writer:
-//   lista::SimaLista(Ut, Allapot, Index);    //   any listing
+//   listing::SimaLista(Ut, Allapot, Index);    //   any listing
 //   Index.Kozzetesz();                       //   the last lines too
-//   adat::TRekordOlvaso Olvaso(Ut);          // a reader, with its own file:
+//   data::TRekordOlvaso Olvaso(Ut);          // a reader, with its own file:
 //   Index.Sor(i, Olvaso, Szoveg);            //   line i's bytes
 #pragma once
 
@@ -42,7 +42,7 @@
 #include "data/rekord_olvaso.h"
 #include "listing/kimenet.h"
 
-namespace lista {
+namespace listing {
 
 class TSorIndex : public TKimenet {
  public:
@@ -88,11 +88,11 @@ class TSorIndex : public TKimenet {
   // Below, every line asked for is a published one. Line Sor made again and
   // appended to Ki, reading the records it shows through Olvaso (the
   // reader's own, over the listed file).
-  void Sor(std::uint64_t Sor, adat::TRekordOlvaso& Olvaso, std::string& Ki) const;
+  void Sor(std::uint64_t Sor, data::TRekordOlvaso& Olvaso, std::string& Ki) const;
   // Lines Elso .. Elso+Db-1 in order, faster than one by one: Sorra(index,
   // bytes) for each; the bytes live until the next call.
   template <typename F>
-  void Sorok(std::uint64_t Elso, std::uint64_t Db, adat::TRekordOlvaso& Olvaso, F&& Sorra) const {
+  void Sorok(std::uint64_t Elso, std::uint64_t Db, data::TRekordOlvaso& Olvaso, F&& Sorra) const {
     std::string Szoveg;
     THely Hely = Keres(Elso);
     for (std::uint64_t i = 0; i < Db; ++i) {
@@ -104,14 +104,14 @@ class TSorIndex : public TKimenet {
   }
   // The same lines appended to Bajtok back to back, and where each ends in
   // Bajtok appended to Vegek: the fastest way through many lines.
-  void Szakasz(std::uint64_t Elso, std::uint64_t Db, adat::TRekordOlvaso& Olvaso,
+  void Szakasz(std::uint64_t Elso, std::uint64_t Db, data::TRekordOlvaso& Olvaso,
                std::string& Bajtok, std::vector<std::uint32_t>& Vegek) const;
 
   // The text of the lines, each followed by a line break: where line Sor
   // starts in it, and the line that holds character e (a line's break
   // counts to it; e below Allas().Karakterek).
-  std::uint64_t SorKezdete(std::uint64_t Sor, adat::TRekordOlvaso& Olvaso) const;
-  std::uint64_t KarakterSora(std::uint64_t e, adat::TRekordOlvaso& Olvaso) const;
+  std::uint64_t SorKezdete(std::uint64_t Sor, data::TRekordOlvaso& Olvaso) const;
+  std::uint64_t KarakterSora(std::uint64_t e, data::TRekordOlvaso& Olvaso) const;
 
   // Every byte the index holds on the heap.
   std::size_t Foglalas() const;
@@ -177,10 +177,10 @@ class TSorIndex : public TKimenet {
   THely Elejere(std::uint64_t Pont) const;
   THely Keres(std::uint64_t Sor) const;
   void Lep(THely& Hely) const;
-  void Kiir(const THely& Hely, adat::TRekordOlvaso& Olvaso, std::string& Ki) const;
+  void Kiir(const THely& Hely, data::TRekordOlvaso& Olvaso, std::string& Ki) const;
   // The length of line Eltolas of a run of records.
   std::size_t RekordSorHossz(const TFutam& Futam, std::uint64_t Eltolas,
-                             adat::TRekordOlvaso& Olvaso) const;
+                             data::TRekordOlvaso& Olvaso) const;
 
   // Written by the writer only; read by readers below the published counts.
   std::vector<std::unique_ptr<TDarab>> Darabok;  // capacity MaxDarab: never moves
@@ -201,4 +201,4 @@ class TSorIndex : public TKimenet {
   std::deque<std::string> Szovegek;
 };
 
-}  // namespace lista
+}  // namespace listing

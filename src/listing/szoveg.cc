@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace lista {
+namespace listing {
 
 std::string Ismetel(char Jel, int n) {
   return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, Jel);
@@ -43,4 +43,4 @@ void TizedesIr(std::string& Cel, double Ertek, int Jegyek) {
   Cel += Eredmeny == "-0" ? std::string_view("0") : Eredmeny;
 }
 
-}  // namespace lista
+}  // namespace listing

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace lista {
+namespace listing {
 
 // n copies of Jel; empty when n is 0 or negative.
 std::string Ismetel(char Jel, int n);
@@ -26,4 +26,4 @@ std::size_t KozepreIde(std::string_view s, int w, char* Cel);
 // value that is not finite or too large to write so.
 void TizedesIr(std::string& Cel, double Ertek, int Jegyek);
 
-}  // namespace lista
+}  // namespace listing

@@ -2,7 +2,7 @@
 
 #include "listing/be_egyseg.h"
 
-namespace lista {
+namespace listing {
 namespace {
 
 // Reads one group: the waiting record, then the employees after it.
@@ -21,7 +21,7 @@ void EgysegKiiras(TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
 
 }  // namespace
 
-void TanszekenkentLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
+void TanszekenkentLista(const std::string& FajlNev, data::TFutasAllapot& Allapot,
                         TKimenet& Kimenet) {
   CsoportosListazas(FajlNev, Allapot, Kimenet, [](TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
     EgysegOlvasas(Egyseg, Lap);
@@ -29,4 +29,4 @@ void TanszekenkentLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot
   });
 }
 
-}  // namespace lista
+}  // namespace listing

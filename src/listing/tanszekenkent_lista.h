@@ -9,11 +9,11 @@
 #include "data/futas_allapot.h"
 #include "listing/kimenet.h"
 
-namespace lista {
+namespace listing {
 
 // The first record is read before the output is touched: a file that cannot
 // be opened or holds no whole record leaves the previous listing in place.
-void TanszekenkentLista(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
+void TanszekenkentLista(const std::string& FajlNev, data::TFutasAllapot& Allapot,
                         TKimenet& Kimenet);
 
-}  // namespace lista
+}  // namespace listing

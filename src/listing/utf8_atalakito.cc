@@ -11,7 +11,7 @@
 
 #include "listing/cp1250_jelek.h"
 
-namespace lista {
+namespace listing {
 namespace {
 
 bool VanMegEgyMegabajt() {
@@ -87,4 +87,4 @@ std::string TUtf8Atalakito::Atalakit(std::string_view Szoveg) const {
   return Eredmeny;
 }
 
-}  // namespace lista
+}  // namespace listing

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace lista {
+namespace listing {
 
 class TUtf8Atalakito {
  public:
@@ -28,4 +28,4 @@ class TUtf8Atalakito {
   std::array<TKod, 256> Tabla{};
 };
 
-}  // namespace lista
+}  // namespace listing

@@ -18,7 +18,7 @@ TJelTabla::TJelTabla(const TTrueTypeBetu& Betu) {
   Potjel = CsereJo ? U'\uFFFD' : U'?';
   const std::uint16_t PotJelkep = CsereJo ? Csere : Kerdojel;
 
-  const std::optional<lista::TCp1250Jelek> Karakterek = lista::Cp1250Jelek();
+  const std::optional<listing::TCp1250Jelek> Karakterek = listing::Cp1250Jelek();
   if (!Karakterek) {
     throw TNyomtatasHiba(
         "A Windows-1250 k\xF3"
@@ -26,7 +26,7 @@ TJelTabla::TJelTabla(const TTrueTypeBetu& Betu) {
   }
   for (std::size_t b = 0; b < Jelek.size(); ++b) {
     const char32_t Jel = (*Karakterek)[b];
-    if (lista::HelyettesitoKell(Jel)) {
+    if (listing::HelyettesitoKell(Jel)) {
       Jelek[b] = {U'\uFFFD', PotJelkep, false};
       continue;
     }

@@ -19,7 +19,7 @@ struct TLap {
 
   // The page's columns: 77, or its longest line when that is longer.
   std::size_t Oszlopok() const {
-    std::size_t Eredmeny = lista::SorSzelesseg;
+    std::size_t Eredmeny = listing::SorSzelesseg;
     for (const std::string& Sor : Sorok) Eredmeny = std::max(Eredmeny, Sor.size());
     return Eredmeny;
   }

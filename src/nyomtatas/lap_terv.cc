@@ -26,7 +26,7 @@ TRacs TLapTerv::Racs(std::size_t Oszlopok) const {
   Racs.Felso = Lap.Felso;
   const double Szeles = Lap.Szelesseg - Lap.Bal - Lap.Jobb;
   const double Magas = Lap.Magassag - Lap.Felso - Lap.Also;
-  Racs.Cella = Szeles / static_cast<double>(std::max(Oszlopok, lista::SorSzelesseg));
+  Racs.Cella = Szeles / static_cast<double>(std::max(Oszlopok, listing::SorSzelesseg));
   Racs.Sorkoz = Magas / Sorok;
   const double SzelessegSzerint = Racs.Cella / Arany.Cella;
   const double MagassagSzerint = Racs.Sorkoz / (Arany.Emelkedes + Arany.Sullyedes);

@@ -66,7 +66,7 @@ class TLapTerv {
   // The grid of a sheet whose longest line has Oszlopok bytes: 77 columns
   // fill the width, a longer line (a salary total wider than its column)
   // makes the page's columns narrower so that all of it is on the sheet.
-  TRacs Racs(std::size_t Oszlopok = lista::SorSzelesseg) const;
+  TRacs Racs(std::size_t Oszlopok = listing::SorSzelesseg) const;
 
  private:
   TPapir Lap;

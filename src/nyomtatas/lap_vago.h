@@ -11,7 +11,7 @@
 
 namespace nyomtatas {
 
-class TLapVago : public lista::TKimenet {
+class TLapVago : public listing::TKimenet {
  public:
   TLapVago(std::int32_t Laphossz, TLapFogado& Fogado, TFolyamat* Folyamat = nullptr);
 

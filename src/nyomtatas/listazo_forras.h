@@ -10,6 +10,6 @@
 
 namespace nyomtatas {
 
-using TListaForras = std::function<void(lista::TKimenet& Kimenet)>;
+using TListaForras = std::function<void(listing::TKimenet& Kimenet)>;
 
 }  // namespace nyomtatas

@@ -9,9 +9,9 @@
 namespace nyomtatas {
 
 // A font file that is missing or cannot be used, a page that cannot be drawn.
-class TNyomtatasHiba : public adat::THiba {
+class TNyomtatasHiba : public data::THiba {
  public:
-  using adat::THiba::THiba;
+  using data::THiba::THiba;
 };
 
 // The user cancelled the export. Not a failure: the front end says nothing,

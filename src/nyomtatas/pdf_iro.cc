@@ -12,7 +12,7 @@ constexpr std::size_t PufferMeret = std::size_t{1} << 20;
 
 }  // namespace
 
-void SzamIr(std::string& Cel, double Ertek) { lista::TizedesIr(Cel, Ertek, 4); }
+void SzamIr(std::string& Cel, double Ertek) { listing::TizedesIr(Cel, Ertek, 4); }
 
 void SzamIr(std::string& Cel, std::uint64_t Ertek) {
   char Szoveg[24];

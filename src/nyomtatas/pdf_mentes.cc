@@ -11,11 +11,11 @@ namespace {
 
 class TFajlCel : public TBajtCel {
  public:
-  explicit TFajlCel(adat::TBiztonsagosFajl& Fajl) : Cel(Fajl) {}
+  explicit TFajlCel(data::TBiztonsagosFajl& Fajl) : Cel(Fajl) {}
   void Ir(const char* Adat, std::size_t Meret) override { Cel.Ir(Adat, Meret); }
 
  private:
-  adat::TBiztonsagosFajl& Cel;
+  data::TBiztonsagosFajl& Cel;
 };
 
 }  // namespace
@@ -23,11 +23,11 @@ class TFajlCel : public TBajtCel {
 std::uint64_t PdfMentes(const std::string& Utvonal, std::int32_t Laphossz,
                         const TListaForras& Forras, const TPdfBeallitas& Beallitas,
                         TFolyamat* Folyamat) {
-  adat::TBiztonsagosFajl Fajl(Utvonal);
+  data::TBiztonsagosFajl Fajl(Utvonal);
   return PdfMentes(Fajl, Laphossz, Forras, Beallitas, Folyamat);
 }
 
-std::uint64_t PdfMentes(adat::TBiztonsagosFajl& Fajl, std::int32_t Laphossz,
+std::uint64_t PdfMentes(data::TBiztonsagosFajl& Fajl, std::int32_t Laphossz,
                         const TListaForras& Forras, const TPdfBeallitas& Beallitas,
                         TFolyamat* Folyamat) {
   const TTrueTypeBetu Betu(Beallitas.BetuUtvonal);

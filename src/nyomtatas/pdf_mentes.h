@@ -31,7 +31,7 @@ std::uint64_t PdfMentes(const std::string& Utvonal, std::int32_t Laphossz,
 
 // The same into a file the caller opened (to look at it first: a terminal,
 // for instance); completed with Befejez when the PDF is whole.
-std::uint64_t PdfMentes(adat::TBiztonsagosFajl& Fajl, std::int32_t Laphossz,
+std::uint64_t PdfMentes(data::TBiztonsagosFajl& Fajl, std::int32_t Laphossz,
                         const TListaForras& Forras, const TPdfBeallitas& Beallitas = {},
                         TFolyamat* Folyamat = nullptr);
 

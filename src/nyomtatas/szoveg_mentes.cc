@@ -11,24 +11,24 @@ namespace nyomtatas {
 namespace {
 
 // The text into the file being written safely.
-class TSzovegFajl final : public lista::TPuffereltKimenet {
+class TSzovegFajl final : public listing::TPuffereltKimenet {
  public:
-  TSzovegFajl(adat::TBiztonsagosFajl& Fajl, const lista::TUtf8Atalakito* Atalakito)
+  TSzovegFajl(data::TBiztonsagosFajl& Fajl, const listing::TUtf8Atalakito* Atalakito)
       : TPuffereltKimenet(Atalakito), Cel(Fajl) {}
 
  protected:
   void Ir(std::string_view Bajtok) override { Cel.Ir(Bajtok.data(), Bajtok.size()); }
 
  private:
-  adat::TBiztonsagosFajl& Cel;
+  data::TBiztonsagosFajl& Cel;
 };
 
 }  // namespace
 
 void SzovegMentes(const std::string& Utvonal, TSzovegKodolas Kodolas, const TListaForras& Forras) {
-  std::optional<lista::TUtf8Atalakito> Atalakito;
+  std::optional<listing::TUtf8Atalakito> Atalakito;
   if (Kodolas == TSzovegKodolas::Utf8) Atalakito.emplace();
-  adat::TBiztonsagosFajl Fajl(Utvonal);
+  data::TBiztonsagosFajl Fajl(Utvonal);
   TSzovegFajl Szoveg(Fajl, Atalakito ? &*Atalakito : nullptr);
   Forras(Szoveg);
   Szoveg.Kiurit();

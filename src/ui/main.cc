@@ -20,17 +20,17 @@ constexpr bool Fejlesztoi = false;
 
 int main(int argc, char** argv) {
   // --help and --version answer before Qt starts: they need no display.
-  if (const auto Kod = ablak::InditoKapcsolok(Fejlesztoi, argc, argv)) return *Kod;
-  adat::FajlmeretKorlatHibakent();
+  if (const auto Kod = ui::InditoKapcsolok(Fejlesztoi, argc, argv)) return *Kod;
+  data::FajlmeretKorlatHibakent();
   QApplication Alkalmazas(argc, argv);
-  ablak::TAlkalmazas Beallitas(Alkalmazas);
-  ablak::TQtParbeszed Parbeszed;
+  ui::TAlkalmazas Beallitas(Alkalmazas);
+  ui::TQtParbeszed Parbeszed;
   // Creates the main window (which runs FormCreate), then the page-length
   // window, hidden.
-  ablak::TfmFoAblak fmFoAblak(Parbeszed);
+  ui::TfmFoAblak fmFoAblak(Parbeszed);
   fmFoAblak.show();
   // Once the loop runs, so that a box the opening shows stands over the window.
-  if (const std::optional<QString> Fajl = ablak::KezdoFajl(QCoreApplication::arguments())) {
+  if (const std::optional<QString> Fajl = ui::KezdoFajl(QCoreApplication::arguments())) {
     QMetaObject::invokeMethod(
         &fmFoAblak, [&fmFoAblak, Ut = *Fajl] { fmFoAblak.KulsoMegnyitas(Ut); },
         Qt::QueuedConnection);

@@ -59,13 +59,13 @@ int Var(pid_t Azonosito) {
 // The files a fresh run of the tool writes, in order, at page length Laphossz.
 std::vector<std::string> Varhato(const teszt::TIdeiglenesMappa& Mappa, int Db,
                                  std::int32_t Laphossz) {
-  adat::TVeletlen Veletlen;
-  adat::TFutasAllapot Allapot;
+  data::TVeletlen Veletlen;
+  data::TFutasAllapot Allapot;
   Allapot.Laphossz = Laphossz;
   std::vector<std::string> Tartalmak;
   for (int i = 0; i < Db; ++i) {
     const std::string Ut = Mappa / ("varhato" + std::to_string(i) + ".dat");
-    adat::Generalas(Ut, Allapot, Veletlen);
+    data::Generalas(Ut, Allapot, Veletlen);
     Tartalmak.push_back(teszt::FajlOlvas(Ut));
   }
   return Tartalmak;

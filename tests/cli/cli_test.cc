@@ -35,8 +35,8 @@ class CliTest : public ::testing::Test {
   std::string Ut(const std::string& Nev) const { return Mappa / Nev; }
 
   // The lines of a listing made in this process, each with "\n".
-  std::string Varhato(lista::TListazo Lista, const std::string& Fajl, std::int32_t Laphossz) {
-    adat::TFutasAllapot Allapot;
+  std::string Varhato(listing::TListazo Lista, const std::string& Fajl, std::int32_t Laphossz) {
+    data::TFutasAllapot Allapot;
     Allapot.Laphossz = Laphossz;
     teszt::TSorLista Kimenet;
     Lista(Fajl, Allapot, Kimenet);
@@ -52,11 +52,11 @@ TEST_F(CliTest, GeneratesTheFilesAFreshRunWouldWrite) {
   const auto Eredmeny = Cli({"generalas", "--laphossz", "30", Ut("a.dat"), Ut("b.dat")});
   ASSERT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
   EXPECT_EQ(Eredmeny.Ki, "");
-  adat::TVeletlen Veletlen;
-  adat::TFutasAllapot Allapot;
+  data::TVeletlen Veletlen;
+  data::TFutasAllapot Allapot;
   Allapot.Laphossz = 30;
-  adat::Generalas(Ut("a2.dat"), Allapot, Veletlen);
-  adat::Generalas(Ut("b2.dat"), Allapot, Veletlen);
+  data::Generalas(Ut("a2.dat"), Allapot, Veletlen);
+  data::Generalas(Ut("b2.dat"), Allapot, Veletlen);
   EXPECT_EQ(teszt::FajlOlvas(Ut("a.dat")), teszt::FajlOlvas(Ut("a2.dat")));
   EXPECT_EQ(teszt::FajlOlvas(Ut("b.dat")), teszt::FajlOlvas(Ut("b2.dat")));
   EXPECT_NE(teszt::FajlOlvas(Ut("a.dat")), teszt::FajlOlvas(Ut("b.dat")));
@@ -75,26 +75,26 @@ TEST_F(CliTest, ListsInBothEncodings) {
     const std::string L = std::to_string(Laphossz);
     auto Eredmeny = Cli({"lista", "sima", "--laphossz", L, "--kodolas", "cp1250", Ut("zova.dat")});
     EXPECT_EQ(Eredmeny.Kod, 0);
-    EXPECT_EQ(Eredmeny.Ki, Varhato(lista::SimaLista, Ut("zova.dat"), Laphossz));
+    EXPECT_EQ(Eredmeny.Ki, Varhato(listing::SimaLista, Ut("zova.dat"), Laphossz));
     Eredmeny = Cli({"lista", "maskent", "--laphossz=" + L, Ut("zova.dat"), "--kodolas=cp1250"});
-    EXPECT_EQ(Eredmeny.Ki, Varhato(lista::MaskentLista, Ut("zova.dat"), Laphossz));
+    EXPECT_EQ(Eredmeny.Ki, Varhato(listing::MaskentLista, Ut("zova.dat"), Laphossz));
     Eredmeny =
         Cli({"lista", "tanszekenkent", "--laphossz=" + L, "--kodolas=cp1250", Ut("zova.dat")});
-    EXPECT_EQ(Eredmeny.Ki, Varhato(lista::TanszekenkentLista, Ut("zova.dat"), Laphossz));
+    EXPECT_EQ(Eredmeny.Ki, Varhato(listing::TanszekenkentLista, Ut("zova.dat"), Laphossz));
     Eredmeny = Cli({"lista", "osszegfok", "--laphossz=" + L, "--kodolas=cp1250", Ut("zova.dat")});
-    EXPECT_EQ(Eredmeny.Ki, Varhato(lista::OsszegfokLista, Ut("zova.dat"), Laphossz));
+    EXPECT_EQ(Eredmeny.Ki, Varhato(listing::OsszegfokLista, Ut("zova.dat"), Laphossz));
   }
   const auto Utf8 = Cli({"lista", "sima", Ut("zova.dat")});
   EXPECT_EQ(Utf8.Kod, 0);
-  EXPECT_EQ(Utf8.Ki, teszt::U(Varhato(lista::SimaLista, Ut("zova.dat"), 20)));
+  EXPECT_EQ(Utf8.Ki, teszt::U(Varhato(listing::SimaLista, Ut("zova.dat"), 20)));
   EXPECT_NE(Utf8.Ki.find("|Informatika Szakmódszertani |Gábor krt. 171.           |1980306  |\n"),
             std::string::npos);
 }
 
 TEST_F(CliTest, UndefinedWindows1250BytesShowAsReplacementCharacters) {
-  adat::TElem Elem = teszt::Dolgozo("x", 1);
+  data::TElem Elem = teszt::Dolgozo("x", 1);
   Elem.Nev.Beallit("\x81\x83\x88\x90\x98\xF5");
-  teszt::FajlIr(Ut("a.dat"), std::vector<adat::TElem>{Elem});
+  teszt::FajlIr(Ut("a.dat"), std::vector<data::TElem>{Elem});
   const auto Eredmeny = Cli({"lista", "sima", Ut("a.dat")});
   EXPECT_EQ(Eredmeny.Kod, 0);
   EXPECT_NE(Eredmeny.Ki.find(" |\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDő" + std::string(22, ' ') + "|"),
@@ -111,7 +111,7 @@ TEST_F(CliTest, FailuresExitWith1AndKeepWhatWasWritten) {
       << Eredmeny.Hiba;
   // Pages 1 (18 records) and the header and 7 records of page 2 came before it.
   teszt::FajlIr(Ut("eleje.dat"), Tartalom.substr(0, 25 * 76));
-  const std::string Eleje = Varhato(lista::SimaLista, Ut("eleje.dat"), 20);
+  const std::string Eleje = Varhato(listing::SimaLista, Ut("eleje.dat"), 20);
   EXPECT_EQ(Eredmeny.Ki, Eleje.substr(0, Eleje.size() - 11 * 2 - 78));
 
   teszt::FajlIr(Ut("ures.dat"), std::string());
@@ -165,7 +165,7 @@ TEST_F(CliTest, ShortOptionsDoWhatLongOnesDo) {
   EXPECT_EQ(teszt::FajlOlvas(Ut("rovid.dat")), teszt::FajlOlvas(Ut("hosszu.dat")));
   EXPECT_NE(teszt::FajlOlvas(Ut("rovid.dat")), teszt::FajlOlvas(Ut("alap.dat")));
 
-  const std::string Varhato30 = Varhato(lista::OsszegfokLista, Ut("alap.dat"), 30);
+  const std::string Varhato30 = Varhato(listing::OsszegfokLista, Ut("alap.dat"), 30);
   for (const auto& Argumentumok : std::vector<std::vector<std::string>>{
            {"lista", "osszegfok", "-l", "30", "-k", "cp1250", Ut("alap.dat")},
            {"lista", "-l30", "-kcp1250", "osszegfok", Ut("alap.dat")},
@@ -193,7 +193,7 @@ TEST_F(CliTest, StandardInputRedirectedFromAFile) {
   auto Eredmeny = Bemenettel({"maxtanszek", "-"});
   EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
   EXPECT_EQ(Eredmeny.Ki, "13\n");
-  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+  for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
     Eredmeny =
         Bemenettel({"lista", std::string(Stilus.Kulcsszo), "-k", "cp1250", "-l", "8", "--", "-"});
     EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
@@ -204,7 +204,7 @@ TEST_F(CliTest, StandardInputRedirectedFromAFile) {
       {"/bin/sh", "-c", "{ head -c 760 > /dev/null; exec \"$0\" lista sima -k cp1250 -; } < \"$1\"",
        CLI_PROGRAM, Ut("zova.dat")});
   EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
-  EXPECT_EQ(Eredmeny.Ki, Varhato(lista::SimaLista, Ut("zova.dat"), 20));
+  EXPECT_EQ(Eredmeny.Ki, Varhato(listing::SimaLista, Ut("zova.dat"), 20));
 }
 
 // generalas never writes to stdout: "-" is refused before anything is

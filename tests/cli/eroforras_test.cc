@@ -44,7 +44,7 @@ std::map<std::string, std::string> NyitottLeirok() {
 }
 
 // Counts the lines and forgets them.
-class TSzamlalo : public lista::TKimenet {
+class TSzamlalo : public listing::TKimenet {
  public:
   void Torol() override {}
   void Hozzafuz(std::string_view) override { ++Sorok; }
@@ -52,7 +52,7 @@ class TSzamlalo : public lista::TKimenet {
 };
 
 // An output that fails after a few lines, as a full device would.
-class TElakado : public lista::TKimenet {
+class TElakado : public listing::TKimenet {
  public:
   void Torol() override {}
   void Hozzafuz(std::string_view) override {
@@ -69,7 +69,7 @@ class EroforrasTest : public ::testing::Test {
     teszt::FajlIr(Jo, teszt::Vaz("EKTDDTDDDKTDD"));
     teszt::FajlIr(Hibas, teszt::Vaz("EKTDDTDD"));
     std::fstream(Hibas, std::ios::in | std::ios::out | std::ios::binary)
-        .seekp(6 * adat::ElemMeret)
+        .seekp(6 * data::ElemMeret)
         .put('\x05');  // record 7's level
     teszt::FajlIr(Rovid, teszt::Vaz("EK"));
     std::filesystem::create_directory(Mappa / "mappa");
@@ -79,41 +79,42 @@ class EroforrasTest : public ::testing::Test {
   std::vector<std::pair<std::string, std::function<void()>>> HibasParancsok() {
     std::vector<std::pair<std::string, std::function<void()>>> Parancsok;
     for (const std::string& Ut : {Mappa / "nincs.dat", Mappa / "mappa", Hibas, Rovid}) {
-      Parancsok.emplace_back("MaxTanszek " + Ut, [Ut] { adat::MaxTanszek(Ut); });
+      Parancsok.emplace_back("MaxTanszek " + Ut, [Ut] { data::MaxTanszek(Ut); });
     }
-    for (const auto& Stilus : lista::ListaStilusok) {
-      const lista::TListazo Lista = Stilus.Listazo;
+    for (const auto& Stilus : listing::ListaStilusok) {
+      const listing::TListazo Lista = Stilus.Listazo;
       for (const std::string& Ut :
            {Mappa / "nincs.dat", Mappa / "nincs/a.dat", Mappa / "mappa", Hibas}) {
         Parancsok.emplace_back("lista " + std::string(Stilus.Kulcsszo) + " " + Ut,
                                [Lista, Ut] { Listaz(Lista, Ut); });
       }
       Parancsok.emplace_back("lista, elakadó kimenet", [this, Lista] {
-        adat::TFutasAllapot Allapot;
+        data::TFutasAllapot Allapot;
         TElakado Kimenet;
         Lista(Jo, Allapot, Kimenet);
       });
       Parancsok.emplace_back("lista, laphossz 7", [this, Lista] {
-        adat::TFutasAllapot Allapot;
+        data::TFutasAllapot Allapot;
         Allapot.Laphossz = 7;
         TSzamlalo Kimenet;
         Lista(Jo, Allapot, Kimenet);
       });
     }
-    Parancsok.emplace_back("osszegfok " + Rovid, [this] { Listaz(lista::OsszegfokLista, Rovid); });
+    Parancsok.emplace_back("osszegfok " + Rovid,
+                           [this] { Listaz(listing::OsszegfokLista, Rovid); });
     for (const std::string& Ut :
          {Mappa / "nincs/a.dat", Mappa / "mappa", std::string("/dev/full")}) {
       Parancsok.emplace_back("Generalas " + Ut, [Ut] {
-        adat::TFutasAllapot Allapot;
-        adat::TVeletlen Veletlen;
-        adat::Generalas(Ut, Allapot, Veletlen);
+        data::TFutasAllapot Allapot;
+        data::TVeletlen Veletlen;
+        data::Generalas(Ut, Allapot, Veletlen);
       });
     }
     return Parancsok;
   }
 
-  static std::size_t Listaz(lista::TListazo Lista, const std::string& Ut) {
-    adat::TFutasAllapot Allapot;
+  static std::size_t Listaz(listing::TListazo Lista, const std::string& Ut) {
+    data::TFutasAllapot Allapot;
     TSzamlalo Kimenet;
     Lista(Ut, Allapot, Kimenet);
     return Kimenet.Sorok;
@@ -153,10 +154,10 @@ TEST_F(EroforrasTest, ThousandsOfCommandsDoNotGrowMemory) {
       } catch (const std::exception&) {
       }
     }
-    for (const auto& Stilus : lista::ListaStilusok) Listaz(Stilus.Listazo, Jo);
-    adat::MaxTanszek(Jo);
-    adat::TFutasAllapot Allapot;
-    adat::Generalas(Mappa / "uj.dat", Allapot, adat::FolyamatVeletlen());
+    for (const auto& Stilus : listing::ListaStilusok) Listaz(Stilus.Listazo, Jo);
+    data::MaxTanszek(Jo);
+    data::TFutasAllapot Allapot;
+    data::Generalas(Mappa / "uj.dat", Allapot, data::FolyamatVeletlen());
   };
   // The first rounds fill what lives for the whole run (the allocator's pools
   // and, with AddressSanitizer, its bookkeeping): about 2 MB in such a build.

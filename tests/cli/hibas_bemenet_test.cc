@@ -143,7 +143,7 @@ void PrintTo(const TAdatEset& Eset, std::ostream* Ki) { *Ki << Eset.Nev; }
 // Rekord (counted from 1).
 std::string Elrontva(std::string_view Betuk, int Rekord, std::size_t Hely, std::string_view Ertek) {
   std::string Tartalom = teszt::Bajtok(teszt::Vaz(Betuk));
-  Tartalom.replace((Rekord - 1) * adat::ElemMeret + Hely, Ertek.size(), Ertek);
+  Tartalom.replace((Rekord - 1) * data::ElemMeret + Hely, Ertek.size(), Ertek);
   return Tartalom;
 }
 
@@ -492,9 +492,9 @@ TEST_F(UtvonalTest, APathLongerThan255BytesIsUsedWhole) {
   ASSERT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Mely), {}), 1)
       << "nothing but the one file is written";
-  adat::TFutasAllapot Allapot;
-  adat::TVeletlen Veletlen;
-  adat::Generalas(Mappa / "rovid.dat", Allapot, Veletlen);
+  data::TFutasAllapot Allapot;
+  data::TVeletlen Veletlen;
+  data::Generalas(Mappa / "rovid.dat", Allapot, Veletlen);
   EXPECT_EQ(teszt::FajlOlvas(Ut), teszt::FajlOlvas(Mappa / "rovid.dat"));
   EXPECT_EQ(Cli({"maxtanszek", Ut}).Ki, "13\n");
   const auto Lista = Cli({"lista", "osszegfok", Ut});
@@ -658,9 +658,9 @@ TEST_F(JogokTest, AReadOnlyTargetForGenerating) {
                 "/elso.dat\n" + "adatfeldolgozas-cli: nem készült el: " + Vedett + "\n" +
                 "adatfeldolgozas-cli: nem készült el: " + Irhato + "/harmadik.dat\n");
   EXPECT_TRUE(Kep(Vedett) == Elotte) << "the read-only file changed";
-  adat::TFutasAllapot Allapot;
-  adat::TVeletlen Veletlen;
-  adat::Generalas(Mappa / "varhato.dat", Allapot, Veletlen);
+  data::TFutasAllapot Allapot;
+  data::TVeletlen Veletlen;
+  data::Generalas(Mappa / "varhato.dat", Allapot, Veletlen);
   EXPECT_EQ(teszt::FajlOlvas(Irhato + "/elso.dat"), teszt::FajlOlvas(Mappa / "varhato.dat"));
   EXPECT_FALSE(std::filesystem::exists(Irhato + "/harmadik.dat"));
 

@@ -28,13 +28,13 @@ using teszt::TFutasEredmeny;
 
 std::string Tablazat(const kimutatas::TKimutatas& Adatok) {
   kimutatas::TSzovegKimenet Kimenet;
-  kimutatas::KimutatasTablazat(Adatok, lista::TUtf8Atalakito(), Kimenet);
+  kimutatas::KimutatasTablazat(Adatok, listing::TUtf8Atalakito(), Kimenet);
   return Kimenet.Szoveg;
 }
 
 std::string Csv(const kimutatas::TKimutatas& Adatok) {
   kimutatas::TSzovegKimenet Kimenet;
-  kimutatas::KimutatasCsv(Adatok, lista::TUtf8Atalakito(), Kimenet);
+  kimutatas::KimutatasCsv(Adatok, listing::TUtf8Atalakito(), Kimenet);
   return Kimenet.Szoveg;
 }
 

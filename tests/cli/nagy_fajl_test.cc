@@ -31,7 +31,7 @@ void NagyFajlIr(const std::string& Ut) {
   for (int i = 0; i < 10'000; ++i) Blokk += Dolgozo;
   long long Hatra = Rekordok - 3;
   for (; Hatra >= 10'000; Hatra -= 10'000) Fajl << Blokk;
-  Fajl << Blokk.substr(0, static_cast<std::size_t>(Hatra) * adat::ElemMeret);
+  Fajl << Blokk.substr(0, static_cast<std::size_t>(Hatra) * data::ElemMeret);
   ASSERT_TRUE(Fajl.flush()) << "cannot write " << Ut;
 }
 
@@ -55,7 +55,7 @@ TEST(NagyFajlTest, TenMillionRecordsThroughEveryCommand) {
   teszt::TIdeiglenesMappa Mappa;
   const std::string Ut = Mappa / "nagy.dat";
   NagyFajlIr(Ut);
-  ASSERT_EQ(std::filesystem::file_size(Ut), Rekordok * adat::ElemMeret);
+  ASSERT_EQ(std::filesystem::file_size(Ut), Rekordok * data::ElemMeret);
 
   const auto Max = teszt::ProgramFuttat({CLI_PROGRAM, "maxtanszek", Ut});
   EXPECT_EQ(Max.Kod, 0) << Max.Hiba;

@@ -18,7 +18,7 @@ using cli::Ertelmez;
 using cli::TFormatum;
 using cli::TKodolas;
 using cli::TMuvelet;
-using lista::TStilus;
+using listing::TStilus;
 using TSzavak = std::vector<std::string>;
 
 std::string Egyben(const TSzavak& Szavak) {

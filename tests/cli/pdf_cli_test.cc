@@ -23,9 +23,9 @@ namespace {
 class PdfCliTest : public ::testing::Test {
  protected:
   PdfCliTest() {
-    adat::TFutasAllapot Allapot;
-    adat::TVeletlen Veletlen;
-    adat::Generalas(Fajl, Allapot, Veletlen);
+    data::TFutasAllapot Allapot;
+    data::TVeletlen Veletlen;
+    data::Generalas(Fajl, Allapot, Veletlen);
   }
   teszt::TFutasEredmeny Cli(std::vector<std::string> Argumentumok, bool JogokNelkul = false) {
     Argumentumok.insert(Argumentumok.begin(), CLI_PROGRAM);
@@ -45,15 +45,15 @@ TEST_F(PdfCliTest, WritesTheListingsPagesAndNothingOnStdout) {
   EXPECT_EQ(Eredmeny.Ki, "");
   EXPECT_EQ(Eredmeny.Hiba, "");
 
-  const lista::TListazo Listazo = lista::Stilus(lista::TStilus::Tanszekenkent).Listazo;
-  adat::TFutasAllapot Allapot;
+  const listing::TListazo Listazo = listing::Stilus(listing::TStilus::Tanszekenkent).Listazo;
+  data::TFutasAllapot Allapot;
   Allapot.Laphossz = 30;
   teszt::TSorLista Sorok;
   Listazo(Fajl, Allapot, Sorok);
   EXPECT_EQ(teszt::PdfSzavak(Cel), teszt::ListaSzavak(Sorok.Sorok, 30));
 
-  nyomtatas::PdfMentes(Mappa / "mag.pdf", 30, [&](lista::TKimenet& Kimenet) {
-    adat::TFutasAllapot Masik;
+  nyomtatas::PdfMentes(Mappa / "mag.pdf", 30, [&](listing::TKimenet& Kimenet) {
+    data::TFutasAllapot Masik;
     Masik.Laphossz = 30;
     Listazo(Fajl, Masik, Kimenet);
   });

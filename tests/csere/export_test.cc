@@ -20,14 +20,14 @@
 
 namespace {
 
-using adat::TSzint;
 using csere::TExportBeallitas;
+using data::TSzint;
 
 class ExportTest : public ::testing::Test {
  protected:
   ExportTest() {
     teszt::FajlIr(Adat,
-                  std::vector<adat::TElem>{
+                  std::vector<data::TElem>{
                       teszt::Elem(TSzint::Egyetem, "ZOVA", "Fő tér 1.", "1234567"),
                       teszt::Elem(TSzint::Kar, "TTK, BTK"),
                       teszt::Elem(TSzint::Tanszek, "\"Idézet\""),
@@ -81,9 +81,9 @@ TEST_F(ExportTest, CsvRowByRow) {
 // The bytes Windows-1250 leaves undefined show as U+FFFD in UTF-8, and as
 // themselves in Windows-1250.
 TEST_F(ExportTest, UndefinedBytes) {
-  adat::TElem Elem = teszt::Elem(TSzint::Egyetem, "");
+  data::TElem Elem = teszt::Elem(TSzint::Egyetem, "");
   Elem.Nev.Beallit("a\x81z");
-  teszt::FajlIr(Adat, std::vector<adat::TElem>{Elem});
+  teszt::FajlIr(Adat, std::vector<data::TElem>{Elem});
   EXPECT_NE(Csv({}).find("egyetem,a\xEF\xBF\xBDz,"), std::string::npos);
   TExportBeallitas Cp1250;
   Cp1250.Kodolas = csere::TCsvKodolas::Cp1250;
@@ -95,7 +95,7 @@ TEST_F(ExportTest, UndefinedBytes) {
 // Excel's escape _x000D_, which Excel and LibreOffice read as CR and openpyxl
 // leaves as it is.)
 TEST_F(ExportTest, XlsxReadsBackWithOpenpyxl) {
-  adat::TElem Vezerlo = teszt::Elem(TSzint::Dolgozo, "", "", "", 7);
+  data::TElem Vezerlo = teszt::Elem(TSzint::Dolgozo, "", "", "", 7);
   Vezerlo.Nev.Beallit("a\x01z");
   auto Elemek = teszt::Rekordok(Adat);
   Elemek.push_back(Vezerlo);
@@ -134,7 +134,7 @@ TEST_F(ExportTest, XlsxTooManyRecords) {
     const int Leiro = ::open(Adat.c_str(), O_WRONLY | O_TRUNC);
     ASSERT_GE(Leiro, 0);
     // A sparse file: its holes read as employees with empty texts.
-    ASSERT_EQ(::ftruncate(Leiro, static_cast<off_t>((csere::XlsxMaxRekord + 1) * adat::ElemMeret)),
+    ASSERT_EQ(::ftruncate(Leiro, static_cast<off_t>((csere::XlsxMaxRekord + 1) * data::ElemMeret)),
               0);
     ::close(Leiro);
   }
@@ -145,7 +145,7 @@ TEST_F(ExportTest, XlsxTooManyRecords) {
   try {
     csere::ExportFajlba(Adat, Cel, Xlsx);
     ADD_FAILURE() << "exported";
-  } catch (const adat::THiba& Hiba) {
+  } catch (const data::THiba& Hiba) {
     EXPECT_EQ(teszt::U(Hiba.Cp1250()),
               "egy XLSX-munkalapra legfeljebb 1048575 rekord fér, a fájlban 1048576 van: "
               "exportálja CSV-be");
@@ -155,7 +155,7 @@ TEST_F(ExportTest, XlsxTooManyRecords) {
 
 // A cancel or a failure midway leaves the target as it was, and nothing beside it.
 TEST_F(ExportTest, CancelAndFailureLeaveTheTarget) {
-  std::vector<adat::TElem> Sok(200000, teszt::Dolgozo("Vasi Ottó", 26000));
+  std::vector<data::TElem> Sok(200000, teszt::Dolgozo("Vasi Ottó", 26000));
   teszt::FajlIr(Adat, Sok);
   const std::string Cel = Mappa / "z.csv";
   teszt::FajlIr(Cel, "regi");
@@ -176,14 +176,14 @@ TEST_F(ExportTest, CancelAndFailureLeaveTheTarget) {
   }
 
   // An invalid record: the data file's failure, naming it.
-  adat::TElem Rossz = teszt::Dolgozo("x", 1);
+  data::TElem Rossz = teszt::Dolgozo("x", 1);
   Rossz.Nev.Hossz = 29;
   Sok.resize(3);
   Sok.push_back(Rossz);
   teszt::FajlIr(Adat, Sok);
-  EXPECT_THROW(csere::ExportFajlba(Adat, Cel, {}), adat::THiba);
+  EXPECT_THROW(csere::ExportFajlba(Adat, Cel, {}), data::THiba);
   EXPECT_EQ(teszt::FajlOlvas(Cel), "regi");
-  EXPECT_THROW(csere::ExportFajlba(Mappa / "nincs.dat", Cel, {}), adat::THiba);
+  EXPECT_THROW(csere::ExportFajlba(Mappa / "nincs.dat", Cel, {}), data::THiba);
   EXPECT_EQ(teszt::Bejegyzesek(Mappa.Ut()), (std::vector<std::string>{"z.csv", "z.dat"}));
 }
 

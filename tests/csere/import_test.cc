@@ -32,7 +32,7 @@ struct TImport {
 class TMasolo final : public csere::TRekordCel {
  public:
   explicit TMasolo(TImport& Import) : Cel(Import) {}
-  void Ir(const adat::TElem& Elem) override { Bajtok += teszt::Bajtok({Elem}); }
+  void Ir(const data::TElem& Elem) override { Bajtok += teszt::Bajtok({Elem}); }
   void Befejez() override {
     Cel.Befejezve = true;
     Cel.Bajtok = Bajtok;
@@ -77,7 +77,7 @@ TEST(ImportTest, RecordForm) {
   EXPECT_EQ(Import.Eredmeny.Rekordok, 5u);
   EXPECT_TRUE(Import.Befejezve);
   EXPECT_TRUE(Import.Eredmeny.Irva);
-  using adat::TSzint;
+  using data::TSzint;
   EXPECT_EQ(Import.Bajtok,
             teszt::Bajtok({
                 teszt::Elem(TSzint::Egyetem, "ZOVA", "Fő tér 1.", "1234567", 0),
@@ -108,11 +108,11 @@ TEST(ImportTest, EmployeeTableWithInterleavedDepartments) {
   ASSERT_TRUE(Import.Eredmeny.Rendben()) << Problemak(Import.Eredmeny);
   EXPECT_EQ(Import.Eredmeny.Alak, csere::TAlak::DolgozoiTabla);
   EXPECT_EQ(Import.Eredmeny.Elvalaszto, ';');
-  using adat::TSzint;
+  using data::TSzint;
   const auto D = [](const char* Nev, std::int32_t Fizu) {
     return teszt::Elem(TSzint::Dolgozo, Nev, "", "", Fizu);
   };
-  const std::vector<adat::TElem> Vart = {
+  const std::vector<data::TElem> Vart = {
       teszt::Elem(TSzint::Egyetem, "Győri Egyetem"),
       teszt::Elem(TSzint::Kar, "TTK"),
       teszt::Elem(TSzint::Tanszek, "Algebra"),
@@ -144,8 +144,8 @@ TEST(ImportTest, UniversityFromItsColumn) {
   const std::string Fej = "egyetem,kar,tanszek,nev,cim,tel,fizu\n";
   auto Import = Importal(Fej + "ZOVA,K,T,a,,,1\n,K,T,b,,,2\nZOVA,K,T,c,,,3\n");
   ASSERT_TRUE(Import.Eredmeny.Rendben()) << Problemak(Import.Eredmeny);
-  EXPECT_EQ(Import.Bajtok.substr(0, adat::ElemMeret),
-            teszt::Bajtok({teszt::Elem(adat::TSzint::Egyetem, "ZOVA")}));
+  EXPECT_EQ(Import.Bajtok.substr(0, data::ElemMeret),
+            teszt::Bajtok({teszt::Elem(data::TSzint::Egyetem, "ZOVA")}));
 
   Import = Importal(Fej + "ZOVA,K,T,a,,,1\nELTE,K,T,b,,,2\n");
   EXPECT_EQ(Problemak(Import.Eredmeny),
@@ -174,7 +174,7 @@ TEST(ImportTest, UniversityFromItsColumn) {
 TEST(ImportTest, EncodingsAndSeparators) {
   const std::string Sorok = "szint;nev;cim;tel;fizu\r\negyetem;Győr;Árpád út 1.;1;0\r\n";
   const std::string Vart =
-      teszt::Bajtok({teszt::Elem(adat::TSzint::Egyetem, "Győr", "Árpád út 1.", "1")});
+      teszt::Bajtok({teszt::Elem(data::TSzint::Egyetem, "Győr", "Árpád út 1.", "1")});
   struct TEset {
     std::string Csv;
     TImportBeallitas Beallitas;
@@ -374,7 +374,7 @@ TEST(ImportTest, TargetUntouchedUnlessWhole) {
   EXPECT_EQ(teszt::Rekordok(Cel).size(), 2u);
   EXPECT_EQ(teszt::Bejegyzesek(Mappa.Ut()), Nevek);
 
-  EXPECT_THROW(csere::ImportFajlbol(Mappa / "nincs.csv", Cel, {}), adat::THiba);
+  EXPECT_THROW(csere::ImportFajlbol(Mappa / "nincs.csv", Cel, {}), data::THiba);
 }
 
 }  // namespace

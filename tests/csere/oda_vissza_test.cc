@@ -21,15 +21,15 @@
 
 namespace {
 
-using adat::TSzint;
+using data::TSzint;
 
 // A register of the generator's shape with random texts and salaries: one
 // university, faculties with 0 to 3 departments, departments with 0 to 5
 // employees.
-std::vector<adat::TElem> VeletlenNyilvantartas(std::mt19937& Motor) {
+std::vector<data::TElem> VeletlenNyilvantartas(std::mt19937& Motor) {
   static const std::string Betuk = [] {
     std::string Jo;
-    const auto Jelek = lista::Cp1250Jelek();
+    const auto Jelek = listing::Cp1250Jelek();
     for (unsigned b = 0; b < 256; ++b) {
       if ((*Jelek)[b] != U'\uFFFD') Jo += static_cast<char>(b);
     }
@@ -46,7 +46,7 @@ std::vector<adat::TElem> VeletlenNyilvantartas(std::mt19937& Motor) {
     return Uj;
   };
   const auto Rekord = [&](TSzint Szint, bool Fizetes) {
-    adat::TElem Elem;
+    data::TElem Elem;
     Elem.Szint = Szint;
     Elem.Nev.Beallit(Szoveg(28));
     Elem.Cim.Beallit(Szoveg(26));
@@ -54,7 +54,7 @@ std::vector<adat::TElem> VeletlenNyilvantartas(std::mt19937& Motor) {
     Elem.Fizu = Fizetes ? static_cast<std::int32_t>(Motor()) : 0;
     return Elem;
   };
-  std::vector<adat::TElem> Elemek = {Rekord(TSzint::Egyetem, Szam(0, 1) == 1)};
+  std::vector<data::TElem> Elemek = {Rekord(TSzint::Egyetem, Szam(0, 1) == 1)};
   for (int k = Szam(0, 4); k > 0; --k) {
     Elemek.push_back(Rekord(TSzint::Kar, Szam(0, 3) == 0));
     for (int t = Szam(0, 3); t > 0; --t) {
@@ -87,7 +87,7 @@ void OdaVissza(const std::string& Adat, bool AutoKodolas) {
         std::string& Ki;
         std::string Bajtok;
         explicit TCel(std::string& Hova) : Ki(Hova) {}
-        void Ir(const adat::TElem& Elem) override { Bajtok += teszt::Bajtok({Elem}); }
+        void Ir(const data::TElem& Elem) override { Bajtok += teszt::Bajtok({Elem}); }
         void Befejez() override { Ki = Bajtok; }
       };
       csere::TMemoriaBemenet Bemenet(Csv.Tartalom);
@@ -104,12 +104,12 @@ void OdaVissza(const std::string& Adat, bool AutoKodolas) {
 
 TEST(OdaVisszaTest, GeneratedFilesAtSeveralPageLengths) {
   teszt::TIdeiglenesMappa Mappa;
-  adat::TVeletlen Veletlen;
+  data::TVeletlen Veletlen;
   for (const std::int32_t Laphossz : {8, 20, 57, 100}) {
     SCOPED_TRACE(Laphossz);
-    adat::TFutasAllapot Allapot;
+    data::TFutasAllapot Allapot;
     Allapot.Laphossz = Laphossz;
-    adat::Generalas(Mappa / "z.dat", Allapot, Veletlen);
+    data::Generalas(Mappa / "z.dat", Allapot, Veletlen);
     OdaVissza(Mappa / "z.dat", true);
   }
 }

@@ -31,9 +31,9 @@
 
 namespace {
 
-using adat::TAtmenetiFajl;
-using adat::TBiztonsagosFajl;
-using adat::TIrasMod;
+using data::TAtmenetiFajl;
+using data::TBiztonsagosFajl;
+using data::TIrasMod;
 using teszt::Bejegyzesek;
 
 // What a target holds before: the size of a file of 33 records.
@@ -43,14 +43,14 @@ const std::string Regi(2508, 'r');
 std::string UjTartalom() {
   std::string Tartalom;
   for (int i = 0; i < 362; ++i)
-    Tartalom += std::string(adat::ElemMeret, static_cast<char>('A' + i % 26));
+    Tartalom += std::string(data::ElemMeret, static_cast<char>('A' + i % 26));
   return Tartalom;
 }
 
 // Written record by record, as the generator does.
 void Ir(TBiztonsagosFajl& Fajl, std::string_view Tartalom) {
-  for (std::size_t i = 0; i < Tartalom.size(); i += adat::ElemMeret) {
-    const std::string_view Darab = Tartalom.substr(i, adat::ElemMeret);
+  for (std::size_t i = 0; i < Tartalom.size(); i += data::ElemMeret) {
+    const std::string_view Darab = Tartalom.substr(i, data::ElemMeret);
     Fajl.Ir(Darab.data(), Darab.size());
   }
 }
@@ -82,7 +82,7 @@ template <typename F>
 std::string Hibaja(F&& Muvelet) {
   try {
     Muvelet();
-  } catch (const adat::TFajlHiba& Hiba) {
+  } catch (const data::TFajlHiba& Hiba) {
     return Hiba.what();
   }
   return "";
@@ -125,7 +125,7 @@ TEST_P(KudarcTest, LeavesTheOldFileAndNothingElse) {
       teszt::FajlIr(Lemez + "/toltelek", std::string(52 * 1024, 'x'));
     }
     if (Eset.Kudarc == TKudarc::MeretKorlat) {
-      adat::FajlmeretKorlatHibakent();
+      data::FajlmeretKorlatHibakent();
       const rlimit Korlat{8192, 8192};
       ::setrlimit(RLIMIT_FSIZE, &Korlat);
     }
@@ -470,7 +470,7 @@ TEST_P(HelybenKudarcTest, LeavesTheOldFileWhole) {
     ::chmod(Zart.c_str(), 0555);
     if (!SenkiLesz()) return std::string("<nem lett senki>");
     if (Kudarc == TKudarc::MeretKorlat) {
-      adat::FajlmeretKorlatHibakent();
+      data::FajlmeretKorlatHibakent();
       const rlimit Korlat{8192, 8192};
       ::setrlimit(RLIMIT_FSIZE, &Korlat);
     }

@@ -10,13 +10,13 @@
 
 namespace {
 
-using adat::TElem;
-using adat::TSzint;
+using data::TElem;
+using data::TSzint;
 using teszt::W;
 
 std::string Kodolt(const TElem& Elem) {
-  std::string Bajtok(adat::ElemMeret, '\0');
-  adat::ElemKodol(Elem, reinterpret_cast<unsigned char*>(Bajtok.data()));
+  std::string Bajtok(data::ElemMeret, '\0');
+  data::ElemKodol(Elem, reinterpret_cast<unsigned char*>(Bajtok.data()));
   return Bajtok;
 }
 
@@ -35,7 +35,7 @@ TEST(ElemTest, RecordLayoutByteByByte) {
   EXPECT_EQ(Bajtok.substr(70, 2), std::string(2, '\0'));
   EXPECT_EQ(Bajtok.substr(72, 4), std::string("\xFE\xFF\xFF\xFF", 4));  // Fizu -2
 
-  const TElem Vissza = adat::ElemDekodol(reinterpret_cast<const unsigned char*>(Bajtok.data()));
+  const TElem Vissza = data::ElemDekodol(reinterpret_cast<const unsigned char*>(Bajtok.data()));
   EXPECT_EQ(Vissza.Szint, TSzint::Kar);
   EXPECT_EQ(Vissza.Nev.Szoveg(), "TTK");
   EXPECT_EQ(Vissza.Cim.Szoveg(), W("Bujtor sétány 90."));
@@ -69,16 +69,16 @@ TEST(ElemTest, StoringALongerTextKeepsItsFirstCharactersUpToTheCapacity) {
 }
 
 TEST(ElemTest, EmptyRecordAndLevelLabels) {
-  EXPECT_EQ(adat::UresElem.Szint, TSzint::Ures);
-  EXPECT_EQ(adat::UresElem.Nev.Szoveg(), "");
-  EXPECT_EQ(adat::UresElem.Cim.Szoveg(), "");
-  EXPECT_EQ(adat::UresElem.Tel.Szoveg(), "");
-  EXPECT_EQ(adat::UresElem.Fizu, 0);
-  EXPECT_EQ(adat::SzintJel[0], " ");
-  EXPECT_EQ(adat::SzintJel[1], "T");
-  EXPECT_EQ(adat::SzintJel[2], "K");
-  EXPECT_EQ(adat::SzintJel[3], "E");
-  EXPECT_EQ(adat::SzintJel[4], "");
+  EXPECT_EQ(data::UresElem.Szint, TSzint::Ures);
+  EXPECT_EQ(data::UresElem.Nev.Szoveg(), "");
+  EXPECT_EQ(data::UresElem.Cim.Szoveg(), "");
+  EXPECT_EQ(data::UresElem.Tel.Szoveg(), "");
+  EXPECT_EQ(data::UresElem.Fizu, 0);
+  EXPECT_EQ(data::SzintJel[0], " ");
+  EXPECT_EQ(data::SzintJel[1], "T");
+  EXPECT_EQ(data::SzintJel[2], "K");
+  EXPECT_EQ(data::SzintJel[3], "E");
+  EXPECT_EQ(data::SzintJel[4], "");
 }
 
 struct TErvenyessegEset {
@@ -95,13 +95,13 @@ TEST_P(ElemErvenyessegTest, LevelAboveFourOrLengthBeyondCapacityIsInvalid) {
   const auto& Eset = GetParam();
   std::string Bajtok = Kodolt(teszt::Dolgozo("Vasi Ottó", 26000));
   Bajtok.replace(Eset.Eltolas, Eset.Ertek.size(), Eset.Ertek);
-  const TElem Elem = adat::ElemDekodol(reinterpret_cast<const unsigned char*>(Bajtok.data()));
-  EXPECT_EQ(adat::ElemErvenyes(Elem), Eset.Ervenyes);
+  const TElem Elem = data::ElemDekodol(reinterpret_cast<const unsigned char*>(Bajtok.data()));
+  EXPECT_EQ(data::ElemErvenyes(Elem), Eset.Ervenyes);
   if (Eset.Ervenyes) {
-    EXPECT_EQ(adat::ElemHibaLeiras(Elem), "");
+    EXPECT_EQ(data::ElemHibaLeiras(Elem), "");
   } else {
-    EXPECT_NE(adat::ElemHibaLeiras(Elem).find(W(Eset.Leiras)), std::string::npos)
-        << teszt::U(adat::ElemHibaLeiras(Elem));
+    EXPECT_NE(data::ElemHibaLeiras(Elem).find(W(Eset.Leiras)), std::string::npos)
+        << teszt::U(data::ElemHibaLeiras(Elem));
   }
 }
 

@@ -19,10 +19,10 @@
 
 namespace {
 
-using adat::TElem;
-using adat::TFajlHiba;
-using adat::TFile;
-using adat::TMegnyitasMod;
+using data::TElem;
+using data::TFajlHiba;
+using data::TFile;
+using data::TMegnyitasMod;
 
 int NyitottLeirok() {
   int Db = 0;
@@ -171,13 +171,13 @@ TEST_F(FajlTest, OpeningFailuresHaveTheirTexts) {
 
 // ... followed by the system's reason, in English whatever the locale.
 TEST_F(FajlTest, OtherFailuresCarryTheirNumberInAtLeastThreeDigitsAndTheReason) {
-  EXPECT_EQ(adat::RendszerHibaSzoveg(ENOSPC, Ut()),
+  EXPECT_EQ(data::RendszerHibaSzoveg(ENOSPC, Ut()),
             "Unknown Run-Time error : 028 (No space left on device)");
-  EXPECT_EQ(adat::RendszerHibaSzoveg(EIO, Ut()),
+  EXPECT_EQ(data::RendszerHibaSzoveg(EIO, Ut()),
             "Unknown Run-Time error : 005 (Input/output error)");
-  EXPECT_EQ(adat::RendszerHibaSzoveg(EFBIG, Ut()), "Unknown Run-Time error : 027 (File too large)");
-  EXPECT_EQ(adat::RendszerHibaSzoveg(1234, Ut()), "Unknown Run-Time error : 1234");
-  EXPECT_EQ(adat::IsmeretlenHibaSzoveg(1234), "Unknown Run-Time error : 1234");
+  EXPECT_EQ(data::RendszerHibaSzoveg(EFBIG, Ut()), "Unknown Run-Time error : 027 (File too large)");
+  EXPECT_EQ(data::RendszerHibaSzoveg(1234, Ut()), "Unknown Run-Time error : 1234");
+  EXPECT_EQ(data::IsmeretlenHibaSzoveg(1234), "Unknown Run-Time error : 1234");
 
   TFile Tele;
   Tele.Megnyit("/dev/full", TMegnyitasMod::Letrehozas);
@@ -255,7 +255,7 @@ TEST_F(FajlTest, AnythingAtThePathExists) {
         std::string Szoveg;
         for (const std::string Nev : {"csak_irhato.dat", "zart.dat", "csak_olvashato.dat", "cso",
                                       "lelog.dat", "", "nincs.dat", "nincs/a.dat"}) {
-          Szoveg += (adat::Letezik(Ut(Nev)) ? "+" : "-") + Nev + " ";
+          Szoveg += (data::Letezik(Ut(Nev)) ? "+" : "-") + Nev + " ";
         }
         return Szoveg;
       },

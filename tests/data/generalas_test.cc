@@ -14,22 +14,22 @@
 
 namespace {
 
-using adat::TElem;
-using adat::TSzint;
+using data::TElem;
+using data::TSzint;
 using teszt::U;
 
 class GeneralasTest : public ::testing::Test {
  protected:
   // Generates with a fresh random source, as the first file after start.
-  std::vector<TElem> General(std::int32_t Laphossz, adat::TVeletlen& Veletlen,
+  std::vector<TElem> General(std::int32_t Laphossz, data::TVeletlen& Veletlen,
                              const std::string& Nev = "zova.dat") {
-    adat::TFutasAllapot Allapot;
+    data::TFutasAllapot Allapot;
     Allapot.Laphossz = Laphossz;
-    adat::Generalas(Mappa / Nev, Allapot, Veletlen);
+    data::Generalas(Mappa / Nev, Allapot, Veletlen);
     return teszt::Rekordok(Mappa / Nev);
   }
   std::vector<TElem> Friss(std::int32_t Laphossz) {
-    adat::TVeletlen Veletlen;
+    data::TVeletlen Veletlen;
     return General(Laphossz, Veletlen);
   }
 
@@ -52,7 +52,7 @@ std::string Sor(const TElem& Elem) {
 }
 
 TEST_F(GeneralasTest, FirstFileAtPageLength20) {
-  adat::TVeletlen Veletlen;
+  data::TVeletlen Veletlen;
   const auto Elemek = General(20, Veletlen);
   ASSERT_EQ(Elemek.size(), 92u);
   EXPECT_EQ(Letszamok(Elemek), (std::vector<int>{6, 10, 8, 11, 5, 8, 10, 5, 13, 3}));
@@ -91,7 +91,7 @@ TEST_F(GeneralasTest, PageLength8GivesTwoEmployeesPerDepartment) {
 TEST_F(GeneralasTest, PageLength100) {
   const auto Elemek = Friss(100);
   EXPECT_EQ(Elemek.size(), 362u);
-  EXPECT_EQ(adat::MaxTanszek(Mappa / "zova.dat"), 59);
+  EXPECT_EQ(data::MaxTanszek(Mappa / "zova.dat"), 59);
 }
 
 // Every page length: departments within 2 .. Laphossz-6, well-formed texts;
@@ -99,14 +99,14 @@ TEST_F(GeneralasTest, PageLength100) {
 TEST_F(GeneralasTest, EveryPageLengthStaysWithinItsBounds) {
   for (std::int32_t Laphossz = 8; Laphossz <= 100; ++Laphossz) {
     SCOPED_TRACE(Laphossz);
-    adat::TFutasAllapot Allapot;
+    data::TFutasAllapot Allapot;
     Allapot.Laphossz = Laphossz;
-    adat::TVeletlen Veletlen;
-    const std::int64_t Legnagyobb = adat::Generalas(Mappa / "zova.dat", Allapot, Veletlen);
+    data::TVeletlen Veletlen;
+    const std::int64_t Legnagyobb = data::Generalas(Mappa / "zova.dat", Allapot, Veletlen);
     const auto Elemek = teszt::Rekordok(Mappa / "zova.dat");
     const auto Letszam = Letszamok(Elemek);
     EXPECT_EQ(Legnagyobb, *std::max_element(Letszam.begin(), Letszam.end()));
-    EXPECT_EQ(Legnagyobb, adat::MaxTanszek(Mappa / "zova.dat"));
+    EXPECT_EQ(Legnagyobb, data::MaxTanszek(Mappa / "zova.dat"));
     ASSERT_EQ(Letszam.size(), 10u);
     EXPECT_GE(*std::min_element(Letszam.begin(), Letszam.end()), 2);
     EXPECT_LE(*std::max_element(Letszam.begin(), Letszam.end()), Laphossz - 6);
@@ -125,7 +125,7 @@ TEST_F(GeneralasTest, EveryPageLengthStaysWithinItsBounds) {
 }
 
 TEST_F(GeneralasTest, ASecondFileContinuesTheStreamAndARestartRepeatsIt) {
-  adat::TVeletlen Veletlen;
+  data::TVeletlen Veletlen;
   const auto Elso = General(20, Veletlen, "elso.dat");
   const auto Masodik = General(20, Veletlen, "masodik.dat");
   EXPECT_NE(teszt::Bajtok(Elso), teszt::Bajtok(Masodik));
@@ -146,22 +146,22 @@ TEST_F(GeneralasTest, WritesZerosWhereBytesCarryNoInformation) {
 }
 
 TEST_F(GeneralasTest, RefusesAPageLengthOutsideItsRange) {
-  adat::TVeletlen Veletlen;
-  adat::TFutasAllapot Allapot;
+  data::TVeletlen Veletlen;
+  data::TFutasAllapot Allapot;
   for (const std::int32_t Laphossz : {7, 101, 0, -5}) {
     Allapot.Laphossz = Laphossz;
-    EXPECT_THROW(adat::Generalas(Mappa / "x.dat", Allapot, Veletlen), adat::THibasLaphossz);
+    EXPECT_THROW(data::Generalas(Mappa / "x.dat", Allapot, Veletlen), data::THibasLaphossz);
   }
   EXPECT_EQ(Veletlen.Huzasok(), 0u);
 }
 
 TEST_F(GeneralasTest, AFailedCreationReportsItsText) {
-  adat::TVeletlen Veletlen;
-  adat::TFutasAllapot Allapot;
+  data::TVeletlen Veletlen;
+  data::TFutasAllapot Allapot;
   try {
-    adat::Generalas(Mappa / "nincs/zova.dat", Allapot, Veletlen);
+    data::Generalas(Mappa / "nincs/zova.dat", Allapot, Veletlen);
     FAIL() << "no failure";
-  } catch (const adat::TFajlHiba& Hiba) {
+  } catch (const data::TFajlHiba& Hiba) {
     EXPECT_STREQ(Hiba.what(), "Invalid filename (No such file or directory)");
   }
 }

@@ -29,7 +29,7 @@ class MaxTanszekTest : public ::testing::TestWithParam<TEset> {
 
 TEST_P(MaxTanszekTest, CountsTheLargestDepartment) {
   teszt::FajlIr(Mappa / "a.dat", teszt::Vaz(GetParam().Vaz));
-  EXPECT_EQ(adat::MaxTanszek(Mappa / "a.dat"), GetParam().Vart);
+  EXPECT_EQ(data::MaxTanszek(Mappa / "a.dat"), GetParam().Vart);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,13 +52,13 @@ TEST(MaxTanszekHibaTest, FewerThanThreeRecordsReadPastTheEnd) {
        {std::string(), teszt::Bajtok(teszt::Vaz("E")), teszt::Bajtok(teszt::Vaz("EK")) + "xyz"}) {
     teszt::FajlIr(Mappa / "a.dat", Tartalom);
     try {
-      adat::MaxTanszek(Mappa / "a.dat");
+      data::MaxTanszek(Mappa / "a.dat");
       ADD_FAILURE() << "no failure for " << Tartalom.size() << " bytes";
-    } catch (const adat::TFajlHiba& Hiba) {
+    } catch (const data::TFajlHiba& Hiba) {
       EXPECT_STREQ(Hiba.what(), "Read past end of file");
     }
   }
-  EXPECT_THROW(adat::MaxTanszek(Mappa / "nincs.dat"), adat::TFajlHiba);
+  EXPECT_THROW(data::MaxTanszek(Mappa / "nincs.dat"), data::TFajlHiba);
 }
 
 // --- Holes: parts of a file never written, which read as zero bytes ----------------
@@ -83,7 +83,7 @@ class LyukTest : public ::testing::TestWithParam<TLyukEset> {
     std::uint64_t Hossz = 0;
     for (const TResz& Resz : GetParam().Reszek) {
       const std::uint64_t Bajtok =
-          Resz.Vaz ? std::string(Resz.Vaz).size() * adat::ElemMeret : Resz.Lyuk * adat::ElemMeret;
+          Resz.Vaz ? std::string(Resz.Vaz).size() * data::ElemMeret : Resz.Lyuk * data::ElemMeret;
       if (Resz.Vaz) {
         Fajl.seekp(static_cast<std::streamoff>(Hossz));
         Fajl << teszt::Bajtok(teszt::Vaz(Resz.Vaz));
@@ -110,8 +110,8 @@ TEST_P(LyukTest, AHoleCountsAsTheEmployeesItReadsAs) {
   const off_t Vege = ::lseek(Leiro, 0, SEEK_END);
   ::close(Leiro);
   EXPECT_LT(ElsoLyuk, Vege) << "this file system wrote no hole: the scan's shortcut is not tried";
-  EXPECT_EQ(adat::MaxTanszek(Mappa / "ritka.dat"), GetParam().Vart);
-  EXPECT_EQ(adat::MaxTanszek(Mappa / "suru.dat"), GetParam().Vart);
+  EXPECT_EQ(data::MaxTanszek(Mappa / "ritka.dat"), GetParam().Vart);
+  EXPECT_EQ(data::MaxTanszek(Mappa / "suru.dat"), GetParam().Vart);
 }
 
 // Holes of 100,000 records (7.6 MB that cost no disk) reach past the scan's
@@ -142,18 +142,18 @@ TEST(MaxTanszekNagyTest, CountsPast2To31) {
   const std::string Ut = Mappa / "nagy.dat";
   teszt::FajlIr(Ut, teszt::Vaz("EKT"));
   ASSERT_EQ(::truncate(Ut.c_str(), static_cast<off_t>(((std::int64_t{1} << 31) + 8) * 76)), 0);
-  EXPECT_EQ(adat::MaxTanszek(Ut), 2147483653);
+  EXPECT_EQ(data::MaxTanszek(Ut), 2147483653);
 }
 
 TEST(MaxTanszekGeneraltTest, WorkedExampleAndPageLength8) {
   teszt::TIdeiglenesMappa Mappa;
-  adat::TFutasAllapot Allapot;
-  adat::TVeletlen Veletlen;
-  adat::Generalas(Mappa / "20.dat", Allapot, Veletlen);
-  EXPECT_EQ(adat::MaxTanszek(Mappa / "20.dat"), 13);
+  data::TFutasAllapot Allapot;
+  data::TVeletlen Veletlen;
+  data::Generalas(Mappa / "20.dat", Allapot, Veletlen);
+  EXPECT_EQ(data::MaxTanszek(Mappa / "20.dat"), 13);
   Allapot.Laphossz = 8;
-  adat::Generalas(Mappa / "8.dat", Allapot, Veletlen);
-  EXPECT_EQ(adat::MaxTanszek(Mappa / "8.dat"), 2);
+  data::Generalas(Mappa / "8.dat", Allapot, Veletlen);
+  EXPECT_EQ(data::MaxTanszek(Mappa / "8.dat"), 2);
 }
 
 }  // namespace

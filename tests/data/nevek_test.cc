@@ -22,7 +22,7 @@ std::vector<std::string> Utf8(const Tabla& Szavak) {
 }
 
 TEST(NevekTest, SurnamesAreWindows1250) {
-  EXPECT_EQ(Utf8(adat::VezetekNevek),
+  EXPECT_EQ(Utf8(data::VezetekNevek),
             (std::vector<std::string>{
                 "Nagy", "Malgot", "Timkó", "Micu", "Várnai", "Lukács", "Nyoszoli", "Lázár",
                 "Simkó", "Sófalvy", "Váradi", "Chák", "Kárpáti", "Fekete", "Dadi", "Kormos",
@@ -31,11 +31,11 @@ TEST(NevekTest, SurnamesAreWindows1250) {
                 "Élő", "Flanek", "Földi", "Farkas", "Altai", "Avar", "Bradics", "Majda", "Pallos",
                 "Sebestyén", "Szekeres", "Szőnyi", "Vasi", "Major", "Méhi", "Sárvári", "Szatmári",
                 "Ady", "Kiss", "Tóth", "Horváth", "Nagy"}));
-  EXPECT_EQ(adat::VezetekNev(34), "\xC9l\xF5");  // Élő: three bytes
+  EXPECT_EQ(data::VezetekNev(34), "\xC9l\xF5");  // Élő: three bytes
 }
 
 TEST(NevekTest, FirstNamesAreWindows1250) {
-  EXPECT_EQ(Utf8(adat::KeresztNevek),
+  EXPECT_EQ(Utf8(data::KeresztNevek),
             (std::vector<std::string>{
                 "Ágota", "Erika", "Júlia", "Andrea", "Enikő", "Éva", "Zsuzsanna", "Margit",
                 "Ágnes", "Nóra", "Anna", "Katalin", "Gabriella", "Irma", "Anikó", "Ágnes",
@@ -45,15 +45,15 @@ TEST(NevekTest, FirstNamesAreWindows1250) {
                 "József", "Lajos", "Gyula", "József", "Endre", "Ferenc", "György", "Attila",
                 "Pál", "Antal", "Ottó", "János", "Sándor", "Lajos", "László", "István", "Kálmán",
                 "Béla", "József", "Ferenc", "Tódor", "Teofil", "Péter", "Pál", "János"}));
-  EXPECT_EQ(adat::KeresztNev(25).size(), 9u);  // Gyöngyvér
+  EXPECT_EQ(data::KeresztNev(25).size(), 9u);  // Gyöngyvér
 }
 
 TEST(NevekTest, StreetKindsAndSuffixesAreWindows1250) {
-  EXPECT_EQ(Utf8(adat::FajtaNev),
+  EXPECT_EQ(Utf8(data::FajtaNev),
             (std::vector<std::string>{"utca", "út", "krt.", "tér", "dűlő", "sétány"}));
-  EXPECT_EQ(adat::FajtaNev[4], "d\xFBl\xF5");  // ű and ő, the letters Latin-1 lacks
-  EXPECT_EQ(teszt::U(adat::NeKozben), "né ");
-  EXPECT_EQ(teszt::U(adat::NeVegen), "né");
+  EXPECT_EQ(data::FajtaNev[4], "d\xFBl\xF5");  // ű and ő, the letters Latin-1 lacks
+  EXPECT_EQ(teszt::U(data::NeKozben), "né ");
+  EXPECT_EQ(teszt::U(data::NeVegen), "né");
 }
 
 }  // namespace

@@ -23,9 +23,9 @@
 
 namespace {
 
-using adat::TUtvonalCel;
-using adat::TVegsoLink;
-using adat::UtvonalFeloldas;
+using data::TUtvonalCel;
+using data::TVegsoLink;
+using data::UtvonalFeloldas;
 
 constexpr uid_t Senki = 65534;
 
@@ -43,7 +43,7 @@ std::string Hova(const std::string& Ut, TVegsoLink Vegso = TVegsoLink::Kovet) {
     const TUtvonalCel Cel = UtvonalFeloldas(Ut, Vegso);
     if (Cel.Sajat.Nyitva()) return "sajat";
     return (Cel.Letezik ? "+" : "-") + Cel.Nev;
-  } catch (const adat::TFajlHiba& Hiba) {
+  } catch (const data::TFajlHiba& Hiba) {
     return Hiba.what();
   }
 }
@@ -234,17 +234,17 @@ TEST_F(UtvonalBejarasTest, APathLongerThanTheSystemsLimitIsUsedWhole) {
   const HosszuUt Hosszu(Mappa.Ut().string());
   ASSERT_GT((*Hosszu).size(), 4096u);
   const std::string Adat = *Hosszu + "/zova.dat";
-  EXPECT_FALSE(adat::Letezik(Adat));
+  EXPECT_FALSE(data::Letezik(Adat));
   {
-    adat::TFile Fajl;
-    Fajl.Megnyit(Adat, adat::TMegnyitasMod::Letrehozas);
+    data::TFile Fajl;
+    Fajl.Megnyit(Adat, data::TMegnyitasMod::Letrehozas);
     for (const auto& Elem : teszt::Vaz("EKTDD")) Fajl.Ir(Elem);
     Fajl.Lezar();
   }
-  EXPECT_TRUE(adat::Letezik(Adat));
-  adat::TFile Olvaso;
-  Olvaso.Megnyit(Adat, adat::TMegnyitasMod::Olvasas);
-  adat::TElem Elem;
+  EXPECT_TRUE(data::Letezik(Adat));
+  data::TFile Olvaso;
+  Olvaso.Megnyit(Adat, data::TMegnyitasMod::Olvasas);
+  data::TElem Elem;
   int Db = 0;
   while (!Olvaso.Vege()) {
     Olvaso.Olvas(Elem);

@@ -15,7 +15,7 @@ TEST(VeletlenTest, IsMt19937SeededWithZero) {
 }
 
 TEST(VeletlenTest, EachDrawTakesTheNextOutput) {
-  adat::TVeletlen Veletlen;
+  data::TVeletlen Veletlen;
   EXPECT_EQ(Veletlen.RandomInt(55), 30);  // 2357136044 * 55 / 2^32 = 30.18
   EXPECT_DOUBLE_EQ(Veletlen.RandomReal(), 2546248239.0 / 4294967296.0);
   EXPECT_EQ(Veletlen.RandomInt(1), 0);
@@ -24,11 +24,11 @@ TEST(VeletlenTest, EachDrawTakesTheNextOutput) {
 }
 
 TEST(VeletlenTest, TheProcessHasOneSourceThatIsNeverReseeded) {
-  adat::TVeletlen& Elso = adat::FolyamatVeletlen();
+  data::TVeletlen& Elso = data::FolyamatVeletlen();
   const auto Elotte = Elso.Huzasok();
   Elso.RandomInt(10);
-  EXPECT_EQ(&adat::FolyamatVeletlen(), &Elso);
-  EXPECT_EQ(adat::FolyamatVeletlen().Huzasok(), Elotte + 1);
+  EXPECT_EQ(&data::FolyamatVeletlen(), &Elso);
+  EXPECT_EQ(data::FolyamatVeletlen().Huzasok(), Elotte + 1);
 }
 
 }  // namespace

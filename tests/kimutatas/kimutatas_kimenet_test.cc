@@ -63,7 +63,7 @@ TEST(KimutatasKimenet, NumbersInPlainAndGroupedDigits) {
 // as U+FFFD, every other as the UTF-8 converter gives it; wherever it stands
 // in a run of ASCII that is copied eight bytes at a time.
 TEST(KimutatasKimenet, NamesShowAsTheWindowShowsThem) {
-  const lista::TUtf8Atalakito Utf8;
+  const listing::TUtf8Atalakito Utf8;
   kimutatas::TSzovegKimenet Kimenet;
   kimutatas::TKimutatasIro Iro(Kimenet, Utf8);
   for (int Bajt = 0; Bajt < 256; ++Bajt) {
@@ -89,7 +89,7 @@ TEST(KimutatasKimenet, PiecesGoOutInBlocks) {
     void Ir(std::string_view Bajtok) override { Blokkok.emplace_back(Bajtok); }
     std::vector<std::string> Blokkok;
   } Kimenet;
-  const lista::TUtf8Atalakito Utf8;
+  const listing::TUtf8Atalakito Utf8;
   kimutatas::TKimutatasIro Iro(Kimenet, Utf8);
   const std::string Darab(1000, 'x');
   std::string Mind;

@@ -25,12 +25,12 @@ using kimutatas::TMutato;
 class KimutatasRajzTest : public ::testing::Test {
  protected:
   KimutatasRajzTest() {
-    adat::TVeletlen Veletlen;
-    adat::TFutasAllapot Allapot;
-    adat::Generalas(Ut, Allapot, Veletlen);
+    data::TVeletlen Veletlen;
+    data::TFutasAllapot Allapot;
+    data::Generalas(Ut, Allapot, Veletlen);
     Generalt = kimutatas::Kimutatas(Ut);
   }
-  kimutatas::TKimutatas Kimutatas(const std::vector<adat::TElem>& Elemek) {
+  kimutatas::TKimutatas Kimutatas(const std::vector<data::TElem>& Elemek) {
     teszt::FajlIr(Ut, Elemek);
     return kimutatas::Kimutatas(Ut);
   }
@@ -56,7 +56,7 @@ class KimutatasRajzTest : public ::testing::Test {
 
   static std::string Svg(const kimutatas::TRajz& Rajz) {
     kimutatas::TSzovegKimenet Kimenet;
-    kimutatas::SvgRajz(Rajz, lista::TUtf8Atalakito(), Kimenet);
+    kimutatas::SvgRajz(Rajz, listing::TUtf8Atalakito(), Kimenet);
     return Kimenet.Szoveg;
   }
 
@@ -143,7 +143,7 @@ TEST_F(KimutatasRajzTest, FitsItsSizeAndScalesWithIt) {
 }
 
 TEST_F(KimutatasRajzTest, NegativeFiguresGoLeftOfZeroAndEmptyOnesHaveNoBar) {
-  std::vector<adat::TElem> Elemek = teszt::Vaz("EKTDDTDTT");
+  std::vector<data::TElem> Elemek = teszt::Vaz("EKTDDTDTT");
   Elemek[3].Fizu = -30000;  // T3: -30000 + 20000
   const auto Adatok = Kimutatas(Elemek);
   // T3 -10000, T6 20000, T8 0 (no employees; T9 joins it as the last record)
@@ -234,7 +234,7 @@ TEST_F(KimutatasRajzTest, TheStreamedSvgIsThePlansSvg) {
             std::pair{1000.0, kimutatas::RajzMagassag(*Adatok, 24)}, std::pair{1403.5, 2000.25}}) {
         SCOPED_TRACE(std::to_string(Szeles) + "x" + std::to_string(Magas));
         kimutatas::TSzovegKimenet Folyamatos;
-        kimutatas::KimutatasSvg(*Adatok, Mutato, Szeles, Magas, Mero, lista::TUtf8Atalakito(),
+        kimutatas::KimutatasSvg(*Adatok, Mutato, Szeles, Magas, Mero, listing::TUtf8Atalakito(),
                                 Folyamatos);
         EXPECT_EQ(Folyamatos.Szoveg,
                   Svg(kimutatas::KimutatasRajz(*Adatok, Mutato, Szeles, Magas, Mero)));
@@ -255,13 +255,13 @@ TEST_F(KimutatasRajzTest, TheStreamedSvgIsThePlansSvg) {
     std::string Osszes;
   } Blokkok;
   kimutatas::KimutatasSvg(Sok, TMutato::Osszeg, 1000, kimutatas::RajzMagassag(Sok, 24), Mero,
-                          lista::TUtf8Atalakito(), Blokkok);
+                          listing::TUtf8Atalakito(), Blokkok);
   EXPECT_GT(Blokkok.Db, 3u);
   EXPECT_EQ(Blokkok.Osszes, Svg(kimutatas::KimutatasRajz(Sok, TMutato::Osszeg, 1000,
                                                          kimutatas::RajzMagassag(Sok, 24), Mero)));
 }
 
-// Coordinates are written as lista::TizedesIr writes them with two decimals (the
+// Coordinates are written as listing::TizedesIr writes them with two decimals (the
 // exact value rounded, a tie to even), however they are reached.
 TEST(SvgSzam, WritesAsTizedesIrDoes) {
   std::vector<double> Ertekek = {0,
@@ -297,7 +297,7 @@ TEST(SvgSzam, WritesAsTizedesIrDoes) {
   }
   for (const double x : Ertekek) {
     std::string Vart;
-    lista::TizedesIr(Vart, x, 2);
+    listing::TizedesIr(Vart, x, 2);
     char Puffer[kimutatas::SvgSzamHossz];
     EXPECT_EQ(std::string(Puffer, kimutatas::SvgSzamIde(Puffer, x)), Vart) << std::hexfloat << x;
   }

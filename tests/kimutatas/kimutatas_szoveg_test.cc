@@ -35,13 +35,13 @@ class TBlokkok : public kimutatas::TKimutatasKimenet {
 
 std::string Tablazat(const kimutatas::TKimutatas& Kimutatas) {
   kimutatas::TSzovegKimenet Kimenet;
-  kimutatas::KimutatasTablazat(Kimutatas, lista::TUtf8Atalakito(), Kimenet);
+  kimutatas::KimutatasTablazat(Kimutatas, listing::TUtf8Atalakito(), Kimenet);
   return Kimenet.Szoveg;
 }
 
 std::string Csv(const kimutatas::TKimutatas& Kimutatas) {
   kimutatas::TSzovegKimenet Kimenet;
-  kimutatas::KimutatasCsv(Kimutatas, lista::TUtf8Atalakito(), Kimenet);
+  kimutatas::KimutatasCsv(Kimutatas, listing::TUtf8Atalakito(), Kimenet);
   return Kimenet.Szoveg;
 }
 
@@ -82,7 +82,7 @@ void IgazitottTablazat(const std::vector<std::string>& Sorok) {
 
 class KimutatasSzovegTest : public ::testing::Test {
  protected:
-  kimutatas::TKimutatas Kimutatas(const std::vector<adat::TElem>& Elemek) {
+  kimutatas::TKimutatas Kimutatas(const std::vector<data::TElem>& Elemek) {
     teszt::FajlIr(Ut, Elemek);
     return kimutatas::Kimutatas(Ut);
   }
@@ -91,7 +91,7 @@ class KimutatasSzovegTest : public ::testing::Test {
 };
 
 TEST_F(KimutatasSzovegTest, CsvReadsBackAsTheSummary) {
-  std::vector<adat::TElem> Elemek = {
+  std::vector<data::TElem> Elemek = {
       teszt::Egyetem("ZOVA"),
       teszt::Kar("Kar, \"idézve\""),
       teszt::Tanszek("Árvíztűrő"),
@@ -127,7 +127,7 @@ TEST_F(KimutatasSzovegTest, FormulaLikeNamesAreNeutralisedAndFiguresStayNumbers)
   const std::vector<std::string> Nevek = {
       "=HYPERLINK(\"http://x\",\"y\")", "+36 1", "-1", "@SUM(A1)", "'=1", "a=1", "'sima", "",
   };
-  std::vector<adat::TElem> Elemek = {teszt::Egyetem("E"), teszt::Kar("=K")};
+  std::vector<data::TElem> Elemek = {teszt::Egyetem("E"), teszt::Kar("=K")};
   for (const std::string& Nev : Nevek) {
     Elemek.push_back(teszt::Tanszek(Nev));
     Elemek.push_back(teszt::Dolgozo("d", -30));
@@ -138,8 +138,8 @@ TEST_F(KimutatasSzovegTest, FormulaLikeNamesAreNeutralisedAndFiguresStayNumbers)
     SCOPED_TRACE(Nevek[i]);
     const Rekord& Sor = Rekordok[i + 1];
     EXPECT_EQ(Sor[0], "'=K");
-    EXPECT_EQ(Sor[1], lista::KepletnekLatszik(Nevek[i]) ? "'" + Nevek[i] : Nevek[i]);
-    EXPECT_EQ(lista::KepletJelNelkul(Sor[1]), Nevek[i]);
+    EXPECT_EQ(Sor[1], listing::KepletnekLatszik(Nevek[i]) ? "'" + Nevek[i] : Nevek[i]);
+    EXPECT_EQ(listing::KepletJelNelkul(Sor[1]), Nevek[i]);
     EXPECT_EQ((std::vector<std::string>(Sor.begin() + 2, Sor.end())),
               (std::vector<std::string>{"1", "-30", "-30"}));
   }
@@ -199,9 +199,9 @@ TEST_F(KimutatasSzovegTest, TheTableOfAHandMadeFile) {
 }
 
 TEST_F(KimutatasSzovegTest, TheTableOfAGeneratedFileIsAligned) {
-  adat::TVeletlen Veletlen;
-  adat::TFutasAllapot Allapot;
-  adat::Generalas(Ut, Allapot, Veletlen);
+  data::TVeletlen Veletlen;
+  data::TFutasAllapot Allapot;
+  data::Generalas(Ut, Allapot, Veletlen);
   const kimutatas::TKimutatas Adatok = kimutatas::Kimutatas(Ut);
   const std::vector<std::string> Sorok = Sorai(Tablazat(Adatok));
   ASSERT_EQ(Sorok.size(), 2u + 10 + 2 * 2 + 1);
@@ -225,9 +225,9 @@ TEST_F(KimutatasSzovegTest, LargeFormsGoOutInBlocks) {
     SCOPED_TRACE(Tabla ? "szoveg" : "csv");
     TBlokkok Kimenet;
     if (Tabla) {
-      kimutatas::KimutatasTablazat(Adatok, lista::TUtf8Atalakito(), Kimenet);
+      kimutatas::KimutatasTablazat(Adatok, listing::TUtf8Atalakito(), Kimenet);
     } else {
-      kimutatas::KimutatasCsv(Adatok, lista::TUtf8Atalakito(), Kimenet);
+      kimutatas::KimutatasCsv(Adatok, listing::TUtf8Atalakito(), Kimenet);
     }
     ASSERT_GT(Kimenet.Blokkok.size(), 1u);
     for (const auto& Blokk : Kimenet.Blokkok) {

@@ -21,17 +21,17 @@
 
 namespace {
 
-using adat::TElem;
+using data::TElem;
 using teszt::TOsszegSor;
 
 class KimutatasTest : public ::testing::Test {
  protected:
   // The sum-graded listing's lines for the file at Ut.
   std::vector<std::string> Lista(std::int32_t Laphossz) {
-    adat::TFutasAllapot Allapot;
+    data::TFutasAllapot Allapot;
     Allapot.Laphossz = Laphossz;
     teszt::TSorLista Kimenet;
-    lista::OsszegfokLista(Ut, Allapot, Kimenet);
+    listing::OsszegfokLista(Ut, Allapot, Kimenet);
     return Kimenet.Sorok;
   }
   // The failure's text; empty when there is none.
@@ -39,7 +39,7 @@ class KimutatasTest : public ::testing::Test {
   std::string Hibaja(F&& Futtatas) {
     try {
       Futtatas();
-    } catch (const adat::TFajlHiba& Hiba) {
+    } catch (const data::TFajlHiba& Hiba) {
       return teszt::U(Hiba.Cp1250());
     }
     return "";
@@ -52,12 +52,12 @@ class KimutatasTest : public ::testing::Test {
 // Every department, faculty and university total (and every department's
 // headcount) is what the listing shows, at any page length.
 TEST_F(KimutatasTest, GeneratedFilesGiveTheListingsTotalsAtEveryPageLength) {
-  adat::TVeletlen Veletlen;
+  data::TVeletlen Veletlen;
   for (const std::int32_t Laphossz : {8, 9, 13, 20, 37, 64, 100}) {
     SCOPED_TRACE(Laphossz);
-    adat::TFutasAllapot Generalo;
+    data::TFutasAllapot Generalo;
     Generalo.Laphossz = Laphossz;
-    adat::Generalas(Ut, Generalo, Veletlen);
+    data::Generalas(Ut, Generalo, Veletlen);
     const kimutatas::TKimutatas Kimutatas = kimutatas::Kimutatas(Ut);
     const auto Sorok = teszt::KimutatasOsszegSorai(Kimutatas);
     for (const std::int32_t Listahossz : {8, Laphossz, 100}) {
@@ -70,7 +70,7 @@ TEST_F(KimutatasTest, GeneratedFilesGiveTheListingsTotalsAtEveryPageLength) {
     std::int64_t Fizetesek = 0, Dolgozok = 0;
     for (const TElem& Elem : teszt::Rekordok(Ut)) {
       Fizetesek += Elem.Fizu;
-      Dolgozok += Elem.Szint == adat::TSzint::Dolgozo ? 1 : 0;
+      Dolgozok += Elem.Szint == data::TSzint::Dolgozo ? 1 : 0;
     }
     EXPECT_EQ(Kimutatas.Egyetemek[0].Adat.Osszeg, Fizetesek);
     EXPECT_EQ(Kimutatas.Egyetemek[0].Adat.Letszam, Dolgozok);

@@ -36,26 +36,26 @@ constexpr TEset Esetek[] = {
 TEST(CsvMezo, WritesEachFieldAsASpreadsheetReadsItAndReadsItBack) {
   for (const TEset& Eset : Esetek) {
     std::string Sor;
-    lista::CsvSzovegMezo(Sor, Eset.Szoveg);
+    listing::CsvSzovegMezo(Sor, Eset.Szoveg);
     EXPECT_EQ(Sor, Eset.Mezo) << Eset.Szoveg;
     // Unquoted, the field is the text with its mark; the mark comes off again.
     std::string Jelolt;
-    if (lista::KepletnekLatszik(Eset.Szoveg)) Jelolt = "'";
+    if (listing::KepletnekLatszik(Eset.Szoveg)) Jelolt = "'";
     Jelolt += Eset.Szoveg;
-    EXPECT_EQ(lista::KepletJelNelkul(Jelolt), Eset.Szoveg) << Eset.Szoveg;
+    EXPECT_EQ(listing::KepletJelNelkul(Jelolt), Eset.Szoveg) << Eset.Szoveg;
   }
 }
 
 TEST(CsvMezo, QuotesForTheSeparatorInUse) {
   std::string Sor;
-  lista::CsvSzovegMezo(Sor, "a;b", ';');
-  lista::CsvSzovegMezo(Sor += ';', "a,b", ';');
+  listing::CsvSzovegMezo(Sor, "a;b", ';');
+  listing::CsvSzovegMezo(Sor += ';', "a,b", ';');
   EXPECT_EQ(Sor, "\"a;b\";a,b");
 }
 
 TEST(CsvMezo, TakesNoMarkOffATextThatWasNeverMarked) {
   for (const std::string_view Mezo : {"'Brien", "'", "''", "'abc", "x'=1"}) {
-    EXPECT_EQ(lista::KepletJelNelkul(Mezo), Mezo);
+    EXPECT_EQ(listing::KepletJelNelkul(Mezo), Mezo);
   }
 }
 

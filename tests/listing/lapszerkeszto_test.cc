@@ -13,30 +13,30 @@
 
 namespace {
 
-using adat::TElem;
-using adat::TSzint;
+using data::TElem;
+using data::TSzint;
 using teszt::W;
 
 const std::string Ures = " ";
-std::string LapSzam(const std::string& Szam) { return lista::Kozepre(Szam, 77); }
+std::string LapSzam(const std::string& Szam) { return listing::Kozepre(Szam, 77); }
 
 class LapszerkesztoTest : public ::testing::Test {
  protected:
-  lista::TLapszerkeszto& Lap(std::int32_t Laphossz) {
+  listing::TLapszerkeszto& Lap(std::int32_t Laphossz) {
     Allapot.Laphossz = Laphossz;
     Tarolt.emplace(Allapot, Kimenet);
     return *Tarolt;
   }
 
-  adat::TFutasAllapot Allapot;
+  data::TFutasAllapot Allapot;
   teszt::TSorLista Kimenet;
-  std::optional<lista::TLapszerkeszto> Tarolt;
+  std::optional<listing::TLapszerkeszto> Tarolt;
 };
 
 TEST_F(LapszerkesztoTest, HeaderLiteral) {
-  EXPECT_EQ(lista::FejlecSor(),
+  EXPECT_EQ(listing::FejlecSor(),
             W(" |            név             |           cím            |  tel.   |  fizu.  "));
-  EXPECT_EQ(lista::FejlecSor().size(), 77u);
+  EXPECT_EQ(listing::FejlecSor().size(), 77u);
 }
 
 TEST_F(LapszerkesztoTest, EmptyPage) {
@@ -46,7 +46,7 @@ TEST_F(LapszerkesztoTest, EmptyPage) {
   EXPECT_TRUE(Kimenet.Sorok.empty());
   Szerkeszto.Fejlec();
   Szerkeszto.Lablec();
-  std::vector<std::string> Vart = {lista::FejlecSor()};
+  std::vector<std::string> Vart = {listing::FejlecSor()};
   Vart.insert(Vart.end(), 18, Ures);
   Vart.push_back(std::string(38, ' ') + "1" + std::string(38, ' '));
   EXPECT_EQ(Kimenet.Sorok, Vart);
@@ -65,10 +65,10 @@ TEST_F(LapszerkesztoTest, ElevenRecordsAtPageLength8) {
     Sorok.push_back(Kimenet.Sorok.back());
   }
   Szerkeszto.Lablec();
-  std::vector<std::string> Vart = {lista::FejlecSor()};
+  std::vector<std::string> Vart = {listing::FejlecSor()};
   Vart.insert(Vart.end(), Sorok.begin(), Sorok.begin() + 6);
   Vart.push_back(LapSzam("1"));
-  Vart.push_back(lista::FejlecSor());
+  Vart.push_back(listing::FejlecSor());
   Vart.insert(Vart.end(), Sorok.begin() + 6, Sorok.end());
   Vart.push_back(Ures);
   Vart.push_back(LapSzam("2"));
@@ -163,7 +163,7 @@ TEST_F(LapszerkesztoTest, PagesAreNumberedPast255) {
 TEST_F(LapszerkesztoTest, RefusesAPageLengthOutsideItsRange) {
   for (const std::int32_t Laphossz : {7, 101, 0, -1}) {
     Allapot.Laphossz = Laphossz;
-    EXPECT_THROW(lista::TLapszerkeszto(Allapot, Kimenet), adat::THibasLaphossz) << Laphossz;
+    EXPECT_THROW(listing::TLapszerkeszto(Allapot, Kimenet), data::THibasLaphossz) << Laphossz;
   }
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-using adat::TElem;
+using data::TElem;
 using Tokenek = std::vector<std::string>;
 
 class OsszegfokTest : public ::testing::Test {
@@ -27,14 +27,14 @@ class OsszegfokTest : public ::testing::Test {
   Tokenek Listaz(const std::vector<TElem>& Elemek, std::int32_t Laphossz) {
     teszt::FajlIr(Ut, Elemek);
     Allapot.Laphossz = Laphossz;
-    lista::OsszegfokLista(Ut, Allapot, Kimenet);
+    listing::OsszegfokLista(Ut, Allapot, Kimenet);
     return teszt::Tokenek(Kimenet.Sorok, Laphossz);
   }
   // The failure's text, and the tokens of what was written before it.
   std::string Hibaja(const std::vector<TElem>& Elemek, std::int32_t Laphossz, Tokenek& Irt) {
     try {
       Irt = Listaz(Elemek, Laphossz);
-    } catch (const adat::TFajlHiba& Hiba) {
+    } catch (const data::TFajlHiba& Hiba) {
       Irt = teszt::Tokenek(Kimenet.Sorok, Laphossz);
       return teszt::U(Hiba.what());
     }
@@ -43,7 +43,7 @@ class OsszegfokTest : public ::testing::Test {
 
   teszt::TIdeiglenesMappa Mappa;
   std::string Ut = Mappa / "a.dat";
-  adat::TFutasAllapot Allapot;
+  data::TFutasAllapot Allapot;
   teszt::TSorLista Kimenet;
 };
 
@@ -119,7 +119,7 @@ TEST_F(OsszegfokTest, AnUnlistableFileKeepsThePreviousListing) {
   teszt::FajlIr(Ut, std::string(40, 'x'));
   Kimenet.Sorok = {"previous"};
   Allapot.LapDb = 9;
-  EXPECT_THROW(lista::OsszegfokLista(Ut, Allapot, Kimenet), adat::TFajlHiba);
+  EXPECT_THROW(listing::OsszegfokLista(Ut, Allapot, Kimenet), data::TFajlHiba);
   EXPECT_EQ(Kimenet.Sorok, std::vector<std::string>{"previous"});
   EXPECT_EQ(Allapot.LapDb, 9u);
 }
@@ -152,14 +152,14 @@ TEST_F(OsszegfokTest, ADepartmentOfAnySizeIsListedWholeWithItsTotal) {
 // A generated file listed at its page length: no group is split, and every
 // total is the sum of what it closes.
 TEST_F(OsszegfokTest, GeneratedFilesKeepGroupsOnOnePageAndAddUp) {
-  adat::TVeletlen Veletlen;
+  data::TVeletlen Veletlen;
   for (std::int32_t Laphossz = 8; Laphossz <= 100; Laphossz += (Laphossz < 30 ? 1 : 7)) {
     SCOPED_TRACE(Laphossz);
-    adat::TFutasAllapot Generalo;
+    data::TFutasAllapot Generalo;
     Generalo.Laphossz = Laphossz;
-    adat::Generalas(Ut, Generalo, Veletlen);
+    data::Generalas(Ut, Generalo, Veletlen);
     Allapot.Laphossz = Laphossz;
-    lista::OsszegfokLista(Ut, Allapot, Kimenet);
+    listing::OsszegfokLista(Ut, Allapot, Kimenet);
     std::int64_t Tanszek = 0, Kar = 0, Egyetem = 0;
     for (const auto& Lap : teszt::Lapokra(Kimenet.Sorok, Laphossz)) {
       ASSERT_FALSE(Lap.Szam.empty());
@@ -168,7 +168,7 @@ TEST_F(OsszegfokTest, GeneratedFilesKeepGroupsOnOnePageAndAddUp) {
     }
     for (std::size_t i = 0; i < Kimenet.Sorok.size(); ++i) {
       const std::string& Sor = Kimenet.Sorok[i];
-      if (Sor.size() <= 68 || Sor[1] != '|' || Sor == lista::FejlecSor()) continue;
+      if (Sor.size() <= 68 || Sor[1] != '|' || Sor == listing::FejlecSor()) continue;
       const std::int64_t Fizu = std::stoll(Sor.substr(68));
       switch (Sor[0]) {
         case ' ': Tanszek += Fizu; Kar += Fizu; Egyetem += Fizu; break;

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Listazo = std::function<void(const std::string&, adat::TFutasAllapot&, lista::TKimenet&)>;
+using Listazo = std::function<void(const std::string&, data::TFutasAllapot&, listing::TKimenet&)>;
 
 // The text of n records D1..Dn on pages of L lines: full pages, then one page
 // with the rest, blank fill and its number.
@@ -31,12 +31,12 @@ std::vector<std::string> VartLapok(int n, int L) {
   int Lap = 0;
   const auto Zar = [&] {
     for (; Sor < L - 1; ++Sor) Sorok.push_back(" ");
-    Sorok.push_back(lista::Kozepre(std::to_string(Lap), 77));
+    Sorok.push_back(listing::Kozepre(std::to_string(Lap), 77));
   };
   for (int i = 1; i <= n; ++i) {
     if (Sor == 0 || Sor == L - 1) {
       if (Sor != 0) Zar();
-      Sorok.push_back(lista::FejlecSor());
+      Sorok.push_back(listing::FejlecSor());
       Sor = 1;
       ++Lap;
     }
@@ -55,7 +55,7 @@ std::vector<std::string> Utf8(const std::vector<std::string>& Sorok);
 class PlainListingTest : public ::testing::TestWithParam<const char*> {
  protected:
   Listazo Lista() const {
-    return std::string(GetParam()) == "Sima" ? Listazo(lista::SimaLista) : Listazo(lista::MaskentLista);
+    return std::string(GetParam()) == "Sima" ? Listazo(listing::SimaLista) : Listazo(listing::MaskentLista);
   }
   bool Sima() const { return std::string(GetParam()) == "Sima"; }
 
@@ -69,7 +69,7 @@ class PlainListingTest : public ::testing::TestWithParam<const char*> {
 
   teszt::TIdeiglenesMappa Mappa;
   std::string Ut = Mappa / "a.dat";
-  adat::TFutasAllapot Allapot;
+  data::TFutasAllapot Allapot;
   teszt::TSorLista Kimenet;
 };
 
@@ -102,7 +102,7 @@ TEST_P(PlainListingTest, EmptyFile) {
     if (Sima()) {
       // One page: the header, 18 blank lines and page number 1.
       ASSERT_EQ(Sorok.size(), 20u);
-      EXPECT_EQ(Sorok.front(), teszt::U(lista::FejlecSor()));
+      EXPECT_EQ(Sorok.front(), teszt::U(listing::FejlecSor()));
       EXPECT_EQ(Sorok[18], " ");
       EXPECT_EQ(Sorok.back()[38], '1');
       EXPECT_EQ(Allapot.LapDb, 1u);
@@ -127,7 +127,7 @@ TEST_P(PlainListingTest, MissingFileKeepsThePreviousListing) {
   Allapot.SorDb = 5;
   Allapot.LapDb = 3;
   Allapot.Laphossz = 20;
-  EXPECT_THROW(Lista()(Mappa / "nincs.dat", Allapot, Kimenet), adat::TFajlHiba);
+  EXPECT_THROW(Lista()(Mappa / "nincs.dat", Allapot, Kimenet), data::TFajlHiba);
   EXPECT_EQ(Kimenet.Sorok, std::vector<std::string>{"previous"});
   EXPECT_EQ(Allapot.SorDb, 5);
   EXPECT_EQ(Allapot.LapDb, 3u);
@@ -138,7 +138,7 @@ TEST_P(PlainListingTest, InvalidRecordEndsTheListingKeepingWhatWasWritten) {
   Tartalom[7 * 76] = 9;  // the eighth record's level
   teszt::FajlIr(Ut, Tartalom);
   Allapot.Laphossz = 8;  // six records a page
-  EXPECT_THROW(Lista()(Ut, Allapot, Kimenet), adat::TFajlHiba);
+  EXPECT_THROW(Lista()(Ut, Allapot, Kimenet), data::TFajlHiba);
   const auto Teljes = VartLapok(10, 8);
   // SimaLista has printed records 1..7; MaskentLista only the complete first page.
   const std::size_t Db = Sima() ? 8 + 2 : 8;
@@ -160,11 +160,11 @@ TEST(PlainListingsAgreeTest, SameTextForEveryNonEmptyFile) {
   for (const std::int32_t Laphossz : {8, 9, 20, 100}) {
     for (int n = 1; n <= 3 * (Laphossz - 2) + 1; n += (n < 20 ? 1 : 7)) {
       teszt::FajlIr(Ut, teszt::Vaz(std::string(static_cast<std::size_t>(n), 'D')));
-      adat::TFutasAllapot Allapot;
+      data::TFutasAllapot Allapot;
       Allapot.Laphossz = Laphossz;
       teszt::TSorLista Sima, Maskent;
-      lista::SimaLista(Ut, Allapot, Sima);
-      lista::MaskentLista(Ut, Allapot, Maskent);
+      listing::SimaLista(Ut, Allapot, Sima);
+      listing::MaskentLista(Ut, Allapot, Maskent);
       ASSERT_EQ(Sima.Sorok, Maskent.Sorok) << n << " records at " << Laphossz;
     }
   }

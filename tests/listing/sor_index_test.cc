@@ -30,22 +30,22 @@ struct TListazas {
 };
 
 // Runs the listing into Kimenet; a failure ends it as it ends a command.
-bool Listaz(const lista::TListaStilus& Stilus, const std::string& Ut, std::int32_t Laphossz,
-            lista::TKimenet& Kimenet) {
-  adat::TFutasAllapot Allapot;
+bool Listaz(const listing::TListaStilus& Stilus, const std::string& Ut, std::int32_t Laphossz,
+            listing::TKimenet& Kimenet) {
+  data::TFutasAllapot Allapot;
   Allapot.Laphossz = Laphossz;
   try {
     Stilus.Listazo(Ut, Allapot, Kimenet);
     return false;
-  } catch (const adat::THiba&) {
+  } catch (const data::THiba&) {
     return true;
   }
 }
 
-std::vector<std::string> Indexbol(const lista::TSorIndex& Index, const std::string& Ut) {
+std::vector<std::string> Indexbol(const listing::TSorIndex& Index, const std::string& Ut) {
   std::vector<std::string> Sorok;
   if (Index.SorDb() == 0) return Sorok;
-  adat::TRekordOlvaso Olvaso(Ut);
+  data::TRekordOlvaso Olvaso(Ut);
   Index.Sorok(0, Index.SorDb(), Olvaso,
               [&](std::uint64_t, std::string_view Sor) { Sorok.emplace_back(Sor); });
   return Sorok;
@@ -55,7 +55,7 @@ class SorIndexTest : public ::testing::Test {
  protected:
   // Runs of lines from several places, of several lengths, back to back:
   // the lines in order, each ending where Vegek says.
-  static void Szakaszok(const lista::TSorIndex& Index, adat::TRekordOlvaso& Olvaso,
+  static void Szakaszok(const listing::TSorIndex& Index, data::TRekordOlvaso& Olvaso,
                         const std::vector<std::string>& Sorok) {
     for (const std::size_t Hossz : {std::size_t{1}, std::size_t{7}, std::size_t{300}}) {
       for (std::size_t Elso = 0; Elso < Sorok.size(); Elso += Hossz) {
@@ -75,7 +75,7 @@ class SorIndexTest : public ::testing::Test {
   }
   // The text with a line break after every line: where each line starts,
   // and the line of its first character and of its line break.
-  static void Eltolasok(const lista::TSorIndex& Index, adat::TRekordOlvaso& Olvaso,
+  static void Eltolasok(const listing::TSorIndex& Index, data::TRekordOlvaso& Olvaso,
                         const std::vector<std::string>& Sorok) {
     std::uint64_t Kezdet = 0;
     for (std::size_t i = 0; i < Sorok.size(); ++i) {
@@ -91,18 +91,18 @@ class SorIndexTest : public ::testing::Test {
   // lines, one by one and in a run, and as many as the listing wrote before
   // a failure.
   void Osszevet(const std::string& Ut) {
-    for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+    for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
       for (const std::int32_t Laphossz : {8, 20, 100}) {
         SCOPED_TRACE(std::string(Stilus.Kulcsszo) + " " + std::to_string(Laphossz) + " " + Ut);
         teszt::TSorLista Vart;
         const bool Hibas = Listaz(Stilus, Ut, Laphossz, Vart);
-        lista::TSorIndex Index;
+        listing::TSorIndex Index;
         EXPECT_EQ(Listaz(Stilus, Ut, Laphossz, Index), Hibas);
         Index.Kozzetesz();
         ASSERT_EQ(Indexbol(Index, Ut), Vart.Sorok);
         if (Vart.Sorok.empty()) continue;
         // Lines asked for one at a time, from the end backwards.
-        adat::TRekordOlvaso Olvaso(Ut);
+        data::TRekordOlvaso Olvaso(Ut);
         for (std::size_t i = Vart.Sorok.size(); i-- > 0;) {
           std::string Sor;
           Index.Sor(i, Olvaso, Sor);
@@ -141,16 +141,16 @@ TEST_F(SorIndexTest, MakesAgainEveryLineOfHandMadeFiles) {
 }
 
 TEST_F(SorIndexTest, MakesAgainEveryLineOfGeneratedAndLargeFiles) {
-  adat::TVeletlen Veletlen;
+  data::TVeletlen Veletlen;
   for (const std::int32_t Laphossz : {8, 20, 100}) {
     const std::string Ut = Mappa / ("generalt" + std::to_string(Laphossz) + ".dat");
-    adat::TFutasAllapot Allapot;
+    data::TFutasAllapot Allapot;
     Allapot.Laphossz = Laphossz;
-    adat::Generalas(Ut, Allapot, Veletlen);
+    data::Generalas(Ut, Allapot, Veletlen);
     Osszevet(Ut);
   }
   // A department longer than any page, and totals beyond 32 bits.
-  std::vector<adat::TElem> Nagy = teszt::Vaz("EKT");
+  std::vector<data::TElem> Nagy = teszt::Vaz("EKT");
   for (int i = 0; i < 250; ++i) Nagy.push_back(teszt::Dolgozo("N" + std::to_string(i), 2147483647));
   teszt::FajlIr(Mappa / "nagy.dat", Nagy);
   Osszevet(Mappa / "nagy.dat");
@@ -177,8 +177,8 @@ TEST_F(SorIndexTest, MakesAgainEveryLineOfTheFuzzCorpus) {
 TEST_F(SorIndexTest, AFileCutShortLaterShowsEmptyRecordsAndNeverFails) {
   const std::string Ut = Mappa / "vagott.dat";
   teszt::FajlIr(Ut, teszt::Vaz("EKTDDD"));
-  lista::TSorIndex Index;
-  Listaz(lista::Stilus(lista::TStilus::Sima), Ut, 20, Index);
+  listing::TSorIndex Index;
+  Listaz(listing::Stilus(listing::TStilus::Sima), Ut, 20, Index);
   Index.Kozzetesz();
   std::filesystem::resize_file(Ut, 2 * 76);
   const std::vector<std::string> Sorok = Indexbol(Index, Ut);
@@ -192,14 +192,14 @@ TEST_F(SorIndexTest, AFileCutShortLaterShowsEmptyRecordsAndNeverFails) {
 // gets of the published lines is the listing's line.
 TEST_F(SorIndexTest, ReadersGetFinishedLinesWhileTheListingIsWritten) {
   const std::string Ut = Mappa / "kozben.dat";
-  std::vector<adat::TElem> Elemek = teszt::Vaz("EKT");
+  std::vector<data::TElem> Elemek = teszt::Vaz("EKT");
   for (int i = 0; i < 30000; ++i) {
     Elemek.push_back(i % 9 == 0 ? teszt::Tanszek("T" + std::to_string(i))
                                 : teszt::Dolgozo("D" + std::to_string(i), i));
   }
   teszt::FajlIr(Ut, Elemek);
   teszt::TSorLista Vart;
-  const lista::TListaStilus& Stilus = lista::Stilus(lista::TStilus::Osszegfok);
+  const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Osszegfok);
   ASSERT_FALSE(Listaz(Stilus, Ut, 20, Vart));
   std::vector<std::uint64_t> Kezdetek;  // each line's first character
   std::uint64_t Karakter = 0;
@@ -208,14 +208,14 @@ TEST_F(SorIndexTest, ReadersGetFinishedLinesWhileTheListingIsWritten) {
     Karakter += Sor.size() + 1;
   }
 
-  lista::TSorIndex Index;
+  listing::TSorIndex Index;
   std::atomic<bool> Kesz = false;
   std::thread Iro([&] {
     Listaz(Stilus, Ut, 20, Index);
     Index.Kozzetesz();
     Kesz = true;
   });
-  adat::TRekordOlvaso Olvaso(Ut);
+  data::TRekordOlvaso Olvaso(Ut);
   std::mt19937 Kocka(7);
   std::size_t Olvasott = 0;
   std::uint64_t Latott = 0;
@@ -242,29 +242,29 @@ TEST_F(SorIndexTest, ReadersGetFinishedLinesWhileTheListingIsWritten) {
 // begins, it writes nothing.
 TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
   const std::string Ut = Mappa / "megallitott.dat";
-  std::vector<adat::TElem> Elemek = teszt::Vaz("EKT");
+  std::vector<data::TElem> Elemek = teszt::Vaz("EKT");
   for (int i = 0; i < 500; ++i) Elemek.push_back(teszt::Dolgozo("D" + std::to_string(i), i));
   teszt::FajlIr(Ut, Elemek);
   teszt::TSorLista Vart;
-  ASSERT_FALSE(Listaz(lista::Stilus(lista::TStilus::Sima), Ut, 20, Vart));
+  ASSERT_FALSE(Listaz(listing::Stilus(listing::TStilus::Sima), Ut, 20, Vart));
 
   // A sink that asks the index to stop once the listing has written 50 lines.
-  class TMegallito : public lista::TKimenet {
+  class TMegallito : public listing::TKimenet {
    public:
-    explicit TMegallito(lista::TSorIndex& Cel) : Index(Cel) {}
+    explicit TMegallito(listing::TSorIndex& Cel) : Index(Cel) {}
     void Torol() override { Index.Torol(); }
     void Hozzafuz(std::string_view Sor) override { Index.Hozzafuz(Sor); }
-    void EredettelHozzafuz(const lista::TSorEredet& Eredet, std::string_view Sor) override {
+    void EredettelHozzafuz(const listing::TSorEredet& Eredet, std::string_view Sor) override {
       if (++Db == 50) Index.Leallit();
       Index.EredettelHozzafuz(Eredet, Sor);
     }
-    lista::TSorIndex& Index;
+    listing::TSorIndex& Index;
     int Db = 0;
   };
-  lista::TSorIndex Index;
+  listing::TSorIndex Index;
   TMegallito Megallito(Index);
-  adat::TFutasAllapot Allapot;
-  EXPECT_THROW(lista::SimaLista(Ut, Allapot, Megallito), lista::TSorIndex::TLeallitva);
+  data::TFutasAllapot Allapot;
+  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Megallito), listing::TSorIndex::TLeallitva);
   EXPECT_EQ(Megallito.Db, 50);
   EXPECT_TRUE(Index.LeallitasKert());
   Index.Kozzetesz();
@@ -272,9 +272,9 @@ TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
   EXPECT_EQ(Indexbol(Index, Ut),
             std::vector<std::string>(Vart.Sorok.begin(), Vart.Sorok.begin() + 49));
 
-  lista::TSorIndex Elore;
+  listing::TSorIndex Elore;
   Elore.Leallit();
-  EXPECT_THROW(lista::SimaLista(Ut, Allapot, Elore), lista::TSorIndex::TLeallitva);
+  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Elore), listing::TSorIndex::TLeallitva);
   EXPECT_EQ(Elore.SorDb(), 0u);
 }
 
@@ -283,13 +283,13 @@ TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
 TEST_F(SorIndexTest, TellsTheRecordsItsPublishedLinesShow) {
   const std::string Ut = Mappa / "haladas.dat";
   teszt::FajlIr(Ut, teszt::Vaz("EKTDDDKTDDTDDD"));
-  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
-    lista::TSorIndex Index;
+  for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
+    listing::TSorIndex Index;
     ASSERT_FALSE(Listaz(Stilus, Ut, 8, Index)) << Stilus.Kulcsszo;
     EXPECT_EQ(Index.Allas().Rekordok, 14u) << Stilus.Kulcsszo;
   }
-  lista::TSorIndex Index;
-  Index.EredettelHozzafuz({lista::TSorEredet::TFajta::Rekord, 3, 0}, "x");
+  listing::TSorIndex Index;
+  Index.EredettelHozzafuz({listing::TSorEredet::TFajta::Rekord, 3, 0}, "x");
   EXPECT_EQ(Index.Allas().Rekordok, 0u);
   Index.Kozzetesz();
   EXPECT_EQ(Index.Allas().Rekordok, 4u);
@@ -301,17 +301,17 @@ TEST_F(SorIndexTest, TellsTheRecordsItsPublishedLinesShow) {
 TEST_F(SorIndexTest, KeepsLinesItCannotMakeAgainAsTheyAre) {
   const std::string Ut = Mappa / "harom.dat";
   teszt::FajlIr(Ut, teszt::Vaz("EKT"));
-  lista::TSorIndex Index;
+  listing::TSorIndex Index;
   const std::string Hosszu(300, 'h');
   Index.Hozzafuz("egy");
   Index.Hozzafuz("");
-  Index.EredettelHozzafuz({lista::TSorEredet::TFajta::RekordSzammal, 1, 12}, Hosszu);
-  Index.EredettelHozzafuz({lista::TSorEredet::TFajta::Rekord, lista::NincsRekord, 0}, "nincs");
-  Index.EredettelHozzafuz({lista::TSorEredet::TFajta::Lapszam, lista::NincsRekord, -1}, "-1");
+  Index.EredettelHozzafuz({listing::TSorEredet::TFajta::RekordSzammal, 1, 12}, Hosszu);
+  Index.EredettelHozzafuz({listing::TSorEredet::TFajta::Rekord, listing::NincsRekord, 0}, "nincs");
+  Index.EredettelHozzafuz({listing::TSorEredet::TFajta::Lapszam, listing::NincsRekord, -1}, "-1");
   Index.Kozzetesz();
   const std::vector<std::string> Vart = {"egy", "", Hosszu, "nincs", "-1"};
   EXPECT_EQ(Indexbol(Index, Ut), Vart);
-  adat::TRekordOlvaso Olvaso(Ut);
+  data::TRekordOlvaso Olvaso(Ut);
   Eltolasok(Index, Olvaso, Vart);
   Szakaszok(Index, Olvaso, Vart);
 }
@@ -321,17 +321,17 @@ TEST_F(SorIndexTest, KeepsLinesItCannotMakeAgainAsTheyAre) {
 // a few million.
 TEST_F(SorIndexTest, ALineCostsAtMostSixteenBytes) {
   const std::string Ut = Mappa / "sok.dat";
-  adat::TVeletlen Veletlen;
-  adat::TFutasAllapot Allapot;
-  std::vector<adat::TElem> Elemek;
+  data::TVeletlen Veletlen;
+  data::TFutasAllapot Allapot;
+  std::vector<data::TElem> Elemek;
   // Small departments, as many as records allow: the most sum lines a record.
   Elemek = teszt::Vaz("EK");
   for (int i = 0; i < 60000; ++i)
     Elemek.push_back(i % 3 == 0 ? teszt::Tanszek("T") : teszt::Dolgozo("D", 1));
   teszt::FajlIr(Ut, Elemek);
-  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+  for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
     for (const std::int32_t Laphossz : {8, 100}) {
-      lista::TSorIndex Index;
+      listing::TSorIndex Index;
       ASSERT_FALSE(Listaz(Stilus, Ut, Laphossz, Index));
       Index.Kozzetesz();
       EXPECT_LE(Index.Foglalas(), 16 * Index.SorDb() + sizeof(void*) * 4096)

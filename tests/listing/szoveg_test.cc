@@ -6,8 +6,8 @@
 
 namespace {
 
-using lista::Ismetel;
-using lista::Kozepre;
+using listing::Ismetel;
+using listing::Kozepre;
 
 TEST(SzovegTest, Ismetel) {
   EXPECT_EQ(Ismetel(' ', 3), "   ");
@@ -61,7 +61,7 @@ TEST(SzovegTest, TizedesIrWritesPlainDecimals) {
            TEset{std::numeric_limits<double>::quiet_NaN(), 4, "0"},
        }) {
     std::string Cel = "x=";
-    lista::TizedesIr(Cel, Eset.Ertek, Eset.Jegyek);
+    listing::TizedesIr(Cel, Eset.Ertek, Eset.Jegyek);
     EXPECT_EQ(Cel, std::string("x=") + Eset.Vart) << Eset.Ertek << " to " << Eset.Jegyek;
   }
 }

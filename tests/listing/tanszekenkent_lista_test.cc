@@ -29,13 +29,13 @@ class TanszekenkentTest : public ::testing::Test {
   }
   Tokenek ListazFajl(std::int32_t Laphossz) {
     Allapot.Laphossz = Laphossz;
-    lista::TanszekenkentLista(Ut, Allapot, Kimenet);
+    listing::TanszekenkentLista(Ut, Allapot, Kimenet);
     return teszt::Tokenek(Kimenet.Sorok, Laphossz);
   }
 
   teszt::TIdeiglenesMappa Mappa;
   std::string Ut = Mappa / "a.dat";
-  adat::TFutasAllapot Allapot;
+  data::TFutasAllapot Allapot;
   teszt::TSorLista Kimenet;
 };
 
@@ -74,14 +74,14 @@ TEST_F(TanszekenkentTest, FileShapes) {
 }
 
 TEST_F(TanszekenkentTest, AGeneratedFileNeverSplitsADepartment) {
-  adat::TVeletlen Veletlen;
+  data::TVeletlen Veletlen;
   for (std::int32_t Laphossz = 8; Laphossz <= 100; Laphossz += (Laphossz < 30 ? 1 : 7)) {
     SCOPED_TRACE(Laphossz);
-    adat::TFutasAllapot Generalo;
+    data::TFutasAllapot Generalo;
     Generalo.Laphossz = Laphossz;
-    adat::Generalas(Ut, Generalo, Veletlen);
+    data::Generalas(Ut, Generalo, Veletlen);
     Allapot.Laphossz = Laphossz;
-    lista::TanszekenkentLista(Ut, Allapot, Kimenet);
+    listing::TanszekenkentLista(Ut, Allapot, Kimenet);
     const auto Lapok = teszt::Lapokra(Kimenet.Sorok, Laphossz);
     std::size_t Rekordok = 0;
     for (const auto& Lap : Lapok) {
@@ -105,8 +105,8 @@ TEST_F(TanszekenkentTest, ADepartmentOfAnySizeIsListedWhole) {
   // E1 and K2 stay alone on page 1; the long group then pages like a plain listing.
   teszt::TSorLista Sima;
   teszt::FajlIr(Mappa / "b.dat", teszt::Vaz("T" + std::string(300, 'D') + "TDD"));
-  adat::TFutasAllapot SimaAllapot;
-  lista::SimaLista(Mappa / "b.dat", SimaAllapot, Sima);
+  data::TFutasAllapot SimaAllapot;
+  listing::SimaLista(Mappa / "b.dat", SimaAllapot, Sima);
   auto Vart = teszt::Tokenek(Sima.Sorok, 20);
   for (auto& Token : Vart) {  // names count from 3 there, and page numbers from 2
     if (Token[0] == '|') {
@@ -129,9 +129,9 @@ TEST_F(TanszekenkentTest, AnUnlistableFileKeepsThePreviousListing) {
     Kimenet.Sorok = {"previous"};
     Allapot.SorDb = 4;
     try {
-      lista::TanszekenkentLista(Ut, Allapot, Kimenet);
+      listing::TanszekenkentLista(Ut, Allapot, Kimenet);
       ADD_FAILURE() << "no failure";
-    } catch (const adat::TFajlHiba& Hiba) {
+    } catch (const data::TFajlHiba& Hiba) {
       EXPECT_STREQ(Hiba.what(), "Read past end of file");
     }
     EXPECT_EQ(Kimenet.Sorok, std::vector<std::string>{"previous"});
@@ -144,7 +144,7 @@ TEST_F(TanszekenkentTest, AnInvalidRecordEndsTheListingBeforeItsGroupIsPrinted) 
   Tartalom[7 * 76] = 5;  // the eighth record's level
   teszt::FajlIr(Ut, Tartalom);
   Allapot.Laphossz = 20;
-  EXPECT_THROW(lista::TanszekenkentLista(Ut, Allapot, Kimenet), adat::TFajlHiba);
+  EXPECT_THROW(listing::TanszekenkentLista(Ut, Allapot, Kimenet), data::TFajlHiba);
   EXPECT_EQ(teszt::Tokenek(Kimenet.Sorok, 20),
             (Tokenek{"E1", "K2", "T3", "D4:20000", "D5:20000"}));  // no footer
 }

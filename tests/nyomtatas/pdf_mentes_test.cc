@@ -32,24 +32,24 @@ class PdfMentesTest : public ::testing::Test {
   // A generated register: some 150 records in every kind of group.
   std::string Generalt() {
     const std::string Ut = Mappa / "zova.dat";
-    adat::TFutasAllapot Allapot;
-    adat::TVeletlen Veletlen;
-    adat::Generalas(Ut, Allapot, Veletlen);
+    data::TFutasAllapot Allapot;
+    data::TVeletlen Veletlen;
+    data::Generalas(Ut, Allapot, Veletlen);
     return Ut;
   }
-  std::vector<std::string> Lista(lista::TListazo Listazo, const std::string& Fajl, int Laphossz) {
-    adat::TFutasAllapot Allapot;
+  std::vector<std::string> Lista(listing::TListazo Listazo, const std::string& Fajl, int Laphossz) {
+    data::TFutasAllapot Allapot;
     Allapot.Laphossz = Laphossz;
     teszt::TSorLista Sorok;
     Listazo(Fajl, Allapot, Sorok);
     return Sorok.Sorok;
   }
-  std::uint64_t Pdf(const std::string& Cel, lista::TListazo Listazo, const std::string& Fajl,
+  std::uint64_t Pdf(const std::string& Cel, listing::TListazo Listazo, const std::string& Fajl,
                     int Laphossz, nyomtatas::TFolyamat* Folyamat = nullptr) {
     return nyomtatas::PdfMentes(
         Cel, Laphossz,
-        [&](lista::TKimenet& Kimenet) {
-          adat::TFutasAllapot Allapot;
+        [&](listing::TKimenet& Kimenet) {
+          data::TFutasAllapot Allapot;
           Allapot.Laphossz = Laphossz;
           Listazo(Fajl, Allapot, Kimenet);
         },
@@ -61,7 +61,7 @@ class PdfMentesTest : public ::testing::Test {
 };
 
 struct TEset {
-  lista::TStilus Stilus;
+  listing::TStilus Stilus;
   int Laphossz;
 };
 
@@ -71,7 +71,7 @@ class PdfLapokTest : public PdfMentesTest, public ::testing::WithParamInterface<
 // page's words, in order: read from the whole document, and page by page
 // with -f k -l k for the first, a middle and the last page.
 TEST_P(PdfLapokTest, EachListingPageIsOneSheetWithItsWordsInOrder) {
-  const lista::TListaStilus& Stilus = lista::Stilus(GetParam().Stilus);
+  const listing::TListaStilus& Stilus = listing::Stilus(GetParam().Stilus);
   const int L = GetParam().Laphossz;
   const std::string Fajl = Generalt();
   const std::vector<std::string> Sorok = Lista(Stilus.Listazo, Fajl, L);
@@ -93,21 +93,21 @@ TEST_P(PdfLapokTest, EachListingPageIsOneSheetWithItsWordsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     StilusokEsLaphosszak, PdfLapokTest,
-    ::testing::Values(TEset{lista::TStilus::Sima, 8}, TEset{lista::TStilus::Sima, 20},
-                      TEset{lista::TStilus::Sima, 100}, TEset{lista::TStilus::Maskent, 8},
-                      TEset{lista::TStilus::Maskent, 20}, TEset{lista::TStilus::Maskent, 100},
-                      TEset{lista::TStilus::Tanszekenkent, 8},
-                      TEset{lista::TStilus::Tanszekenkent, 20},
-                      TEset{lista::TStilus::Tanszekenkent, 100},
-                      TEset{lista::TStilus::Osszegfok, 8}, TEset{lista::TStilus::Osszegfok, 20},
-                      TEset{lista::TStilus::Osszegfok, 100}),
+    ::testing::Values(TEset{listing::TStilus::Sima, 8}, TEset{listing::TStilus::Sima, 20},
+                      TEset{listing::TStilus::Sima, 100}, TEset{listing::TStilus::Maskent, 8},
+                      TEset{listing::TStilus::Maskent, 20}, TEset{listing::TStilus::Maskent, 100},
+                      TEset{listing::TStilus::Tanszekenkent, 8},
+                      TEset{listing::TStilus::Tanszekenkent, 20},
+                      TEset{listing::TStilus::Tanszekenkent, 100},
+                      TEset{listing::TStilus::Osszegfok, 8}, TEset{listing::TStilus::Osszegfok, 20},
+                      TEset{listing::TStilus::Osszegfok, 100}),
     [](const auto& Info) {
-      return std::string(lista::Stilus(Info.param.Stilus).Kulcsszo) + "_" +
+      return std::string(listing::Stilus(Info.param.Stilus).Kulcsszo) + "_" +
              std::to_string(Info.param.Laphossz);
     });
 
 TEST_F(PdfMentesTest, HungarianLettersAndBytesWithNoCharacterReadBackAsTheViewCopiesThem) {
-  adat::TElem Furcsa = teszt::Dolgozo("X", 1);
+  data::TElem Furcsa = teszt::Dolgozo("X", 1);
   Furcsa.Nev.Beallit(
       "a\x81"
       "b\x83\x88\x90\x98"
@@ -117,7 +117,7 @@ TEST_F(PdfMentesTest, HungarianLettersAndBytesWithNoCharacterReadBackAsTheViewCo
                 {teszt::Egyetem("ŐRZŐ ŰRLAP ÁÉÍÓÖÚÜ"), teszt::Kar("őrző űrlap áéíóöúü"),
                  teszt::Tanszek("Tükörfúrógép"), Furcsa});
   const std::string Cel = Mappa / "betuk.pdf";
-  Pdf(Cel, lista::SimaLista, Mappa / "betuk.dat", 8);
+  Pdf(Cel, listing::SimaLista, Mappa / "betuk.dat", 8);
   const std::vector<std::string> Szavak = teszt::PdfLapSzavai(Cel, 1);
   for (const char* Szo :
        {"E|ŐRZŐ", "ŰRLAP", "ÁÉÍÓÖÚÜ", "K|őrző", "űrlap", "áéíóöúü", "T|Tükörfúrógép",
@@ -134,7 +134,7 @@ TEST_F(PdfMentesTest, TheHeaderIsAtTheTopAndThePageNumberAtTheFootInsideTheMargi
   for (const int L : {8, 20, 100}) {
     SCOPED_TRACE(L);
     const std::string Cel = Mappa / ("kep" + std::to_string(L) + ".pdf");
-    const std::uint64_t Lapok = Pdf(Cel, lista::SimaLista, Fajl, L);
+    const std::uint64_t Lapok = Pdf(Cel, listing::SimaLista, Fajl, L);
     const nyomtatas::TPapir Papir;
     const double Sorkoz = (Papir.Magassag - Papir.Felso - Papir.Also) / L;
     for (const std::uint64_t k : {std::uint64_t{1}, Lapok}) {
@@ -168,12 +168,12 @@ TEST_F(PdfMentesTest, ATotalWiderThanItsColumnStaysOnTheSheet) {
                 {teszt::Egyetem(), teszt::Kar("K"), teszt::Tanszek("T"),
                  teszt::Dolgozo("A", 2'000'000'000), teszt::Dolgozo("B", 2'000'000'000)});
   const std::vector<std::string> Sorok =
-      Lista(lista::Stilus(lista::TStilus::Osszegfok).Listazo, Mappa / "nagy.dat", 20);
+      Lista(listing::Stilus(listing::TStilus::Osszegfok).Listazo, Mappa / "nagy.dat", 20);
   std::size_t Leghosszabb = 0;
   for (const auto& Sor : Sorok) Leghosszabb = std::max(Leghosszabb, Sor.size());
   ASSERT_GT(Leghosszabb, 77u);
   const std::string Cel = Mappa / "nagy.pdf";
-  Pdf(Cel, lista::Stilus(lista::TStilus::Osszegfok).Listazo, Mappa / "nagy.dat", 20);
+  Pdf(Cel, listing::Stilus(listing::TStilus::Osszegfok).Listazo, Mappa / "nagy.dat", 20);
   const teszt::TTintaTeglalap Minden = teszt::Tinta(teszt::PdfKep(Cel, 1, 72));
   const nyomtatas::TPapir Papir;
   EXPECT_LE(Minden.Jobb, Papir.Szelesseg - Papir.Jobb + 1);
@@ -196,13 +196,13 @@ TEST_F(PdfMentesTest, ACancelLeavesNoFileOrTheOldOneAsItWas) {
   const std::string Fajl = Generalt();
   const std::string Cel = Mappa / "lista.pdf";
   TMegszakito Harmadik(3);
-  EXPECT_THROW(Pdf(Cel, lista::SimaLista, Fajl, 8, &Harmadik), nyomtatas::TMegszakitva);
+  EXPECT_THROW(Pdf(Cel, listing::SimaLista, Fajl, 8, &Harmadik), nyomtatas::TMegszakitva);
   EXPECT_EQ(Harmadik.Utolso, 3u);
   EXPECT_EQ(MappaTartalma(), std::vector<std::string>{"zova.dat"});
 
   teszt::FajlIr(Cel, "regi tartalom");
   TMegszakito Masik(2);
-  EXPECT_THROW(Pdf(Cel, lista::SimaLista, Fajl, 8, &Masik), nyomtatas::TMegszakitva);
+  EXPECT_THROW(Pdf(Cel, listing::SimaLista, Fajl, 8, &Masik), nyomtatas::TMegszakitva);
   EXPECT_EQ(teszt::FajlOlvas(Cel), "regi tartalom");
   EXPECT_EQ(MappaTartalma(), (std::vector<std::string>{"lista.pdf", "zova.dat"}));
 }
@@ -214,7 +214,7 @@ TEST_F(PdfMentesTest, AListingThatFailsLeavesNoPdfAndTheOldOneAsItWas) {
   teszt::FajlIr(Mappa / "hibas.dat", Bajtok);
   const std::string Cel = Mappa / "lista.pdf";
   teszt::FajlIr(Cel, "regi");
-  EXPECT_THROW(Pdf(Cel, lista::SimaLista, Mappa / "hibas.dat", 8), adat::TFajlHiba);
+  EXPECT_THROW(Pdf(Cel, listing::SimaLista, Mappa / "hibas.dat", 8), data::TFajlHiba);
   EXPECT_EQ(teszt::FajlOlvas(Cel), "regi");
   EXPECT_EQ(MappaTartalma(), (std::vector<std::string>{"hibas.dat", "lista.pdf"}));
 }
@@ -223,10 +223,10 @@ TEST_F(PdfMentesTest, AnUnwritableTargetFailsWithItsReasonAndLosesNothing) {
   const std::string Fajl = Generalt();
   // A folder where a file is: not even root can write there.
   try {
-    Pdf(Mappa / "zova.dat/lista.pdf", lista::SimaLista, Fajl, 20);
+    Pdf(Mappa / "zova.dat/lista.pdf", listing::SimaLista, Fajl, 20);
     FAIL();
-  } catch (const adat::TFajlHiba& Hiba) {
-    EXPECT_EQ(Hiba.Cp1250(), std::string(adat::ErvenytelenFajlnev) + " (Not a directory)");
+  } catch (const data::TFajlHiba& Hiba) {
+    EXPECT_EQ(Hiba.Cp1250(), std::string(data::ErvenytelenFajlnev) + " (Not a directory)");
     EXPECT_EQ(Hiba.Utvonal(), Mappa / "zova.dat/lista.pdf");
   }
   // A folder the user may not write, with an old file in it.
@@ -237,14 +237,14 @@ TEST_F(PdfMentesTest, AnUnwritableTargetFailsWithItsReasonAndLosesNothing) {
   const std::string Valasz = teszt::GyermekbenFuttat(
       [&] {
         try {
-          Pdf(Vedett + "/lista.pdf", lista::SimaLista, Fajl, 20);
+          Pdf(Vedett + "/lista.pdf", listing::SimaLista, Fajl, 20);
           return std::string("nincs hiba");
-        } catch (const adat::TFajlHiba& Hiba) {
+        } catch (const data::TFajlHiba& Hiba) {
           return Hiba.Cp1250();
         }
       },
       true);
-  EXPECT_EQ(Valasz, adat::HozzaferesMegtagadva);
+  EXPECT_EQ(Valasz, data::HozzaferesMegtagadva);
   EXPECT_EQ(teszt::FajlOlvas(Vedett + "/lista.pdf"), "regi");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Vedett),
                           std::filesystem::directory_iterator()),
@@ -259,9 +259,9 @@ TEST_F(PdfMentesTest, AMissingFontFailsBeforeTheTargetIsTouched) {
   Beallitas.BetuUtvonal = Mappa / "nincs.ttf";
   EXPECT_THROW(nyomtatas::PdfMentes(
                    Cel, 20,
-                   [&](lista::TKimenet& Kimenet) {
-                     adat::TFutasAllapot Allapot;
-                     lista::SimaLista(Fajl, Allapot, Kimenet);
+                   [&](listing::TKimenet& Kimenet) {
+                     data::TFutasAllapot Allapot;
+                     listing::SimaLista(Fajl, Allapot, Kimenet);
                    },
                    Beallitas),
                nyomtatas::TNyomtatasHiba);
@@ -274,7 +274,7 @@ TEST_F(PdfMentesTest, AListingOfNoPageWritesNoFile) {
   teszt::FajlIr(Mappa / "ures.dat", std::string());
   const std::string Cel = Mappa / "ures.pdf";
   try {
-    Pdf(Cel, lista::Stilus(lista::TStilus::Maskent).Listazo, Mappa / "ures.dat", 20);
+    Pdf(Cel, listing::Stilus(listing::TStilus::Maskent).Listazo, Mappa / "ures.dat", 20);
     FAIL();
   } catch (const nyomtatas::TNyomtatasHiba& Hiba) {
     // Windows-1250, as every failure's text.

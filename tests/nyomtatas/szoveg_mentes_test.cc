@@ -15,7 +15,7 @@ namespace {
 using nyomtatas::TSzovegKodolas;
 
 nyomtatas::TListaForras Sorok(std::vector<std::string> Szoveg, bool Hibaval = false) {
-  return [Szoveg = std::move(Szoveg), Hibaval](lista::TKimenet& Kimenet) {
+  return [Szoveg = std::move(Szoveg), Hibaval](listing::TKimenet& Kimenet) {
     Kimenet.Torol();
     for (const auto& Sor : Szoveg) Kimenet.Hozzafuz(Sor);
     if (Hibaval) throw std::runtime_error("megszakadt");

@@ -31,14 +31,14 @@ std::vector<TLap> Lapokra(const std::vector<std::string>& Sorok, int Laphossz) {
   std::vector<TLap> Lapok;
   for (std::size_t Eleje = 0; Eleje < Sorok.size(); Eleje += static_cast<std::size_t>(Laphossz)) {
     TLap Lap;
-    EXPECT_EQ(Sorok[Eleje], lista::FejlecSor()) << "line " << Eleje + 1 << " is not a header";
+    EXPECT_EQ(Sorok[Eleje], listing::FejlecSor()) << "line " << Eleje + 1 << " is not a header";
     const std::size_t Vege = std::min(Sorok.size(), Eleje + static_cast<std::size_t>(Laphossz));
     const bool Teljes = Vege - Eleje == static_cast<std::size_t>(Laphossz);
     for (std::size_t i = Eleje + 1; i < (Teljes ? Vege - 1 : Vege); ++i)
       Lap.Sorok.push_back(Token(Sorok[i]));
     if (Teljes) {
       Lap.Szam = Vagott(Sorok[Vege - 1]);
-      EXPECT_EQ(Sorok[Vege - 1], lista::Kozepre(Lap.Szam, 77))
+      EXPECT_EQ(Sorok[Vege - 1], listing::Kozepre(Lap.Szam, 77))
           << "line " << Vege << " is not a page number";
     }
     Lapok.push_back(Lap);

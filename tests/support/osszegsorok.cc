@@ -17,7 +17,7 @@ std::string Vagott(std::string_view Szoveg) {
 }
 
 bool RekordSor(const std::string& Sor) {
-  return Sor.size() >= FizuOszlop && Sor[1] == '|' && Sor != lista::FejlecSor();
+  return Sor.size() >= FizuOszlop && Sor[1] == '|' && Sor != listing::FejlecSor();
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ std::vector<std::vector<std::string>> PdfSzavak(const std::string& Pdf) {
 
 std::vector<std::vector<std::string>> ListaSzavak(const std::vector<std::string>& Sorok,
                                                   int Laphossz) {
-  const lista::TUtf8Atalakito Utf8;
+  const listing::TUtf8Atalakito Utf8;
   std::vector<std::vector<std::string>> Lapok;
   for (std::size_t i = 0; i < Sorok.size(); ++i) {
     if (i % static_cast<std::size_t>(Laphossz) == 0) Lapok.emplace_back();

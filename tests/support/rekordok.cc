@@ -11,9 +11,9 @@
 
 namespace teszt {
 
-adat::TElem Elem(adat::TSzint Szint, std::string_view Nev, std::string_view Cim,
+data::TElem Elem(data::TSzint Szint, std::string_view Nev, std::string_view Cim,
                  std::string_view Tel, std::int32_t Fizu) {
-  adat::TElem Uj;
+  data::TElem Uj;
   Uj.Szint = Szint;
   Uj.Nev.Beallit(W(Nev));
   Uj.Cim.Beallit(W(Cim));
@@ -22,15 +22,15 @@ adat::TElem Elem(adat::TSzint Szint, std::string_view Nev, std::string_view Cim,
   return Uj;
 }
 
-adat::TElem Egyetem(std::string_view Nev) { return Elem(adat::TSzint::Egyetem, Nev, "Fő tér 1.", "1234567"); }
-adat::TElem Kar(std::string_view Nev) { return Elem(adat::TSzint::Kar, Nev, "Kar utca 2.", "2345678"); }
-adat::TElem Tanszek(std::string_view Nev) { return Elem(adat::TSzint::Tanszek, Nev, "Tan út 3.", "3456789"); }
-adat::TElem Dolgozo(std::string_view Nev, std::int32_t Fizu) {
-  return Elem(adat::TSzint::Dolgozo, Nev, "Kövi dűlő 284.", "7514421", Fizu);
+data::TElem Egyetem(std::string_view Nev) { return Elem(data::TSzint::Egyetem, Nev, "Fő tér 1.", "1234567"); }
+data::TElem Kar(std::string_view Nev) { return Elem(data::TSzint::Kar, Nev, "Kar utca 2.", "2345678"); }
+data::TElem Tanszek(std::string_view Nev) { return Elem(data::TSzint::Tanszek, Nev, "Tan út 3.", "3456789"); }
+data::TElem Dolgozo(std::string_view Nev, std::int32_t Fizu) {
+  return Elem(data::TSzint::Dolgozo, Nev, "Kövi dűlő 284.", "7514421", Fizu);
 }
 
-std::vector<adat::TElem> Vaz(std::string_view Betuk) {
-  std::vector<adat::TElem> Elemek;
+std::vector<data::TElem> Vaz(std::string_view Betuk) {
+  std::vector<data::TElem> Elemek;
   for (const char Betu : Betuk) {
     const std::string Nev = std::string(1, Betu) + std::to_string(Elemek.size() + 1);
     switch (Betu) {
@@ -38,17 +38,17 @@ std::vector<adat::TElem> Vaz(std::string_view Betuk) {
       case 'K': Elemek.push_back(Kar(Nev)); break;
       case 'T': Elemek.push_back(Tanszek(Nev)); break;
       case 'D': Elemek.push_back(Dolgozo(Nev, 20000)); break;
-      case 'U': Elemek.push_back(Elem(adat::TSzint::Ures, Nev)); break;
+      case 'U': Elemek.push_back(Elem(data::TSzint::Ures, Nev)); break;
       default: throw std::invalid_argument("Vaz: " + std::string(1, Betu));
     }
   }
   return Elemek;
 }
 
-std::string Bajtok(const std::vector<adat::TElem>& Elemek) {
-  std::string Tartalom(Elemek.size() * adat::ElemMeret, '\0');
+std::string Bajtok(const std::vector<data::TElem>& Elemek) {
+  std::string Tartalom(Elemek.size() * data::ElemMeret, '\0');
   for (std::size_t i = 0; i < Elemek.size(); ++i) {
-    adat::ElemKodol(Elemek[i], reinterpret_cast<unsigned char*>(Tartalom.data()) + i * adat::ElemMeret);
+    data::ElemKodol(Elemek[i], reinterpret_cast<unsigned char*>(Tartalom.data()) + i * data::ElemMeret);
   }
   return Tartalom;
 }
@@ -59,7 +59,7 @@ void FajlIr(const std::string& Ut, std::string_view Tartalom) {
   if (!Fajl) throw std::runtime_error("cannot write " + Ut);
 }
 
-void FajlIr(const std::string& Ut, const std::vector<adat::TElem>& Elemek) { FajlIr(Ut, Bajtok(Elemek)); }
+void FajlIr(const std::string& Ut, const std::vector<data::TElem>& Elemek) { FajlIr(Ut, Bajtok(Elemek)); }
 
 std::string FajlOlvas(const std::string& Ut) {
   std::ifstream Fajl(Ut, std::ios::binary);
@@ -67,11 +67,11 @@ std::string FajlOlvas(const std::string& Ut) {
   return std::string(std::istreambuf_iterator<char>(Fajl), {});
 }
 
-std::vector<adat::TElem> Rekordok(const std::string& Ut) {
+std::vector<data::TElem> Rekordok(const std::string& Ut) {
   const std::string Tartalom = FajlOlvas(Ut);
-  std::vector<adat::TElem> Elemek;
-  for (std::size_t i = 0; i + adat::ElemMeret <= Tartalom.size(); i += adat::ElemMeret) {
-    Elemek.push_back(adat::ElemDekodol(reinterpret_cast<const unsigned char*>(Tartalom.data()) + i));
+  std::vector<data::TElem> Elemek;
+  for (std::size_t i = 0; i + data::ElemMeret <= Tartalom.size(); i += data::ElemMeret) {
+    Elemek.push_back(data::ElemDekodol(reinterpret_cast<const unsigned char*>(Tartalom.data()) + i));
   }
   return Elemek;
 }

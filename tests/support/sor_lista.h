@@ -9,7 +9,7 @@
 
 namespace teszt {
 
-class TSorLista : public lista::TKimenet {
+class TSorLista : public listing::TKimenet {
  public:
   void Torol() override { Sorok.clear(); }
   void Hozzafuz(std::string_view Sor) override { Sorok.emplace_back(Sor); }

@@ -6,7 +6,7 @@
 
 #include "verzio.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 const QString Azonosito = QStringLiteral("hu.adatfeldolgozas.Adatfeldolgozas");
@@ -16,7 +16,7 @@ const QString Azonosito = QStringLiteral("hu.adatfeldolgozas.Adatfeldolgozas");
 TAlkalmazas::TAlkalmazas(QApplication& Alkalmazas) {
   QCoreApplication::setOrganizationName(QStringLiteral("adatfeldolgozas"));
   QCoreApplication::setApplicationName(QStringLiteral("adatfeldolgozas"));
-  QCoreApplication::setApplicationVersion(QString::fromLatin1(adat::Verzio));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(data::Verzio));
   // The desktop entry's name, so that docks and task bars group the window with it.
   QGuiApplication::setDesktopFileName(Azonosito);
   QApplication::setWindowIcon(
@@ -40,4 +40,4 @@ std::optional<QString> KezdoFajl(const QStringList& Argumentumok) {
   return std::nullopt;
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -14,7 +14,7 @@
 
 class QApplication;
 
-namespace ablak {
+namespace ui {
 
 class TAlkalmazas {
  public:
@@ -32,4 +32,4 @@ class TAlkalmazas {
 // out): the first argument that is not an option; "--" ends the options.
 std::optional<QString> KezdoFajl(const QStringList& Argumentumok);
 
-}  // namespace ablak
+}  // namespace ui

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-namespace ablak {
+namespace ui {
 
 // ~/.config/adatfeldolgozas/adatfeldolgozas.ini
 TBeallitasok::TBeallitasok()
@@ -46,4 +46,4 @@ void TBeallitasok::LegutobbiTorlese(const QString& Ut) {
   }
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace ablak {
+namespace ui {
 
 class TBeallitasok {
  public:
@@ -36,4 +36,4 @@ class TBeallitasok {
   QSettings Tar;
 };
 
-}  // namespace ablak
+}  // namespace ui

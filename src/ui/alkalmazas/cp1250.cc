@@ -2,7 +2,7 @@
 
 #include "ui/alkalmazas/szoveg.h"
 
-namespace ablak {
+namespace ui {
 
 TCp1250Dekodolo::TCp1250Dekodolo(QChar Helyettesito)
     : Dekodolo("windows-1250", QStringConverter::Flag::Stateless), Potjel(Helyettesito) {}
@@ -21,4 +21,4 @@ QString TCp1250Dekodolo::operator()(std::string_view Bajtok) {
 
 QString Cp1250(std::string_view Bajtok) { return TCp1250Dekodolo()(Bajtok); }
 
-}  // namespace ablak
+}  // namespace ui

@@ -10,7 +10,7 @@
 #include <QStringDecoder>
 #include <string_view>
 
-namespace ablak {
+namespace ui {
 
 inline constexpr char16_t CsereJel = u'\uFFFD';  // the replacement character
 
@@ -25,4 +25,4 @@ class TCp1250Dekodolo {
   QChar Potjel;
 };
 
-}  // namespace ablak
+}  // namespace ui

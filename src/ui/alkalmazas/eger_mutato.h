@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-namespace ablak {
+namespace ui {
 
 class TEgerMutato {
  public:
@@ -15,4 +15,4 @@ class TEgerMutato {
   TEgerMutato& operator=(const TEgerMutato&) = delete;
 };
 
-}  // namespace ablak
+}  // namespace ui

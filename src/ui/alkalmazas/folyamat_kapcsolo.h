@@ -6,7 +6,7 @@
 #include "nyomtatas/nyomtatas_hiba.h"
 #include "ui/alkalmazas/parbeszed.h"
 
-namespace ablak {
+namespace ui {
 
 class TFolyamatKapcsolo : public nyomtatas::TFolyamat {
  public:
@@ -19,4 +19,4 @@ class TFolyamatKapcsolo : public nyomtatas::TFolyamat {
   TFolyamatJelzo& Cel;
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -3,7 +3,7 @@
 #include <QFileSystemModel>
 #include <QLocale>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 // QFileSystemModel's columns: name, size, type, date modified.
@@ -24,4 +24,4 @@ void THelyiFajladatok::initStyleOption(QStyleOptionViewItem* Opcio, const QModel
   }
 }
 
-}  // namespace ablak
+}  // namespace ui

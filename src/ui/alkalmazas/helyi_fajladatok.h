@@ -6,7 +6,7 @@
 
 #include <QStyledItemDelegate>
 
-namespace ablak {
+namespace ui {
 
 class THelyiFajladatok : public QStyledItemDelegate {
   Q_OBJECT
@@ -18,4 +18,4 @@ class THelyiFajladatok : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* Opcio, const QModelIndex& Hely) const override;
 };
 
-}  // namespace ablak
+}  // namespace ui

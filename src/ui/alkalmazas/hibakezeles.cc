@@ -7,7 +7,7 @@
 #include "data/hiba.h"
 #include "ui/alkalmazas/cp1250.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 QString PonttalVegzodo(QString Szoveg) {
@@ -23,7 +23,7 @@ QString HibaSzovegUtf8(std::string_view Utf8) {
   return PonttalVegzodo(QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
 }
 
-QString HibaSzoveg(const adat::THiba& Hiba) {
+QString HibaSzoveg(const data::THiba& Hiba) {
   QString Szoveg = HibaSzoveg(Hiba.Cp1250());
   if (!Hiba.Utvonal().empty()) {
     Szoveg += u'\n' + QFile::decodeName(QByteArray::fromStdString(Hiba.Utvonal()));
@@ -38,7 +38,7 @@ bool THibakezelo::Futtat(const std::function<void()>& Kezelo) noexcept {
   try {
     Kezelo();
     return true;
-  } catch (const adat::THiba& Hiba) {
+  } catch (const data::THiba& Hiba) {
     Jelent(HibaSzoveg(Hiba));
   } catch (const std::exception& Hiba) {
     Jelent(HibaSzovegUtf8(Hiba.what()));
@@ -54,4 +54,4 @@ void THibakezelo::Jelent(const QString& Szoveg) noexcept {
   if (Parbeszed.HibaJelentes(Ablak, Szoveg) == THibaValasz::Befejezes) Kilepes();
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace ablak {
+namespace ui {
 
 // A failure's text as the report shows it: the core's Windows-1250 text
 // decoded, with a full stop appended when it does not end in one.
@@ -23,7 +23,7 @@ QString HibaSzoveg(std::string_view Cp1250);
 QString HibaSzovegUtf8(std::string_view Utf8);
 // A failure of the core as the report shows it: its text, and on the line
 // under it the path of the file it is about, when it is about one.
-QString HibaSzoveg(const adat::THiba& Hiba);
+QString HibaSzoveg(const data::THiba& Hiba);
 
 class THibakezelo {
  public:
@@ -41,4 +41,4 @@ class THibakezelo {
   std::function<void()> Kilepes;
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -8,7 +8,7 @@
 
 #include "verzio.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 std::string Sugo(std::string_view ProgramNev, bool Fejlesztoi) {
@@ -52,10 +52,10 @@ std::optional<int> InditoKapcsolok(bool Fejlesztoi, int argc, char** argv) {
     const std::string_view Arg = argv[i];
     if (Arg == "--help" || Arg == "-h") return Kiir(ProgramNev, Sugo(ProgramNev, Fejlesztoi));
     if (Arg == "--version" || Arg == "-V") {
-      return Kiir(ProgramNev, std::string(ProgramNev) + " " + adat::Verzio + "\n");
+      return Kiir(ProgramNev, std::string(ProgramNev) + " " + data::Verzio + "\n");
     }
   }
   return std::nullopt;
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace ablak {
+namespace ui {
 
 // Answers --help or --version when one is among argv[1..argc-1] and returns
 // the exit status (0; 1 when stdout cannot be written, with the reason on
@@ -16,4 +16,4 @@ namespace ablak {
 // development build, adatfeldolgozas-fejlesztoi, is asking.
 std::optional<int> InditoKapcsolok(bool Fejlesztoi, int argc, char** argv);
 
-}  // namespace ablak
+}  // namespace ui

@@ -13,7 +13,7 @@ class QDialog;
 class QPrinter;
 class QWidget;
 
-namespace ablak {
+namespace ui {
 
 // The user's answer to the error report.
 enum class THibaValasz {
@@ -95,4 +95,4 @@ class TParbeszed {
   virtual int Modalis(QDialog& Ablak) = 0;
 };
 
-}  // namespace ablak
+}  // namespace ui

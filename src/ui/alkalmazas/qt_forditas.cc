@@ -3,7 +3,7 @@
 #include <QLibraryInfo>
 #include <cstring>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 // Where Qt 6 asks for a text that Qt 5 asked for under another context.
@@ -63,4 +63,4 @@ QString TQtForditas::translate(const char* Kornyezet, const char* Forras,
   return {};
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QTranslator>
 
-namespace ablak {
+namespace ui {
 
 class TQtForditas : public QTranslator {
  public:
@@ -27,4 +27,4 @@ class TQtForditas : public QTranslator {
   QTranslator QtSajat;
 };
 
-}  // namespace ablak
+}  // namespace ui

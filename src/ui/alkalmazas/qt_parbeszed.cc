@@ -18,7 +18,7 @@
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/helyi_fajladatok.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 QString UzenetCim() { return QString::fromUtf8("Adatfeldolgozás"); }
@@ -226,4 +226,4 @@ int TQtParbeszed::Modalis(QDialog& Ablak) {
   return Ablak.exec();
 }
 
-}  // namespace ablak
+}  // namespace ui

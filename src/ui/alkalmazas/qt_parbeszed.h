@@ -5,7 +5,7 @@
 
 #include "ui/alkalmazas/parbeszed.h"
 
-namespace ablak {
+namespace ui {
 
 class TQtParbeszed : public TParbeszed {
  public:
@@ -23,4 +23,4 @@ class TQtParbeszed : public TParbeszed {
   int Modalis(QDialog& Ablak) override;
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -6,11 +6,11 @@
 #include <QString>
 #include <string_view>
 
-namespace ablak {
+namespace ui {
 
 inline QString Utf8(const char* Szoveg) { return QString::fromUtf8(Szoveg); }
 
 // Each byte one character, as the output view shows it (cp1250.h).
 QString Cp1250(std::string_view Bajtok);
 
-}  // namespace ablak
+}  // namespace ui

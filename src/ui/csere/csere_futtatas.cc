@@ -13,7 +13,7 @@
 #include "data/elem.h"
 #include "data/utvonal_bejaras.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
@@ -26,7 +26,7 @@ enum TExportSzuro { Utf8Csv = 0, Cp1250Csv = 1, Xlsx = 2 };
 bool UgyanazAFajl(const std::string& A, const std::string& B) {
   struct stat Egyik {};
   struct stat Masik {};
-  return adat::UtvonalAdatai(A, Egyik) && adat::UtvonalAdatai(B, Masik) &&
+  return data::UtvonalAdatai(A, Egyik) && data::UtvonalAdatai(B, Masik) &&
          Egyik.st_dev == Masik.st_dev && Egyik.st_ino == Masik.st_ino;
 }
 
@@ -95,7 +95,7 @@ bool Exportalas(TParbeszed& Parbeszed, QWidget* Szulo, const std::string& Adatfa
   const auto Rekordok = static_cast<std::uint64_t>(
       std::max<qint64>(0,
                        QFileInfo(QFile::decodeName(QByteArray::fromStdString(Adatfajl))).size()) /
-      static_cast<qint64>(adat::ElemMeret));
+      static_cast<qint64>(data::ElemMeret));
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(Szulo, U("Exportálás…"), Rekordok, TFolyamatEgyseg::Rekord);
   try {
@@ -123,4 +123,4 @@ std::optional<csere::TImportEredmeny> Importalas(TParbeszed& Parbeszed, QWidget*
   }
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace ablak {
+namespace ui {
 
 // The export's save dialog: a CSV in UTF-8 with commas, a CSV in
 // Windows-1250 with semicolons (as a Hungarian spreadsheet saves one), or an
@@ -39,4 +39,4 @@ std::optional<csere::TImportEredmeny> Importalas(TParbeszed& Parbeszed, QWidget*
                                                  const std::string& Csv, const std::string& Cel,
                                                  const csere::TImportBeallitas& Beallitas);
 
-}  // namespace ablak
+}  // namespace ui

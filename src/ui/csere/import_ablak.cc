@@ -17,7 +17,7 @@
 #include "csere/elonezet.h"
 #include "data/elem.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
@@ -71,7 +71,7 @@ void TImportAblak::Letrehozas(const QString& Nev) {
         "leggyakoribb"));
   Egyetem = new QLineEdit(this);
   Egyetem->setObjectName(QStringLiteral("leEgyetem"));
-  Egyetem->setMaxLength(static_cast<int>(adat::TElem{}.Nev.Kapacitas));
+  Egyetem->setMaxLength(static_cast<int>(data::TElem{}.Nev.Kapacitas));
   Egyetem->setToolTip(U("Az egyetem neve, ha a fájlnak nincs egyetem oszlopa"));
 
   auto* Urlap = new QFormLayout;
@@ -195,4 +195,4 @@ void TImportAblak::AllapotFrissitese() {
   Gomb->setEnabled(!Hianyzik);
 }
 
-}  // namespace ablak
+}  // namespace ui

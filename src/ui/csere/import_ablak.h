@@ -23,14 +23,14 @@ class TFajlBemenet;
 struct TElonezet;
 }  // namespace csere
 
-namespace ablak {
+namespace ui {
 
 class TImportAblak : public QDialog {
   Q_OBJECT
 
  public:
   // The CSV at Csv (its name as the file system spells it), read for the
-  // preview; fails with adat::TFajlHiba when it cannot be read.
+  // preview; fails with data::TFajlHiba when it cannot be read.
   TImportAblak(const std::string& Csv, QWidget* Szulo);
   ~TImportAblak() override;
 
@@ -63,4 +63,4 @@ class TImportAblak : public QDialog {
   QPushButton* Gomb = nullptr;
 };
 
-}  // namespace ablak
+}  // namespace ui

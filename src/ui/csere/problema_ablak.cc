@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
@@ -84,4 +84,4 @@ void TProblemaAblak::KijeloltekMasolasa() const {
   if (!Sorok.isEmpty()) QGuiApplication::clipboard()->setText(Sorok.join(QLatin1Char('\n')) + '\n');
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -13,7 +13,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace ablak {
+namespace ui {
 
 class TProblemaAblak : public QDialog {
   Q_OBJECT
@@ -40,4 +40,4 @@ class TProblemaAblak : public QDialog {
   QPushButton* Gomb = nullptr;
 };
 
-}  // namespace ablak
+}  // namespace ui

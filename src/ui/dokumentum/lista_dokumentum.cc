@@ -5,7 +5,7 @@
 
 #include "data/hiba.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 // How often a running build is looked at after its first page.
@@ -15,8 +15,8 @@ constexpr int FigyelesiIdo = 40;  // ms
 
 TListaDokumentum::TListaDokumentum(QObject* Szulo)
     : QObject(Szulo),
-      Index(std::make_shared<lista::TSorIndex>()),
-      Olvaso(std::make_unique<adat::TRekordOlvaso>()) {
+      Index(std::make_shared<listing::TSorIndex>()),
+      Olvaso(std::make_unique<data::TRekordOlvaso>()) {
   Figyelo.setInterval(FigyelesiIdo);
   connect(&Figyelo, &QTimer::timeout, this, &TListaDokumentum::Frissites);
 }
@@ -33,22 +33,22 @@ void TListaDokumentum::Torol() {
 
 void TListaDokumentum::Kezd(const TListaLeiras& Uj) {
   Leallitas();
-  auto UjOlvaso = std::make_unique<adat::TRekordOlvaso>();
+  auto UjOlvaso = std::make_unique<data::TRekordOlvaso>();
   if (!Uj.FajlNev.empty()) {
     try {
-      UjOlvaso = std::make_unique<adat::TRekordOlvaso>(Uj.FajlNev);
-    } catch (const adat::THiba&) {
+      UjOlvaso = std::make_unique<data::TRekordOlvaso>(Uj.FajlNev);
+    } catch (const data::THiba&) {
       // Lines of no file (a test's): every record shows as the empty one.
     }
   }
-  Atvesz(std::make_shared<lista::TSorIndex>(), std::move(UjOlvaso), Uj);
+  Atvesz(std::make_shared<listing::TSorIndex>(), std::move(UjOlvaso), Uj);
 }
 
-void TListaDokumentum::Atvesz(std::shared_ptr<lista::TSorIndex> UjIndex,
-                              std::unique_ptr<adat::TRekordOlvaso> UjOlvaso,
+void TListaDokumentum::Atvesz(std::shared_ptr<listing::TSorIndex> UjIndex,
+                              std::unique_ptr<data::TRekordOlvaso> UjOlvaso,
                               const TListaLeiras& Uj) {
   Index = std::move(UjIndex);
-  Olvaso = UjOlvaso ? std::move(UjOlvaso) : std::make_unique<adat::TRekordOlvaso>();
+  Olvaso = UjOlvaso ? std::move(UjOlvaso) : std::make_unique<data::TRekordOlvaso>();
   Lista = Uj;
   Latott = {};
   ++Valtozas;
@@ -66,14 +66,14 @@ void TListaDokumentum::Hozzafuz(std::string_view Sor) {
   Kozzetettek();
 }
 
-void TListaDokumentum::EredettelHozzafuz(const lista::TSorEredet& Eredet, std::string_view Sor) {
+void TListaDokumentum::EredettelHozzafuz(const listing::TSorEredet& Eredet, std::string_view Sor) {
   Index->EredettelHozzafuz(Eredet, Sor);
   Index->Kozzetesz();
   Kozzetettek();
 }
 
 void TListaDokumentum::Kozzetettek() {
-  const lista::TSorIndex::TAllas Uj = Index->Allas();
+  const listing::TSorIndex::TAllas Uj = Index->Allas();
   const bool Elso = Latott.Sorok == 0 && Uj.Sorok > 0;
   const bool Erkeztek = Uj.Sorok != Latott.Sorok;
   Latott = Uj;
@@ -92,7 +92,7 @@ void TListaDokumentum::ErkezesJelzese() {
       Qt::QueuedConnection);
 }
 
-void TListaDokumentum::Epites(TListaLeiras Uj, const adat::TFutasAllapot& Allapot,
+void TListaDokumentum::Epites(TListaLeiras Uj, const data::TFutasAllapot& Allapot,
                               TListaEpites::TListazo Listazo) {
   Leallitas();
   Epulo = std::move(Uj);
@@ -190,4 +190,4 @@ TListaIro::TListaIro(TListaDokumentum& Dokumentum, TListaLeiras Uj)
 
 void TListaIro::Torol() { Cel.Kezd(Leiras); }
 
-}  // namespace ablak
+}  // namespace ui

@@ -47,13 +47,13 @@
 #include "listing/sor_index.h"
 #include "ui/dokumentum/lista_epites.h"
 
-namespace ablak {
+namespace ui {
 
 // What a listing is: the style it was made in (none for lines of no style,
 // as a test writes them), the page length and the data file.
 struct TListaLeiras {
-  const lista::TListaStilus* Stilus = nullptr;
-  std::int32_t Laphossz = adat::AlapLaphossz;
+  const listing::TListaStilus* Stilus = nullptr;
+  std::int32_t Laphossz = data::AlapLaphossz;
   std::string FajlNev;  // as the file system spells it
 };
 
@@ -86,7 +86,7 @@ class TListaDokumentum : public QObject {
 
   // What the listing is; an empty document's is the default.
   const TListaLeiras& Leiras() const { return Lista; }
-  const lista::TListaStilus* Stilus() const { return Lista.Stilus; }
+  const listing::TListaStilus* Stilus() const { return Lista.Stilus; }
   std::int32_t Laphossz() const { return Lista.Laphossz; }
   const std::string& FajlNev() const { return Lista.FajlNev; }
   // Counts the listings: it changes whenever the document is cleared.
@@ -98,7 +98,7 @@ class TListaDokumentum : public QObject {
   // The build. Listazo runs on a worker with a copy of Allapot, listing
   // Uj.FajlNev; its clear makes the document a listing as Uj describes. A
   // running build is stopped first.
-  void Epites(TListaLeiras Uj, const adat::TFutasAllapot& Allapot, TListaEpites::TListazo Listazo);
+  void Epites(TListaLeiras Uj, const data::TFutasAllapot& Allapot, TListaEpites::TListazo Listazo);
   // Stops the running build and waits for its worker; what it listed stays.
   void Leallitas();
   // A build runs: it has not ended, or its end is not told yet.
@@ -110,7 +110,7 @@ class TListaDokumentum : public QObject {
   // stopped), and the run state it left (its page counters).
   std::exception_ptr EpitesHibaja() const { return UtolsoHiba; }
   bool EpitesLeallitva() const { return UtolsoLeallitva; }
-  const adat::TFutasAllapot& EpitesAllapota() const { return UtolsoAllapot; }
+  const data::TFutasAllapot& EpitesAllapota() const { return UtolsoAllapot; }
 
   bool Ures() const { return Latott.Sorok == 0; }
   std::size_t Sorok() const { return static_cast<std::size_t>(Latott.Sorok); }
@@ -157,19 +157,19 @@ class TListaDokumentum : public QObject {
   // of the file Uj names where it can be opened.
   void Kezd(const TListaLeiras& Uj);
   void Hozzafuz(std::string_view Sor);
-  void EredettelHozzafuz(const lista::TSorEredet& Eredet, std::string_view Sor);
+  void EredettelHozzafuz(const listing::TSorEredet& Eredet, std::string_view Sor);
   // The document becomes the listing Uj, of Uj index and reader.
-  void Atvesz(std::shared_ptr<lista::TSorIndex> UjIndex,
-              std::unique_ptr<adat::TRekordOlvaso> UjOlvaso, const TListaLeiras& Uj);
+  void Atvesz(std::shared_ptr<listing::TSorIndex> UjIndex,
+              std::unique_ptr<data::TRekordOlvaso> UjOlvaso, const TListaLeiras& Uj);
   // What the index has published is what the readers see from now on.
   void Kozzetettek();
   void ErkezesJelzese();
   // Follows the running build: its clear, its lines, its progress, its end.
   void Frissites();
 
-  std::shared_ptr<lista::TSorIndex> Index;
-  std::unique_ptr<adat::TRekordOlvaso> Olvaso;
-  lista::TSorIndex::TAllas Latott;  // what the readers see
+  std::shared_ptr<listing::TSorIndex> Index;
+  std::unique_ptr<data::TRekordOlvaso> Olvaso;
+  listing::TSorIndex::TAllas Latott;  // what the readers see
   TListaLeiras Lista;
   std::uint64_t Valtozas = 0;
   bool ErkezesJelezve = false;
@@ -188,20 +188,20 @@ class TListaDokumentum : public QObject {
   std::uint64_t Osszes = 0;
   std::exception_ptr UtolsoHiba;
   bool UtolsoLeallitva = false;
-  adat::TFutasAllapot UtolsoAllapot;
+  data::TFutasAllapot UtolsoAllapot;
 };
 
 // The sink a listing writes into on the document's own thread: its clear
 // (the listing's first step) makes the document a new listing as Uj
 // describes (a running build is stopped first); each line goes to the
 // document's end and is read at once.
-class TListaIro : public lista::TKimenet {
+class TListaIro : public listing::TKimenet {
  public:
   explicit TListaIro(TListaDokumentum& Dokumentum, TListaLeiras Uj = {});
 
   void Torol() override;
   void Hozzafuz(std::string_view Sor) override { Cel.Hozzafuz(Sor); }
-  void EredettelHozzafuz(const lista::TSorEredet& Eredet, std::string_view Sor) override {
+  void EredettelHozzafuz(const listing::TSorEredet& Eredet, std::string_view Sor) override {
     Cel.EredettelHozzafuz(Eredet, Sor);
   }
 
@@ -210,4 +210,4 @@ class TListaIro : public lista::TKimenet {
   TListaLeiras Leiras;
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -2,26 +2,26 @@
 
 #include <utility>
 
-namespace ablak {
+namespace ui {
 
 // The worker's sink: the index, the reader opened at the clear, and the
 // notices of the clear and of the first page.
-class TListaEpites::TKimenet : public lista::TKimenet {
+class TListaEpites::TKimenet : public listing::TKimenet {
  public:
   explicit TKimenet(TListaEpites& Epites) : Cel(Epites) {}
 
   void Torol() override {
     Cel.Index_->Torol();
     if (Cel.Elkezdodott()) return;  // a listing clears once; a second clear keeps the reader
-    Cel.Olvaso = std::make_unique<adat::TRekordOlvaso>(Cel.FajlNev);
+    Cel.Olvaso = std::make_unique<data::TRekordOlvaso>(Cel.FajlNev);
     Cel.Osszes = Cel.Olvaso->RekordokSzama();
     Cel.Kezdodott.store(true, std::memory_order_release);
     Cel.Ertesit();
   }
   void Hozzafuz(std::string_view Sor) override { Cel.Index_->Hozzafuz(Sor); }
-  void EredettelHozzafuz(const lista::TSorEredet& Eredet, std::string_view Sor) override {
+  void EredettelHozzafuz(const listing::TSorEredet& Eredet, std::string_view Sor) override {
     Cel.Index_->EredettelHozzafuz(Eredet, Sor);
-    if (Eredet.Fajta == lista::TSorEredet::TFajta::Lapszam && !ElsoLap) {
+    if (Eredet.Fajta == listing::TSorEredet::TFajta::Lapszam && !ElsoLap) {
       ElsoLap = true;
       Cel.Ertesit();
     }
@@ -32,7 +32,7 @@ class TListaEpites::TKimenet : public lista::TKimenet {
   bool ElsoLap = false;
 };
 
-TListaEpites::TListaEpites(std::string Fajl, const adat::TFutasAllapot& Allapot, TListazo Listazo,
+TListaEpites::TListaEpites(std::string Fajl, const data::TFutasAllapot& Allapot, TListazo Listazo,
                            std::function<void()> Ertesites)
     : FajlNev(std::move(Fajl)),
       Allapot_(Allapot),
@@ -54,7 +54,7 @@ void TListaEpites::Futtatas(TListazo Listazo) {
   try {
     TKimenet Kimenet(*this);
     Listazo(FajlNev, Allapot_, Kimenet);
-  } catch (const lista::TSorIndex::TLeallitva&) {
+  } catch (const listing::TSorIndex::TLeallitva&) {
     Megallt = true;
   } catch (...) {
     Hiba_ = std::current_exception();
@@ -68,4 +68,4 @@ void TListaEpites::Futtatas(TListazo Listazo) {
   Ertesit();
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -29,15 +29,15 @@
 #include "listing/kimenet.h"
 #include "listing/sor_index.h"
 
-namespace ablak {
+namespace ui {
 
 class TListaEpites {
  public:
-  using TListazo = std::function<void(const std::string& FajlNev, adat::TFutasAllapot& Allapot,
-                                      lista::TKimenet& Kimenet)>;
+  using TListazo = std::function<void(const std::string& FajlNev, data::TFutasAllapot& Allapot,
+                                      listing::TKimenet& Kimenet)>;
 
   // Starts the worker at once: Listazo lists FajlNev with a copy of Allapot.
-  TListaEpites(std::string FajlNev, const adat::TFutasAllapot& Allapot, TListazo Listazo,
+  TListaEpites(std::string FajlNev, const data::TFutasAllapot& Allapot, TListazo Listazo,
                std::function<void()> Ertesit);
   // Stops the listing and waits for the worker.
   ~TListaEpites();
@@ -51,9 +51,9 @@ class TListaEpites {
   // The listing has cleared its output: from now on the index and the
   // reader are its, and the file's records are counted.
   bool Elkezdodott() const { return Kezdodott.load(std::memory_order_acquire); }
-  const std::shared_ptr<lista::TSorIndex>& Index() const { return Index_; }
+  const std::shared_ptr<listing::TSorIndex>& Index() const { return Index_; }
   // The reader, handed over once (after Elkezdodott).
-  std::unique_ptr<adat::TRekordOlvaso> OlvasoAtvetele() { return std::move(Olvaso); }
+  std::unique_ptr<data::TRekordOlvaso> OlvasoAtvetele() { return std::move(Olvaso); }
   std::uint64_t Rekordok() const { return Osszes; }
 
   // The listing has ended (and published its last lines); then:
@@ -62,18 +62,18 @@ class TListaEpites {
   std::exception_ptr Hiba() const { return Hiba_; }
   bool Leallitva() const { return Megallt; }
   // The run state as the listing left it (its page counters).
-  const adat::TFutasAllapot& Allapot() const { return Allapot_; }
+  const data::TFutasAllapot& Allapot() const { return Allapot_; }
 
  private:
   class TKimenet;
   void Futtatas(TListazo Listazo);
 
   std::string FajlNev;
-  adat::TFutasAllapot Allapot_;
+  data::TFutasAllapot Allapot_;
   std::function<void()> Ertesit;
-  std::shared_ptr<lista::TSorIndex> Index_ = std::make_shared<lista::TSorIndex>();
+  std::shared_ptr<listing::TSorIndex> Index_ = std::make_shared<listing::TSorIndex>();
   // Written by the worker before Kezdodott; read after it.
-  std::unique_ptr<adat::TRekordOlvaso> Olvaso;
+  std::unique_ptr<data::TRekordOlvaso> Olvaso;
   std::uint64_t Osszes = 0;
   std::atomic<bool> Kezdodott{false};
   // Written by the worker before Veget; read after it.
@@ -83,4 +83,4 @@ class TListaEpites {
   std::thread Szal;  // last: started when everything above is in place
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ablak {
+namespace ui {
 
 TListaLapjai::TListaLapjai(const TListaDokumentum& Dokumentum)
     : Lista(Dokumentum), Hossz(std::max<std::int32_t>(Dokumentum.Laphossz(), 1)) {}
@@ -23,7 +23,7 @@ void TListaLapjai::Lap(std::uint64_t k, nyomtatas::TLap& Lap) const {
                     [&](std::size_t i, std::string_view Sor) { Lap.Sorok[i - Elso].assign(Sor); });
 }
 
-void TListaLapjai::Visszajatszas(lista::TKimenet& Kimenet, nyomtatas::TFolyamat* Folyamat) const {
+void TListaLapjai::Visszajatszas(listing::TKimenet& Kimenet, nyomtatas::TFolyamat* Folyamat) const {
   Kimenet.Torol();
   const std::size_t L = static_cast<std::size_t>(Hossz);
   Lista.SorokSorban(0, Lista.Sorok(), [&](std::size_t i, std::string_view Sor) {
@@ -33,4 +33,4 @@ void TListaLapjai::Visszajatszas(lista::TKimenet& Kimenet, nyomtatas::TFolyamat*
   if (Folyamat != nullptr) Folyamat->Lap(Lapok());
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -11,7 +11,7 @@
 #include "nyomtatas/lap.h"
 #include "ui/dokumentum/lista_dokumentum.h"
 
-namespace ablak {
+namespace ui {
 
 class TListaLapjai {
  public:
@@ -23,11 +23,11 @@ class TListaLapjai {
   void Lap(std::uint64_t k, nyomtatas::TLap& Lap) const;
   // Every line, in order, into Kimenet: what the listing wrote. Folyamat
   // (may be null) hears of every page and may cancel.
-  void Visszajatszas(lista::TKimenet& Kimenet, nyomtatas::TFolyamat* Folyamat = nullptr) const;
+  void Visszajatszas(listing::TKimenet& Kimenet, nyomtatas::TFolyamat* Folyamat = nullptr) const;
 
  private:
   const TListaDokumentum& Lista;
   std::int32_t Hossz;
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 struct TPanelLeiras {
@@ -126,4 +126,4 @@ QLabel& TAllapotsor::Panel(TPanel Melyik) const {
   return *Panelek.at(static_cast<std::size_t>(Melyik));
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -13,7 +13,7 @@
 class QLabel;
 class QProgressBar;
 
-namespace ablak {
+namespace ui {
 
 // The panels, left to right.
 enum class TPanel {
@@ -62,4 +62,4 @@ class TAllapotsor : public QStatusBar {
   QElapsedTimer Epitesben;  // since the build began; invalid while none runs
 };
 
-}  // namespace ablak
+}  // namespace ui

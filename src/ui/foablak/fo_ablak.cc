@@ -35,7 +35,7 @@
 #include "ui/nyomtato/elonezet_ablak.h"
 #include "verzio.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 // The window's client area below the menu, and where the output view sits
@@ -231,8 +231,8 @@ void TfmFoAblak::FormCreate() { AlaphelyzetbeAllitas(); }
 
 // The current file is not touched here: the caller forgets it when it must.
 void TfmFoAblak::AlaphelyzetbeAllitas() {
-  FutasAllapot.MinLaphossz = adat::MinLaphossz;
-  FutasAllapot.Laphossz = adat::AlapLaphossz;
+  FutasAllapot.MinLaphossz = data::MinLaphossz;
+  FutasAllapot.Laphossz = data::AlapLaphossz;
   Lista.Torol();
   FutasAllapot.SorDb = 0;
   FutasAllapot.LapDb = 0;
@@ -255,7 +255,7 @@ void TfmFoAblak::LaphosszElfogadva(std::int32_t Laphossz) {
 // Every return to the window puts the current page length back into the
 // page-length field, whatever was typed there.
 void TfmFoAblak::FormActivate() {
-  fmGeneralParameter().Mutat(FutasAllapot.MinLaphossz, adat::MaxLaphossz, FutasAllapot.Laphossz);
+  fmGeneralParameter().Mutat(FutasAllapot.MinLaphossz, data::MaxLaphossz, FutasAllapot.Laphossz);
 }
 
 void TfmFoAblak::miGeneralClick() {
@@ -271,7 +271,7 @@ void TfmFoAblak::miGeneralClick() {
     MappaMegjegyzese(Valasztott->Ut);
     FutasAllapot.FajlNev = Utvonal(Valasztott->Ut);
     // Anything there, whatever its permissions, is asked about.
-    Ujra = adat::Letezik(FutasAllapot.FajlNev);
+    Ujra = data::Letezik(FutasAllapot.FajlNev);
     if (Ujra) Ujra = !Parbeszed.Kerdes(this, Utf8("Ez a fájl már létezik! Jó lesz?"));
   }
   if (Kesz || Ujra) {
@@ -281,7 +281,7 @@ void TfmFoAblak::miGeneralClick() {
   // The generator tells the largest department it wrote: a file written but
   // not readable (mode 0222) is no failure of this command.
   const std::int64_t Legnagyobb =
-      adat::Generalas(FutasAllapot.FajlNev, FutasAllapot, adat::FolyamatVeletlen());
+      data::Generalas(FutasAllapot.FajlNev, FutasAllapot, data::FolyamatVeletlen());
   mmLegutobbi->Hozzaad(UtvonalSzoveg(FutasAllapot.FajlNev));
   AktualisFajlBeallitasa(true);
   Lista.Torol();
@@ -322,7 +322,7 @@ void TfmFoAblak::FajlMegnyitas(const QString& Ut) {
   AktualisFajlBeallitasa(true);
   Lista.Torol();
   FajlNevKiirasa();
-  const std::int64_t Legnagyobb = adat::MaxTanszek(FutasAllapot.FajlNev);
+  const std::int64_t Legnagyobb = data::MaxTanszek(FutasAllapot.FajlNev);
   mmLegutobbi->Hozzaad(Ut);
   // The page length the largest department needs.
   const std::int64_t Kell = (FutasAllapot.MinLaphossz - 2) + Legnagyobb;
@@ -333,7 +333,7 @@ void TfmFoAblak::FajlMegnyitas(const QString& Ut) {
   Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(Kell - (FutasAllapot.MinLaphossz - 2)));
 }
 
-void TfmFoAblak::miListaClick(const lista::TListaStilus& Stilus) {
+void TfmFoAblak::miListaClick(const listing::TListaStilus& Stilus) {
   Allapotsor->Beallit(TPanel::Laphossz, QString::number(FutasAllapot.Laphossz));
   Allapotsor->Beallit(TPanel::Lista, Cp1250(Stilus.AllapotNev));
   // The listing clears the document first, and so makes it a listing of
@@ -373,9 +373,9 @@ void TfmFoAblak::miNevjegyClick() {
                  "rekordokból (egyetem, karok, tanszékek és dolgozóik), és bármely ilyen fájlt "
                  "lapozott szöveges listaként mutat négyféle módon.</p>"
                  "<p>Licenc: MIT. © Az Adatfeldolgozás fejlesztői.</p>")
-                .arg(QString::fromLatin1(adat::Verzio)));
+                .arg(QString::fromLatin1(data::Verzio)));
 }
 
 void TfmFoAblak::miQtNevjegyClick() { Parbeszed.QtNevjegy(this); }
 
-}  // namespace ablak
+}  // namespace ui

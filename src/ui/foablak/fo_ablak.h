@@ -42,7 +42,7 @@ class QAction;
 class QMenu;
 class QPrinter;
 
-namespace ablak {
+namespace ui {
 
 class TAllapotsor;
 class TElonezetAblak;
@@ -64,7 +64,7 @@ class TfmFoAblak : public QMainWindow {
   void miGeneralClick();
   void miMegnyitClick();
   // The items of "&Listázások", one for each listing style.
-  void miListaClick(const lista::TListaStilus& Stilus);
+  void miListaClick(const listing::TListaStilus& Stilus);
   void miSorokSzamaClick();
   void miKilepClick();
   void miNevjegyClick();
@@ -95,7 +95,7 @@ class TfmFoAblak : public QMainWindow {
   void LegutobbiMegnyitas(const QString& Ut);
 
   // What the window holds and shows.
-  adat::TFutasAllapot& Allapot() { return FutasAllapot; }
+  data::TFutasAllapot& Allapot() { return FutasAllapot; }
   const TListaDokumentum& Dokumentum() const { return Lista; }
   TListaDokumentum& Dokumentum() { return Lista; }
   TAllapotsor& sbAllapotok() const { return *Allapotsor; }
@@ -202,7 +202,7 @@ class TfmFoAblak : public QMainWindow {
   void Parancs(void (TfmFoAblak::*Kezelo)());
   void FajlNevKiirasa();
 
-  adat::TFutasAllapot FutasAllapot;
+  data::TFutasAllapot FutasAllapot;
   TListaDokumentum Lista;
   TParbeszed& Parbeszed;
   THibakezelo Hibakezelo;
@@ -219,4 +219,4 @@ class TfmFoAblak : public QMainWindow {
   std::unique_ptr<TfmGeneralParameter> ParameterAblak;  // destroyed before the run state
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -13,7 +13,7 @@
 #include "ui/csere/problema_ablak.h"
 #include "ui/foablak/fo_ablak.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 // The folder the exchange's dialogs remember.
@@ -30,7 +30,7 @@ std::optional<QString> TfmFoAblak::UjAdatfajl(const TFajlParbeszed& Leiras) {
     const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, Leiras);
     if (!Valasztott) return std::nullopt;
     MappaMegjegyzese(Valasztott->Ut);
-    if (!adat::Letezik(Utvonal(Valasztott->Ut)) ||
+    if (!data::Letezik(Utvonal(Valasztott->Ut)) ||
         Parbeszed.Kerdes(this, Utf8("Ez a fájl már létezik! Jó lesz?"))) {
       return Valasztott->Ut;
     }
@@ -77,4 +77,4 @@ void TfmFoAblak::miExportClick() {
   Exportalas(Parbeszed, this, FutasAllapot.FajlNev, Utvonal(Cel->Ut), ExportBeallitas(Cel->Szuro));
 }
 
-}  // namespace ablak
+}  // namespace ui

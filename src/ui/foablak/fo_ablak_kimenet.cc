@@ -27,7 +27,7 @@
 #include "ui/nyomtato/elonezet_ablak.h"
 #include "ui/nyomtato/nyomtato_kimenet.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 // The folder the output dialogs remember.
@@ -118,7 +118,7 @@ void TfmFoAblak::miSzovegMentesClick() {
     nyomtatas::SzovegMentes(Utvonal(Valasztott->Ut),
                             Valasztott->Szuro == Cp1250Szuro ? nyomtatas::TSzovegKodolas::Cp1250
                                                              : nyomtatas::TSzovegKodolas::Utf8,
-                            [&](lista::TKimenet& Cel) { Lapok.Visszajatszas(Cel, &Kapcsolo); });
+                            [&](listing::TKimenet& Cel) { Lapok.Visszajatszas(Cel, &Kapcsolo); });
   } catch (const nyomtatas::TMegszakitva&) {
     // Cancelled: no file was written, an old one is as it was.
   }
@@ -135,7 +135,7 @@ void TfmFoAblak::miPdfMentesClick() {
   try {
     nyomtatas::PdfMentes(
         Utvonal(Valasztott->Ut), Lapok.Laphossz(),
-        [&Lapok](lista::TKimenet& Cel) { Lapok.Visszajatszas(Cel); }, {}, &Kapcsolo);
+        [&Lapok](listing::TKimenet& Cel) { Lapok.Visszajatszas(Cel); }, {}, &Kapcsolo);
   } catch (const nyomtatas::TMegszakitva&) {
     // Cancelled: no file was written, an old one is as it was.
   }
@@ -168,4 +168,4 @@ void TfmFoAblak::miNyomtatasiKepClick() {
   Elonezet->open();
 }
 
-}  // namespace ablak
+}  // namespace ui

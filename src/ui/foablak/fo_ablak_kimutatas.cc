@@ -7,7 +7,7 @@
 #include "ui/foablak/fo_ablak.h"
 #include "ui/kimutatas/kimutatas_ablak.h"
 
-namespace ablak {
+namespace ui {
 
 // A failure (the file gone, an invalid record) is reported by the guard and
 // no window opens.
@@ -19,4 +19,4 @@ void TfmFoAblak::miKimutatasClick() {
   Ablak->show();
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -16,7 +16,7 @@
 #include "ui/foablak/legutobbi_menu.h"
 #include "ui/nyomtato/elonezet_ablak.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 using TFeltetel = TfmFoAblak::TFeltetel;
@@ -132,7 +132,7 @@ void TfmFoAblak::AlapMenuLetrehozasa() {
 void TfmFoAblak::ListaMenuLetrehozasa() {
   mmMuvelet = Almenu(menuBar(), "mmMuvelet", "&Listázások", "Listafunkciók");
   int Sorszam = 0;
-  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+  for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
     ++Sorszam;
     QAction* Muvelet =
         Pont(mmMuvelet, QString::fromLatin1(Stilus.Nev), Cp1250(Stilus.Felirat),
@@ -183,4 +183,4 @@ void TfmFoAblak::MenukFrissitese() {
   if (Lista.Ures() && Elonezet) Elonezet->close();
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -11,7 +11,7 @@
 #include "ui/foablak/fo_ablak.h"
 #include "ui/szerkeszto/szerkeszto_ablak.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 // Whether two paths name one file, as far as the file system says.
@@ -75,4 +75,4 @@ bool TfmFoAblak::SzerkesztokBezarasa() {
   return true;
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -4,7 +4,7 @@
 
 #include "ui/alkalmazas/beallitasok.h"
 
-namespace ablak {
+namespace ui {
 
 TLegutobbiMenu::TLegutobbiMenu(TBeallitasok& Tar, QWidget* Szulo)
     : QMenu(QString::fromUtf8("Le&gutóbbi fájlok"), Szulo), Beallitasok(Tar) {
@@ -46,4 +46,4 @@ void TLegutobbiMenu::Frissit() {
   menuAction()->setEnabled(!Fajlok.isEmpty());
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QString>
 
-namespace ablak {
+namespace ui {
 
 class TBeallitasok;
 
@@ -29,4 +29,4 @@ class TLegutobbiMenu : public QMenu {
   TBeallitasok& Beallitasok;
 };
 
-}  // namespace ablak
+}  // namespace ui

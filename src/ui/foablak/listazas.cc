@@ -4,7 +4,7 @@
 
 #include "ui/alkalmazas/parbeszed.h"
 
-namespace ablak {
+namespace ui {
 
 #ifdef FejlesztoiValtozat
 constexpr bool Fejlesztoi = true;
@@ -12,7 +12,7 @@ constexpr bool Fejlesztoi = true;
 constexpr bool Fejlesztoi = false;
 #endif
 
-void Listazas(const lista::TListaStilus& Stilus, const adat::TFutasAllapot& Allapot,
+void Listazas(const listing::TListaStilus& Stilus, const data::TFutasAllapot& Allapot,
               TListaDokumentum& Dokumentum, TParbeszed& Parbeszed, QWidget* Szulo) {
   if (Fejlesztoi && Stilus.Csoportos) {
     Parbeszed.Informacio(Szulo, QString::fromUtf8("Fejlesztés alatt!"));
@@ -21,4 +21,4 @@ void Listazas(const lista::TListaStilus& Stilus, const adat::TFutasAllapot& Alla
   Dokumentum.Epites({&Stilus, Allapot.Laphossz, Allapot.FajlNev}, Allapot, Stilus.Listazo);
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -14,13 +14,13 @@
 
 class QWidget;
 
-namespace ablak {
+namespace ui {
 
 class TParbeszed;
 
 // Starts listing Allapot.FajlNev in Stilus into Dokumentum, with a copy of
 // Allapot; a build running there is stopped first.
-void Listazas(const lista::TListaStilus& Stilus, const adat::TFutasAllapot& Allapot,
+void Listazas(const listing::TListaStilus& Stilus, const data::TFutasAllapot& Allapot,
               TListaDokumentum& Dokumentum, TParbeszed& Parbeszed, QWidget* Szulo);
 
-}  // namespace ablak
+}  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace ablak {
+namespace ui {
 
 // Two members that differ in one bit only make one test: (b | that bit)
 // is the same for both and for no other byte. Beyond six tests the two
@@ -56,4 +56,4 @@ TBajtOsztaly::TBajtOsztaly(const std::array<unsigned char, 256>& Hajt, unsigned 
   }
 }
 
-}  // namespace ablak
+}  // namespace ui

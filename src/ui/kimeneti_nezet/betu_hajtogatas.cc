@@ -4,7 +4,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 constexpr auto KodLap = "windows-1250";
@@ -67,4 +67,4 @@ std::optional<std::string> KeresesiMinta(const QString& Szoveg) {
   return Bajtok;
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -9,7 +9,7 @@
 
 #include "ui/kimeneti_nezet/sor_kereses.h"
 
-namespace ablak {
+namespace ui {
 
 // Each byte to the byte of its lower-case letter; with EkezetNelkul also to
 // the letter without its accent where Windows-1250 has that letter ("Ő" and
@@ -23,4 +23,4 @@ THajtogatas Hajtogatas(bool EkezetNelkul);
 // character, the replacement character): such a pattern matches nothing.
 std::optional<std::string> KeresesiMinta(const QString& Szoveg);
 
-}  // namespace ablak
+}  // namespace ui

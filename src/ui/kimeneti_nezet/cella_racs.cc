@@ -11,7 +11,7 @@
 
 #include "ui/alkalmazas/cp1250.h"
 
-namespace ablak {
+namespace ui {
 
 TCellaRacs::TCellaRacs(const QFont& Betu) : Betutipus(Betu) {
   const QFontMetricsF Metrika(Betu);
@@ -141,4 +141,4 @@ void TCellaRacs::Rajzol(QPainter& Festo, QPointF Bal, std::string_view Sor, std:
   }
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -27,7 +27,7 @@
 
 class QPainter;
 
-namespace ablak {
+namespace ui {
 
 class TCellaRacs {
  public:
@@ -82,4 +82,4 @@ class TCellaRacs {
   std::vector<TFuttatas> Futtatasok;    // one per font, reused from paint to paint
 };
 
-}  // namespace ablak
+}  // namespace ui

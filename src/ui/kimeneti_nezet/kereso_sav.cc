@@ -14,7 +14,7 @@
 #include "ui/kimeneti_nezet/betu_hajtogatas.h"
 #include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 QToolButton* Gomb(QWidget* Szulo, const char* Nev, const char* Felirat, const char* Sugo) {
@@ -166,7 +166,7 @@ void TKeresoSav::Keres(TIrany Irany, TMod Mod) {
   if (const std::optional<std::string> Bajtok = KeresesiMinta(Keresett)) {
     const TKeresoMinta Minta(*Bajtok, cbEkezetNelkul->isChecked() ? Ekezetlen : Kisbetus,
                              Nezet.Dokumentum());
-    Talalat = ablak::Keres(Nezet.Dokumentum(), Minta, Honnan, Irany);
+    Talalat = ui::Keres(Nezet.Dokumentum(), Minta, Honnan, Irany);
   }
   if (!Talalat) {
     // What the pattern found before is no match of it now.
@@ -189,4 +189,4 @@ void TKeresoSav::Kiir(const QString& Szoveg, bool Hiba) {
   edKeresett->setPalette(Hiba ? Paletta : QPalette());
 }
 
-}  // namespace ablak
+}  // namespace ui

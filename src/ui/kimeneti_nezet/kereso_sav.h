@@ -21,7 +21,7 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-namespace ablak {
+namespace ui {
 
 class TKimenetiNezet;
 
@@ -67,4 +67,4 @@ class TKeresoSav : public QWidget {
   const THajtogatas Ekezetlen;  // case and accents folded
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -2,7 +2,7 @@
 
 #include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 const QString SimaSzoveg = QStringLiteral("text/plain");
@@ -22,4 +22,4 @@ QVariant TKijelolesAdat::retrieveData(const QString& Formatum, QMetaType) const 
   return Forras->Szoveg(Kezdet, Veg);
 }
 
-}  // namespace ablak
+}  // namespace ui

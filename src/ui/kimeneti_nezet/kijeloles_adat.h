@@ -13,7 +13,7 @@
 
 #include "ui/kimeneti_nezet/szoveg_hely.h"
 
-namespace ablak {
+namespace ui {
 
 class TKimenetiNezet;
 
@@ -36,4 +36,4 @@ class TKijelolesAdat : public QMimeData {
   THely Veg;
 };
 
-}  // namespace ablak
+}  // namespace ui

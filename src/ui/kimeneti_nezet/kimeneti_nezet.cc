@@ -18,7 +18,7 @@
 #include "ui/kimeneti_nezet/kijeloles_adat.h"
 #include "ui/kimeneti_nezet/kimeneti_nezet_hozzaferes.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 constexpr int Margo = 3;  // blank pixels left of the first column
@@ -560,4 +560,4 @@ void TKimenetiNezet::ElsodlegesKijeloles() {
       QClipboard::Selection);
 }
 
-}  // namespace ablak
+}  // namespace ui

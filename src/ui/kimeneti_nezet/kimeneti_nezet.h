@@ -42,14 +42,14 @@
 class QAction;
 class QPainter;
 
-namespace ablak {
+namespace ui {
 
 class TKimenetiNezet : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
   // A character cell: its line, and its column (a byte of that line).
-  using THely = ablak::THely;
+  using THely = ui::THely;
 
   // A view of Lista, which must outlive it; copying runs inside the
   // program's error guard.
@@ -163,4 +163,4 @@ class TKimenetiNezet : public QAbstractScrollArea {
   bool KurzorLatszik = false;
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -8,7 +8,7 @@
 
 #include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 int Egesz(std::size_t Ertek) {
@@ -220,4 +220,4 @@ int KarakterEltolas(const TKimenetiNezet& Nezet, THely H) {
   return Egesz(Lista.Eltolas(Sor) + std::min(H.Oszlop, Lista.Sor(Sor).size()));
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -10,7 +10,7 @@
 
 #include "ui/kimeneti_nezet/szoveg_hely.h"
 
-namespace ablak {
+namespace ui {
 
 class TKimenetiNezet;
 
@@ -21,4 +21,4 @@ void KimenetiNezetHozzaferesTelepitese();
 // Place H of the view as an offset of that text.
 int KarakterEltolas(const TKimenetiNezet& Nezet, THely H);
 
-}  // namespace ablak
+}  // namespace ui

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 using TFutam = TListaDokumentum::TFutam;
@@ -169,4 +169,4 @@ std::optional<TTalalat> Keres(const TListaDokumentum& Lista, const TKeresoMinta&
   return TTalalat{*Hely, THely{Hely->Sor, Hely->Oszlop + Minta.Hossz()}, Korbeert};
 }
 
-}  // namespace ablak
+}  // namespace ui

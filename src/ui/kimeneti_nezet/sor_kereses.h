@@ -20,7 +20,7 @@
 #include "ui/kimeneti_nezet/bajt_osztaly.h"
 #include "ui/kimeneti_nezet/szoveg_hely.h"
 
-namespace ablak {
+namespace ui {
 
 // The fold table: bytes that fold to the same byte match each other.
 using THajtogatas = std::array<unsigned char, 256>;
@@ -73,4 +73,4 @@ class TKeresoMinta {
 std::optional<TTalalat> Keres(const TListaDokumentum& Lista, const TKeresoMinta& Minta,
                               THely Honnan, TIrany Irany);
 
-}  // namespace ablak
+}  // namespace ui

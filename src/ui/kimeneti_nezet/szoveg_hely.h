@@ -5,7 +5,7 @@
 #include <compare>
 #include <cstddef>
 
-namespace ablak {
+namespace ui {
 
 struct THely {
   std::size_t Sor = 0;
@@ -13,4 +13,4 @@ struct THely {
   auto operator<=>(const THely&) const = default;
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -25,7 +25,7 @@
 #include "ui/kimutatas/kimutatas_nezet.h"
 #include "ui/kimutatas/kimutatas_rajzolo.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 // The size it opens at: the main window's described size.
@@ -121,7 +121,7 @@ QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
   const kimutatas::TRajz& Rajz = Diagram->Rajz().Rajz();
   if (Formatum == TKepFormatum::Svg) {
     kimutatas::TSzovegKimenet Svg;
-    kimutatas::SvgRajz(Rajz, lista::TUtf8Atalakito(), Svg);
+    kimutatas::SvgRajz(Rajz, listing::TUtf8Atalakito(), Svg);
     return QByteArray::fromStdString(Svg.Szoveg);
   }
   const QSize Meret(static_cast<int>(std::ceil(Rajz.Szelesseg)),
@@ -167,16 +167,16 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   Beallitasok.MappaMentese(KepMappa, QFileInfo(Valasztott->Ut).absolutePath());
   TEgerMutato Varakozas(Qt::WaitCursor);
   // Written beside the target and renamed over it only when complete.
-  adat::TBiztonsagosFajl Fajl(QFile::encodeName(Valasztott->Ut).toStdString());
+  data::TBiztonsagosFajl Fajl(QFile::encodeName(Valasztott->Ut).toStdString());
   if (Png) {
     const QByteArray Tartalom = Kep(Formatum);
     Fajl.Ir(Tartalom.constData(), static_cast<std::size_t>(Tartalom.size()));
   } else {
     // The SVG writer of the command line, on the plan the window shows.
     kimutatas::TFajlKimenet Kimenet(Fajl);
-    kimutatas::SvgRajz(Diagram->Rajz().Rajz(), lista::TUtf8Atalakito(), Kimenet);
+    kimutatas::SvgRajz(Diagram->Rajz().Rajz(), listing::TUtf8Atalakito(), Kimenet);
   }
   Fajl.Befejez();
 }
 
-}  // namespace ablak
+}  // namespace ui

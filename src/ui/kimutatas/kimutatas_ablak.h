@@ -18,7 +18,7 @@
 
 class QButtonGroup;
 
-namespace ablak {
+namespace ui {
 
 class TKimutatasNezet;
 
@@ -58,4 +58,4 @@ class TfmKimutatas : public QWidget {
   QButtonGroup* Mutatok = nullptr;
 };
 
-}  // namespace ablak
+}  // namespace ui

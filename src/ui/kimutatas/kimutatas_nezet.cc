@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <cmath>
 
-namespace ablak {
+namespace ui {
 
 TKimutatasRajz::TKimutatasRajz(const kimutatas::TKimutatas& Adatok, QWidget* Szulo)
     : QWidget(Szulo), Kimutatas(Adatok) {
@@ -47,4 +47,4 @@ bool TKimutatasNezet::viewportEvent(QEvent* Esemeny) {
   return QScrollArea::viewportEvent(Esemeny);
 }
 
-}  // namespace ablak
+}  // namespace ui

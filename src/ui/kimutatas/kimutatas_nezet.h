@@ -10,7 +10,7 @@
 #include "kimutatas/kimutatas_rajz.h"
 #include "ui/kimutatas/kimutatas_rajzolo.h"
 
-namespace ablak {
+namespace ui {
 
 class TKimutatasRajz : public QWidget {
   Q_OBJECT
@@ -53,4 +53,4 @@ class TKimutatasNezet : public QScrollArea {
   TKimutatasRajz* Tartalom;
 };
 
-}  // namespace ablak
+}  // namespace ui

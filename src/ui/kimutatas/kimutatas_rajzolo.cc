@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 QColor Szin(const kimutatas::TSzin& Szin) { return QColor(Szin.R, Szin.G, Szin.B); }
@@ -65,4 +65,4 @@ void RajzFestes(QPainter& Festo, const kimutatas::TRajz& Rajz, const QRectF& Lat
   Festo.restore();
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -17,7 +17,7 @@
 
 class QPainter;
 
-namespace ablak {
+namespace ui {
 
 // The font of a text of the plan: the application's sans-serif family at the
 // size (whole pixels) and weight the plan asks for.
@@ -43,4 +43,4 @@ class TQtSzovegMero : public kimutatas::TSzovegMero {
 // whole device pixels at any scale factor; the texts antialiased.
 void RajzFestes(QPainter& Festo, const kimutatas::TRajz& Rajz, const QRectF& Lathato);
 
-}  // namespace ablak
+}  // namespace ui

@@ -1,6 +1,6 @@
 #include "ui/laphossz/egesz_konverzio.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 // The digit's value, or -1 when the character is no digit in any base.
@@ -56,4 +56,4 @@ std::optional<std::int32_t> SzovegbolEgesz(QStringView Szoveg) {
   return static_cast<std::int32_t>(Ertek);
 }
 
-}  // namespace ablak
+}  // namespace ui

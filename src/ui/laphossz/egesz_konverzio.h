@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <optional>
 
-namespace ablak {
+namespace ui {
 
 std::optional<std::int32_t> SzovegbolEgesz(QStringView Szoveg);
 
-}  // namespace ablak
+}  // namespace ui

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <utility>
 
-namespace ablak {
+namespace ui {
 
 TFokuszFigyelo::TFokuszFigyelo(QWidget& Mit, std::function<void()> Teendo)
     : Figyelt(Mit), Elhagyaskor(std::move(Teendo)) {
@@ -38,4 +38,4 @@ bool TFokuszFigyelo::eventFilter(QObject* Targy, QEvent* Esemeny) {
   return false;
 }
 
-}  // namespace ablak
+}  // namespace ui

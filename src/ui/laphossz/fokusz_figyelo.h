@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace ablak {
+namespace ui {
 
 class TFokuszFigyelo : public QObject {
  public:
@@ -29,4 +29,4 @@ class TFokuszFigyelo : public QObject {
   bool MarJelezve = false;  // reported at the warning; the loss itself follows
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -13,7 +13,7 @@
 #include "ui/laphossz/egesz_konverzio.h"
 #include "ui/laphossz/fokusz_figyelo.h"
 
-namespace ablak {
+namespace ui {
 
 TfmGeneralParameter::TfmGeneralParameter(THibakezelo& Vedelem, QWidget* Szulo)
     : QWidget(Szulo, Qt::Window | Qt::WindowStaysOnTopHint), Hibakezelo(Vedelem) {
@@ -33,7 +33,7 @@ void TfmGeneralParameter::AblakBeallitasa() {
 }
 
 void TfmGeneralParameter::MezoLetrehozasa() {
-  Mezo = new QLineEdit(QString::number(adat::AlapLaphossz), this);
+  Mezo = new QLineEdit(QString::number(data::AlapLaphossz), this);
   Mezo->setObjectName(QStringLiteral("leLaphossz"));
   Mezo->setToolTip(QString::fromUtf8("Laphossz-paraméter"));
   Mezo->setGeometry(16, 24, 96, 25);
@@ -78,7 +78,7 @@ void TfmGeneralParameter::GombLetrehozasa() {
 void TfmGeneralParameter::leLaphosszExit() {
   emit MezoElhagyva();
   const std::optional<std::int32_t> Ertek = SzovegbolEgesz(Mezo->text());
-  if (!Ertek || *Ertek < adat::MinLaphossz || *Ertek > adat::MaxLaphossz) {
+  if (!Ertek || *Ertek < data::MinLaphossz || *Ertek > data::MaxLaphossz) {
     Mezo->setFocus();
     SzinBeallitasa(true);
     return;
@@ -112,7 +112,7 @@ void TfmGeneralParameter::Kenyszerit(std::int64_t Ertek) {
   Mezo->setToolTip(QString::fromUtf8("Ehhez a fájlhoz %1 soros lap kellene; a laphossz legfeljebb "
                                      "%2 lehet.")
                        .arg(Ertek)
-                       .arg(adat::MaxLaphossz));
+                       .arg(data::MaxLaphossz));
 }
 
 // The field no longer shows a page length a file needed.
@@ -138,4 +138,4 @@ void TfmGeneralParameter::SzinBeallitasa(bool Piros) {
   Mezo->setPalette(Paletta);
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ablak {
+namespace ui {
 
 class TFokuszFigyelo;
 class THibakezelo;
@@ -73,4 +73,4 @@ class TfmGeneralParameter : public QWidget {
   std::unique_ptr<TFokuszFigyelo> Figyelo;  // gone before the field, so no exit while closing
 };
 
-}  // namespace ablak
+}  // namespace ui

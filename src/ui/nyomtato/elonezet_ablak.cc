@@ -12,7 +12,7 @@
 
 #include "ui/alkalmazas/szoveg.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 int Egesz(std::uint64_t Szam) {
@@ -96,4 +96,4 @@ void TElonezetAblak::LapKijelzes(std::uint64_t k) {
   Szam->setValue(Egesz(k + 1));
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -16,7 +16,7 @@
 class QLabel;
 class QSpinBox;
 
-namespace ablak {
+namespace ui {
 
 class TElonezetAblak : public QDialog {
   Q_OBJECT
@@ -45,4 +45,4 @@ class TElonezetAblak : public QDialog {
   QLabel* Osszes = nullptr;
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 constexpr int Res = 12;  // the gap around the sheets, pixels
@@ -125,4 +125,4 @@ void TLapNezet::scrollContentsBy(int, int) {
   }
 }
 
-}  // namespace ablak
+}  // namespace ui

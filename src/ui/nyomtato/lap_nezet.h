@@ -13,7 +13,7 @@
 #include "ui/dokumentum/lista_lapjai.h"
 #include "ui/nyomtato/qt_lap_rajzolo.h"
 
-namespace ablak {
+namespace ui {
 
 class TLapNezet : public QAbstractScrollArea {
   Q_OBJECT
@@ -55,4 +55,4 @@ class TLapNezet : public QAbstractScrollArea {
   std::uint64_t Jelzett = 0;
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -18,7 +18,7 @@
 #include "nyomtatas/nyomtatas_hiba.h"
 #include "ui/nyomtato/qt_lap_rajzolo.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 // A print into a file: Qt's PDF engine writes a file of its own in the
@@ -33,9 +33,9 @@ class TFajlbaNyomtatas {
         Atmeneti(QDir::tempPath() + QStringLiteral("/adatfeldolgozas-nyomtatas-XXXXXX.pdf")) {
     if (!Atmeneti.open()) {
       const int Hibakod = errno != 0 ? errno : EIO;
-      throw adat::TFajlHiba(adat::OkkalEgyutt(adat::AlapHibaSzoveg(Hibakod),
+      throw data::TFajlHiba(data::OkkalEgyutt(data::AlapHibaSzoveg(Hibakod),
                                               QFile::encodeName(QDir::tempPath()).toStdString() +
-                                                  ": " + adat::RendszerOk(Hibakod)),
+                                                  ": " + data::RendszerOk(Hibakod)),
                             QFile::encodeName(Ut).toStdString());
     }
   }
@@ -60,7 +60,7 @@ class TFajlbaNyomtatas {
   }
 
  private:
-  adat::TBiztonsagosFajl Cel;
+  data::TBiztonsagosFajl Cel;
   QTemporaryFile Atmeneti;
 };
 
@@ -149,4 +149,4 @@ std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
   return Kesz;
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -14,7 +14,7 @@
 #include "nyomtatas/lap_terv.h"
 #include "ui/dokumentum/lista_lapjai.h"
 
-namespace ablak {
+namespace ui {
 
 // A printer's sheet and margins as the page plan takes them (points).
 nyomtatas::TPapir Papir(const QPageLayout& Elrendezes);
@@ -27,4 +27,4 @@ void AlapBeallitas(QPrinter& Nyomtato);
 std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
                       nyomtatas::TFolyamat* Folyamat);
 
-}  // namespace ablak
+}  // namespace ui

@@ -6,7 +6,7 @@
 #include <QGlyphRun>
 #include <QString>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 // The font file's family as Qt knows it, the file added once per process.
@@ -79,4 +79,4 @@ void TQtLapRajzolo::Rajzol(QPainter& Festo, const nyomtatas::TLap& Lap) {
   Festo.restore();
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -18,7 +18,7 @@
 #include "nyomtatas/lap_terv.h"
 #include "nyomtatas/truetype_betu.h"
 
-namespace ablak {
+namespace ui {
 
 class TQtLapRajzolo {
  public:
@@ -40,4 +40,4 @@ class TQtLapRajzolo {
   std::vector<QPointF> Helyek;
 };
 
-}  // namespace ablak
+}  // namespace ui

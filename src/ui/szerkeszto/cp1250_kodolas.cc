@@ -4,7 +4,7 @@
 #include <QStringDecoder>
 #include <array>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 struct TKodTabla {
@@ -63,4 +63,4 @@ bool VezerloBetu(QChar Betu) {
   return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
-}  // namespace ablak
+}  // namespace ui

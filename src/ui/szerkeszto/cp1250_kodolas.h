@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace ablak {
+namespace ui {
 
 QString SzerkesztoSzoveg(std::string_view Bajtok);
 
@@ -25,4 +25,4 @@ bool Cp1250Betu(QChar Betu);
 // A control character (C0, DEL or C1): it has a byte but is not typed into a field.
 bool VezerloBetu(QChar Betu);
 
-}  // namespace ablak
+}  // namespace ui

@@ -3,7 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 constexpr quint32 Jel = 0x41444C47;  // "ADLG"
@@ -33,7 +33,7 @@ std::optional<TDolgozoCsomag> CsomagDekodolasa(const QByteArray& Bajtok) {
   Be >> Olvasott >> Verzio >> Csomag.Nyilvantartas >> Csomag.Kivagas >> Db;
   if (Be.status() != QDataStream::Ok || Olvasott != Jel || Verzio != Valtozat) return {};
   // Each item takes 84 bytes: a count the bytes cannot hold is no package.
-  constexpr qsizetype TetelMeret = 8 + static_cast<qsizetype>(adat::ElemMeret);
+  constexpr qsizetype TetelMeret = 8 + static_cast<qsizetype>(data::ElemMeret);
   if (Db > (Bajtok.size() / TetelMeret)) return {};
   Csomag.Tetelek.resize(Db);
   for (TDolgozoCsomag::TTetel& Tetel : Csomag.Tetelek) {
@@ -48,4 +48,4 @@ std::optional<TDolgozoCsomag> CsomagDekodolasa(const QByteArray& Bajtok) {
   return Csomag;
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -10,7 +10,7 @@
 
 #include "ui/szerkeszto/nyilvantartas.h"
 
-namespace ablak {
+namespace ui {
 
 struct TDolgozoCsomag {
   QByteArray Nyilvantartas;  // the register's identity (a UUID a register)
@@ -27,4 +27,4 @@ QByteArray CsomagKodolasa(const TDolgozoCsomag& Csomag);
 // Nothing for bytes that are no such package (another program's data).
 std::optional<TDolgozoCsomag> CsomagDekodolasa(const QByteArray& Bajtok);
 
-}  // namespace ablak
+}  // namespace ui

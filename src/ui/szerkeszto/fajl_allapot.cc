@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 TFajlAllapot Allapot(const struct stat& Adatok) {
@@ -30,4 +30,4 @@ TFajlAllapot FajlAllapot(int Leiro) {
   return Allapot(Adatok);
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ablak {
+namespace ui {
 
 struct TFajlAllapot {
   bool Letezik = false;
@@ -26,4 +26,4 @@ TFajlAllapot FajlAllapot(const std::string& Ut);
 // The state of an open file.
 TFajlAllapot FajlAllapot(int Leiro);
 
-}  // namespace ablak
+}  // namespace ui

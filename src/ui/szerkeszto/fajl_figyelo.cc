@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 // Writers often change a file in several steps: the comparison waits until
@@ -45,4 +45,4 @@ void TFajlFigyelo::Ellenorzes() {
   if (Most != IsmertAllapot) emit Megvaltozott(Most);
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -12,7 +12,7 @@
 
 #include "ui/szerkeszto/fajl_allapot.h"
 
-namespace ablak {
+namespace ui {
 
 class TFajlFigyelo : public QObject {
   Q_OBJECT
@@ -44,4 +44,4 @@ class TFajlFigyelo : public QObject {
   TFajlAllapot IsmertAllapot;
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <limits>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 bool Elvalaszto(QChar c) { return c == u' ' || c == u'\u00A0' || c == u'\u202F'; }
@@ -57,4 +57,4 @@ bool FizetesKezdete(const QString& Szoveg) {
   return FizetesErtelmezese(Szoveg).has_value();
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace ablak {
+namespace ui {
 
 QString FizetesSzoveg(std::int32_t Fizetes);
 
@@ -20,4 +20,4 @@ std::optional<std::int32_t> FizetesErtelmezese(const QString& Szoveg);
 // minus sign, or the start of a number that fits.
 bool FizetesKezdete(const QString& Szoveg);
 
-}  // namespace ablak
+}  // namespace ui

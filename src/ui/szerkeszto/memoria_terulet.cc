@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <new>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 constexpr std::size_t HugeLap = std::size_t{2} << 20;
@@ -59,4 +59,4 @@ TMemoriaTerulet& TMemoriaTerulet::operator=(TMemoriaTerulet&& Masik) noexcept {
   return *this;
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <utility>
 
-namespace ablak {
+namespace ui {
 
 class TMemoriaTerulet {
  public:
@@ -29,4 +29,4 @@ class TMemoriaTerulet {
   std::size_t Hossz = 0;  // what was mapped
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -7,7 +7,7 @@
 #include "ui/szerkeszto/fizetes.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
@@ -23,11 +23,11 @@ QString BetuNeve(const QString& Betu) {
 int MezoKapacitas(int Oszlop) {
   switch (Oszlop) {
     case TNyilvantartasModell::OszlopNev:
-      return static_cast<int>(decltype(adat::TElem::Nev)::Kapacitas);
+      return static_cast<int>(decltype(data::TElem::Nev)::Kapacitas);
     case TNyilvantartasModell::OszlopCim:
-      return static_cast<int>(decltype(adat::TElem::Cim)::Kapacitas);
+      return static_cast<int>(decltype(data::TElem::Cim)::Kapacitas);
     case TNyilvantartasModell::OszlopTel:
-      return static_cast<int>(decltype(adat::TElem::Tel)::Kapacitas);
+      return static_cast<int>(decltype(data::TElem::Tel)::Kapacitas);
     default:
       return 0;
   }
@@ -151,4 +151,4 @@ void TMezoDelegalt::setModelData(QWidget* Szerkeszto, QAbstractItemModel* Modell
   Modell->setData(Index, Sor->text());
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -9,7 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QValidator>
 
-namespace ablak {
+namespace ui {
 
 // The text a field's editor accepts: at most Kapacitas characters, each with
 // a Windows-1250 byte and no control character, but for those the field
@@ -83,4 +83,4 @@ class TMezoDelegalt : public QStyledItemDelegate {
 // The capacity of a column's field: 28, 26, 9; 0 for the salary.
 int MezoKapacitas(int Oszlop);
 
-}  // namespace ablak
+}  // namespace ui

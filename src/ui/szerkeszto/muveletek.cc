@@ -13,21 +13,21 @@
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 #include "ui/szerkeszto/parancsok.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
 
 // How deep a level stands: the university 0, an employee 3.
-int Melyseg(adat::TSzint Szint) { return 3 - static_cast<int>(Szint); }
+int Melyseg(data::TSzint Szint) { return 3 - static_cast<int>(Szint); }
 
-const char* UjNev(adat::TSzint Szint) {
+const char* UjNev(data::TSzint Szint) {
   switch (Szint) {
-    case adat::TSzint::Egyetem:
+    case data::TSzint::Egyetem:
       return "Új egyetem";
-    case adat::TSzint::Kar:
+    case data::TSzint::Kar:
       return "Új kar";
-    case adat::TSzint::Tanszek:
+    case data::TSzint::Tanszek:
       return "Új tanszék";
     default:
       return "Új dolgozó";
@@ -35,7 +35,7 @@ const char* UjNev(adat::TSzint Szint) {
 }
 
 bool EloTanszek(const TNyilvantartas& N, TEgysegSzam Egyseg) {
-  return Egyseg < N.EgysegDb() && N.Egyseg(Egyseg).Szint == adat::TSzint::Tanszek && N.Elo(Egyseg);
+  return Egyseg < N.EgysegDb() && N.Egyseg(Egyseg).Szint == data::TSzint::Tanszek && N.Elo(Egyseg);
 }
 
 // Rows of one parent as undo commands under Csoport, from the last run of
@@ -108,14 +108,14 @@ std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& N, TFaHely Hely)
 // --- New rows --------------------------------------------------------------------------
 
 std::optional<TFaHely> UjHelye(const TNyilvantartas& N, std::optional<TFaHely> Hol,
-                               adat::TSzint Szint) {
-  if (Szint == adat::TSzint::Egyetem) {
+                               data::TSzint Szint) {
+  if (Szint == data::TSzint::Egyetem) {
     if (N.Tagok(NincsEgyseg).empty()) return TFaHely{NincsEgyseg, 0};
     return std::nullopt;
   }
   if (!Hol) {
     // Nothing selected: a faculty still goes to the end of the last university.
-    if (Szint != adat::TSzint::Kar || N.Tagok(NincsEgyseg).empty()) return std::nullopt;
+    if (Szint != data::TSzint::Kar || N.Tagok(NincsEgyseg).empty()) return std::nullopt;
     const TEgysegSzam Egyetem = N.Tagok(NincsEgyseg).back();
     return TFaHely{Egyetem, static_cast<std::uint32_t>(N.Tagok(Egyetem).size())};
   }
@@ -134,26 +134,26 @@ std::optional<TFaHely> UjHelye(const TNyilvantartas& N, std::optional<TFaHely> H
   return TFaHely{Hely.Szulo, Hely.Sor + 1};
 }
 
-std::optional<adat::TSzint> AlapSzint(const TNyilvantartas& N, std::optional<TFaHely> Hol) {
+std::optional<data::TSzint> AlapSzint(const TNyilvantartas& N, std::optional<TFaHely> Hol) {
   if (!Hol) {
-    if (N.Tagok(NincsEgyseg).empty()) return adat::TSzint::Egyetem;
+    if (N.Tagok(NincsEgyseg).empty()) return data::TSzint::Egyetem;
     return std::nullopt;
   }
-  return AlattiSzint(N.TagSzint(Hol->Szulo) == adat::TSzint::Dolgozo ? adat::TSzint::Tanszek
+  return AlattiSzint(N.TagSzint(Hol->Szulo) == data::TSzint::Dolgozo ? data::TSzint::Tanszek
                                                                      : N.TagSzint(Hol->Szulo));
 }
 
-QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, adat::TSzint Szint) {
+QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, data::TSzint Szint) {
   const TNyilvantartas& N = Modell.Nyilvantartas();
   const std::optional<TFaHely> Hely =
       UjHelye(N, Hol.isValid() ? std::optional(Modell.Hely(Hol)) : std::nullopt, Szint);
   if (!Hely) return {};
-  adat::TElem Elem;
+  data::TElem Elem;
   Elem.Szint = Szint;
   Elem.Nev.Beallit(Cp1250Kodolas(U(UjNev(Szint))).value_or(std::string()));
   const TRekordSzam Rekord = Modell.UjRekord(Kodolt(Elem));
   const std::uint32_t Tag =
-      Szint == adat::TSzint::Dolgozo ? Rekord : Modell.UjEgyseg(Szint, Rekord);
+      Szint == data::TSzint::Dolgozo ? Rekord : Modell.UjEgyseg(Szint, Rekord);
   QString Nev = U(UjNev(Szint));
   Nev[0] = Nev[0].toLower();
   Modell.Verem().push(new TBeszurasParancs(Modell, Hely->Szulo, Hely->Sor, {Tag}, Nev));
@@ -223,12 +223,12 @@ std::optional<TFaHely> DobasCelja(const TNyilvantartasModell& Modell, const QMod
   if (!Szulo.isValid()) return std::nullopt;
   const TFaHely Hely = Modell.Hely(Szulo.siblingAtColumn(0));
   switch (Modell.Szint(Szulo)) {
-    case adat::TSzint::Tanszek: {
+    case data::TSzint::Tanszek: {
       const TEgysegSzam Tanszek = Modell.Egyseg(Szulo.siblingAtColumn(0));
       const auto Db = static_cast<std::uint32_t>(Modell.Nyilvantartas().Tagok(Tanszek).size());
       return TFaHely{Tanszek, Sor < 0 ? Db : std::min(static_cast<std::uint32_t>(Sor), Db)};
     }
-    case adat::TSzint::Dolgozo:
+    case data::TSzint::Dolgozo:
       return TFaHely{Hely.Szulo, Hely.Sor + 1};
     default:
       return std::nullopt;
@@ -277,9 +277,9 @@ bool DolgozokMasolasa(TNyilvantartasModell& Modell,
   if (!EloTanszek(N, Cel) || Sor > N.Tagok(Cel).size()) return false;
   std::vector<std::uint32_t> Ujak;
   for (const TDolgozoCsomag::TTetel& T : Dolgozok) {
-    adat::TElem Elem = adat::ElemDekodol(T.Bajtok.data());
-    Elem.Szint = adat::TSzint::Dolgozo;
-    if (!adat::ElemErvenyes(Elem)) continue;  // bytes from elsewhere that make no record
+    data::TElem Elem = data::ElemDekodol(T.Bajtok.data());
+    Elem.Szint = data::TSzint::Dolgozo;
+    if (!data::ElemErvenyes(Elem)) continue;  // bytes from elsewhere that make no record
     Ujak.push_back(Modell.UjRekord(Kodolt(Elem)));
   }
   if (Ujak.empty()) return false;
@@ -334,4 +334,4 @@ bool Rendezes(TNyilvantartasModell& Modell, TEgysegSzam Tanszek, TRendezes Mod) 
   return true;
 }
 
-}  // namespace ablak
+}  // namespace ui

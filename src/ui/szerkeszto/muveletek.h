@@ -15,7 +15,7 @@
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/nyilvantartas.h"
 
-namespace ablak {
+namespace ui {
 
 class TNyilvantartasModell;
 
@@ -28,14 +28,14 @@ std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& Nyilvantartas, T
 // right after the row of that level that holds Hol; a university only in an
 // empty register. Nothing when the level has no place there.
 std::optional<TFaHely> UjHelye(const TNyilvantartas& Nyilvantartas, std::optional<TFaHely> Hol,
-                               adat::TSzint Szint);
+                               data::TSzint Szint);
 // The level Insert adds at Hol: the level below a unit, an employee beside an
 // employee, a university in an empty register.
-std::optional<adat::TSzint> AlapSzint(const TNyilvantartas& Nyilvantartas,
+std::optional<data::TSzint> AlapSzint(const TNyilvantartas& Nyilvantartas,
                                       std::optional<TFaHely> Hol);
 // A new record of level Szint ("Új dolgozó", the rest empty) where UjHelye
 // puts it; its index, or an invalid one when it has no place there.
-QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, adat::TSzint Szint);
+QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, data::TSzint Szint);
 
 // --- Deleting -----------------------------------------------------------------------
 struct TTorles {
@@ -73,4 +73,4 @@ enum class TRendezes { Nev, Fizetes };
 // changes anything.
 bool Rendezes(TNyilvantartasModell& Modell, TEgysegSzam Tanszek, TRendezes Mod);
 
-}  // namespace ablak
+}  // namespace ui

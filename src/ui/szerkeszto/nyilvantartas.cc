@@ -4,22 +4,22 @@
 #include <cstring>
 #include <memory>
 
-namespace ablak {
+namespace ui {
 namespace {
 
 // Saving hands the bytes over in pieces of this size.
-constexpr std::size_t DarabMeret = adat::ElemMeret * 16384;
+constexpr std::size_t DarabMeret = data::ElemMeret * 16384;
 
 }  // namespace
 
-adat::TSzint AlattiSzint(adat::TSzint Szint) {
+data::TSzint AlattiSzint(data::TSzint Szint) {
   switch (Szint) {
-    case adat::TSzint::Egyetem:
-      return adat::TSzint::Kar;
-    case adat::TSzint::Kar:
-      return adat::TSzint::Tanszek;
+    case data::TSzint::Egyetem:
+      return data::TSzint::Kar;
+    case data::TSzint::Kar:
+      return data::TSzint::Tanszek;
     default:
-      return adat::TSzint::Dolgozo;
+      return data::TSzint::Dolgozo;
   }
 }
 
@@ -31,17 +31,17 @@ std::vector<std::uint32_t>& TNyilvantartas::TagLista(TEgysegSzam Szulo) {
   return Szulo == NincsEgyseg ? Egyetemlista : Egysegek[Szulo].Tagok;
 }
 
-adat::TSzint TNyilvantartas::TagSzint(TEgysegSzam Szulo) const {
-  return Szulo == NincsEgyseg ? adat::TSzint::Egyetem : AlattiSzint(Egysegek[Szulo].Szint);
+data::TSzint TNyilvantartas::TagSzint(TEgysegSzam Szulo) const {
+  return Szulo == NincsEgyseg ? data::TSzint::Egyetem : AlattiSzint(Egysegek[Szulo].Szint);
 }
 
 TRekordSzam TNyilvantartas::Rekord(TFaHely Hely) const {
   const std::uint32_t Tag = Tagok(Hely.Szulo)[Hely.Sor];
-  return TagSzint(Hely.Szulo) == adat::TSzint::Dolgozo ? Tag : Egysegek[Tag].Rekord;
+  return TagSzint(Hely.Szulo) == data::TSzint::Dolgozo ? Tag : Egysegek[Tag].Rekord;
 }
 
 TEgysegSzam TNyilvantartas::EgysegAt(TFaHely Hely) const {
-  return TagSzint(Hely.Szulo) == adat::TSzint::Dolgozo ? NincsEgyseg : Tagok(Hely.Szulo)[Hely.Sor];
+  return TagSzint(Hely.Szulo) == data::TSzint::Dolgozo ? NincsEgyseg : Tagok(Hely.Szulo)[Hely.Sor];
 }
 
 bool TNyilvantartas::Elo(TEgysegSzam Szam) const {
@@ -54,7 +54,7 @@ bool TNyilvantartas::Elo(TEgysegSzam Szam) const {
   return true;
 }
 
-TEgysegSzam TNyilvantartas::UjEgyseg(adat::TSzint Szint, TRekordSzam Rekord) {
+TEgysegSzam TNyilvantartas::UjEgyseg(data::TSzint Szint, TRekordSzam Rekord) {
   TEgyseg Uj;
   Uj.Rekord = Rekord;
   Uj.Szint = Szint;
@@ -62,17 +62,17 @@ TEgysegSzam TNyilvantartas::UjEgyseg(adat::TSzint Szint, TRekordSzam Rekord) {
   return static_cast<TEgysegSzam>(Egysegek.size() - 1);
 }
 
-std::uint64_t TNyilvantartas::RekordokAlatta(adat::TSzint Szint, std::uint32_t Tag) const {
-  if (Szint == adat::TSzint::Dolgozo) return 1;
+std::uint64_t TNyilvantartas::RekordokAlatta(data::TSzint Szint, std::uint32_t Tag) const {
+  if (Szint == data::TSzint::Dolgozo) return 1;
   const TEgyseg& E = Egysegek[Tag];
-  if (E.Szint == adat::TSzint::Tanszek) return 1 + E.Tagok.size();
+  if (E.Szint == data::TSzint::Tanszek) return 1 + E.Tagok.size();
   std::uint64_t Osszes = 1;
   for (const std::uint32_t Alatta : E.Tagok) Osszes += RekordokAlatta(AlattiSzint(E.Szint), Alatta);
   return Osszes;
 }
 
 void TNyilvantartas::Sorszamozas(TEgysegSzam Szulo, std::uint32_t Tol) {
-  if (TagSzint(Szulo) == adat::TSzint::Dolgozo) return;
+  if (TagSzint(Szulo) == data::TSzint::Dolgozo) return;
   const std::vector<std::uint32_t>& Lista = Tagok(Szulo);
   for (auto i = static_cast<std::size_t>(Tol); i < Lista.size(); ++i) {
     Egysegek[Lista[i]].Szulo = Szulo;
@@ -85,7 +85,7 @@ void TNyilvantartas::Beszur(TEgysegSzam Szulo, std::uint32_t Sor,
   std::vector<std::uint32_t>& Lista = TagLista(Szulo);
   Lista.insert(Lista.begin() + Sor, Uj.begin(), Uj.end());
   Sorszamozas(Szulo, Sor);
-  const adat::TSzint Szint = TagSzint(Szulo);
+  const data::TSzint Szint = TagSzint(Szulo);
   for (const std::uint32_t Tag : Uj) Db += RekordokAlatta(Szint, Tag);
 }
 
@@ -96,7 +96,7 @@ std::vector<std::uint32_t> TNyilvantartas::Kivesz(TEgysegSzam Szulo, std::uint32
   std::vector<std::uint32_t> Kivett(Eleje, Eleje + Elvesz);
   Lista.erase(Eleje, Eleje + Elvesz);
   Sorszamozas(Szulo, Sor);
-  const adat::TSzint Szint = TagSzint(Szulo);
+  const data::TSzint Szint = TagSzint(Szulo);
   for (const std::uint32_t Tag : Kivett) Db -= RekordokAlatta(Szint, Tag);
   return Kivett;
 }
@@ -114,8 +114,8 @@ void TNyilvantartas::Bejaras(
       Ir(Darab.get(), Benne);
       Benne = 0;
     }
-    std::memcpy(Darab.get() + Benne, Tar.Bajtok(Szam), adat::ElemMeret);
-    Benne += adat::ElemMeret;
+    std::memcpy(Darab.get() + Benne, Tar.Bajtok(Szam), data::ElemMeret);
+    Benne += data::ElemMeret;
   };
   for (const TEgysegSzam Egyetem : Egyetemlista) {
     Rekord(Egysegek[Egyetem].Rekord);
@@ -133,4 +133,4 @@ void TNyilvantartas::Bejaras(
   }
 }
 
-}  // namespace ablak
+}  // namespace ui

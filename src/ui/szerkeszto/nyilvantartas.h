@@ -21,7 +21,7 @@
 #include "data/elem.h"
 #include "ui/szerkeszto/rekord_tar.h"
 
-namespace ablak {
+namespace ui {
 
 using TEgysegSzam = std::uint32_t;
 // No unit: the parent of a university.
@@ -36,7 +36,7 @@ struct TFaHely {
 
 struct TEgyseg {
   TRekordSzam Rekord = 0;
-  adat::TSzint Szint = adat::TSzint::Egyetem;
+  data::TSzint Szint = data::TSzint::Egyetem;
   TEgysegSzam Szulo = NincsEgyseg;
   std::uint32_t Sor = 0;  // its row under Szulo, kept up to date while it is placed
   // A university's faculties and a faculty's departments as unit numbers; a
@@ -58,7 +58,7 @@ class TNyilvantartas {
   // The rows under Szulo: the universities when Szulo is NincsEgyseg.
   const std::vector<std::uint32_t>& Tagok(TEgysegSzam Szulo) const;
   // The level of the rows under Szulo.
-  adat::TSzint TagSzint(TEgysegSzam Szulo) const;
+  data::TSzint TagSzint(TEgysegSzam Szulo) const;
   // The record of the row at Hely.
   TRekordSzam Rekord(TFaHely Hely) const;
   // The unit at Hely; NincsEgyseg for an employee.
@@ -74,7 +74,7 @@ class TNyilvantartas {
   }
 
   // A unit of level Szint over record Rekord, not yet placed; its number.
-  TEgysegSzam UjEgyseg(adat::TSzint Szint, TRekordSzam Rekord);
+  TEgysegSzam UjEgyseg(data::TSzint Szint, TRekordSzam Rekord);
   // Tagok (of the level Szulo takes) placed under Szulo from row Sor on.
   void Beszur(TEgysegSzam Szulo, std::uint32_t Sor, std::span<const std::uint32_t> Uj);
   // Db rows under Szulo from row Sor on taken out; what they were.
@@ -95,7 +95,7 @@ class TNyilvantartas {
   std::vector<std::uint32_t>& TagLista(TEgysegSzam Szulo);
   void Sorszamozas(TEgysegSzam Szulo, std::uint32_t Tol);
   // The records a row holds, itself included.
-  std::uint64_t RekordokAlatta(adat::TSzint Szint, std::uint32_t Tag) const;
+  std::uint64_t RekordokAlatta(data::TSzint Szint, std::uint32_t Tag) const;
 
   TRekordTar Tar;
   std::vector<TEgyseg> Egysegek;
@@ -105,6 +105,6 @@ class TNyilvantartas {
 };
 
 // The level of the rows under a unit of level Szint (Dolgozo under a Tanszek).
-adat::TSzint AlattiSzint(adat::TSzint Szint);
+data::TSzint AlattiSzint(data::TSzint Szint);
 
-}  // namespace ablak
+}  // namespace ui

@@ -2,14 +2,14 @@
 
 #include "data/biztonsagos_iras.h"
 
-namespace ablak {
+namespace ui {
 
 TFajlAllapot NyilvantartasMentese(const TNyilvantartas& Nyilvantartas, const std::string& Ut) {
-  adat::TBiztonsagosFajl Fajl(Ut);
+  data::TBiztonsagosFajl Fajl(Ut);
   Nyilvantartas.Bejaras(
       [&Fajl](const unsigned char* Bajtok, std::size_t Meret) { Fajl.Ir(Bajtok, Meret); });
   Fajl.Befejez();
   return FajlAllapot(Ut);
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -8,9 +8,9 @@
 #include "ui/szerkeszto/fajl_allapot.h"
 #include "ui/szerkeszto/nyilvantartas.h"
 
-namespace ablak {
+namespace ui {
 
-// Throws adat::TFajlHiba naming Ut; returns the state of the file written.
+// Throws data::TFajlHiba naming Ut; returns the state of the file written.
 TFajlAllapot NyilvantartasMentese(const TNyilvantartas& Nyilvantartas, const std::string& Ut);
 
-}  // namespace ablak
+}  // namespace ui

@@ -16,7 +16,7 @@
 #include "ui/szerkeszto/muveletek.h"
 #include "ui/szerkeszto/parancsok.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
@@ -59,7 +59,7 @@ TEgysegSzam SzuloAzonositobol(quintptr Azonosito_) {
 }
 
 template <std::size_t Kapacitas>
-bool SzovegBeallitasa(adat::TSzovegMezo<Kapacitas>& Mezo, const std::string& Bajtok) {
+bool SzovegBeallitasa(data::TSzovegMezo<Kapacitas>& Mezo, const std::string& Bajtok) {
   if (Bajtok.size() > Kapacitas) return false;
   Mezo.Beallit(Bajtok);
   return true;
@@ -70,13 +70,13 @@ bool SzovegBeallitasa(adat::TSzovegMezo<Kapacitas>& Mezo, const std::string& Baj
 const QString TNyilvantartasModell::DolgozoMime =
     QStringLiteral("application/x-adatfeldolgozas-dolgozok");
 
-QString SzintNeve(adat::TSzint Szint) {
+QString SzintNeve(data::TSzint Szint) {
   switch (Szint) {
-    case adat::TSzint::Egyetem:
+    case data::TSzint::Egyetem:
       return U("egyetem");
-    case adat::TSzint::Kar:
+    case data::TSzint::Kar:
       return U("kar");
-    case adat::TSzint::Tanszek:
+    case data::TSzint::Tanszek:
       return U("tanszék");
     default:
       return U("dolgozó");
@@ -120,7 +120,7 @@ QModelIndex TNyilvantartasModell::EgysegIndex(TEgysegSzam Szam) const {
   return Index({E.Szulo, E.Sor});
 }
 
-adat::TSzint TNyilvantartasModell::Szint(const QModelIndex& Index) const {
+data::TSzint TNyilvantartasModell::Szint(const QModelIndex& Index) const {
   return Adatok.TagSzint(Hely(Index).Szulo);
 }
 
@@ -153,7 +153,7 @@ int TNyilvantartasModell::rowCount(const QModelIndex& Szulo) const {
 
 int TNyilvantartasModell::columnCount(const QModelIndex&) const { return OszlopDb; }
 
-QVariant TNyilvantartasModell::Megjelenites(const adat::TElem& Elem, int Oszlop) const {
+QVariant TNyilvantartasModell::Megjelenites(const data::TElem& Elem, int Oszlop) const {
   switch (Oszlop) {
     case OszlopNev:
       return Dekodolo(Elem.Nev.Szoveg());
@@ -169,13 +169,13 @@ QVariant TNyilvantartasModell::Megjelenites(const adat::TElem& Elem, int Oszlop)
 QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const {
   if (!Index.isValid()) return {};
   const TFaHely Hol = Hely(Index);
-  const adat::TSzint Szint_ = Adatok.TagSzint(Hol.Szulo);
+  const data::TSzint Szint_ = Adatok.TagSzint(Hol.Szulo);
   const int Oszlop = Index.column();
   switch (Szerep) {
     case Qt::DisplayRole:
       return Megjelenites(Adatok.Rekordok().Elem(Adatok.Rekord(Hol)), Oszlop);
     case Qt::EditRole: {
-      const adat::TElem Elem = Adatok.Rekordok().Elem(Adatok.Rekord(Hol));
+      const data::TElem Elem = Adatok.Rekordok().Elem(Adatok.Rekord(Hol));
       switch (Oszlop) {
         case OszlopNev:
           return SzerkesztoSzoveg(Elem.Nev.Szoveg());
@@ -191,14 +191,14 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
       if (Oszlop == OszlopFizu) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
       return {};
     case Qt::FontRole:
-      if (Szint_ != adat::TSzint::Dolgozo) {
+      if (Szint_ != data::TSzint::Dolgozo) {
         QFont Betu;
         Betu.setBold(true);
         return Betu;
       }
       return {};
     case Qt::ForegroundRole:
-      if (Szint_ == adat::TSzint::Dolgozo && KivagottDolgozok.contains(Adatok.Rekord(Hol))) {
+      if (Szint_ == data::TSzint::Dolgozo && KivagottDolgozok.contains(Adatok.Rekord(Hol))) {
         return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
       }
       return {};
@@ -207,7 +207,7 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
       if (Oszlop != OszlopNev) return {};
       QString Leiras = SzintNeve(Szint_);
       Leiras[0] = Leiras[0].toUpper();
-      if (Szint_ != adat::TSzint::Dolgozo) {
+      if (Szint_ != data::TSzint::Dolgozo) {
         Leiras += U(", %1 tag").arg(Adatok.Tagok(Adatok.EgysegAt(Hol)).size());
       }
       return Leiras;
@@ -230,13 +230,13 @@ QVariant TNyilvantartasModell::headerData(int Oszlop, Qt::Orientation Irany, int
 Qt::ItemFlags TNyilvantartasModell::flags(const QModelIndex& Index) const {
   if (!Index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags Jelzok = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
-  const adat::TSzint Szint_ = Szint(Index);
+  const data::TSzint Szint_ = Szint(Index);
   // An employee never has rows under it: a view opening everything needs
   // not keep a million of them as opened.
-  if (Szint_ == adat::TSzint::Dolgozo) {
+  if (Szint_ == data::TSzint::Dolgozo) {
     Jelzok |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
   }
-  if (Szint_ == adat::TSzint::Tanszek) Jelzok |= Qt::ItemIsDropEnabled;
+  if (Szint_ == data::TSzint::Tanszek) Jelzok |= Qt::ItemIsDropEnabled;
   return Jelzok;
 }
 
@@ -245,7 +245,7 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
   const TFaHely Hol = Hely(Index);
   const TRekordSzam Szam = Adatok.Rekord(Hol);
   const TRekordBajtok Regi = Adatok.Rekordok().Masolat(Szam);
-  adat::TElem Elem = adat::ElemDekodol(Regi.data());
+  data::TElem Elem = data::ElemDekodol(Regi.data());
   const int Oszlop = Index.column();
   if (Oszlop == OszlopFizu) {
     std::optional<std::int32_t> Fizetes;
@@ -299,7 +299,7 @@ TRekordSzam TNyilvantartasModell::UjRekord(const TRekordBajtok& Bajtok) {
   return Adatok.Rekordok().Hozzaad(Bajtok);
 }
 
-TEgysegSzam TNyilvantartasModell::UjEgyseg(adat::TSzint Szint_, TRekordSzam Rekord_) {
+TEgysegSzam TNyilvantartasModell::UjEgyseg(data::TSzint Szint_, TRekordSzam Rekord_) {
   return Adatok.UjEgyseg(Szint_, Rekord_);
 }
 
@@ -383,11 +383,11 @@ QMimeData* TNyilvantartasModell::mimeData(const QModelIndexList& Indexek) const 
   });
   for (const TFaHely Hol : Sorok) {
     const TRekordSzam Szam = Adatok.Rekord(Hol);
-    const adat::TElem Elem = Adatok.Rekordok().Elem(Szam);
+    const data::TElem Elem = Adatok.Rekordok().Elem(Szam);
     // Every row as a line of text: name, address, telephone, salary, tab separated.
     Szoveg += Dekodolo(Elem.Nev.Szoveg()) + u'\t' + Dekodolo(Elem.Cim.Szoveg()) + u'\t' +
               Dekodolo(Elem.Tel.Szoveg()) + u'\t' + QString::number(Elem.Fizu) + u'\n';
-    if (Adatok.TagSzint(Hol.Szulo) != adat::TSzint::Dolgozo) continue;
+    if (Adatok.TagSzint(Hol.Szulo) != data::TSzint::Dolgozo) continue;
     Csomag.Tetelek.push_back({Szam, Hol.Szulo, Adatok.Rekordok().Masolat(Szam)});
   }
   auto* Adat = new QMimeData;
@@ -419,4 +419,4 @@ bool TNyilvantartasModell::dropMimeData(const QMimeData* Adat, Qt::DropAction Mu
   return true;
 }
 
-}  // namespace ablak
+}  // namespace ui

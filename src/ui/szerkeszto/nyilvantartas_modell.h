@@ -20,7 +20,7 @@
 
 class QUndoStack;
 
-namespace ablak {
+namespace ui {
 
 class TNyilvantartasModell : public QAbstractItemModel {
   Q_OBJECT
@@ -64,13 +64,13 @@ class TNyilvantartasModell : public QAbstractItemModel {
   QModelIndex EgysegIndex(TEgysegSzam Egyseg) const;
   // The unit a row is; NincsEgyseg for an employee and for no row.
   TEgysegSzam Egyseg(const QModelIndex& Index) const;
-  adat::TSzint Szint(const QModelIndex& Index) const;
+  data::TSzint Szint(const QModelIndex& Index) const;
   TRekordSzam Rekord(const QModelIndex& Index) const;
 
   // A record or a unit made for a change to come, not yet in the register:
   // nothing the views show changes.
   TRekordSzam UjRekord(const TRekordBajtok& Bajtok);
-  TEgysegSzam UjEgyseg(adat::TSzint Szint, TRekordSzam Rekord);
+  TEgysegSzam UjEgyseg(data::TSzint Szint, TRekordSzam Rekord);
   // The register's identity on the clipboard: another one after Csere.
   const QByteArray& Azonosito() const { return Uuid; }
 
@@ -91,7 +91,7 @@ class TNyilvantartasModell : public QAbstractItemModel {
   void Valtozott(const QModelIndex& Index, int Db);
 
  private:
-  QVariant Megjelenites(const adat::TElem& Elem, int Oszlop) const;
+  QVariant Megjelenites(const data::TElem& Elem, int Oszlop) const;
 
   TNyilvantartas Adatok;
   QUndoStack& UndoVerem;
@@ -101,6 +101,6 @@ class TNyilvantartasModell : public QAbstractItemModel {
 };
 
 // The level's name for a user ("tanszék"), and with its article ("a tanszék").
-QString SzintNeve(adat::TSzint Szint);
+QString SzintNeve(data::TSzint Szint);
 
-}  // namespace ablak
+}  // namespace ui

@@ -13,23 +13,23 @@
 #include "data/fajl_hiba.h"
 #include "data/leiro.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 [[noreturn]] void RendszerHiba(int Hibakod, const std::string& Ut) {
-  throw adat::TFajlHiba(adat::RendszerHibaSzoveg(Hibakod, Ut), Ut);
+  throw data::TFajlHiba(data::RendszerHibaSzoveg(Hibakod, Ut), Ut);
 }
 
 // The level's name in a sentence (Windows-1250).
-const char* SzintNeve(adat::TSzint Szint) {
+const char* SzintNeve(data::TSzint Szint) {
   switch (Szint) {
-    case adat::TSzint::Egyetem:
+    case data::TSzint::Egyetem:
       return "egyetem";
-    case adat::TSzint::Kar:
+    case data::TSzint::Kar:
       return "kar";
-    case adat::TSzint::Tanszek:
+    case data::TSzint::Tanszek:
       return "tansz\xE9k";  // tanszék
-    case adat::TSzint::Dolgozo:
+    case data::TSzint::Dolgozo:
       return "dolgoz\xF3";  // dolgozó
     default:
       return "\xFCres szint\xFB (4)";  // üres szintű (4)
@@ -38,13 +38,13 @@ const char* SzintNeve(adat::TSzint Szint) {
 
 std::string Szam(std::uint64_t Ertek) { return std::to_string(Ertek); }
 
-// adat::ElemErvenyes on the record's bytes, without decoding it: the level
+// data::ElemErvenyes on the record's bytes, without decoding it: the level
 // (little-endian) at most 4, no length byte past its field's capacity.
 bool Ervenyes(const unsigned char* R) {
-  return R[0] < adat::SzintekSzama && R[1] == 0 && R[2] == 0 && R[3] == 0 &&
-         R[offsetof(adat::TElem, Nev)] <= decltype(adat::TElem::Nev)::Kapacitas &&
-         R[offsetof(adat::TElem, Cim)] <= decltype(adat::TElem::Cim)::Kapacitas &&
-         R[offsetof(adat::TElem, Tel)] <= decltype(adat::TElem::Tel)::Kapacitas;
+  return R[0] < data::SzintekSzama && R[1] == 0 && R[2] == 0 && R[3] == 0 &&
+         R[offsetof(data::TElem, Nev)] <= decltype(data::TElem::Nev)::Kapacitas &&
+         R[offsetof(data::TElem, Cim)] <= decltype(data::TElem::Cim)::Kapacitas &&
+         R[offsetof(data::TElem, Tel)] <= decltype(data::TElem::Tel)::Kapacitas;
 }
 
 // The whole file's bytes, and how many were read: a file that shrinks while
@@ -55,8 +55,8 @@ TMemoriaTerulet Tartalom(int Leiro, std::uint64_t Meret, std::uint64_t& Olvasott
   try {
     Puffer = TMemoriaTerulet(Meret);
   } catch (const std::bad_alloc&) {
-    throw adat::THiba("NincsEgyseg el\xE9g mem\xF3ria a(z) " +
-                          Szam(Meret / adat::ElemMeret) +    // NincsEgyseg elég memória
+    throw data::THiba("NincsEgyseg el\xE9g mem\xF3ria a(z) " +
+                          Szam(Meret / data::ElemMeret) +    // NincsEgyseg elég memória
                           " rekord bet\xF6lt\xE9s\xE9hez.",  // betöltéséhez
                       Ut);
   }
@@ -75,9 +75,9 @@ TMemoriaTerulet Tartalom(int Leiro, std::uint64_t Meret, std::uint64_t& Olvasott
 
 }  // namespace
 
-std::string SorrendHiba(std::uint64_t Hely, adat::TSzint Szint, adat::TSzint Elozo) {
-  using adat::TSzint;
-  const bool Elso = static_cast<std::uint32_t>(Elozo) >= adat::SzintekSzama;
+std::string SorrendHiba(std::uint64_t Hely, data::TSzint Szint, data::TSzint Elozo) {
+  using data::TSzint;
+  const bool Elso = static_cast<std::uint32_t>(Elozo) >= data::SzintekSzama;
   std::string Ok;
   if (Szint == TSzint::Ures) {
     Ok = ": ilyen rekord nem ker\xFCl adatf\xE1jlba";  // nem kerül adatfájlba
@@ -101,7 +101,7 @@ std::string SorrendHiba(std::uint64_t Hely, adat::TSzint Szint, adat::TSzint Elo
 
 TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
   // Never wait in open: a named pipe without a writer would hold the editor.
-  adat::TLeiro Fajl(::open(Ut.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  data::TLeiro Fajl(::open(Ut.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!Fajl.Nyitva()) RendszerHiba(errno, Ut);
   struct stat Adatok {};
   if (::fstat(Fajl.Szama(), &Adatok) != 0) RendszerHiba(errno, Ut);
@@ -110,50 +110,50 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
   Eredmeny.Allapot = FajlAllapot(Fajl.Szama());
 
   const auto Meret = static_cast<std::uint64_t>(Adatok.st_size);
-  if (Meret / adat::ElemMeret >= NincsEgyseg) {
-    throw adat::THiba(
+  if (Meret / data::ElemMeret >= NincsEgyseg) {
+    throw data::THiba(
         "Az adatf\xE1jl t\xFAl nagy a szerkeszt\xF5nek: " +  // túl nagy a szerkesztőnek
-            Szam(Meret / adat::ElemMeret) + " rekord.",
+            Szam(Meret / data::ElemMeret) + " rekord.",
         Ut);
   }
   std::uint64_t Olvasott = 0;
   TMemoriaTerulet Bajtok = Tartalom(Fajl.Szama(), Meret, Olvasott, Ut);
-  const std::uint64_t Db = Olvasott / adat::ElemMeret;
+  const std::uint64_t Db = Olvasott / data::ElemMeret;
 
   TNyilvantartas& Nyilvantartas = Eredmeny.Nyilvantartas;
   Nyilvantartas.MaradekBeallitasa(
-      std::string(reinterpret_cast<const char*>(Bajtok.Adat()) + Db * adat::ElemMeret,
-                  Olvasott % adat::ElemMeret));
+      std::string(reinterpret_cast<const char*>(Bajtok.Adat()) + Db * data::ElemMeret,
+                  Olvasott % data::ElemMeret));
   // The units the next record would belong to.
   TEgysegSzam Egyetem = NincsEgyseg;
   TEgysegSzam Kar = NincsEgyseg;
   TEgysegSzam Tanszek = NincsEgyseg;
-  auto Elozo = static_cast<adat::TSzint>(adat::SzintekSzama);
+  auto Elozo = static_cast<data::TSzint>(data::SzintekSzama);
   for (std::uint64_t i = 0; i < Db; ++i) {
-    const unsigned char* Rekord_ = Bajtok.Adat() + i * adat::ElemMeret;
+    const unsigned char* Rekord_ = Bajtok.Adat() + i * data::ElemMeret;
     if (!Ervenyes(Rekord_)) {
-      const adat::TElem Elem = adat::ElemDekodol(Rekord_);
-      throw adat::HibasRekord(Ut, i + 1, adat::ElemHibaLeiras(Elem));
+      const data::TElem Elem = data::ElemDekodol(Rekord_);
+      throw data::HibasRekord(Ut, i + 1, data::ElemHibaLeiras(Elem));
     }
-    const auto Szint_ = static_cast<adat::TSzint>(Rekord_[0]);
+    const auto Szint_ = static_cast<data::TSzint>(Rekord_[0]);
     if (std::string Hiba = SorrendHiba(i + 1, Szint_, Elozo); !Hiba.empty()) {
-      throw adat::THiba(std::move(Hiba), Ut);
+      throw data::THiba(std::move(Hiba), Ut);
     }
     Elozo = Szint_;
     const auto Rekord = static_cast<TRekordSzam>(i);
     TEgysegSzam* Nyitott = nullptr;  // the unit the record opens
     TEgysegSzam Szulo = NincsEgyseg;
     switch (Szint_) {
-      case adat::TSzint::Egyetem:
+      case data::TSzint::Egyetem:
         Nyitott = &Egyetem;
         Kar = Tanszek = NincsEgyseg;
         break;
-      case adat::TSzint::Kar:
+      case data::TSzint::Kar:
         Nyitott = &Kar;
         Szulo = Egyetem;
         Tanszek = NincsEgyseg;
         break;
-      case adat::TSzint::Tanszek:
+      case data::TSzint::Tanszek:
         Nyitott = &Tanszek;
         Szulo = Kar;
         break;
@@ -171,4 +171,4 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
   return Eredmeny;
 }
 
-}  // namespace ablak
+}  // namespace ui

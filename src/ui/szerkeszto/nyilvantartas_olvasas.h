@@ -23,19 +23,19 @@
 #include "ui/szerkeszto/fajl_allapot.h"
 #include "ui/szerkeszto/nyilvantartas.h"
 
-namespace ablak {
+namespace ui {
 
 struct TBeolvasottNyilvantartas {
   TNyilvantartas Nyilvantartas;
   TFajlAllapot Allapot;  // the file as it was read
 };
 
-// Throws adat::THiba (adat::TFajlHiba for a failed file operation) naming Ut.
+// Throws data::THiba (data::TFajlHiba for a failed file operation) naming Ut.
 TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut);
 
 // Why the record at position Hely (from 1) of level Szint may not follow a
 // record of level Elozo (SzintekSzama: it is the first); empty when it may.
 // Windows-1250.
-std::string SorrendHiba(std::uint64_t Hely, adat::TSzint Szint, adat::TSzint Elozo);
+std::string SorrendHiba(std::uint64_t Hely, data::TSzint Szint, data::TSzint Elozo);
 
-}  // namespace ablak
+}  // namespace ui

@@ -4,7 +4,7 @@
 
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 
-namespace ablak {
+namespace ui {
 
 TRekordParancs::TRekordParancs(TNyilvantartasModell& Cel, TFaHely Hol, const TRekordBajtok& Elotte,
                                const TRekordBajtok& Utana, const QString& Nev, QUndoCommand* Szulo)
@@ -42,4 +42,4 @@ TAtrendezesParancs::TAtrendezesParancs(TNyilvantartasModell& Cel, TEgysegSzam Eg
 void TAtrendezesParancs::redo() { Modell.Atrendezes(Tanszek, Uj); }
 void TAtrendezesParancs::undo() { Modell.Atrendezes(Tanszek, Regi); }
 
-}  // namespace ablak
+}  // namespace ui

@@ -11,7 +11,7 @@
 
 #include "ui/szerkeszto/nyilvantartas.h"
 
-namespace ablak {
+namespace ui {
 
 class TNyilvantartasModell;
 
@@ -78,4 +78,4 @@ class TAtrendezesParancs : public QUndoCommand {
   std::vector<std::uint32_t> Uj;
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -3,26 +3,26 @@
 #include <cstring>
 #include <utility>
 
-namespace ablak {
+namespace ui {
 
 TRekordTar::TRekordTar(TMemoriaTerulet Tartalom, std::size_t Db)
     : Beolvasott(std::move(Tartalom)), BeolvasottDb(Db) {}
 
 const unsigned char* TRekordTar::Bajtok(TRekordSzam Szam) const {
-  if (Szam < BeolvasottDb) return Beolvasott.Adat() + std::size_t{Szam} * adat::ElemMeret;
+  if (Szam < BeolvasottDb) return Beolvasott.Adat() + std::size_t{Szam} * data::ElemMeret;
   return Ujak[Szam - BeolvasottDb].data();
 }
 
 TRekordBajtok TRekordTar::Masolat(TRekordSzam Szam) const {
   TRekordBajtok Eredmeny;
-  std::memcpy(Eredmeny.data(), Bajtok(Szam), adat::ElemMeret);
+  std::memcpy(Eredmeny.data(), Bajtok(Szam), data::ElemMeret);
   return Eredmeny;
 }
 
 void TRekordTar::Beallit(TRekordSzam Szam, const TRekordBajtok& Uj) {
-  unsigned char* Cel = Szam < BeolvasottDb ? Beolvasott.Adat() + std::size_t{Szam} * adat::ElemMeret
+  unsigned char* Cel = Szam < BeolvasottDb ? Beolvasott.Adat() + std::size_t{Szam} * data::ElemMeret
                                            : Ujak[Szam - BeolvasottDb].data();
-  std::memcpy(Cel, Uj.data(), adat::ElemMeret);
+  std::memcpy(Cel, Uj.data(), data::ElemMeret);
 }
 
 TRekordSzam TRekordTar::Hozzaad(const TRekordBajtok& Uj) {
@@ -30,10 +30,10 @@ TRekordSzam TRekordTar::Hozzaad(const TRekordBajtok& Uj) {
   return static_cast<TRekordSzam>(Meret() - 1);
 }
 
-TRekordBajtok Kodolt(const adat::TElem& Elem) {
+TRekordBajtok Kodolt(const data::TElem& Elem) {
   TRekordBajtok Eredmeny;
-  adat::ElemKodol(Elem, Eredmeny.data());
+  data::ElemKodol(Elem, Eredmeny.data());
   return Eredmeny;
 }
 
-}  // namespace ablak
+}  // namespace ui

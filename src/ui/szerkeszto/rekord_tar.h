@@ -13,9 +13,9 @@
 #include "data/elem.h"
 #include "ui/szerkeszto/memoria_terulet.h"
 
-namespace ablak {
+namespace ui {
 
-using TRekordBajtok = std::array<unsigned char, adat::ElemMeret>;
+using TRekordBajtok = std::array<unsigned char, data::ElemMeret>;
 using TRekordSzam = std::uint32_t;
 
 class TRekordTar {
@@ -28,7 +28,7 @@ class TRekordTar {
 
   const unsigned char* Bajtok(TRekordSzam Szam) const;
   TRekordBajtok Masolat(TRekordSzam Szam) const;
-  adat::TElem Elem(TRekordSzam Szam) const { return adat::ElemDekodol(Bajtok(Szam)); }
+  data::TElem Elem(TRekordSzam Szam) const { return data::ElemDekodol(Bajtok(Szam)); }
 
   void Beallit(TRekordSzam Szam, const TRekordBajtok& Uj);
   TRekordSzam Hozzaad(const TRekordBajtok& Uj);
@@ -40,6 +40,6 @@ class TRekordTar {
 };
 
 // A record's bytes as ElemKodol writes them.
-TRekordBajtok Kodolt(const adat::TElem& Elem);
+TRekordBajtok Kodolt(const data::TElem& Elem);
 
-}  // namespace ablak
+}  // namespace ui

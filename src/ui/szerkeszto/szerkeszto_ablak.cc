@@ -28,7 +28,7 @@
 #include "ui/szerkeszto/nyilvantartas_olvasas.h"
 #include "ui/szerkeszto/szerkeszto_fa.h"
 
-namespace ablak {
+namespace ui {
 namespace {
 
 QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
@@ -52,11 +52,11 @@ TfmSzerkeszto* TfmSzerkeszto::Megnyitas(TParbeszed& Parbeszed, const QString& Ut
 
 TfmSzerkeszto* TfmSzerkeszto::UjNyilvantartas(TParbeszed& Parbeszed, QWidget* Szulo) {
   TNyilvantartas Uj;
-  adat::TElem Egyetem;
-  Egyetem.Szint = adat::TSzint::Egyetem;
+  data::TElem Egyetem;
+  Egyetem.Szint = data::TSzint::Egyetem;
   Egyetem.Nev.Beallit(Cp1250Kodolas(U("Új egyetem")).value_or(std::string()));
   const TEgysegSzam Egyseg =
-      Uj.UjEgyseg(adat::TSzint::Egyetem, Uj.Rekordok().Hozzaad(Kodolt(Egyetem)));
+      Uj.UjEgyseg(data::TSzint::Egyetem, Uj.Rekordok().Hozzaad(Kodolt(Egyetem)));
   Uj.Beszur(NincsEgyseg, 0, std::span(&Egyseg, 1));
   auto* Ablak = new TfmSzerkeszto(Parbeszed, std::move(Uj), QString(), TFajlAllapot{}, Szulo);
   Ablak->Elteres = true;  // nothing of it is on disk yet
@@ -183,10 +183,10 @@ void TfmSzerkeszto::MuveletekLetrehozasa() {
   Uj("acMasolas", "&Másolás", {QKeySequence::Copy}, [this] { Masolas(); });
   Uj("acBeillesztes", "&Beillesztés", {QKeySequence::Paste}, [this] { Beillesztes(); });
   Uj("acUjElem", "Új &elem", {QKeySequence(Qt::Key_Insert)}, [this] { UjElem(); });
-  Uj("acUjEgyetem", "Új e&gyetem", {}, [this] { UjElem(adat::TSzint::Egyetem); });
-  Uj("acUjKar", "Új ka&r", {}, [this] { UjElem(adat::TSzint::Kar); });
-  Uj("acUjTanszek", "Új &tanszék", {}, [this] { UjElem(adat::TSzint::Tanszek); });
-  Uj("acUjDolgozo", "Új &dolgozó", {}, [this] { UjElem(adat::TSzint::Dolgozo); });
+  Uj("acUjEgyetem", "Új e&gyetem", {}, [this] { UjElem(data::TSzint::Egyetem); });
+  Uj("acUjKar", "Új ka&r", {}, [this] { UjElem(data::TSzint::Kar); });
+  Uj("acUjTanszek", "Új &tanszék", {}, [this] { UjElem(data::TSzint::Tanszek); });
+  Uj("acUjDolgozo", "Új &dolgozó", {}, [this] { UjElem(data::TSzint::Dolgozo); });
   Uj("acTorles", "&Törlés", {QKeySequence(Qt::Key_Delete)}, [this] { Torles(); });
   Uj("acMezo", "Mező s&zerkesztése", {QKeySequence(Qt::Key_F2)}, [this] {
     if (Jelenlegi().isValid()) Nezet->edit(Nezet->currentIndex());
@@ -242,10 +242,10 @@ void TfmSzerkeszto::AllapotFrissitese() {
   const std::optional<TFaHely> Hol =
       Itt.isValid() ? std::optional(Adatok->Hely(Itt)) : std::nullopt;
   M("acUjElem")->setEnabled(AlapSzint(N, Hol).has_value());
-  M("acUjEgyetem")->setEnabled(UjHelye(N, Hol, adat::TSzint::Egyetem).has_value());
-  M("acUjKar")->setEnabled(UjHelye(N, Hol, adat::TSzint::Kar).has_value());
-  M("acUjTanszek")->setEnabled(UjHelye(N, Hol, adat::TSzint::Tanszek).has_value());
-  M("acUjDolgozo")->setEnabled(UjHelye(N, Hol, adat::TSzint::Dolgozo).has_value());
+  M("acUjEgyetem")->setEnabled(UjHelye(N, Hol, data::TSzint::Egyetem).has_value());
+  M("acUjKar")->setEnabled(UjHelye(N, Hol, data::TSzint::Kar).has_value());
+  M("acUjTanszek")->setEnabled(UjHelye(N, Hol, data::TSzint::Tanszek).has_value());
+  M("acUjDolgozo")->setEnabled(UjHelye(N, Hol, data::TSzint::Dolgozo).has_value());
   const bool VanKijeloles = Itt.isValid() || Nezet->selectionModel()->hasSelection();
   M("acTorles")->setEnabled(VanKijeloles);
   M("acMasolas")->setEnabled(VanKijeloles);
@@ -255,7 +255,7 @@ void TfmSzerkeszto::AllapotFrissitese() {
   // Enabled while there are employees to paste; where they cannot go, a note
   // says where they can.
   M("acBeillesztes")->setEnabled(Vagolap && Vagolap->hasFormat(TNyilvantartasModell::DolgozoMime));
-  const bool Tanszekben = Itt.isValid() && Adatok->Szint(Itt) <= adat::TSzint::Tanszek;
+  const bool Tanszekben = Itt.isValid() && Adatok->Szint(Itt) <= data::TSzint::Tanszek;
   M("acRendezesNev")->setEnabled(Tanszekben);
   M("acRendezesFizetes")->setEnabled(Tanszekben);
 }
@@ -306,7 +306,7 @@ void TfmSzerkeszto::Megmutatas(const QModelIndex& Index, int Db) {
 
 // --- Editing -------------------------------------------------------------------------------------
 
-void TfmSzerkeszto::UjElem(std::optional<adat::TSzint> Szint) {
+void TfmSzerkeszto::UjElem(std::optional<data::TSzint> Szint) {
   const QModelIndex Itt = Jelenlegi();
   if (!Szint) {
     Szint = AlapSzint(Adatok->Nyilvantartas(),
@@ -331,7 +331,7 @@ void TfmSzerkeszto::Torles() {
   if (const QString Kerdes = TorlesKerdes(*Adatok, Terv); !Kerdes.isEmpty()) {
     if (!Parbeszed.Kerdes(this, Kerdes)) return;
   }
-  ablak::Torles(*Adatok, Terv);
+  ui::Torles(*Adatok, Terv);
   Jelez(U("%1 rekord törölve (Ctrl+Z: visszavonás).").arg(Terv.Rekordok));
 }
 
@@ -393,12 +393,12 @@ void TfmSzerkeszto::Beillesztes() {
 
 void TfmSzerkeszto::Rendezes(TRendezes Mod) {
   const QModelIndex Itt = Jelenlegi();
-  if (!Itt.isValid() || Adatok->Szint(Itt) > adat::TSzint::Tanszek) {
+  if (!Itt.isValid() || Adatok->Szint(Itt) > data::TSzint::Tanszek) {
     Jelez(U("Jelöljön ki egy tanszéket vagy egy dolgozóját."));
     return;
   }
-  const QModelIndex Tanszek = Adatok->Szint(Itt) == adat::TSzint::Tanszek ? Itt : Itt.parent();
-  if (!ablak::Rendezes(*Adatok, Adatok->Egyseg(Tanszek), Mod)) {
+  const QModelIndex Tanszek = Adatok->Szint(Itt) == data::TSzint::Tanszek ? Itt : Itt.parent();
+  if (!ui::Rendezes(*Adatok, Adatok->Egyseg(Tanszek), Mod)) {
     Jelez(U("A tanszéknek nincs két eltérő dolgozója: a sorrend nem változik."));
   }
 }
@@ -431,7 +431,7 @@ bool TfmSzerkeszto::MentesMaskent() {
       const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, Leiras);
       if (!Valasztott) return;
       Beallitasok.MappaMentese(AdatfajlMappa, QFileInfo(Valasztott->Ut).absolutePath());
-      if (adat::Letezik(Fajlnev(Valasztott->Ut)) && Valasztott->Ut != Ut &&
+      if (data::Letezik(Fajlnev(Valasztott->Ut)) && Valasztott->Ut != Ut &&
           !Parbeszed.Kerdes(this, U("Ez a fájl már létezik! Jó lesz?"))) {
         continue;
       }
@@ -547,4 +547,4 @@ void TfmSzerkeszto::Ujratoltes() {
   Jelez(U("Újra betöltve: %1").arg(QFileInfo(Ut).fileName()));
 }
 
-}  // namespace ablak
+}  // namespace ui

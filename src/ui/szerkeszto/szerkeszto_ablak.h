@@ -6,7 +6,7 @@
 //
 // The main window's part:
 //
-//   auto* Szerkeszto = TfmSzerkeszto::Megnyitas(Parbeszed, Ut, this);  // throws adat::THiba
+//   auto* Szerkeszto = TfmSzerkeszto::Megnyitas(Parbeszed, Ut, this);  // throws data::THiba
 //   connect(Szerkeszto, &TfmSzerkeszto::Mentve, this, ...);  // the file as after "Megnyit"
 //   Szerkeszto->show();
 //
@@ -36,7 +36,7 @@ class QLabel;
 class QMenu;
 class QUndoStack;
 
-namespace ablak {
+namespace ui {
 
 class TFajlFigyelo;
 class TMezoDelegalt;
@@ -47,7 +47,7 @@ class TfmSzerkeszto : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The editor on the data file at Ut, not shown yet. Throws adat::THiba
+  // The editor on the data file at Ut, not shown yet. Throws data::THiba
   // with the reason when the file cannot be read or is no register the
   // editor can show (nyilvantartas_olvasas.h); nothing is opened then.
   static TfmSzerkeszto* Megnyitas(TParbeszed& Parbeszed, const QString& Ut, QWidget* Szulo);
@@ -68,7 +68,7 @@ class TfmSzerkeszto : public QMainWindow {
   // The commands, each inside the error guard.
   bool Mentes();                                                  // false when cancelled or failed
   bool MentesMaskent();                                           // the same, to a file chosen
-  void UjElem(std::optional<adat::TSzint> Szint = std::nullopt);  // Insert: the level that fits
+  void UjElem(std::optional<data::TSzint> Szint = std::nullopt);  // Insert: the level that fits
   void Torles();
   void Kivagas();
   void Masolas();
@@ -123,4 +123,4 @@ class TfmSzerkeszto : public QMainWindow {
   QMenu* Helyi = nullptr;  // the tree's context menu
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-namespace ablak {
+namespace ui {
 
 TSzerkesztoFa::TSzerkesztoFa(QWidget* Szulo) : QTreeView(Szulo) {
   setObjectName(QStringLiteral("tvNyilvantartas"));
@@ -104,4 +104,4 @@ void TSzerkesztoFa::startDrag(Qt::DropActions Muveletek) {
   Huzas->exec(Muveletek, defaultDropAction());
 }
 
-}  // namespace ablak
+}  // namespace ui

@@ -8,7 +8,7 @@
 
 #include <QTreeView>
 
-namespace ablak {
+namespace ui {
 
 class TSzerkesztoFa : public QTreeView {
   Q_OBJECT
@@ -28,4 +28,4 @@ class TSzerkesztoFa : public QTreeView {
   void startDrag(Qt::DropActions Muveletek) override;
 };
 
-}  // namespace ablak
+}  // namespace ui

@@ -33,25 +33,24 @@ void HibakezelesTeszt::szoveg_data() {
 void HibakezelesTeszt::szoveg() {
   QFETCH(QByteArray, Cp1250);
   QFETCH(QString, Jelentes);
-  QCOMPARE(ablak::HibaSzoveg(
-               std::string_view(Cp1250.constData(), static_cast<std::size_t>(Cp1250.size()))),
-           Jelentes);
+  QCOMPARE(
+      ui::HibaSzoveg(std::string_view(Cp1250.constData(), static_cast<std::size_t>(Cp1250.size()))),
+      Jelentes);
 }
 
 // Whatever escapes the handler is reported once; the program ends only when
 // the user chooses so.
 void HibakezelesTeszt::valasztas() {
-  for (const ablak::THibaValasz Valasz :
-       {ablak::THibaValasz::Folytatas, ablak::THibaValasz::Befejezes}) {
+  for (const ui::THibaValasz Valasz : {ui::THibaValasz::Folytatas, ui::THibaValasz::Befejezes}) {
     teszt::TForgatokonyv Parbeszed;
     Parbeszed.HibaValasz = Valasz;
     int Befejezesek = 0;
-    ablak::THibakezelo Hibakezelo(Parbeszed, nullptr, [&] { ++Befejezesek; });
-    QVERIFY(!Hibakezelo.Futtat([] { throw adat::TFajlHiba(adat::OlvasasAVegenTul); }));
+    ui::THibakezelo Hibakezelo(Parbeszed, nullptr, [&] { ++Befejezesek; });
+    QVERIFY(!Hibakezelo.Futtat([] { throw data::TFajlHiba(data::OlvasasAVegenTul); }));
     QVERIFY(!Hibakezelo.Futtat([] { throw 42; }));
     QCOMPARE(Parbeszed.Hibak, QStringList({QStringLiteral("Read past end of file."),
                                            QString::fromUtf8("Ismeretlen hiba.")}));
-    QCOMPARE(Befejezesek, Valasz == ablak::THibaValasz::Befejezes ? 2 : 0);
+    QCOMPARE(Befejezesek, Valasz == ui::THibaValasz::Befejezes ? 2 : 0);
   }
 }
 
@@ -61,9 +60,9 @@ void HibakezelesTeszt::valasztas() {
 // as the file system spells it.
 void HibakezelesTeszt::kodolasTipusSzerint() {
   teszt::TForgatokonyv Parbeszed;
-  ablak::THibakezelo Hibakezelo(Parbeszed, nullptr, [] {});
-  Hibakezelo.Futtat([] { throw adat::THiba("Hib\xE1s laphossz: 7 (8..100 lehet)"); });
-  Hibakezelo.Futtat([] { throw adat::TFajlHiba("\xFCres szint\xFB", "/x/\xC3\xA1.dat"); });
+  ui::THibakezelo Hibakezelo(Parbeszed, nullptr, [] {});
+  Hibakezelo.Futtat([] { throw data::THiba("Hib\xE1s laphossz: 7 (8..100 lehet)"); });
+  Hibakezelo.Futtat([] { throw data::TFajlHiba("\xFCres szint\xFB", "/x/\xC3\xA1.dat"); });
   Hibakezelo.Futtat([] { throw std::runtime_error("\xC3\xBCres szint\xC5\xB1"); });
   QCOMPARE(Parbeszed.Hibak, QStringList({QString::fromUtf8("Hibás laphossz: 7 (8..100 lehet)."),
                                          QString::fromUtf8("üres szintű.\n/x/á.dat"),
@@ -72,7 +71,7 @@ void HibakezelesTeszt::kodolasTipusSzerint() {
 
 void HibakezelesTeszt::hibaNelkul() {
   teszt::TForgatokonyv Parbeszed;
-  ablak::THibakezelo Hibakezelo(Parbeszed, nullptr, [] { QFAIL("ended"); });
+  ui::THibakezelo Hibakezelo(Parbeszed, nullptr, [] { QFAIL("ended"); });
   int Futasok = 0;
   QVERIFY(Hibakezelo.Futtat([&] { ++Futasok; }));
   QCOMPARE(Futasok, 1);

@@ -43,13 +43,13 @@ void Billentyu(Qt::Key Gomb) {
 class QtParbeszedTeszt : public QObject {
   Q_OBJECT
 
-  ablak::TQtParbeszed Parbeszed;
+  ui::TQtParbeszed Parbeszed;
   // Qt's Hungarian texts, as the programs load them.
-  std::unique_ptr<ablak::TAlkalmazas> Alkalmazas;
+  std::unique_ptr<ui::TAlkalmazas> Alkalmazas;
 
  private slots:
   void initTestCase() {
-    Alkalmazas = std::make_unique<ablak::TAlkalmazas>(*qApp);
+    Alkalmazas = std::make_unique<ui::TAlkalmazas>(*qApp);
     QVERIFY2(Alkalmazas->MagyarQt(), "qtbase_hu.qm (qt6-translations-l10n) is not installed");
   }
   void cleanupTestCase() { Alkalmazas.reset(); }
@@ -68,7 +68,7 @@ class QtParbeszedTeszt : public QObject {
 // chosen path and filter come back. Qt's own buttons speak Hungarian.
 void QtParbeszedTeszt::fajlParbeszed() {
   teszt::TIdeiglenesMappa Mappa;
-  ablak::TFajlParbeszed Leiras;
+  ui::TFajlParbeszed Leiras;
   Leiras.Nev = QStringLiteral("sdKi");
   Leiras.Cim = QString::fromUtf8("Adatfájl mentése");
   Leiras.Mentes = true;
@@ -82,8 +82,7 @@ void QtParbeszedTeszt::fajlParbeszed() {
     auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (D == nullptr) return;
     auto* Lista = D->findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (Lista == nullptr ||
-        qobject_cast<ablak::THelyiFajladatok*>(Lista->itemDelegate()) == nullptr) {
+    if (Lista == nullptr || qobject_cast<ui::THelyiFajladatok*>(Lista->itemDelegate()) == nullptr) {
       Latott << QStringLiteral("no Hungarian sizes and dates");
     }
     Latott << D->objectName() << D->windowTitle() << D->selectedNameFilter()
@@ -109,7 +108,7 @@ void QtParbeszedTeszt::fajlParbeszedUtanNemMaradSemmi() {
   teszt::TIdeiglenesMappa Mappa;
   std::ofstream(Mappa / "zova.dat") << "x";  // something for the suggestions to offer
   QWidget Ablak;
-  ablak::TFajlParbeszed Leiras;
+  ui::TFajlParbeszed Leiras;
   Leiras.Mappa = QString::fromStdString(Mappa.Ut().string());
   const auto Legfelso = [] {
     QStringList Nevek;
@@ -164,10 +163,10 @@ void QtParbeszedTeszt::hibaJelentes() {
 
   Billentyu(Qt::Key_Return);
   QCOMPARE(Parbeszed.HibaJelentes(nullptr, QStringLiteral("File not found.")),
-           ablak::THibaValasz::Folytatas);
+           ui::THibaValasz::Folytatas);
   Billentyu(Qt::Key_Escape);
   QCOMPARE(Parbeszed.HibaJelentes(nullptr, QStringLiteral("File not found.")),
-           ablak::THibaValasz::Folytatas);
+           ui::THibaValasz::Folytatas);
   DobozzalTeendo([](QMessageBox& Doboz) {
     for (QAbstractButton* Gomb : Doboz.buttons()) {
       if (Gomb->text() == QString::fromUtf8("&Kilépés")) return Gomb->click();
@@ -175,11 +174,11 @@ void QtParbeszedTeszt::hibaJelentes() {
     Doboz.reject();  // no such button: the answer below is wrong
   });
   QCOMPARE(Parbeszed.HibaJelentes(nullptr, QStringLiteral("File not found.")),
-           ablak::THibaValasz::Befejezes);
+           ui::THibaValasz::Befejezes);
 }
 
 void QtParbeszedTeszt::nyilMutato() {
-  ablak::TEgerMutato Varakozas(Qt::WaitCursor);
+  ui::TEgerMutato Varakozas(Qt::WaitCursor);
   Qt::CursorShape Alatta = Qt::WaitCursor;
   DobozzalTeendo([&Alatta](QMessageBox& Doboz) {
     Alatta = QApplication::overrideCursor()->shape();
@@ -193,10 +192,10 @@ void QtParbeszedTeszt::nyilMutato() {
 // The progress dialog counts the steps and reports a press of its Cancel
 // button; the arrow is shown over it while it is open.
 void QtParbeszedTeszt::folyamat() {
-  ablak::TEgerMutato Varakozas(Qt::WaitCursor);
+  ui::TEgerMutato Varakozas(Qt::WaitCursor);
   QWidget Ablak;
   Ablak.show();
-  std::unique_ptr<ablak::TFolyamatJelzo> Jelzo =
+  std::unique_ptr<ui::TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(&Ablak, QString::fromUtf8("PDF-be mentés…"), 3'000'000'000ULL);
   auto* Dialogus = Ablak.findChild<QProgressDialog*>(QStringLiteral("dlgFolyamat"));
   QVERIFY(Dialogus != nullptr);
@@ -232,8 +231,8 @@ void QtParbeszedTeszt::magyarQt() {
 
 // The file dialog's size and date columns in the Hungarian form.
 void QtParbeszedTeszt::helyiFajladatok() {
-  struct TMegmutato : ablak::THelyiFajladatok {
-    using ablak::THelyiFajladatok::initStyleOption;
+  struct TMegmutato : ui::THelyiFajladatok {
+    using ui::THelyiFajladatok::initStyleOption;
   };
   teszt::TIdeiglenesMappa Mappa;
   const std::string Ut = Mappa / "zova.dat";
@@ -274,7 +273,7 @@ void QtParbeszedTeszt::egeszCim() {
 
   QWidget Ablak;
   Ablak.show();
-  const std::unique_ptr<ablak::TFolyamatJelzo> Jelzo =
+  const std::unique_ptr<ui::TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(&Ablak, QString::fromUtf8("Nyomtatás…"), 3);
   auto* Dialogus = Ablak.findChild<QProgressDialog*>(QStringLiteral("dlgFolyamat"));
   QVERIFY(Dialogus != nullptr);

@@ -28,7 +28,7 @@ std::string SzamozottSor(std::size_t Szam, std::size_t n) {
   return Sor.substr(0, n);
 }
 
-std::vector<std::string> Sorai(const ablak::TListaDokumentum& Lista) {
+std::vector<std::string> Sorai(const ui::TListaDokumentum& Lista) {
   std::vector<std::string> Sorok;
   for (std::size_t i = 0; i < Lista.Sorok(); ++i) Sorok.emplace_back(Lista.Sor(i));
   return Sorok;
@@ -38,16 +38,16 @@ std::vector<std::string> Sorai(const ablak::TListaDokumentum& Lista) {
 struct TVart {
   std::vector<std::string> Sorok;
   bool Hibas = false;
-  adat::TFutasAllapot Allapot;  // as the listing left it
+  data::TFutasAllapot Allapot;  // as the listing left it
 };
-TVart Listazas(const lista::TListaStilus& Stilus, const std::string& Ut, std::int32_t Laphossz) {
+TVart Listazas(const listing::TListaStilus& Stilus, const std::string& Ut, std::int32_t Laphossz) {
   teszt::TSorLista Sorok;
-  adat::TFutasAllapot Allapot;
+  data::TFutasAllapot Allapot;
   Allapot.Laphossz = Laphossz;
   TVart Vart;
   try {
     Stilus.Listazo(Ut, Allapot, Sorok);
-  } catch (const adat::THiba&) {
+  } catch (const data::THiba&) {
     Vart.Hibas = true;
   }
   Vart.Sorok = std::move(Sorok.Sorok);
@@ -56,23 +56,23 @@ TVart Listazas(const lista::TListaStilus& Stilus, const std::string& Ut, std::in
 }
 
 // Starts the build of Ut in Stilus at Laphossz.
-void Epit(ablak::TListaDokumentum& Lista, const lista::TListaStilus& Stilus, const std::string& Ut,
+void Epit(ui::TListaDokumentum& Lista, const listing::TListaStilus& Stilus, const std::string& Ut,
           std::int32_t Laphossz) {
-  adat::TFutasAllapot Allapot;
+  data::TFutasAllapot Allapot;
   Allapot.FajlNev = Ut;
   Allapot.Laphossz = Laphossz;
   Lista.Epites({&Stilus, Laphossz, Ut}, Allapot, Stilus.Listazo);
 }
 
 // Lets the event loop run until the build has ended.
-bool Megvar(ablak::TListaDokumentum& Lista) {
-  QSignalSpy Vege(&Lista, &ablak::TListaDokumentum::EpitesVege);
+bool Megvar(ui::TListaDokumentum& Lista) {
+  QSignalSpy Vege(&Lista, &ui::TListaDokumentum::EpitesVege);
   return !Lista.Epul() || Vege.wait(60'000);
 }
 
 // A register of Dolgozok employees in one department.
 std::string NagyFajl(const teszt::TIdeiglenesMappa& Mappa, const std::string& Nev, int Dolgozok) {
-  std::vector<adat::TElem> Elemek = teszt::Vaz("EKT");
+  std::vector<data::TElem> Elemek = teszt::Vaz("EKT");
   for (int i = 0; i < Dolgozok; ++i) Elemek.push_back(teszt::Dolgozo("D" + std::to_string(i), i));
   const std::string Ut = Mappa / Nev;
   teszt::FajlIr(Ut, Elemek);
@@ -103,8 +103,8 @@ class ListaDokumentumTeszt : public QObject {
 // Lines of every length, empty ones and a long one come back byte for
 // byte, through a clear and again.
 void ListaDokumentumTeszt::sorokVissza() {
-  ablak::TListaDokumentum Lista;
-  ablak::TListaIro Iro(Lista);
+  ui::TListaDokumentum Lista;
+  ui::TListaIro Iro(Lista);
   std::vector<std::string> Sorok;
   for (std::size_t i = 0; i < 10'000; ++i) Sorok.push_back(SzamozottSor(i, (i * 7919) % 300));
   Sorok.push_back(std::string());
@@ -127,7 +127,7 @@ void ListaDokumentumTeszt::sorokVissza() {
 // break: each line's start, the line of every offset, over runs, empty
 // lines, and a listing's records, fills and sums.
 void ListaDokumentumTeszt::eltolasok() {
-  const auto Ellenoriz = [](const ablak::TListaDokumentum& Lista,
+  const auto Ellenoriz = [](const ui::TListaDokumentum& Lista,
                             const std::vector<std::string>& Sorok) {
     QVERIFY(Sorai(Lista) == Sorok);
     std::size_t Kezdet = 0;
@@ -146,9 +146,9 @@ void ListaDokumentumTeszt::eltolasok() {
     QCOMPARE(Lista.Eltolas(Sorok.size()), Kezdet - 1);
     QCOMPARE(Lista.EltolasSora(Kezdet + 10), Sorok.size() - 1);
   };
-  ablak::TListaDokumentum Lista;
+  ui::TListaDokumentum Lista;
   QCOMPARE(Lista.Karakterek(), std::size_t{0});
-  ablak::TListaIro Iro(Lista);
+  ui::TListaIro Iro(Lista);
   std::vector<std::string> Sorok;
   for (std::size_t i = 0; i < 9000; ++i) {
     Sorok.push_back(SzamozottSor(i, (i * 7919) % 3 == 0 ? 0 : 80 + i % 50));
@@ -158,10 +158,10 @@ void ListaDokumentumTeszt::eltolasok() {
 
   teszt::TIdeiglenesMappa Mappa;
   const std::string Ut = Mappa / "zova.dat";
-  adat::TFutasAllapot Allapot;
-  adat::TVeletlen Veletlen;
-  adat::Generalas(Ut, Allapot, Veletlen);
-  const lista::TListaStilus& Stilus = lista::Stilus(lista::TStilus::Osszegfok);
+  data::TFutasAllapot Allapot;
+  data::TVeletlen Veletlen;
+  data::Generalas(Ut, Allapot, Veletlen);
+  const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Osszegfok);
   Epit(Lista, Stilus, Ut, 20);
   QVERIFY(Megvar(Lista));
   Ellenoriz(Lista, Listazas(Stilus, Ut, 20).Sorok);
@@ -171,12 +171,12 @@ void ListaDokumentumTeszt::eltolasok() {
 // a listing of what the sink describes; a document cleared otherwise is no
 // listing at all.
 void ListaDokumentumTeszt::iroEsLeiras() {
-  ablak::TListaDokumentum Lista;
+  ui::TListaDokumentum Lista;
   QVERIFY(Lista.Ures());
   QCOMPARE(Lista.Stilus(), nullptr);
   const std::uint64_t Kezdet = Lista.Valtozat();
-  const lista::TListaStilus& Stilus = lista::ListaStilusok[2];
-  ablak::TListaIro Iro(Lista, {&Stilus, 30, "/adat/zova.dat"});
+  const listing::TListaStilus& Stilus = listing::ListaStilusok[2];
+  ui::TListaIro Iro(Lista, {&Stilus, 30, "/adat/zova.dat"});
   QCOMPARE(Lista.Stilus(), nullptr);  // nothing happens before the listing clears
   Iro.Torol();
   Iro.Hozzafuz("egy");
@@ -201,17 +201,17 @@ void ListaDokumentumTeszt::iroEsLeiras() {
 // from the run of any line on, each next run starts where the one before
 // ended.
 void ListaDokumentumTeszt::futamok() {
-  ablak::TListaDokumentum Lista;
-  ablak::TListaIro Iro(Lista);
+  ui::TListaDokumentum Lista;
+  ui::TListaIro Iro(Lista);
   std::vector<std::string> Sorok;
   for (std::size_t i = 0; i < 60'000; ++i) {
     Sorok.push_back(SzamozottSor(i, (i * 7919) % 97));
     Iro.Hozzafuz(Sorok.back());
   }
-  ablak::TListaDokumentum::TFutamPuffer Puffer;
+  ui::TListaDokumentum::TFutamPuffer Puffer;
   std::size_t Futamok = 0;
   for (std::size_t i = 0; i < Lista.Sorok();) {
-    const ablak::TListaDokumentum::TFutam Futam = Lista.Futam(i, Puffer);
+    const ui::TListaDokumentum::TFutam Futam = Lista.Futam(i, Puffer);
     QCOMPARE(Futam.Elso, i);
     QVERIFY(Futam.Db > 0);
     for (std::size_t k = 0; k < Futam.Db; ++k) {
@@ -223,18 +223,18 @@ void ListaDokumentumTeszt::futamok() {
   }
   QVERIFY(Futamok > 1);  // the test crosses runs
   // Any line's run holds it.
-  const ablak::TListaDokumentum::TFutam Kozep = Lista.Futam(31'337, Puffer);
+  const ui::TListaDokumentum::TFutam Kozep = Lista.Futam(31'337, Puffer);
   QVERIFY(Kozep.Elso <= 31'337 && 31'337 < Kozep.Elso + Kozep.Db);
 }
 
 // Clearing is told at once; lines arrived are told once a turn of the event
 // loop however many came; the first line and the clear change "empty".
 void ListaDokumentumTeszt::ertesitesek() {
-  ablak::TListaDokumentum Lista;
-  QSignalSpy Torolve(&Lista, &ablak::TListaDokumentum::Torolve);
-  QSignalSpy Erkeztek(&Lista, &ablak::TListaDokumentum::SorokErkeztek);
-  QSignalSpy Tartalom(&Lista, &ablak::TListaDokumentum::TartalomValtozott);
-  ablak::TListaIro Iro(Lista);
+  ui::TListaDokumentum Lista;
+  QSignalSpy Torolve(&Lista, &ui::TListaDokumentum::Torolve);
+  QSignalSpy Erkeztek(&Lista, &ui::TListaDokumentum::SorokErkeztek);
+  QSignalSpy Tartalom(&Lista, &ui::TListaDokumentum::TartalomValtozott);
+  ui::TListaIro Iro(Lista);
   Iro.Torol();
   QCOMPARE(Torolve.count(), 1);
   for (int i = 0; i < 1000; ++i) Iro.Hozzafuz("sor");
@@ -253,11 +253,11 @@ void ListaDokumentumTeszt::ertesitesek() {
 // The pages are the listing's page length's worth of lines each, the last
 // one short when the listing was cut short.
 void ListaDokumentumTeszt::lapok() {
-  ablak::TListaDokumentum Lista;
-  ablak::TListaIro Iro(Lista, {nullptr, 8, {}});
+  ui::TListaDokumentum Lista;
+  ui::TListaIro Iro(Lista, {nullptr, 8, {}});
   Iro.Torol();
   for (std::size_t i = 0; i < 8 * 3 + 2; ++i) Iro.Hozzafuz(SzamozottSor(i, 10));
-  const ablak::TListaLapjai Lapok(Lista);
+  const ui::TListaLapjai Lapok(Lista);
   QCOMPARE(Lapok.Laphossz(), 8);
   QCOMPARE(Lapok.Lapok(), std::uint64_t{4});
   nyomtatas::TLap Lap;
@@ -275,17 +275,17 @@ void ListaDokumentumTeszt::lapok() {
 void ListaDokumentumTeszt::epitesMindenStilusban() {
   teszt::TIdeiglenesMappa Mappa;
   const std::string Ut = Mappa / "zova.dat";
-  adat::TFutasAllapot Generalo;
+  data::TFutasAllapot Generalo;
   Generalo.Laphossz = 30;
-  adat::TVeletlen Veletlen;
-  adat::Generalas(Ut, Generalo, Veletlen);
+  data::TVeletlen Veletlen;
+  data::Generalas(Ut, Generalo, Veletlen);
   const std::uint64_t Rekordok = teszt::Rekordok(Ut).size();
-  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+  for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
     for (const std::int32_t Laphossz : {30, 100}) {
       const QString Nev = QString::fromLatin1(Stilus.Kulcsszo) + QString::number(Laphossz);
-      ablak::TListaDokumentum Lista;
-      QSignalSpy Torolve(&Lista, &ablak::TListaDokumentum::Torolve);
-      QSignalSpy Haladt(&Lista, &ablak::TListaDokumentum::EpitesHaladt);
+      ui::TListaDokumentum Lista;
+      QSignalSpy Torolve(&Lista, &ui::TListaDokumentum::Torolve);
+      QSignalSpy Haladt(&Lista, &ui::TListaDokumentum::EpitesHaladt);
       Epit(Lista, Stilus, Ut, Laphossz);
       QVERIFY(Lista.Epul());
       QVERIFY2(Megvar(Lista), qPrintable(Nev));
@@ -315,9 +315,9 @@ void ListaDokumentumTeszt::epitesMindenStilusban() {
 void ListaDokumentumTeszt::epitesKozbenOlvashato() {
   teszt::TIdeiglenesMappa Mappa;
   const std::string Ut = NagyFajl(Mappa, "nagy.dat", 200'000);
-  const lista::TListaStilus& Stilus = lista::Stilus(lista::TStilus::Sima);
+  const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Sima);
   const std::vector<std::string> Vart = Listazas(Stilus, Ut, 20).Sorok;
-  ablak::TListaDokumentum Lista;
+  ui::TListaDokumentum Lista;
   Epit(Lista, Stilus, Ut, 20);
   std::size_t Latott = 0;
   int Kozben = 0;  // looks while the build ran and lines were there
@@ -342,10 +342,10 @@ void ListaDokumentumTeszt::epitesKozbenOlvashato() {
 void ListaDokumentumTeszt::leallitas() {
   teszt::TIdeiglenesMappa Mappa;
   const std::string Ut = NagyFajl(Mappa, "nagy.dat", 300'000);
-  const lista::TListaStilus& Stilus = lista::Stilus(lista::TStilus::Sima);
+  const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Sima);
   const std::vector<std::string> Vart = Listazas(Stilus, Ut, 20).Sorok;
-  ablak::TListaDokumentum Lista;
-  QSignalSpy Vege(&Lista, &ablak::TListaDokumentum::EpitesVege);
+  ui::TListaDokumentum Lista;
+  QSignalSpy Vege(&Lista, &ui::TListaDokumentum::EpitesVege);
   Epit(Lista, Stilus, Ut, 20);
   QVERIFY(QTest::qWaitFor([&] { return Lista.Sorok() > 0; }, 60'000));
   Lista.Leallitas();
@@ -360,7 +360,7 @@ void ListaDokumentumTeszt::leallitas() {
   QVERIFY(Lista.FeldolgozottRekordok() < Lista.OsszesRekord() || Megallt.size() == Vart.size());
 
   // Another build stops this one; the document is the new listing.
-  const lista::TListaStilus& Osszegfok = lista::Stilus(lista::TStilus::Osszegfok);
+  const listing::TListaStilus& Osszegfok = listing::Stilus(listing::TStilus::Osszegfok);
   Epit(Lista, Stilus, Ut, 20);
   Epit(Lista, Osszegfok, Ut, 8);
   QVERIFY(Megvar(Lista));
@@ -385,17 +385,17 @@ void ListaDokumentumTeszt::hibaKozben() {
   Bajtok[20 * 76] = 9;  // record 21's level
   const std::string Ut = Mappa / "hibas.dat";
   teszt::FajlIr(Ut, Bajtok);
-  for (const lista::TListaStilus& Stilus : lista::ListaStilusok) {
+  for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
     const TVart Vart = Listazas(Stilus, Ut, 8);
     QVERIFY(Vart.Hibas);
-    ablak::TListaDokumentum Lista;
+    ui::TListaDokumentum Lista;
     Epit(Lista, Stilus, Ut, 8);
     QVERIFY(Megvar(Lista));
     QVERIFY(Lista.EpitesHibaja());
     QVERIFY(!Lista.EpitesLeallitva());
     try {
       std::rethrow_exception(Lista.EpitesHibaja());
-    } catch (const adat::THiba& Hiba) {
+    } catch (const data::THiba& Hiba) {
       QVERIFY2(std::string(Hiba.what()).find("21.") != std::string::npos, Hiba.what());
     }
     QVERIFY(Sorai(Lista) == Vart.Sorok);
@@ -408,13 +408,13 @@ void ListaDokumentumTeszt::hibaKezdetElott() {
   teszt::TIdeiglenesMappa Mappa;
   const std::string Ut = Mappa / "zova.dat";
   teszt::FajlIr(Ut, teszt::Vaz("EKTDD"));
-  const lista::TListaStilus& Stilus = lista::Stilus(lista::TStilus::Maskent);
-  ablak::TListaDokumentum Lista;
+  const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Maskent);
+  ui::TListaDokumentum Lista;
   Epit(Lista, Stilus, Ut, 8);
   QVERIFY(Megvar(Lista));
   const std::vector<std::string> Elotte = Sorai(Lista);
   const std::uint64_t Valtozat = Lista.Valtozat();
-  QSignalSpy Torolve(&Lista, &ablak::TListaDokumentum::Torolve);
+  QSignalSpy Torolve(&Lista, &ui::TListaDokumentum::Torolve);
   Epit(Lista, Stilus, Mappa / "nincs.dat", 20);
   QVERIFY(Megvar(Lista));
   QVERIFY(Lista.EpitesHibaja());
@@ -432,14 +432,14 @@ void ListaDokumentumTeszt::kicsereltFajl() {
   teszt::TIdeiglenesMappa Mappa;
   const std::string Ut = Mappa / "zova.dat";
   teszt::FajlIr(Ut, teszt::Vaz("EKTDDD"));
-  const lista::TListaStilus& Stilus = lista::Stilus(lista::TStilus::Sima);
+  const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Sima);
   const std::vector<std::string> Vart = Listazas(Stilus, Ut, 8).Sorok;
-  ablak::TListaDokumentum Lista;
+  ui::TListaDokumentum Lista;
   Epit(Lista, Stilus, Ut, 8);
   QVERIFY(Megvar(Lista));
   const std::string Masik = Mappa / "masik.dat";
-  std::vector<adat::TElem> Mas = teszt::Vaz("EKTDDD");
-  for (adat::TElem& Elem : Mas) Elem.Nev.Beallit("Csere");
+  std::vector<data::TElem> Mas = teszt::Vaz("EKTDDD");
+  for (data::TElem& Elem : Mas) Elem.Nev.Beallit("Csere");
   teszt::FajlIr(Masik, Mas);
   QCOMPARE(std::rename(Masik.c_str(), Ut.c_str()), 0);
   QVERIFY(Sorai(Lista) == Vart);
@@ -449,8 +449,8 @@ void ListaDokumentumTeszt::kicsereltFajl() {
 void ListaDokumentumTeszt::foglalas() {
   teszt::TIdeiglenesMappa Mappa;
   const std::string Ut = NagyFajl(Mappa, "nagy.dat", 200'000);
-  ablak::TListaDokumentum Lista;
-  Epit(Lista, lista::Stilus(lista::TStilus::Sima), Ut, 20);
+  ui::TListaDokumentum Lista;
+  Epit(Lista, listing::Stilus(listing::TStilus::Sima), Ut, 20);
   QVERIFY(Megvar(Lista));
   QVERIFY(Lista.Sorok() > 200'000);
   QVERIFY(Lista.Meret() > 70 * Lista.Sorok());

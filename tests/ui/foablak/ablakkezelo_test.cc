@@ -22,7 +22,7 @@ QString Szoveg(const QRect& R) {
 // One start of the program: the window shown until its frame is known.
 struct TInditas {
   teszt::TForgatokonyv Parbeszed;
-  ablak::TfmFoAblak Ablak{Parbeszed};
+  ui::TfmFoAblak Ablak{Parbeszed};
 
   TInditas() {
     Ablak.show();

@@ -82,13 +82,13 @@ void AsztaliTeszt::listaGyorsbillentyuTiltottMenuben() {
   QVERIFY(QTest::qWaitForWindowActive(&K->Ablak));
   QTest::keyClick(&K->Ablak, Qt::Key_1, Qt::ControlModifier);
   QVERIFY(K->Parbeszed.Hibak.isEmpty());
-  QCOMPARE(K->Panel(ablak::TPanel::Lista), QString());
+  QCOMPARE(K->Panel(ui::TPanel::Lista), QString());
   QCOMPARE(K->Dokumentum().Sorok(), std::size_t{0});
 
   K->Megnyit(K->TanszekFajl("a.dat", 3));
   QTest::keyClick(&K->Ablak, Qt::Key_1, Qt::ControlModifier);
   K->EpitesVege();
-  QCOMPARE(K->Panel(ablak::TPanel::Lista), U8("\"Józanésszel\" lapozott"));
+  QCOMPARE(K->Panel(ui::TPanel::Lista), U8("\"Józanésszel\" lapozott"));
   QVERIFY(K->Dokumentum().Sorok() > 0);
 }
 
@@ -103,7 +103,7 @@ void AsztaliTeszt::megjegyzettMappa() {
   QCOMPARE(K->Parbeszed.FajlParbeszedek.back().Mappa, Mappa);
 
   teszt::TForgatokonyv Masik;
-  ablak::TfmFoAblak Ujra(Masik);
+  ui::TfmFoAblak Ujra(Masik);
   QCOMPARE(Ujra.odBe().Mappa, Mappa);
   QCOMPARE(Ujra.sdKi().Mappa, Mappa);
 }
@@ -122,14 +122,14 @@ void AsztaliTeszt::legutobbiFajlok() {
   const std::string Uj = K->Mappa / "uj.dat";
   K->General(Uj);
   Utak.prepend(teszt::Q(Uj));
-  Utak = Utak.mid(0, ablak::TBeallitasok::LegutobbiKorlat);
+  Utak = Utak.mid(0, ui::TBeallitasok::LegutobbiKorlat);
   QVERIFY(Almenu.isEnabled());
   QStringList Menuben;
   for (QAction* Pont : Almenu.menu()->actions()) Menuben << Pont->toolTip();
   QCOMPARE(Menuben, Utak);
 
   teszt::TForgatokonyv Masik;
-  ablak::TfmFoAblak Ujra(Masik);
+  ui::TfmFoAblak Ujra(Masik);
   auto* UjraMenu = Ujra.findChild<QMenu*>(QStringLiteral("mmLegutobbi"));
   QVERIFY(UjraMenu != nullptr);
   QCOMPARE(UjraMenu->actions().size(), Utak.size());
@@ -137,7 +137,7 @@ void AsztaliTeszt::legutobbiFajlok() {
   // The third one, f7.dat, through its item.
   K->Parbeszed.Uzenetek.clear();
   QVERIFY(K->Valaszt("miLegutobbi3"));
-  QTRY_COMPARE(K->Panel(ablak::TPanel::Fajl), Utak.at(2));
+  QTRY_COMPARE(K->Panel(ui::TPanel::Fajl), Utak.at(2));
   QVERIFY(K->Ablak.ListazasEngedelyezve());
   QCOMPARE(Almenu.menu()->actions().front()->toolTip(), Utak.at(2));
 }
@@ -159,7 +159,7 @@ void AsztaliTeszt::legutobbiFajlEltunt() {
   QCOMPARE(Menuben, QStringList{teszt::Q(Marad)});
 
   teszt::TForgatokonyv Masik;
-  ablak::TfmFoAblak Ujra(Masik);
+  ui::TfmFoAblak Ujra(Masik);
   auto* UjraMenu = Ujra.findChild<QMenu*>(QStringLiteral("mmLegutobbi"));
   QVERIFY(UjraMenu != nullptr);
   QCOMPARE(UjraMenu->actions().size(), 1);
@@ -177,7 +177,7 @@ void AsztaliTeszt::ablakHelyeMasodikInditaskor() {
   QVERIFY(K->Ablak.close());
 
   teszt::TForgatokonyv Masik;
-  ablak::TfmFoAblak Ujra(Masik);
+  ui::TfmFoAblak Ujra(Masik);
   QCOMPARE(Ujra.geometry(), Hely);
 }
 
@@ -191,7 +191,7 @@ void AsztaliTeszt::ablakHelyeKepernyonMarad() {
   QVERIFY(K->Ablak.close());
 
   teszt::TForgatokonyv Masik;
-  ablak::TfmFoAblak Ujra(Masik);
+  ui::TfmFoAblak Ujra(Masik);
   QVERIFY2(Kepernyo.contains(Ujra.frameGeometry()),
            qPrintable(QStringLiteral("%1,%2").arg(Ujra.x()).arg(Ujra.y())));
 }
@@ -202,7 +202,7 @@ void AsztaliTeszt::kulsoMegnyitas() {
   const std::string Ut = K->TanszekFajl("a.dat", 3);
   K->Ablak.KulsoMegnyitas(teszt::Q(Ut));
   QVERIFY(K->Ablak.ListazasEngedelyezve());
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Ut));
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Ut));
 
   K->Ablak.KulsoMegnyitas(teszt::Q(K->TanszekFajl("b.dat", 15)));
   QCOMPARE(K->Parbeszed.Uzenetek, QStringList{U8("Laphossz-módosítás!")});
@@ -228,7 +228,7 @@ void AsztaliTeszt::fajlRaejtese() {
   QVERIFY(Belep.isAccepted());
   QDropEvent Ejtes(QPointF(Hely), Qt::CopyAction, &Adat, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&K->Ablak, &Ejtes);
-  QTRY_COMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Ut));
+  QTRY_COMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Ut));
   QVERIFY(K->Ablak.ListazasEngedelyezve());
 
   QMimeData Webcim;
@@ -255,7 +255,7 @@ void AsztaliTeszt::kezdoFajl_data() {
 void AsztaliTeszt::kezdoFajl() {
   QFETCH(QStringList, Argumentumok);
   QFETCH(QString, Fajl);
-  QCOMPARE(ablak::KezdoFajl(Argumentumok).value_or(QString()), Fajl);
+  QCOMPARE(ui::KezdoFajl(Argumentumok).value_or(QString()), Fajl);
 }
 
 // "&Névjegy": the name, the one version, what it does, the licence.
@@ -264,7 +264,7 @@ void AsztaliTeszt::nevjegy() {
   QCOMPARE(K->Parbeszed.Uzenetek.size(), 1);
   const QString Szoveg = K->Parbeszed.Uzenetek.front();
   QVERIFY(Szoveg.contains(U8("Adatfeldolgozás")));
-  QVERIFY(Szoveg.contains(QString::fromLatin1(adat::Verzio)));
+  QVERIFY(Szoveg.contains(QString::fromLatin1(data::Verzio)));
   QVERIFY(Szoveg.contains(QStringLiteral("MIT")));
   QVERIFY(K->Valaszt("miQtNevjegy"));
   QCOMPARE(K->Parbeszed.Uzenetek.size(), 2);
@@ -296,25 +296,25 @@ void AsztaliTeszt::allapotPanelekVagnak() {
   std::filesystem::create_directories(std::filesystem::path(Hosszu).parent_path());
   teszt::FajlIr(Hosszu, teszt::Vaz("EKTDDD"));
   K->Megnyit(Hosszu);
-  ablak::TAllapotsor& Sor = K->Ablak.sbAllapotok();
-  QLabel& Fajl = Sor.Panel(ablak::TPanel::Fajl);
+  ui::TAllapotsor& Sor = K->Ablak.sbAllapotok();
+  QLabel& Fajl = Sor.Panel(ui::TPanel::Fajl);
   QCOMPARE(Fajl.width(), 270);
-  QCOMPARE(Sor.Szoveg(ablak::TPanel::Fajl), teszt::Q(Hosszu));
+  QCOMPARE(Sor.Szoveg(ui::TPanel::Fajl), teszt::Q(Hosszu));
   QCOMPARE(Fajl.toolTip(), teszt::Q(Hosszu));
   QVERIFY(Fajl.text().contains(QChar(0x2026)));  // the ellipsis
   QVERIFY(Fajl.text().startsWith(teszt::Q(K->Mappa.Ut().string()).left(5)));
   QVERIFY(Fajl.text().endsWith(QStringLiteral("vege.dat")));
   QVERIFY(Fajl.fontMetrics().horizontalAdvance(Fajl.text()) <= Fajl.contentsRect().width());
-  for (int i = 0; i + 1 < ablak::TAllapotsor::PanelekSzama; ++i) {
-    const QRect Bal = Sor.Panel(static_cast<ablak::TPanel>(i)).geometry();
-    const QRect Jobb = Sor.Panel(static_cast<ablak::TPanel>(i + 1)).geometry();
+  for (int i = 0; i + 1 < ui::TAllapotsor::PanelekSzama; ++i) {
+    const QRect Bal = Sor.Panel(static_cast<ui::TPanel>(i)).geometry();
+    const QRect Jobb = Sor.Panel(static_cast<ui::TPanel>(i + 1)).geometry();
     QCOMPARE(Bal.right() + 1, Jobb.left());
   }
   // A narrow window cuts off the last panels but moves none of them.
   K->Ablak.resize(300, K->Ablak.height());
   QTRY_COMPARE(K->Ablak.width(), 300);
   QCOMPARE(Fajl.width(), 270);
-  QCOMPARE(Sor.Panel(ablak::TPanel::MaxTanszek).x(), 670);
+  QCOMPARE(Sor.Panel(ui::TPanel::MaxTanszek).x(), 670);
 }
 
 QTEST_MAIN(AsztaliTeszt)

@@ -46,7 +46,7 @@ const std::string HibasTabla = teszt::W(
 // The import dialog: the university's name typed, then Importálás.
 std::function<int(QDialog&)> EgyetemNevvel(const QString& Nev) {
   return [Nev](QDialog& Ablak) {
-    auto& Import = dynamic_cast<ablak::TImportAblak&>(Ablak);
+    auto& Import = dynamic_cast<ui::TImportAblak&>(Ablak);
     Import.leEgyetem().setText(Nev);
     return Import.bbImport().isEnabled() ? QDialog::Accepted : QDialog::Rejected;
   };
@@ -154,8 +154,8 @@ void CsereTeszt::joCsvAktualisLesz() {
   QCOMPARE(teszt::Rekordok(Cel).size(), std::size_t{7});
 
   QVERIFY(K->Ablak.VanAktualisFajl());
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Cel));
-  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QStringLiteral("2"));
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Cel));
+  QCOMPARE(K->Panel(ui::TPanel::MaxTanszek), QStringLiteral("2"));
   QVERIFY(K->Valaszt("miSima"));
   bool Talalt = false;
   for (const std::string& Sor : K->Sorok())
@@ -169,7 +169,7 @@ void CsereTeszt::joCsvAktualisLesz() {
   QCOMPARE(K->Parbeszed.FajlParbeszedek[1].Fajl, QStringLiteral("dolgozok"));
   QCOMPARE(K->Parbeszed.FajlParbeszedek[1].Kiterjesztes, QStringLiteral("dat"));
   QCOMPARE(K->Parbeszed.Folyamatok.size(), std::size_t{1});
-  QCOMPARE(K->Parbeszed.Folyamatok[0].Egyseg, ablak::TFolyamatEgyseg::Szazalek);
+  QCOMPARE(K->Parbeszed.Folyamatok[0].Egyseg, ui::TFolyamatEgyseg::Szazalek);
   QCOMPARE(K->Parbeszed.Folyamatok[0].Kesz, std::uint64_t{100});
 }
 
@@ -184,12 +184,12 @@ void CsereTeszt::letezoCelKerdez() {
   Importal(Be, EgyetemNevvel(QStringLiteral("PTE")), Ut("masik.dat"));
   QCOMPARE(K->Parbeszed.Kerdesek, QStringList{U8("Ez a fájl már létezik! Jó lesz?")});
   QVERIFY(teszt::FajlOlvas(Regi) == RegiTartalom);
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Ut("masik.dat")));
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Ut("masik.dat")));
 
   K->Parbeszed.Valaszok = {true};
   Importal(Be, EgyetemNevvel(QStringLiteral("PTE")), Regi);
   QVERIFY(teszt::FajlOlvas(Regi) == teszt::FajlOlvas(Ut("masik.dat")));
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Regi));
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Regi));
 }
 
 // Problems: listed with their line and column, copied whole by the button;
@@ -203,7 +203,7 @@ void CsereTeszt::hibasCsvSemmitNemIr() {
   QString Osszegzes;
   K->Parbeszed.Ablakok.push_back(EgyetemNevvel(QStringLiteral("PTE")));
   K->Parbeszed.Ablakok.push_back([&](QDialog& Ablak) {
-    auto& Problemak = dynamic_cast<ablak::TProblemaAblak&>(Ablak);
+    auto& Problemak = dynamic_cast<ui::TProblemaAblak&>(Ablak);
     Osszegzes = Problemak.lbOsszegzes().text();
     for (int i = 0; i < Problemak.lwProblemak().count(); ++i) {
       Sorok << Problemak.lwProblemak().item(i)->text();
@@ -227,7 +227,7 @@ void CsereTeszt::hibasCsvSemmitNemIr() {
   QCOMPARE(Masolt, Osszegzes + '\n' + Sorok.join('\n') + '\n');
   QCOMPARE(teszt::Bejegyzesek(K->Mappa.Ut()), (std::vector<std::string>{"a.dat", "hibas.csv"}));
   QVERIFY(K->Ablak.VanAktualisFajl());
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Adat));
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Adat));
 }
 
 // A cancel at any step leaves everything as it was.
@@ -254,7 +254,7 @@ void CsereTeszt::megszakitas() {
   QVERIFY(teszt::FajlOlvas(Cel) == CelTartalom);
   QCOMPARE(teszt::Bejegyzesek(K->Mappa.Ut()),
            (std::vector<std::string>{"a.dat", "cel.dat", "dolgozok.csv"}));
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Adat));
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Adat));
   QCOMPARE(K->Parbeszed.Hibak, QStringList());
 }
 
@@ -262,7 +262,7 @@ void CsereTeszt::megszakitas() {
 // university's name only when the file has no column for it.
 void CsereTeszt::importAblakFelismer() {
   {
-    ablak::TImportAblak Ablak(Csv("t.csv", Tabla), nullptr);
+    ui::TImportAblak Ablak(Csv("t.csv", Tabla), nullptr);
     QVERIFY(Ablak.lbFelismert().text().startsWith(
         U8("Dolgozói táblázat; Windows-1250, pontosvessző elválasztó.")));
     QVERIFY(Ablak.leEgyetem().isEnabled());
@@ -288,13 +288,12 @@ void CsereTeszt::importAblakFelismer() {
     QVERIFY(Ablak.Beallitas().Egyetem.empty());
   }
   {
-    ablak::TImportAblak Ablak(Csv("e.csv", "szint,nev,cim,tel,fizu\r\negyetem,PTE,,,0\r\n"),
-                              nullptr);
+    ui::TImportAblak Ablak(Csv("e.csv", "szint,nev,cim,tel,fizu\r\negyetem,PTE,,,0\r\n"), nullptr);
     QVERIFY(Ablak.lbFelismert().text().startsWith(U8("Rekordos alak")));
     QVERIFY(!Ablak.leEgyetem().isEnabled());
     QVERIFY(Ablak.bbImport().isEnabled());
   }
-  QVERIFY_THROWS_EXCEPTION(adat::THiba, ablak::TImportAblak(Ut("nincs.csv"), nullptr));
+  QVERIFY_THROWS_EXCEPTION(data::THiba, ui::TImportAblak(Ut("nincs.csv"), nullptr));
 }
 
 void CsereTeszt::exportBothForms_data() {
@@ -318,12 +317,12 @@ void CsereTeszt::exportBothForms() {
   QVERIFY(K->Valaszt("miExport"));
   QCOMPARE(K->Parbeszed.Hibak, QStringList());
 
-  const ablak::TFajlParbeszed& Leiras = K->Parbeszed.FajlParbeszedek.back();
+  const ui::TFajlParbeszed& Leiras = K->Parbeszed.FajlParbeszedek.back();
   QCOMPARE(Leiras.Nev, QStringLiteral("sdExport"));
   QCOMPARE(Leiras.Fajl, QStringLiteral("zova"));
   QVERIFY(Leiras.FelulirasKerdes);
   QCOMPARE(Leiras.Kiterjesztesek, QStringList({"csv", "csv", "xlsx"}));
-  QCOMPARE(K->Parbeszed.Folyamatok.back().Egyseg, ablak::TFolyamatEgyseg::Rekord);
+  QCOMPARE(K->Parbeszed.Folyamatok.back().Egyseg, ui::TFolyamatEgyseg::Rekord);
   QCOMPARE(K->Parbeszed.Folyamatok.back().Osszes, std::uint64_t{9});
   QCOMPARE(K->Parbeszed.Folyamatok.back().Kesz, std::uint64_t{9});
 

@@ -35,8 +35,8 @@ void FejlesztoiTeszt::fejlesztesAlatt() {
 
   QVERIFY(K.Valaszt(QTest::currentDataTag()));
   QCOMPARE(K.Parbeszed.Uzenetek, QStringList{QString::fromUtf8("Fejlesztés alatt!")});
-  QCOMPARE(K.Panel(ablak::TPanel::Lista), Nev);
-  QCOMPARE(K.Panel(ablak::TPanel::Laphossz), QStringLiteral("20"));
+  QCOMPARE(K.Panel(ui::TPanel::Lista), Nev);
+  QCOMPARE(K.Panel(ui::TPanel::Laphossz), QStringLiteral("20"));
   QCOMPARE(K.Sorok(), Lista);
   QVERIFY(K.Parbeszed.Hibak.isEmpty());
   QVERIFY(K.Ablak.ListazasEngedelyezve());
@@ -58,7 +58,7 @@ void FejlesztoiTeszt::futoEpitesMarad() {
   K.EpitesVege();
   QVERIFY(!K.Dokumentum().EpitesLeallitva());
   QCOMPARE(K.Dokumentum().FeldolgozottRekordok(), std::uint64_t{200'002});
-  QCOMPARE(K.Dokumentum().Stilus(), &lista::Stilus(lista::TStilus::Sima));
+  QCOMPARE(K.Dokumentum().Stilus(), &listing::Stilus(listing::TStilus::Sima));
   QVERIFY(K.Parbeszed.Hibak.isEmpty());
 }
 

@@ -32,9 +32,9 @@ namespace {
 using teszt::U8;
 
 // The listing the core writes for the file, as UTF-8 lines.
-std::vector<std::string> VartLista(lista::TListazo Listazo, const std::string& Ut,
+std::vector<std::string> VartLista(listing::TListazo Listazo, const std::string& Ut,
                                    std::int32_t Laphossz) {
-  adat::TFutasAllapot Allapot;
+  data::TFutasAllapot Allapot;
   Allapot.Laphossz = Laphossz;
   teszt::TSorLista Tar;
   Listazo(Ut, Allapot, Tar);
@@ -165,7 +165,7 @@ void FoAblakTeszt::allapotsor() {
   QFETCH(int, Igazitas);
   QFETCH(QString, Szoveg);
   const int i = QString::fromLatin1(QTest::currentDataTag()).toInt();
-  QLabel& Panel = K->Ablak.sbAllapotok().Panel(static_cast<ablak::TPanel>(i));
+  QLabel& Panel = K->Ablak.sbAllapotok().Panel(static_cast<ui::TPanel>(i));
   QCOMPARE(Panel.width(), Szelesseg);
   QCOMPARE(static_cast<int>(Panel.alignment()), Igazitas);
   QCOMPARE(Panel.text(), Szoveg);
@@ -179,15 +179,15 @@ void FoAblakTeszt::fajlParbeszedek() {
   QVERIFY(K->Valaszt("miMegnyit"));
   QVERIFY(K->Valaszt("miGeneral"));
   QCOMPARE(K->Parbeszed.FajlParbeszedek.size(), std::size_t{2});
-  const ablak::TFajlParbeszed& odBe = K->Parbeszed.FajlParbeszedek[0];
-  const ablak::TFajlParbeszed& sdKi = K->Parbeszed.FajlParbeszedek[1];
+  const ui::TFajlParbeszed& odBe = K->Parbeszed.FajlParbeszedek[0];
+  const ui::TFajlParbeszed& sdKi = K->Parbeszed.FajlParbeszedek[1];
   QCOMPARE(odBe.Nev, QStringLiteral("odBe"));
   QCOMPARE(odBe.Cim, U8("Létező adatfájl megnyitása"));
   QVERIFY(!odBe.Mentes);
   QCOMPARE(sdKi.Nev, QStringLiteral("sdKi"));
   QCOMPARE(sdKi.Cim, U8("Adatfájl mentése"));
   QVERIFY(sdKi.Mentes);
-  for (const ablak::TFajlParbeszed& D : {odBe, sdKi}) {
+  for (const ui::TFajlParbeszed& D : {odBe, sdKi}) {
     QCOMPARE(D.Kiterjesztes, QStringLiteral("dat"));
     QCOMPARE(D.Szurok, QStringList({QStringLiteral("dat (*.dat)"), QStringLiteral("minden (*)")}));
     QCOMPARE(D.Szuro, 0);
@@ -202,14 +202,14 @@ void FoAblakTeszt::tipikusUt() {
   K->General(Ut);
   QVERIFY(std::filesystem::file_size(Ut) > 0);
   QVERIFY(K->Ablak.ListazasEngedelyezve());
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Ut));
-  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QString::number(adat::MaxTanszek(Ut)));
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Ut));
+  QCOMPARE(K->Panel(ui::TPanel::MaxTanszek), QString::number(data::MaxTanszek(Ut)));
   QVERIFY(K->Parbeszed.Kerdesek.isEmpty());
 
   QVERIFY(K->Valaszt("miSima"));
-  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("20"));
-  QCOMPARE(K->Panel(ablak::TPanel::Lista), U8("\"Józanésszel\" lapozott"));
-  QCOMPARE(K->Sorok(), VartLista(lista::SimaLista, Ut, 20));
+  QCOMPARE(K->Panel(ui::TPanel::Laphossz), QStringLiteral("20"));
+  QCOMPARE(K->Panel(ui::TPanel::Lista), U8("\"Józanésszel\" lapozott"));
+  QCOMPARE(K->Sorok(), VartLista(listing::SimaLista, Ut, 20));
   QVERIFY(K->Parbeszed.Hibak.isEmpty());
   QVERIFY(K->Ablak.ListazasEngedelyezve());
 }
@@ -221,7 +221,7 @@ void FoAblakTeszt::generalasALaphosszal() {
   K->Parameter().leLaphosszExit();
   const std::string Ut = K->Mappa / "kicsi.dat";
   K->General(Ut);
-  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QStringLiteral("2"));
+  QCOMPARE(K->Panel(ui::TPanel::MaxTanszek), QStringLiteral("2"));
 }
 
 void FoAblakTeszt::megszakitas_data() {
@@ -246,7 +246,7 @@ void FoAblakTeszt::megszakitas() {
   }
   QVERIFY(!K->Ablak.ListazasEngedelyezve());
   QVERIFY(!K->Valaszt("miSima"));
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Ut));
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Ut));
   QCOMPARE(K->Ablak.Allapot().FajlNev, Ut);
 }
 
@@ -259,9 +259,9 @@ void FoAblakTeszt::letezoFajlNemMajdIgen() {
   QVERIFY(K->Valaszt("miGeneral"));
   QCOMPARE(K->Parbeszed.Kerdesek, QStringList(2, U8("Ez a fájl már létezik! Jó lesz?")));
   QVERIFY(K->Parbeszed.Mentesek.empty());
-  const std::vector<adat::TElem> Rekordok = teszt::Rekordok(Ut);
-  QCOMPARE(std::filesystem::file_size(Ut), Rekordok.size() * adat::ElemMeret);
-  QCOMPARE(Rekordok.front().Szint, adat::TSzint::Egyetem);
+  const std::vector<data::TElem> Rekordok = teszt::Rekordok(Ut);
+  QCOMPARE(std::filesystem::file_size(Ut), Rekordok.size() * data::ElemMeret);
+  QCOMPARE(Rekordok.front().Szint, data::TSzint::Egyetem);
   QVERIFY(K->Ablak.ListazasEngedelyezve());
 
   // No, then cancel: nothing is written and the listings are disabled.
@@ -295,12 +295,12 @@ void FoAblakTeszt::megnyitasLaphossz() {
   K->Megnyit(Ut);
   QCOMPARE(K->Parbeszed.Uzenetek, Uzenet ? QStringList{U8("Laphossz-módosítás!")} : QStringList{});
   QCOMPARE(K->Ablak.Allapot().Laphossz, Laphossz);
-  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QString::number(Laphossz));
-  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QString::number(Dolgozok));
+  QCOMPARE(K->Panel(ui::TPanel::Laphossz), QString::number(Laphossz));
+  QCOMPARE(K->Panel(ui::TPanel::MaxTanszek), QString::number(Dolgozok));
   QCOMPARE(K->Parameter().Piros(), Piros);
   QCOMPARE(K->Parameter().isVisible(), Uzenet);
   QCOMPARE(K->Ablak.ListazasEngedelyezve(), !Uzenet);
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), Uzenet ? QString() : teszt::Q(Ut));
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), Uzenet ? QString() : teszt::Q(Ut));
   QCOMPARE(K->Ablak.Allapot().FajlNev, Uzenet ? std::string() : Ut);
   QCOMPARE(K->Dokumentum().Sorok(), std::size_t{0});
 
@@ -321,11 +321,11 @@ void FoAblakTeszt::kikenyszeritettLaphosszUtanUjraMegnyitas() {
   const std::string Nagy = K->TanszekFajl("nagy.dat", 15);
   K->Megnyit(Nagy);
   QCOMPARE(K->Dokumentum().Sorok(), std::size_t{0});
-  QCOMPARE(K->Panel(ablak::TPanel::Lista), QString());
+  QCOMPARE(K->Panel(ui::TPanel::Lista), QString());
   K->Megnyit(Nagy);
   QVERIFY(K->Valaszt("miTanszekenkent"));
-  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("21"));
-  QCOMPARE(K->Sorok(), VartLista(lista::TanszekenkentLista, Nagy, 21));
+  QCOMPARE(K->Panel(ui::TPanel::Laphossz), QStringLiteral("21"));
+  QCOMPARE(K->Sorok(), VartLista(listing::TanszekenkentLista, Nagy, 21));
 }
 
 // A file that needs a page longer than 100: the red field shows the number
@@ -365,10 +365,10 @@ void FoAblakTeszt::elutasitottKenyszerLathatoMarad() {
 void FoAblakTeszt::listazasok_data() {
   QTest::addColumn<QString>("Nev");
   QTest::addColumn<int>("Stilus");
-  QTest::newRow("miSima") << U8("\"Józanésszel\" lapozott") << int(lista::TStilus::Sima);
-  QTest::newRow("miMaskent") << U8("\"Másként\" lapozott") << int(lista::TStilus::Maskent);
-  QTest::newRow("miTanszekenkent") << U8("Tanszékenkénti") << int(lista::TStilus::Tanszekenkent);
-  QTest::newRow("miOsszegfok") << U8("Összegfokozatos") << int(lista::TStilus::Osszegfok);
+  QTest::newRow("miSima") << U8("\"Józanésszel\" lapozott") << int(listing::TStilus::Sima);
+  QTest::newRow("miMaskent") << U8("\"Másként\" lapozott") << int(listing::TStilus::Maskent);
+  QTest::newRow("miTanszekenkent") << U8("Tanszékenkénti") << int(listing::TStilus::Tanszekenkent);
+  QTest::newRow("miOsszegfok") << U8("Összegfokozatos") << int(listing::TStilus::Osszegfok);
 }
 
 // Each listing shows the page length and its name, then writes the core's
@@ -381,10 +381,10 @@ void FoAblakTeszt::listazasok() {
   const std::string Ut = K->Fajl("h.dat", "EKTDDDTDDKTDDDD");
   K->Megnyit(Ut);
   QVERIFY(K->Valaszt(QTest::currentDataTag()));
-  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("12"));
-  QCOMPARE(K->Panel(ablak::TPanel::Lista), Nev);
+  QCOMPARE(K->Panel(ui::TPanel::Laphossz), QStringLiteral("12"));
+  QCOMPARE(K->Panel(ui::TPanel::Lista), Nev);
   QCOMPARE(K->Sorok(),
-           VartLista(lista::Stilus(static_cast<lista::TStilus>(Stilus)).Listazo, Ut, 12));
+           VartLista(listing::Stilus(static_cast<listing::TStilus>(Stilus)).Listazo, Ut, 12));
   QVERIFY(K->Parbeszed.Uzenetek.isEmpty());
 }
 
@@ -427,15 +427,15 @@ void FoAblakTeszt::hibajelentes() {
   K->Megnyit(Jo);
   QVERIFY(K->Valaszt("miSima"));
   const std::vector<std::string> Elozo = K->Sorok();
-  const QString Max = K->Panel(ablak::TPanel::MaxTanszek);
+  const QString Max = K->Panel(ui::TPanel::MaxTanszek);
 
   if (Eset.startsWith(QStringLiteral("listing a file gone"))) {
     std::filesystem::remove(Jo);
     QVERIFY(K->Valaszt("miMaskent"));
     QCOMPARE(K->Sorok(), Elozo);  // nothing cleared: the open failed first
   } else if (Eset.startsWith(QStringLiteral("listing a file with"))) {
-    std::vector<adat::TElem> Elemek = teszt::Vaz("EKTDDD");
-    Elemek[3].Szint = static_cast<adat::TSzint>(7);
+    std::vector<data::TElem> Elemek = teszt::Vaz("EKTDDD");
+    Elemek[3].Szint = static_cast<data::TSzint>(7);
     const std::string Hibas = K->Mappa / "hibas.dat";
     teszt::FajlIr(Hibas, Elemek);
     K->Megnyit(Hibas);  // the scan meets the record first, and the file stays current
@@ -458,14 +458,14 @@ void FoAblakTeszt::hibajelentes() {
     const std::string Ut = K->Mappa / "nincs/uj.dat";
     K->General(Ut);
     QCOMPARE(K->Ablak.Allapot().FajlNev, Ut);  // set before the failure
-    QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Jo));
+    QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Jo));
     QCOMPARE(K->Sorok(), Elozo);
   } else {
     const std::string Rovid = K->Fajl("rovid.dat", "EK");
     K->Megnyit(Rovid);
     QVERIFY(K->Ablak.ListazasEngedelyezve());  // the file stays current
-    QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Rovid));
-    QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), Max);
+    QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Rovid));
+    QCOMPARE(K->Panel(ui::TPanel::MaxTanszek), Max);
   }
   // The described text, whole on its line, and under it the file it is about.
   QCOMPARE(K->Parbeszed.Hibak.size(), 1);
@@ -482,7 +482,7 @@ void FoAblakTeszt::hibajelentes() {
   const std::string Masik = K->TanszekFajl("masik.dat", 2);
   K->Megnyit(Masik);
   QVERIFY(K->Valaszt("miSima"));
-  QCOMPARE(K->Sorok(), VartLista(lista::SimaLista, Masik, 20));
+  QCOMPARE(K->Sorok(), VartLista(listing::SimaLista, Masik, 20));
   QCOMPARE(K->Parbeszed.Hibak.size(), 1);
 }
 
@@ -528,8 +528,8 @@ void FoAblakTeszt::vedettCel() {
   QCOMPARE(K->Ablak.Allapot().FajlNev, Ut);
   const bool Irva = Igen && Hiba.isEmpty();
   QCOMPARE(K->Ablak.ListazasEngedelyezve(), Irva);
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), Irva ? teszt::Q(Ut) : QString());
-  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), Irva ? QStringLiteral("13") : QString());
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), Irva ? teszt::Q(Ut) : QString());
+  QCOMPARE(K->Panel(ui::TPanel::MaxTanszek), Irva ? QStringLiteral("13") : QString());
 
   // The file keeps its mode; its content is the new one only when written.
   struct stat Adatok {};
@@ -537,7 +537,7 @@ void FoAblakTeszt::vedettCel() {
   QCOMPARE(static_cast<int>(Adatok.st_mode & 07777), Mod);
   QCOMPARE(::chmod(Ut.c_str(), 0644), 0);
   QCOMPARE(teszt::FajlOlvas(Ut) == "regi tartalom", !Irva);
-  if (Irva) QCOMPARE(adat::MaxTanszek(Ut), std::int64_t{13});
+  if (Irva) QCOMPARE(data::MaxTanszek(Ut), std::int64_t{13});
   QCOMPARE(teszt::Bejegyzesek(K->Mappa.Ut()), std::vector<std::string>{"vedett.dat"});
 }
 
@@ -552,7 +552,7 @@ void FoAblakTeszt::oriasTanszek() {
   QVERIFY(K->Parameter().Piros());
   QCOMPARE(K->Parameter().leLaphossz().text(), QStringLiteral("2147483659"));
   QCOMPARE(K->Ablak.Allapot().Laphossz, 20);
-  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QStringLiteral("2147483653"));
+  QCOMPARE(K->Panel(ui::TPanel::MaxTanszek), QStringLiteral("2147483653"));
   QVERIFY(!K->Ablak.ListazasEngedelyezve());
 }
 

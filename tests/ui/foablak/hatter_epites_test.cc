@@ -23,17 +23,17 @@ namespace {
 using teszt::U8;
 
 // The lines the listing in Stilus writes for Ut at Laphossz.
-std::vector<std::string> Listazva(lista::TStilus Stilus, const std::string& Ut,
+std::vector<std::string> Listazva(listing::TStilus Stilus, const std::string& Ut,
                                   std::int32_t Laphossz) {
   teszt::TSorLista Sorok;
-  adat::TFutasAllapot Allapot;
+  data::TFutasAllapot Allapot;
   Allapot.Laphossz = Laphossz;
-  lista::Stilus(Stilus).Listazo(Ut, Allapot, Sorok);
+  listing::Stilus(Stilus).Listazo(Ut, Allapot, Sorok);
   return std::move(Sorok.Sorok);
 }
 
 // The document's lines, as it gives them.
-std::vector<std::string> Sorai(const ablak::TListaDokumentum& Lista) {
+std::vector<std::string> Sorai(const ui::TListaDokumentum& Lista) {
   std::vector<std::string> Sorok;
   Lista.SorokSorban(0, Lista.Sorok(),
                     [&](std::size_t, std::string_view Sor) { Sorok.emplace_back(Sor); });
@@ -68,18 +68,18 @@ class HatterEpitesTeszt : public QObject {
 // listing, and the run state gets the counters the listing left.
 void HatterEpitesTeszt::parancsVisszater() {
   K->Megnyit(Nagy);
-  QSignalSpy Erkezesek(&K->Dokumentum(), &ablak::TListaDokumentum::SorokErkeztek);
+  QSignalSpy Erkezesek(&K->Dokumentum(), &ui::TListaDokumentum::SorokErkeztek);
   QVERIFY(K->Indit("miMaskent"));
   QVERIFY(K->Dokumentum().Epul());
-  QCOMPARE(K->Panel(ablak::TPanel::Lista), U8("\"Másként\" lapozott"));
+  QCOMPARE(K->Panel(ui::TPanel::Lista), U8("\"Másként\" lapozott"));
   K->EpitesVege();
   QVERIFY(!Erkezesek.isEmpty());
-  QVERIFY(Sorai(K->Dokumentum()) == Listazva(lista::TStilus::Maskent, Nagy, 20));
+  QVERIFY(Sorai(K->Dokumentum()) == Listazva(listing::TStilus::Maskent, Nagy, 20));
   QCOMPARE(K->Parbeszed.Hibak, QStringList());
-  adat::TFutasAllapot Vart;
+  data::TFutasAllapot Vart;
   Vart.Laphossz = 20;
   teszt::TSorLista Eldobott;
-  lista::Stilus(lista::TStilus::Maskent).Listazo(Nagy, Vart, Eldobott);
+  listing::Stilus(listing::TStilus::Maskent).Listazo(Nagy, Vart, Eldobott);
   QCOMPARE(K->Ablak.Allapot().SorDb, Vart.SorDb);
   QCOMPARE(K->Ablak.Allapot().LapDb, Vart.LapDb);
 }
@@ -109,14 +109,14 @@ void HatterEpitesTeszt::ujParancsLeallitja() {
   K->Megnyit(Nagy);
   QVERIFY(K->Indit("miSima"));
   QVERIFY(K->Dokumentum().Epul());
-  QSignalSpy Vege(&K->Dokumentum(), &ablak::TListaDokumentum::EpitesVege);
+  QSignalSpy Vege(&K->Dokumentum(), &ui::TListaDokumentum::EpitesVege);
 
   if (Parancs == QStringLiteral("listing")) {
     QVERIFY(K->Indit("miOsszegfok"));
     QCOMPARE(Vege.count(), 1);  // the plain listing's end, told before the new one began
     QVERIFY(K->Dokumentum().Epul());
     K->EpitesVege();
-    QVERIFY(Sorai(K->Dokumentum()) == Listazva(lista::TStilus::Osszegfok, Nagy, 20));
+    QVERIFY(Sorai(K->Dokumentum()) == Listazva(listing::TStilus::Osszegfok, Nagy, 20));
   } else if (Parancs == QStringLiteral("open")) {
     K->Parbeszed.Megnyitasok.push_back(teszt::Q(Kicsi));
     QVERIFY(K->Indit("miMegnyit"));
@@ -131,7 +131,7 @@ void HatterEpitesTeszt::ujParancsLeallitja() {
     QCOMPARE(std::filesystem::exists(Uj), !Megse);
     // A cancelled generate keeps the lines listed so far, each the listing's.
     const std::vector<std::string> Sorok = Sorai(K->Dokumentum());
-    const std::vector<std::string> Teljes = Listazva(lista::TStilus::Sima, Nagy, 20);
+    const std::vector<std::string> Teljes = Listazva(listing::TStilus::Sima, Nagy, 20);
     QVERIFY(Sorok.size() <= Teljes.size());
     QVERIFY(std::equal(Sorok.begin(), Sorok.end(), Teljes.begin()));
     QVERIFY(Megse || Sorok.empty());
@@ -160,7 +160,7 @@ void HatterEpitesTeszt::ujParancsLeallitja() {
 void HatterEpitesTeszt::haladasJelzo() {
   K->Ablak.show();
   QVERIFY(QTest::qWaitForWindowExposed(&K->Ablak));
-  ablak::TAllapotsor& Sav = K->Ablak.sbAllapotok();
+  ui::TAllapotsor& Sav = K->Ablak.sbAllapotok();
   QProgressBar& Jelzo = Sav.HaladasJelzo();
   QVERIFY(!Jelzo.isVisible());
   Sav.Haladas(0, 100);
@@ -186,7 +186,7 @@ void HatterEpitesTeszt::haladasJelzo() {
 // last notice all of them, and the bar is gone when it ends.
 void HatterEpitesTeszt::haladasAllapotsorban() {
   K->Megnyit(Nagy);
-  QSignalSpy Haladas(&K->Dokumentum(), &ablak::TListaDokumentum::EpitesHaladt);
+  QSignalSpy Haladas(&K->Dokumentum(), &ui::TListaDokumentum::EpitesHaladt);
   QVERIFY(K->Valaszt("miSima"));
   QVERIFY(!Haladas.isEmpty());
   std::uint64_t Elozo = 0;

@@ -207,7 +207,7 @@ void KimenetTeszt::szovegMentes() {
   K->Parbeszed.Szurok.push_back(Szuro);
   QVERIFY(K->Valaszt("miSzovegMentes"));
   QCOMPARE(K->Parbeszed.Hibak, QStringList());
-  const ablak::TFajlParbeszed& Dialogus = K->Parbeszed.FajlParbeszedek.back();
+  const ui::TFajlParbeszed& Dialogus = K->Parbeszed.FajlParbeszedek.back();
   QCOMPARE(Dialogus.Nev, QStringLiteral("sdSzoveg"));
   QCOMPARE(Dialogus.Fajl, QStringLiteral("zova.txt"));
   QVERIFY(Dialogus.FelulirasKerdes);
@@ -402,10 +402,10 @@ void KimenetTeszt::elonezet() {
   Listaz("miOsszegfok", 30);
   K->Ablak.show();
   QVERIFY(K->Valaszt("miNyomtatasiKep"));
-  ablak::TElonezetAblak* Elonezet = K->Ablak.NyomtatasiKep();
+  ui::TElonezetAblak* Elonezet = K->Ablak.NyomtatasiKep();
   QVERIFY(Elonezet != nullptr);
   QVERIFY(QTest::qWaitForWindowExposed(Elonezet));
-  ablak::TLapNezet& Nezet = Elonezet->Nezet();
+  ui::TLapNezet& Nezet = Elonezet->Nezet();
   const std::uint64_t Lapok = K->Dokumentum().Sorok() / 30;
   QCOMPARE(Nezet.Lapok(), Lapok);
   auto* Szam = Elonezet->findChild<QSpinBox*>(QStringLiteral("seLap"));
@@ -430,8 +430,8 @@ void KimenetTeszt::elonezet() {
                                .toImage()
                                .convertToFormat(QImage::Format_RGB32);
 
-  ablak::TQtLapRajzolo Nyomtatoe(ablak::Papir(K->Ablak.Nyomtato().pageLayout()), 30);
-  const ablak::TListaLapjai Forras(K->Dokumentum());
+  ui::TQtLapRajzolo Nyomtatoe(ui::Papir(K->Ablak.Nyomtato().pageLayout()), 30);
+  const ui::TListaLapjai Forras(K->Dokumentum());
   nyomtatas::TLap Lap;
   Forras.Lap(k, Lap);
   QImage Rajzolt(Hely.size(), QImage::Format_RGB32);
@@ -457,7 +457,7 @@ void KimenetTeszt::elonezet() {
 void KimenetTeszt::elonezetBezarul() {
   Listaz("miSima", 20);
   QVERIFY(K->Valaszt("miNyomtatasiKep"));
-  QPointer<ablak::TElonezetAblak> Elonezet = K->Ablak.NyomtatasiKep();
+  QPointer<ui::TElonezetAblak> Elonezet = K->Ablak.NyomtatasiKep();
   QVERIFY(Elonezet);
   QVERIFY(Elonezet->isVisible());
   emit K->Parameter().MezoElhagyva();

@@ -19,8 +19,8 @@ namespace {
 using teszt::U8;
 
 // The row of the record named Nev in Szerkeszto's tree, at column Oszlop.
-QModelIndex Sor(ablak::TfmSzerkeszto& Szerkeszto, const QString& Nev, int Oszlop = 0) {
-  ablak::TNyilvantartasModell& M = Szerkeszto.Modell();
+QModelIndex Sor(ui::TfmSzerkeszto& Szerkeszto, const QString& Nev, int Oszlop = 0) {
+  ui::TNyilvantartasModell& M = Szerkeszto.Modell();
   const QModelIndexList Talalt =
       M.match(M.index(0, 0), Qt::DisplayRole, Nev, 1, Qt::MatchExactly | Qt::MatchRecursive);
   return Talalt.isEmpty() ? QModelIndex() : Talalt.front().siblingAtColumn(Oszlop);
@@ -33,8 +33,8 @@ class SzerkesztoBekotesTeszt : public QObject {
 
   std::unique_ptr<teszt::TAblakKornyezet> K;
 
-  ablak::TfmSzerkeszto* Szerkeszto() const {
-    const QList<ablak::TfmSzerkeszto*> Nyitott = K->Ablak.Szerkesztok();
+  ui::TfmSzerkeszto* Szerkeszto() const {
+    const QList<ui::TfmSzerkeszto*> Nyitott = K->Ablak.Szerkesztok();
     return Nyitott.isEmpty() ? nullptr : Nyitott.back();
   }
 
@@ -86,16 +86,15 @@ void SzerkesztoBekotesTeszt::mentesMintMegnyitas() {
   K->Megnyit(Adat);
   QVERIFY(K->Valaszt("miSima"));
   QVERIFY(K->Valaszt("miSzerkesztes"));
-  ablak::TfmSzerkeszto& Sz = *Szerkeszto();
+  ui::TfmSzerkeszto& Sz = *Szerkeszto();
   Sz.Fa().expandAll();
-  QVERIFY(
-      Sz.Modell().setData(Sor(Sz, QStringLiteral("D4"), ablak::TNyilvantartasModell::OszlopFizu),
-                          QStringLiteral("987 654")));
+  QVERIFY(Sz.Modell().setData(Sor(Sz, QStringLiteral("D4"), ui::TNyilvantartasModell::OszlopFizu),
+                              QStringLiteral("987 654")));
   // Another file is current meanwhile: the save makes the edited one current.
   K->Megnyit(K->TanszekFajl("b.dat", 2));
   QVERIFY(Sz.Mentes());
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Adat));
-  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QStringLiteral("3"));
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Adat));
+  QCOMPARE(K->Panel(ui::TPanel::MaxTanszek), QStringLiteral("3"));
   QVERIFY(K->Ablak.VanAktualisFajl());
   QCOMPARE(K->Dokumentum().Sorok(), std::size_t{0});  // cleared, as "&Megnyit" clears it
   QVERIFY(K->Valaszt("miSima"));
@@ -114,16 +113,15 @@ void SzerkesztoBekotesTeszt::mentesLaphosszatEmel() {
   K->Megnyit(Adat);
   QCOMPARE(K->Ablak.Allapot().Laphossz, 20);
   QVERIFY(K->Valaszt("miSzerkesztes"));
-  ablak::TfmSzerkeszto& Sz = *Szerkeszto();
-  QVERIFY(
-      ablak::UjSor(Sz.Modell(), Sor(Sz, QStringLiteral("T3")), adat::TSzint::Dolgozo).isValid());
+  ui::TfmSzerkeszto& Sz = *Szerkeszto();
+  QVERIFY(ui::UjSor(Sz.Modell(), Sor(Sz, QStringLiteral("T3")), data::TSzint::Dolgozo).isValid());
   QVERIFY(Sz.Mentes());
   QCOMPARE(K->Parbeszed.Uzenetek, QStringList{U8("Laphossz-módosítás!")});
   QCOMPARE(K->Ablak.Allapot().Laphossz, 21);
-  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("21"));
-  QCOMPARE(K->Panel(ablak::TPanel::MaxTanszek), QStringLiteral("15"));
+  QCOMPARE(K->Panel(ui::TPanel::Laphossz), QStringLiteral("21"));
+  QCOMPARE(K->Panel(ui::TPanel::MaxTanszek), QStringLiteral("15"));
   QVERIFY(!K->Ablak.VanAktualisFajl());
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), QString());
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), QString());
   // Opened again, it fits now.
   K->Megnyit(Adat);
   QVERIFY(K->Ablak.VanAktualisFajl());
@@ -133,14 +131,14 @@ void SzerkesztoBekotesTeszt::mentesLaphosszatEmel() {
 // A new register: its first save asks where, then that file is current.
 void SzerkesztoBekotesTeszt::ujNyilvantartas() {
   QVERIFY(K->Valaszt("miUjNyilvantartas"));
-  ablak::TfmSzerkeszto& Sz = *Szerkeszto();
+  ui::TfmSzerkeszto& Sz = *Szerkeszto();
   QVERIFY(Sz.Utvonal().isEmpty());
   QVERIFY(Sz.Modositott());
   const std::string Uj = K->Mappa / "uj.dat";
   K->Parbeszed.Mentesek.push_back(teszt::Q(Uj));
   QVERIFY(Sz.Mentes());
   QCOMPARE(teszt::Rekordok(Uj).size(), std::size_t{1});
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), teszt::Q(Uj));
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Uj));
   QVERIFY(K->Ablak.VanAktualisFajl());
 }
 
@@ -152,16 +150,15 @@ void SzerkesztoBekotesTeszt::kilepesKerdez() {
   const std::string Eredeti = teszt::FajlOlvas(Adat);
   K->Megnyit(Adat);
   QVERIFY(K->Valaszt("miUjNyilvantartas"));
-  QPointer<ablak::TfmSzerkeszto> Ures = Szerkeszto();
+  QPointer<ui::TfmSzerkeszto> Ures = Szerkeszto();
   QVERIFY(K->Valaszt("miSzerkesztes"));
-  QPointer<ablak::TfmSzerkeszto> Sz = Szerkeszto();
+  QPointer<ui::TfmSzerkeszto> Sz = Szerkeszto();
   QVERIFY(Sz != Ures);
   Sz->Fa().expandAll();
-  QVERIFY(
-      Sz->Modell().setData(Sor(*Sz, QStringLiteral("D4"), ablak::TNyilvantartasModell::OszlopFizu),
-                           QStringLiteral("5")));
+  QVERIFY(Sz->Modell().setData(Sor(*Sz, QStringLiteral("D4"), ui::TNyilvantartasModell::OszlopFizu),
+                               QStringLiteral("5")));
 
-  K->Parbeszed.Mentetlenek = {ablak::TMentetlenValasz::Elvetes, ablak::TMentetlenValasz::Megse};
+  K->Parbeszed.Mentetlenek = {ui::TMentetlenValasz::Elvetes, ui::TMentetlenValasz::Megse};
   QVERIFY(K->Valaszt("miKilep"));
   QCOMPARE(K->Parbeszed.MentetlenKerdesek,
            QStringList({U8("Az új nyilvántartás módosításai nincsenek mentve. Menti őket?"),
@@ -172,7 +169,7 @@ void SzerkesztoBekotesTeszt::kilepesKerdez() {
   QVERIFY(teszt::FajlOlvas(Adat) == Eredeti);
 
   K->Parbeszed.MentetlenKerdesek.clear();
-  K->Parbeszed.Mentetlenek = {ablak::TMentetlenValasz::Mentes};
+  K->Parbeszed.Mentetlenek = {ui::TMentetlenValasz::Mentes};
   QVERIFY(K->Valaszt("miKilep"));
   QVERIFY(!K->Ablak.isVisible());
   QCOMPARE(K->Parbeszed.MentetlenKerdesek.size(), 1);

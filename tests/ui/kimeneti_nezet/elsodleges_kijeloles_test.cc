@@ -18,10 +18,10 @@ class ElsodlegesKijelolesTeszt : public QObject {
   Q_OBJECT
 
   teszt::TForgatokonyv Parbeszed;
-  ablak::THibakezelo Or{Parbeszed, nullptr, [] {}};
-  ablak::TListaDokumentum Lista;
-  ablak::TListaIro Iro{Lista};
-  std::unique_ptr<ablak::TKimenetiNezet> Nezet;
+  ui::THibakezelo Or{Parbeszed, nullptr, [] {}};
+  ui::TListaDokumentum Lista;
+  ui::TListaIro Iro{Lista};
+  std::unique_ptr<ui::TKimenetiNezet> Nezet;
 
   // The primary selection as another X client gets it.
   static QString Masik() {
@@ -54,7 +54,7 @@ class ElsodlegesKijelolesTeszt : public QObject {
 };
 
 void ElsodlegesKijelolesTeszt::init() {
-  Nezet = std::make_unique<ablak::TKimenetiNezet>(Lista, Or);
+  Nezet = std::make_unique<ui::TKimenetiNezet>(Lista, Or);
   Nezet->resize(674, 273);
   Nezet->show();
   QVERIFY(QTest::qWaitForWindowExposed(Nezet.get()));

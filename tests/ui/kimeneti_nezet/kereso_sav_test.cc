@@ -16,7 +16,7 @@
 
 namespace {
 
-using THely = ablak::TKimenetiNezet::THely;
+using THely = ui::TKimenetiNezet::THely;
 
 using teszt::U8;
 
@@ -34,11 +34,11 @@ class KeresoSavTeszt : public QObject {
 
   std::unique_ptr<teszt::TAblakKornyezet> K;
 
-  ablak::TKimenetiNezet& Nezet() { return K->Nezet(); }
-  ablak::TKeresoSav& Sav() { return *K->Ablak.findChild<ablak::TKeresoSav*>(); }
+  ui::TKimenetiNezet& Nezet() { return K->Nezet(); }
+  ui::TKeresoSav& Sav() { return *K->Ablak.findChild<ui::TKeresoSav*>(); }
   QLineEdit& Mezo() { return Sav().Mezo(); }
   // Lines written into the window's listing document, as a listing writes them.
-  ablak::TListaIro Iro() { return ablak::TListaIro(K->Ablak.Dokumentum()); }
+  ui::TListaIro Iro() { return ui::TListaIro(K->Ablak.Dokumentum()); }
   void Sorok(std::initializer_list<const char*> Szovegek) {
     for (const char* Sor : Szovegek) Iro().Hozzafuz(Sor);
     QCoreApplication::sendPostedEvents();

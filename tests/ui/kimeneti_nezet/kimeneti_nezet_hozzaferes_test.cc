@@ -12,7 +12,7 @@
 
 namespace {
 
-using THely = ablak::TKimenetiNezet::THely;
+using THely = ui::TKimenetiNezet::THely;
 
 const QString Leiras = QString::fromUtf8("Az adatfájl adott formátumú listája");
 
@@ -22,10 +22,10 @@ class HozzaferesTeszt : public QObject {
   Q_OBJECT
 
   teszt::TForgatokonyv Parbeszed;
-  ablak::THibakezelo Or{Parbeszed, nullptr, [] {}};
-  ablak::TListaDokumentum Lista;
-  ablak::TListaIro Iro{Lista};
-  std::unique_ptr<ablak::TKimenetiNezet> Nezet;
+  ui::THibakezelo Or{Parbeszed, nullptr, [] {}};
+  ui::TListaDokumentum Lista;
+  ui::TListaIro Iro{Lista};
+  std::unique_ptr<ui::TKimenetiNezet> Nezet;
 
   QAccessibleInterface* Felulet() { return QAccessible::queryAccessibleInterface(Nezet.get()); }
   QAccessibleTextInterface* Szoveg() { return Felulet()->textInterface(); }
@@ -49,7 +49,7 @@ class HozzaferesTeszt : public QObject {
 // "abc" / "dőe" / "" / "fgh ij": 0 a, 1 b, 2 c, 3 \n, 4 d, 5 ő, 6 e, 7 \n,
 // 8 \n, 9 f, 10 g, 11 h, 12 space, 13 i, 14 j; 15 characters.
 void HozzaferesTeszt::init() {
-  Nezet = std::make_unique<ablak::TKimenetiNezet>(Lista, Or);
+  Nezet = std::make_unique<ui::TKimenetiNezet>(Lista, Or);
   Nezet->setObjectName(QStringLiteral("mmOutput"));
   Nezet->setToolTip(Leiras);
   Nezet->resize(674, 273);

@@ -24,7 +24,7 @@
 
 namespace {
 
-using THely = ablak::TKimenetiNezet::THely;
+using THely = ui::TKimenetiNezet::THely;
 
 // A line of n bytes that tells its own number.
 std::string SzamozottSor(std::size_t Szam, std::size_t n) {
@@ -79,10 +79,10 @@ class KimenetiNezetTeszt : public QObject {
   Q_OBJECT
 
   teszt::TForgatokonyv Parbeszed;
-  ablak::THibakezelo Or{Parbeszed, nullptr, [] {}};
-  ablak::TListaDokumentum Dokumentum;  // what the view shows, and a listing's sink into it
-  ablak::TListaIro Iro{Dokumentum};
-  std::unique_ptr<ablak::TKimenetiNezet> Nezet;
+  ui::THibakezelo Or{Parbeszed, nullptr, [] {}};
+  ui::TListaDokumentum Dokumentum;  // what the view shows, and a listing's sink into it
+  ui::TListaIro Iro{Dokumentum};
+  std::unique_ptr<ui::TKimenetiNezet> Nezet;
 
   void Feltolt(std::size_t Sorok, std::size_t Hossz = 77) {
     for (std::size_t i = 0; i < Sorok; ++i) Iro.Hozzafuz(SzamozottSor(i, Hossz));
@@ -121,7 +121,7 @@ class KimenetiNezetTeszt : public QObject {
 };
 
 void KimenetiNezetTeszt::init() {
-  Nezet = std::make_unique<ablak::TKimenetiNezet>(Dokumentum, Or);
+  Nezet = std::make_unique<ui::TKimenetiNezet>(Dokumentum, Or);
   Nezet->resize(674, 273);
   Nezet->show();
   QVERIFY(QTest::qWaitForWindowExposed(Nezet.get()));
@@ -130,7 +130,7 @@ void KimenetiNezetTeszt::init() {
 void KimenetiNezetTeszt::dekodolas_data() {
   QTest::addColumn<QByteArray>("Bajtok");
   QTest::addColumn<QString>("Szoveg");
-  const QString Csere(QChar(ablak::CsereJel));
+  const QString Csere(QChar(ui::CsereJel));
   QTest::newRow("Hungarian letters")
       << QByteArray("\xF5\xFB\xE9\xD5\xDB\xE1") << QString::fromUtf8("őűéŐŰá");
   QTest::newRow("typography of 0x80-0x9F")
@@ -144,7 +144,7 @@ void KimenetiNezetTeszt::dekodolas_data() {
 void KimenetiNezetTeszt::dekodolas() {
   QFETCH(QByteArray, Bajtok);
   QFETCH(QString, Szoveg);
-  ablak::TCp1250Dekodolo Dekodolo;
+  ui::TCp1250Dekodolo Dekodolo;
   QCOMPARE(Dekodolo(std::string_view(Bajtok.constData(), static_cast<std::size_t>(Bajtok.size()))),
            Szoveg);
   // Every byte is one character, so the columns stay aligned.
@@ -182,7 +182,7 @@ void KimenetiNezetTeszt::cellak_data() {
   QTest::addColumn<QString>("Csalad");
   QTest::addColumn<bool>("Rogzitett");  // fixed pitch: every glyph within its cell
   QTest::addColumn<QString>("Hianyzik");
-  QTest::newRow("the view's own") << ablak::TKimenetiNezet::Betutipus() << QString() << true
+  QTest::newRow("the view's own") << ui::TKimenetiNezet::Betutipus() << QString() << true
                                   << QString();
   QFont Rendszer = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   Rendszer.setPixelSize(13);
@@ -262,15 +262,15 @@ void KimenetiNezetTeszt::potjelEsMasolas() {
   const QString Lathato = Nezet->LathatoSzoveg(0);
   QCOMPARE(Lathato.size(), 11);
   const QChar Potjel = Lathato.at(1);
-  QVERIFY(Potjel == QChar(ablak::CsereJel) || Potjel == u'?');
+  QVERIFY(Potjel == QChar(ui::CsereJel) || Potjel == u'?');
   QCOMPARE(Lathato, QStringLiteral("a") + QString(Potjel).repeated(9) + QStringLiteral("b"));
   const QFontMetricsF Metrika(Nezet->font());
   if (Rogzitett) QCOMPARE(Metrika.horizontalAdvance(Potjel), Nezet->KarakterSzelesseg());
-  if (Potjel == QChar(ablak::CsereJel)) QVERIFY(Metrika.inFont(Potjel));
+  if (Potjel == QChar(ui::CsereJel)) QVERIFY(Metrika.inFont(Potjel));
 
   Nezet->MindentKijelol();
   QCOMPARE(Nezet->KijeloltSzoveg(),
-           QStringLiteral("a") + QString(QChar(ablak::CsereJel)).repeated(9) + QStringLiteral("b"));
+           QStringLiteral("a") + QString(QChar(ui::CsereJel)).repeated(9) + QStringLiteral("b"));
 }
 
 // The selection follows the same grid, even in a font whose glyphs are not

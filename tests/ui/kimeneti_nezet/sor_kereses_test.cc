@@ -14,8 +14,8 @@
 
 namespace {
 
-using ablak::THely;
-using ablak::TIrany;
+using ui::THely;
+using ui::TIrany;
 
 // The listing the table of cases searches (Windows-1250 bytes).
 const std::vector<std::string> Kis = {
@@ -30,36 +30,36 @@ const std::vector<std::string> Kis = {
     "d",  // 6  Őrs ör Łód
 };
 
-void Feltolt(ablak::TListaDokumentum& Lista, const std::vector<std::string>& Sorok) {
-  ablak::TListaIro Iro(Lista);
+void Feltolt(ui::TListaDokumentum& Lista, const std::vector<std::string>& Sorok) {
+  ui::TListaIro Iro(Lista);
   Iro.Torol();
   for (const std::string& Sor : Sorok) Iro.Hozzafuz(Sor);
 }
 
 // The first line of each run, as the document hands its runs out.
-std::vector<std::size_t> FutamKezdetek(const ablak::TListaDokumentum& Lista) {
+std::vector<std::size_t> FutamKezdetek(const ui::TListaDokumentum& Lista) {
   std::vector<std::size_t> Kezdetek;
-  ablak::TListaDokumentum::TFutamPuffer Puffer;
+  ui::TListaDokumentum::TFutamPuffer Puffer;
   for (std::size_t i = 0; i < Lista.Sorok();) {
-    const ablak::TListaDokumentum::TFutam Futam = Lista.Futam(i, Puffer);
+    const ui::TListaDokumentum::TFutam Futam = Lista.Futam(i, Puffer);
     Kezdetek.push_back(Futam.Elso);
     i = Futam.Elso + Futam.Db;
   }
   return Kezdetek;
 }
 
-std::optional<ablak::TTalalat> Keres(const ablak::TListaDokumentum& Tar, const QString& Minta,
-                                     bool EkezetNelkul, THely Honnan, TIrany Irany) {
-  const std::optional<std::string> Bajtok = ablak::KeresesiMinta(Minta);
+std::optional<ui::TTalalat> Keres(const ui::TListaDokumentum& Tar, const QString& Minta,
+                                  bool EkezetNelkul, THely Honnan, TIrany Irany) {
+  const std::optional<std::string> Bajtok = ui::KeresesiMinta(Minta);
   if (!Bajtok) return std::nullopt;
-  const ablak::TKeresoMinta Kereso(*Bajtok, ablak::Hajtogatas(EkezetNelkul), Tar);
-  return ablak::Keres(Tar, Kereso, Honnan, Irany);
+  const ui::TKeresoMinta Kereso(*Bajtok, ui::Hajtogatas(EkezetNelkul), Tar);
+  return ui::Keres(Tar, Kereso, Honnan, Irany);
 }
 
 // The plain answer: every place of every line compared byte by byte.
-std::optional<ablak::TTalalat> Egyszeruen(const std::vector<std::string>& Sorok,
-                                          const std::string& Minta, const ablak::THajtogatas& Hajt,
-                                          THely Honnan, TIrany Irany) {
+std::optional<ui::TTalalat> Egyszeruen(const std::vector<std::string>& Sorok,
+                                       const std::string& Minta, const ui::THajtogatas& Hajt,
+                                       THely Honnan, TIrany Irany) {
   std::vector<THely> Talalatok;
   for (std::size_t i = 0; i < Sorok.size(); ++i) {
     for (std::size_t j = 0; j + Minta.size() <= Sorok[i].size(); ++j) {
@@ -83,7 +83,7 @@ std::optional<ablak::TTalalat> Egyszeruen(const std::vector<std::string>& Sorok,
     Korbeert = Utana == Talalatok.begin();
     Hely = Korbeert ? Talalatok.back() : *(Utana - 1);
   }
-  return ablak::TTalalat{Hely, {Hely.Sor, Hely.Oszlop + Minta.size()}, Korbeert};
+  return ui::TTalalat{Hely, {Hely.Sor, Hely.Oszlop + Minta.size()}, Korbeert};
 }
 
 QByteArray Bajtok(const std::optional<std::string>& Minta) {
@@ -135,8 +135,8 @@ void SorKeresesTeszt::hajtogatas() {
   QFETCH(int, Bajt);
   QFETCH(int, Kisbetu);
   QFETCH(int, Ekezetlen);
-  QCOMPARE(int{ablak::Hajtogatas(false)[static_cast<std::size_t>(Bajt)]}, Kisbetu);
-  QCOMPARE(int{ablak::Hajtogatas(true)[static_cast<std::size_t>(Bajt)]}, Ekezetlen);
+  QCOMPARE(int{ui::Hajtogatas(false)[static_cast<std::size_t>(Bajt)]}, Kisbetu);
+  QCOMPARE(int{ui::Hajtogatas(true)[static_cast<std::size_t>(Bajt)]}, Ekezetlen);
 }
 
 void SorKeresesTeszt::minta_data() {
@@ -154,7 +154,7 @@ void SorKeresesTeszt::minta_data() {
 void SorKeresesTeszt::minta() {
   QFETCH(QString, Szoveg);
   QFETCH(QByteArray, Vart);
-  QCOMPARE(Bajtok(ablak::KeresesiMinta(Szoveg)), Vart);
+  QCOMPARE(Bajtok(ui::KeresesiMinta(Szoveg)), Vart);
 }
 
 void SorKeresesTeszt::kereses_data() {
@@ -213,7 +213,7 @@ void SorKeresesTeszt::kereses() {
   QFETCH(int, Sor);
   QFETCH(int, Oszlop);
   QFETCH(bool, Korbeert);
-  ablak::TListaDokumentum Tar;
+  ui::TListaDokumentum Tar;
   Feltolt(Tar, Kis);
   const THely Honnan{static_cast<std::size_t>(HonnanSor), static_cast<std::size_t>(HonnanOszlop)};
   const auto Talalat =
@@ -226,7 +226,7 @@ void SorKeresesTeszt::kereses() {
   QCOMPARE(Talalat->Kezdet.Sor, static_cast<std::size_t>(Sor));
   QCOMPARE(Talalat->Kezdet.Oszlop, static_cast<std::size_t>(Oszlop));
   QCOMPARE(Talalat->Veg.Sor, Talalat->Kezdet.Sor);
-  QCOMPARE(Talalat->Veg.Oszlop, Talalat->Kezdet.Oszlop + ablak::KeresesiMinta(Minta)->size());
+  QCOMPARE(Talalat->Veg.Oszlop, Talalat->Kezdet.Oszlop + ui::KeresesiMinta(Minta)->size());
   QCOMPARE(Talalat->Korbeert, Korbeert);
 }
 
@@ -254,12 +254,12 @@ void SorKeresesTeszt::bajtOsztaly() {
   QFETCH(int, Betu);
   QFETCH(int, Tabla);
   QFETCH(int, SzoProbak);
-  ablak::THajtogatas Hajt = ablak::Hajtogatas(Tabla == 1);
+  ui::THajtogatas Hajt = ui::Hajtogatas(Tabla == 1);
   if (Tabla == 2) {
     for (int b = 0; b < 16; ++b) Hajt[static_cast<std::size_t>(0x30 + b)] = '0';
     for (int b = 0; b < 16; ++b) Hajt[static_cast<std::size_t>(0x90 + b)] = '0';
   }
-  const ablak::TBajtOsztaly Osztaly(Hajt, static_cast<unsigned char>(Betu));
+  const ui::TBajtOsztaly Osztaly(Hajt, static_cast<unsigned char>(Betu));
   QCOMPARE(Osztaly.SzoProbak(), SzoProbak);
   std::mt19937 Veletlen(static_cast<unsigned>(Betu));
   std::vector<unsigned char> Adat(700);
@@ -293,7 +293,7 @@ void SorKeresesTeszt::bajtOsztaly() {
                              Hatra.push_back(i);
                              return false;
                            }),
-             ablak::TBajtOsztaly::Nincs);
+             ui::TBajtOsztaly::Nincs);
     std::reverse(Hatra.begin(), Hatra.end());
     QCOMPARE(Hatra, Vart);
     // The scan ends where the callback says so.
@@ -310,12 +310,12 @@ void SorKeresesTeszt::bajtOsztaly() {
 // found from either side, and the bytes that meet where one run ends and
 // the next begins are no match.
 void SorKeresesTeszt::blokkhatarokon() {
-  ablak::TListaDokumentum Tar;
+  ui::TListaDokumentum Tar;
   std::vector<std::string> Sorok;
   const std::string Kitolto(77, '.');
   std::vector<std::size_t> Kezdetek;
   {
-    ablak::TListaIro Iro(Tar);
+    ui::TListaIro Iro(Tar);
     while ((Kezdetek = FutamKezdetek(Tar)).size() < 3) {
       for (int i = 0; i < 1000; ++i) {
         Sorok.push_back(Kitolto);
@@ -325,7 +325,7 @@ void SorKeresesTeszt::blokkhatarokon() {
   }
   const std::size_t Masodik = Kezdetek[1];
   const std::size_t Harmadik = Kezdetek[2];
-  ablak::TListaDokumentum Jelolt;
+  ui::TListaDokumentum Jelolt;
   Sorok[Masodik] = "elso" + Kitolto.substr(4);
   Sorok[Harmadik - 1] = Kitolto.substr(4) + "utol";
   Sorok[Harmadik] = "sojel" + Kitolto.substr(5);
@@ -368,18 +368,18 @@ void SorKeresesTeszt::veletlenSorokon() {
   for (int Kor = 0; Kor < 40; ++Kor) {
     std::vector<std::string> Sorok;
     for (int i = 0; i < 60; ++i) Sorok.push_back(Szo(40));
-    ablak::TListaDokumentum Tar;
+    ui::TListaDokumentum Tar;
     Feltolt(Tar, Sorok);
     for (int k = 0; k < 50; ++k) {
       std::string Minta = Szo(4);
       if (Minta.empty()) Minta = "a";
       const bool Ekezet = k % 2 == 1;
-      const ablak::THajtogatas Hajt = ablak::Hajtogatas(Ekezet);
+      const ui::THajtogatas Hajt = ui::Hajtogatas(Ekezet);
       const THely Honnan{std::uniform_int_distribution<std::size_t>(0, Sorok.size())(Veletlen),
                          std::uniform_int_distribution<std::size_t>(0, 45)(Veletlen)};
       const TIrany Irany = k % 3 == 0 ? TIrany::Hatra : TIrany::Elore;
-      const ablak::TKeresoMinta Kereso(Minta, Hajt, Tar);
-      const auto Kapott = ablak::Keres(Tar, Kereso, Honnan, Irany);
+      const ui::TKeresoMinta Kereso(Minta, Hajt, Tar);
+      const auto Kapott = ui::Keres(Tar, Kereso, Honnan, Irany);
       const auto Vart = Egyszeruen(Sorok, Minta, Hajt, Honnan, Irany);
       QCOMPARE(Kapott.has_value(), Vart.has_value());
       if (!Vart) continue;

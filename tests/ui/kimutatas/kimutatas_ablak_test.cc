@@ -95,15 +95,15 @@ class KimutatasAblakTeszt : public QObject {
   std::unique_ptr<teszt::TAblakKornyezet> K;
 
   // The summary windows open now.
-  static QList<ablak::TfmKimutatas*> Ablakok() {
-    QList<ablak::TfmKimutatas*> Talalt;
+  static QList<ui::TfmKimutatas*> Ablakok() {
+    QList<ui::TfmKimutatas*> Talalt;
     for (QWidget* Ablak : QApplication::topLevelWidgets()) {
-      if (auto* Kimutatas = qobject_cast<ablak::TfmKimutatas*>(Ablak)) Talalt << Kimutatas;
+      if (auto* Kimutatas = qobject_cast<ui::TfmKimutatas*>(Ablak)) Talalt << Kimutatas;
     }
     return Talalt;
   }
   // "Ki&mutatás" on a generated file; the window it opens, shown.
-  ablak::TfmKimutatas* Megnyitott() {
+  ui::TfmKimutatas* Megnyitott() {
     K->General(K->Mappa / "zova.dat");
     if (!K->Valaszt("miKimutatas")) return nullptr;
     const auto Talalt = Ablakok();
@@ -167,14 +167,14 @@ void KimutatasAblakTeszt::menupont() {
 // file's summary, one bar per department in file order and in proportion,
 // read back from the window's pixels at the screen's scale factor.
 void KimutatasAblakTeszt::abra() {
-  ablak::TfmKimutatas* Ablak = Megnyitott();
+  ui::TfmKimutatas* Ablak = Megnyitott();
   QVERIFY(Ablak);
   QVERIFY(!Ablak->isModal());
   QCOMPARE(Ablak->windowTitle(), U8("Kimutatás – zova.dat"));
   QCOMPARE(Ablak->size(), QSize(701, 347));
   const kimutatas::TKimutatas Varhato = kimutatas::Kimutatas(K->Mappa / "zova.dat");
   QVERIFY(teszt::KimutatasOsszegSorai(Ablak->Adatok()) == teszt::KimutatasOsszegSorai(Varhato));
-  ablak::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
+  ui::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
   const QImage Kep = Rajz.grab().toImage();
   const qreal Arany = Rajz.devicePixelRatioF();
   QCOMPARE(Kep.width(), static_cast<int>(std::lround(Rajz.width() * Arany)));
@@ -195,9 +195,9 @@ void KimutatasAblakTeszt::abra() {
 }
 
 void KimutatasAblakTeszt::mutatoValtas() {
-  ablak::TfmKimutatas* Ablak = Megnyitott();
+  ui::TfmKimutatas* Ablak = Megnyitott();
   QVERIFY(Ablak);
-  ablak::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
+  ui::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
   for (const auto& [Gomb, Mutato] : {std::pair{"rbLetszam", kimutatas::TMutato::Letszam},
                                      std::pair{"rbAtlag", kimutatas::TMutato::Atlag},
                                      std::pair{"rbOsszeg", kimutatas::TMutato::Osszeg}}) {
@@ -215,9 +215,9 @@ void KimutatasAblakTeszt::mutatoValtas() {
 // The picture scales with its window: twice the size, larger rows and text,
 // and still every bar in proportion.
 void KimutatasAblakTeszt::meretezes() {
-  ablak::TfmKimutatas* Ablak = Megnyitott();
+  ui::TfmKimutatas* Ablak = Megnyitott();
   QVERIFY(Ablak);
-  ablak::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
+  ui::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
   const double Sor = Rajz.Rajz().SorMagassag;
   const double Betu = Rajz.Rajz().Feliratok.front().Meret;
   Ablak->resize(1402, 694);
@@ -260,19 +260,19 @@ void KimutatasAblakTeszt::mentes_data() {
 void KimutatasAblakTeszt::mentes() {
   QFETCH(QString, Gomb);
   QFETCH(QString, Nev);
-  ablak::TfmKimutatas* Ablak = Megnyitott();
+  ui::TfmKimutatas* Ablak = Megnyitott();
   QVERIFY(Ablak);
   const std::string Ut = K->Mappa / Nev.toStdString();
   teszt::FajlIr(Ut, std::string("régi"));
   K->Parbeszed.Mentesek.push_back(teszt::Q(Ut));
   QTest::mouseClick(Ablak->findChild<QPushButton*>(Gomb), Qt::LeftButton);
-  const ablak::TFajlParbeszed& Leiras = K->Parbeszed.FajlParbeszedek.back();
+  const ui::TFajlParbeszed& Leiras = K->Parbeszed.FajlParbeszedek.back();
   QVERIFY(Leiras.Mentes);
   QVERIFY(Leiras.FelulirasKerdes);
   QCOMPARE(Leiras.Fajl, QStringLiteral("zova-kimutatas"));
   QVERIFY(K->Parbeszed.Hibak.isEmpty());
 
-  const ablak::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
+  const ui::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
   QImage Kep;
   qreal Arany = 1;
   if (Nev.endsWith(QStringLiteral(".png"))) {
@@ -281,7 +281,7 @@ void KimutatasAblakTeszt::mentes() {
   } else {
     // The core's SVG writer, the command line's, on the plan the window shows.
     kimutatas::TSzovegKimenet Vart;
-    kimutatas::SvgRajz(Rajz.Rajz(), lista::TUtf8Atalakito(), Vart);
+    kimutatas::SvgRajz(Rajz.Rajz(), listing::TUtf8Atalakito(), Vart);
     QVERIFY(teszt::FajlOlvas(Ut) == Vart.Szoveg);
     QSvgRenderer Svg(teszt::Q(Ut));
     QVERIFY(Svg.isValid());
@@ -301,7 +301,7 @@ void KimutatasAblakTeszt::mentes() {
 
 // A file that cannot be written: the error report, and the old file as it was.
 void KimutatasAblakTeszt::mentesHiba() {
-  ablak::TfmKimutatas* Ablak = Megnyitott();
+  ui::TfmKimutatas* Ablak = Megnyitott();
   QVERIFY(Ablak);
   K->Parbeszed.Mentesek.push_back(teszt::Q(K->Mappa / "nincs/kep.png"));
   QTest::mouseClick(Ablak->findChild<QPushButton*>(QStringLiteral("bbPng")), Qt::LeftButton);
@@ -319,7 +319,7 @@ void KimutatasAblakTeszt::tulMagasPng() {
   K->Megnyit(K->Fajl("sok.dat", Betuk));
   QVERIFY(K->Valaszt("miKimutatas"));
   QCOMPARE(Ablakok().size(), 1);
-  ablak::TfmKimutatas* Ablak = Ablakok().front();
+  ui::TfmKimutatas* Ablak = Ablakok().front();
   Ablak->show();
   QVERIFY(QTest::qWaitForWindowExposed(Ablak));
   QVERIFY(Ablak->Nezet().Rajz().height() > 32767);
@@ -335,7 +335,7 @@ void KimutatasAblakTeszt::tulMagasPng() {
 }
 
 void KimutatasAblakTeszt::escBezarja() {
-  ablak::TfmKimutatas* Ablak = Megnyitott();
+  ui::TfmKimutatas* Ablak = Megnyitott();
   QVERIFY(Ablak);
   QTest::keyClick(Ablak, Qt::Key_Escape);
   QTRY_VERIFY(Ablakok().isEmpty());

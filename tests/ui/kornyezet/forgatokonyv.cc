@@ -23,8 +23,8 @@ void TForgatokonyv::KurzorFeljegyzese() {
   UtolsoKurzor = Kurzor ? Kurzor->shape() : Qt::ArrowCursor;
 }
 
-std::optional<ablak::TValasztottFajl> TForgatokonyv::FajlValasztas(
-    QWidget*, const ablak::TFajlParbeszed& Parbeszed) {
+std::optional<ui::TValasztottFajl> TForgatokonyv::FajlValasztas(
+    QWidget*, const ui::TFajlParbeszed& Parbeszed) {
   KurzorFeljegyzese();
   FajlParbeszedek.push_back(Parbeszed);
   auto Valasz = Kovetkezo(Parbeszed.Mentes ? Mentesek : Megnyitasok);
@@ -32,7 +32,7 @@ std::optional<ablak::TValasztottFajl> TForgatokonyv::FajlValasztas(
     Varatlan << (Parbeszed.Mentes ? QStringLiteral("mentés") : QStringLiteral("megnyitás"));
   const std::optional<QString> Ut = Valasz.value_or(std::nullopt);
   if (!Ut) return std::nullopt;
-  return ablak::TValasztottFajl{*Ut, Kovetkezo(Szurok).value_or(Parbeszed.Szuro)};
+  return ui::TValasztottFajl{*Ut, Kovetkezo(Szurok).value_or(Parbeszed.Szuro)};
 }
 
 bool TForgatokonyv::Kerdes(QWidget*, const QString& Szoveg) {
@@ -48,7 +48,7 @@ void TForgatokonyv::Informacio(QWidget*, const QString& Szoveg) {
   Uzenetek << Szoveg;
 }
 
-ablak::THibaValasz TForgatokonyv::HibaJelentes(QWidget*, const QString& Szoveg) {
+ui::THibaValasz TForgatokonyv::HibaJelentes(QWidget*, const QString& Szoveg) {
   KurzorFeljegyzese();
   Hibak << Szoveg;
   return HibaValasz;
@@ -78,7 +78,7 @@ bool TForgatokonyv::Nyomtatas(QWidget*, QPrinter& Nyomtato) {
 
 namespace {
 
-class TForgatokonyvFolyamat : public ablak::TFolyamatJelzo {
+class TForgatokonyvFolyamat : public ui::TFolyamatJelzo {
  public:
   TForgatokonyvFolyamat(TForgatokonyv& Parbeszed, std::size_t Hely)
       : Forgatokonyv(Parbeszed), Index(Hely) {}
@@ -94,19 +94,19 @@ class TForgatokonyvFolyamat : public ablak::TFolyamatJelzo {
 
 }  // namespace
 
-std::unique_ptr<ablak::TFolyamatJelzo> TForgatokonyv::Folyamat(QWidget*, const QString& Cim,
-                                                               std::uint64_t Osszes,
-                                                               ablak::TFolyamatEgyseg Egyseg) {
+std::unique_ptr<ui::TFolyamatJelzo> TForgatokonyv::Folyamat(QWidget*, const QString& Cim,
+                                                            std::uint64_t Osszes,
+                                                            ui::TFolyamatEgyseg Egyseg) {
   Folyamatok.push_back({Cim, Osszes, 0, Egyseg});
   return std::make_unique<TForgatokonyvFolyamat>(*this, Folyamatok.size() - 1);
 }
 
-ablak::TMentetlenValasz TForgatokonyv::MentetlenValtozasok(QWidget*, const QString& Szoveg) {
+ui::TMentetlenValasz TForgatokonyv::MentetlenValtozasok(QWidget*, const QString& Szoveg) {
   KurzorFeljegyzese();
   MentetlenKerdesek << Szoveg;
   auto Valasz = Kovetkezo(Mentetlenek);
   if (!Valasz) Varatlan << Szoveg;
-  return Valasz.value_or(ablak::TMentetlenValasz::Megse);
+  return Valasz.value_or(ui::TMentetlenValasz::Megse);
 }
 
 int TForgatokonyv::Modalis(QDialog& Ablak) {

@@ -17,7 +17,7 @@
 
 namespace teszt {
 
-class TForgatokonyv : public ablak::TParbeszed {
+class TForgatokonyv : public ui::TParbeszed {
  public:
   // Answers, used up in order.
   std::deque<std::optional<QString>> Mentesek;     // save dialog: a path, or cancel
@@ -28,15 +28,15 @@ class TForgatokonyv : public ablak::TParbeszed {
   std::deque<std::optional<QString>> Nyomtatasok;
   // The progress dialog's Cancel is pressed once this many steps are done.
   std::optional<std::uint64_t> MegszakitasUtan;
-  ablak::THibaValasz HibaValasz = ablak::THibaValasz::Folytatas;
+  ui::THibaValasz HibaValasz = ui::THibaValasz::Folytatas;
   // The question about unsaved changes.
-  std::deque<ablak::TMentetlenValasz> Mentetlenek;
+  std::deque<ui::TMentetlenValasz> Mentetlenek;
   // A room's own dialog: what the user does in it (fill its fields), and
   // its result (QDialog::Accepted or Rejected).
   std::deque<std::function<int(QDialog&)>> Ablakok;
 
   // What the program showed.
-  std::vector<ablak::TFajlParbeszed> FajlParbeszedek;
+  std::vector<ui::TFajlParbeszed> FajlParbeszedek;
   QStringList Kerdesek;
   QStringList Uzenetek;
   QStringList Hibak;
@@ -47,24 +47,24 @@ class TForgatokonyv : public ablak::TParbeszed {
     QString Cim;
     std::uint64_t Osszes = 0;
     std::uint64_t Kesz = 0;  // the last step reported
-    ablak::TFolyamatEgyseg Egyseg = ablak::TFolyamatEgyseg::Lap;
+    ui::TFolyamatEgyseg Egyseg = ui::TFolyamatEgyseg::Lap;
   };
   std::vector<TFolyamatFeljegyzes> Folyamatok;
   int NyomtatasiParbeszedek = 0;
   Qt::CursorShape UtolsoKurzor = Qt::ArrowCursor;  // the pointer while the last box was shown
 
-  std::optional<ablak::TValasztottFajl> FajlValasztas(
-      QWidget* Szulo, const ablak::TFajlParbeszed& Parbeszed) override;
+  std::optional<ui::TValasztottFajl> FajlValasztas(QWidget* Szulo,
+                                                   const ui::TFajlParbeszed& Parbeszed) override;
   bool Kerdes(QWidget* Szulo, const QString& Szoveg) override;
   void Informacio(QWidget* Szulo, const QString& Szoveg) override;
-  ablak::THibaValasz HibaJelentes(QWidget* Szulo, const QString& Szoveg) override;
+  ui::THibaValasz HibaJelentes(QWidget* Szulo, const QString& Szoveg) override;
   void Nevjegy(QWidget* Szulo, const QString& Szoveg) override;
   void QtNevjegy(QWidget* Szulo) override;
   bool Nyomtatas(QWidget* Szulo, QPrinter& Nyomtato) override;
-  std::unique_ptr<ablak::TFolyamatJelzo> Folyamat(
+  std::unique_ptr<ui::TFolyamatJelzo> Folyamat(
       QWidget* Szulo, const QString& Cim, std::uint64_t Osszes,
-      ablak::TFolyamatEgyseg Egyseg = ablak::TFolyamatEgyseg::Lap) override;
-  ablak::TMentetlenValasz MentetlenValtozasok(QWidget* Szulo, const QString& Szoveg) override;
+      ui::TFolyamatEgyseg Egyseg = ui::TFolyamatEgyseg::Lap) override;
+  ui::TMentetlenValasz MentetlenValtozasok(QWidget* Szulo, const QString& Szoveg) override;
   int Modalis(QDialog& Ablak) override;
 
  private:

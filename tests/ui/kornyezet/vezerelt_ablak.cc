@@ -17,7 +17,7 @@ TTesztBeallitasok::TTesztBeallitasok(const std::string& Mappa) {
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Q(Mappa));
 }
 
-QString TVezeteltAblak::Panel(ablak::TPanel Melyik) const {
+QString TVezeteltAblak::Panel(ui::TPanel Melyik) const {
   return Ablak.sbAllapotok().Szoveg(Melyik);
 }
 

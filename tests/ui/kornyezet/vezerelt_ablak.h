@@ -34,12 +34,12 @@ class TVezeteltAblak {
  public:
   TForgatokonyv Parbeszed;
   TTesztBeallitasok Beallitasok{BeallitasMappa.path().toStdString()};
-  ablak::TfmFoAblak Ablak{Parbeszed};
+  ui::TfmFoAblak Ablak{Parbeszed};
 
-  ablak::TfmGeneralParameter& Parameter() { return Ablak.fmGeneralParameter(); }
-  ablak::TKimenetiNezet& Nezet() { return Ablak.mmOutput(); }
-  const ablak::TListaDokumentum& Dokumentum() const { return Ablak.Dokumentum(); }
-  QString Panel(ablak::TPanel Melyik) const;
+  ui::TfmGeneralParameter& Parameter() { return Ablak.fmGeneralParameter(); }
+  ui::TKimenetiNezet& Nezet() { return Ablak.mmOutput(); }
+  const ui::TListaDokumentum& Dokumentum() const { return Ablak.Dokumentum(); }
+  QString Panel(ui::TPanel Melyik) const;
 
   QAction& Menupont(const char* Nev);
   // Chooses a menu item the way a user can, and waits, as a user would, for

@@ -68,7 +68,7 @@ void EgeszKonverzioTeszt::konverzio_data() {
 void EgeszKonverzioTeszt::konverzio() {
   QFETCH(QString, Szoveg);
   QFETCH(std::optional<std::int32_t>, Ertek);
-  QCOMPARE(ablak::SzovegbolEgesz(Szoveg), Ertek);
+  QCOMPARE(ui::SzovegbolEgesz(Szoveg), Ertek);
 }
 
 QTEST_APPLESS_MAIN(EgeszKonverzioTeszt)

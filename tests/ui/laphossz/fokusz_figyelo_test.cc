@@ -34,7 +34,7 @@ class FokuszFigyeloTeszt : public QObject {
   std::unique_ptr<QWidget> Ablak;
   QLineEdit* Figyelt = nullptr;
   QLineEdit* Masik = nullptr;
-  std::unique_ptr<ablak::TFokuszFigyelo> Figyelo;
+  std::unique_ptr<ui::TFokuszFigyelo> Figyelo;
   QStringList Naplo;
 
  private slots:
@@ -53,8 +53,8 @@ void FokuszFigyeloTeszt::init() {
   Masik = new QLineEdit(Ablak.get());
   Elrendezes->addWidget(Figyelt);
   Elrendezes->addWidget(Masik);
-  Figyelo = std::make_unique<ablak::TFokuszFigyelo>(
-      *Figyelt, [this] { Naplo << QStringLiteral("elhagyás"); });
+  Figyelo = std::make_unique<ui::TFokuszFigyelo>(*Figyelt,
+                                                 [this] { Naplo << QStringLiteral("elhagyás"); });
   Ablak->show();
   QVERIFY(QTest::qWaitForWindowActive(Ablak.get()));
   Figyelt->setFocus();

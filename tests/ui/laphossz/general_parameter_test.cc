@@ -120,10 +120,10 @@ void GeneralParameterTeszt::mezoElhagyasa() {
   QCOMPARE(K->Ablak.Allapot().FajlNev, std::string());
   QCOMPARE(K->Dokumentum().Sorok(), std::size_t{0});
   QVERIFY(!K->Ablak.ListazasEngedelyezve());
-  QCOMPARE(K->Panel(ablak::TPanel::Lista), QString());
-  QCOMPARE(K->Panel(ablak::TPanel::Fajl), QString());
+  QCOMPARE(K->Panel(ui::TPanel::Lista), QString());
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), QString());
   QCOMPARE(K->Ablak.Allapot().Laphossz, Laphossz);
-  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QString::number(Laphossz));
+  QCOMPARE(K->Panel(ui::TPanel::Laphossz), QString::number(Laphossz));
   QCOMPARE(K->Parameter().Piros(), !Elfogadva);
   QCOMPARE(Piros(), !Elfogadva);
   QCOMPARE(Mezo().hasFocus(), !Elfogadva);
@@ -139,14 +139,14 @@ void GeneralParameterTeszt::becsukPirosan() {
   QVERIFY(K->Parameter().isVisible());
   QVERIFY(Mezo().hasFocus());
   QVERIFY(Piros());
-  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("20"));
+  QCOMPARE(K->Panel(ui::TPanel::Laphossz), QStringLiteral("20"));
 
   Mezo().setText(QStringLiteral("30"));
   QTest::mouseClick(&K->Parameter().bbKesz(), Qt::LeftButton);
   QVERIFY(!K->Parameter().isVisible());
   QVERIFY(!Piros());
   QCOMPARE(K->Ablak.Allapot().Laphossz, 30);
-  QCOMPARE(K->Panel(ablak::TPanel::Laphossz), QStringLiteral("30"));
+  QCOMPARE(K->Panel(ui::TPanel::Laphossz), QStringLiteral("30"));
 }
 
 void GeneralParameterTeszt::enterMintBecsuk_data() {

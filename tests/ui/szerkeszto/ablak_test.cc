@@ -57,15 +57,15 @@ struct TKornyezet {
   teszt::TIdeiglenesMappa Mappa;
   teszt::TTesztBeallitasok Beallitasok{Mappa / "beallitasok"};
   std::string Ut = Mappa / "szerk.dat";
-  QPointer<ablak::TfmSzerkeszto> Ablak;
+  QPointer<ui::TfmSzerkeszto> Ablak;
 
   ~TKornyezet() { delete Ablak.data(); }
 
-  void Megnyitas(const std::vector<adat::TElem>& Elemek) {
+  void Megnyitas(const std::vector<data::TElem>& Elemek) {
     teszt::FajlIr(Ut, Elemek);
-    Bemutatas(ablak::TfmSzerkeszto::Megnyitas(Parbeszed, teszt::Q(Ut), nullptr));
+    Bemutatas(ui::TfmSzerkeszto::Megnyitas(Parbeszed, teszt::Q(Ut), nullptr));
   }
-  void Bemutatas(ablak::TfmSzerkeszto* Uj) {
+  void Bemutatas(ui::TfmSzerkeszto* Uj) {
     Ablak = Uj;
     Ablak->show();
     Ablak->activateWindow();
@@ -73,8 +73,8 @@ struct TKornyezet {
     Ablak->Fa().setFocus();
   }
 
-  ablak::TSzerkesztoFa& Fa() const { return Ablak->Fa(); }
-  ablak::TNyilvantartasModell& Modell() const { return Ablak->Modell(); }
+  ui::TSzerkesztoFa& Fa() const { return Ablak->Fa(); }
+  ui::TNyilvantartasModell& Modell() const { return Ablak->Modell(); }
   QModelIndex Sor(const QString& Nev, int Oszlop = 0) const {
     const QModelIndexList Talalt = Modell().match(Modell().index(0, 0), Qt::DisplayRole, Nev, 1,
                                                   Qt::MatchExactly | Qt::MatchRecursive);
@@ -133,7 +133,7 @@ class SzerkesztoAblakTeszt : public QObject {
 void SzerkesztoAblakTeszt::fizetesModositasaEsMentes() {
   TKornyezet K;
   K.Megnyitas(teszt::Vaz(Minta));
-  QSignalSpy Mentve(K.Ablak.data(), &ablak::TfmSzerkeszto::Mentve);
+  QSignalSpy Mentve(K.Ablak.data(), &ui::TfmSzerkeszto::Mentve);
   QVERIFY(!K.Ablak->isWindowModified());
   QVERIFY(K.Ablak->windowTitle().startsWith(U8("szerk.dat[*] – ")));
   K.Fa().expandAll();
@@ -145,7 +145,7 @@ void SzerkesztoAblakTeszt::fizetesModositasaEsMentes() {
   QVERIFY(!K.Ablak->isWindowModified());
   QCOMPARE(Mentve.count(), 1);
   QCOMPARE(Mentve.front().front().toString(), teszt::Q(K.Ut));
-  std::vector<adat::TElem> Vart = teszt::Vaz(Minta);
+  std::vector<data::TElem> Vart = teszt::Vaz(Minta);
   Vart[4].Fizu = 350000;
   QVERIFY(teszt::FajlOlvas(K.Ut) == teszt::MagIrasa(K.Mappa / "mag.dat", Vart));
   QVERIFY(K.Parbeszed.Hibak.isEmpty());
@@ -172,8 +172,8 @@ void SzerkesztoAblakTeszt::dolgozoFelveteleEsAthelyezese() {
   QCOMPARE(K.Fa().currentIndex(), K.Sor("Kovács Éva"));
   QCOMPARE(K.Ablak->Verem().count(), 3);
   K.Billentyu(Qt::Key_S, Qt::ControlModifier);
-  std::vector<adat::TElem> Vart = teszt::Vaz(Minta);
-  adat::TElem Uj;
+  std::vector<data::TElem> Vart = teszt::Vaz(Minta);
+  data::TElem Uj;
   Uj.Nev.Beallit(teszt::W("Kovács Éva"));
   Vart.push_back(Uj);
   QVERIFY(teszt::FajlOlvas(K.Ut) == teszt::MagIrasa(K.Mappa / "mag.dat", Vart));
@@ -248,7 +248,7 @@ void SzerkesztoAblakTeszt::kapacitasGepeleskor() {
   K.Megnyitas(teszt::Vaz(Minta));
   K.Fa().expandAll();
   K.Gepeles(K.Sor("D4"), QString(30, u'x'));
-  auto* Mezo = qobject_cast<ablak::TSzovegSzerkeszto*>(K.Szerkeszto());
+  auto* Mezo = qobject_cast<ui::TSzovegSzerkeszto*>(K.Szerkeszto());
   QVERIFY(Mezo != nullptr);
   QCOMPARE(Mezo->text(), QString(28, u'x'));
   QCOMPARE(Mezo->Maradek(), 0);
@@ -281,7 +281,7 @@ void SzerkesztoAblakTeszt::kodlapGepeleskor() {
   Gepel(K.Szerkeszto(), U8("Ödön€"));
   K.Billentyu(Qt::Key_Return);
   QVERIFY(K.Sor(U8("Őrsi Ödön€")).isValid());
-  const adat::TElem Elem =
+  const data::TElem Elem =
       K.Modell().Nyilvantartas().Rekordok().Elem(K.Modell().Rekord(K.Sor(U8("Őrsi Ödön€"))));
   QCOMPARE(std::string(Elem.Nev.Szoveg()), teszt::W("Őrsi Ödön€"));
   // The salary takes digits and grouping only.
@@ -348,7 +348,7 @@ void SzerkesztoAblakTeszt::valtozasALemezen() {
   // The user decided: the save writes without asking again.
   K.Billentyu(Qt::Key_S, Qt::ControlModifier);
   QCOMPARE(K.Parbeszed.Kerdesek.size(), 2);
-  std::vector<adat::TElem> Vart = teszt::Vaz("EKTDDD");
+  std::vector<data::TElem> Vart = teszt::Vaz("EKTDDD");
   Vart[5].Fizu = 7;
   QVERIFY(teszt::FajlOlvas(K.Ut) == teszt::Bajtok(Vart));
   QVERIFY(!K.Ablak->isWindowModified());
@@ -417,14 +417,14 @@ void SzerkesztoAblakTeszt::bezarasMentetlenul() {
   K.Fa().expandAll();
   K.Gepeles(K.Sor("D4", 3), QStringLiteral("5"));
   K.Billentyu(Qt::Key_Return);
-  K.Parbeszed.Mentetlenek = {ablak::TMentetlenValasz::Megse, ablak::TMentetlenValasz::Mentes};
+  K.Parbeszed.Mentetlenek = {ui::TMentetlenValasz::Megse, ui::TMentetlenValasz::Mentes};
   QVERIFY(!K.Ablak->close());
   QCOMPARE(K.Parbeszed.MentetlenKerdesek,
            QStringList{U8("A(z) szerk.dat módosításai nincsenek mentve. Menti őket?")});
   QVERIFY(K.Ablak->isVisible());
   QVERIFY(K.Ablak->close());
   QTRY_VERIFY(K.Ablak.isNull());
-  std::vector<adat::TElem> Vart = teszt::Vaz(Minta);
+  std::vector<data::TElem> Vart = teszt::Vaz(Minta);
   Vart[3].Fizu = 5;
   QVERIFY(teszt::FajlOlvas(K.Ut) == teszt::Bajtok(Vart));
 
@@ -432,7 +432,7 @@ void SzerkesztoAblakTeszt::bezarasMentetlenul() {
   K.Parbeszed.Valaszok = {true};
   K.Kijeloles(K.Sor("K2"));
   K.Billentyu(Qt::Key_Delete);
-  K.Parbeszed.Mentetlenek = {ablak::TMentetlenValasz::Elvetes};
+  K.Parbeszed.Mentetlenek = {ui::TMentetlenValasz::Elvetes};
   QVERIFY(K.Ablak->close());
   QTRY_VERIFY(K.Ablak.isNull());
   QVERIFY(teszt::FajlOlvas(K.Ut) == teszt::Bajtok(teszt::Vaz(Minta)));
@@ -453,11 +453,11 @@ void SzerkesztoAblakTeszt::uresFajl() {
   K.Billentyu(Qt::Key_Escape);
   QCOMPARE(K.Alak(), std::string("ZOVA[Új kar]"));
   K.Billentyu(Qt::Key_S, Qt::ControlModifier);
-  adat::TElem Egyetem;
-  Egyetem.Szint = adat::TSzint::Egyetem;
+  data::TElem Egyetem;
+  Egyetem.Szint = data::TSzint::Egyetem;
   Egyetem.Nev.Beallit("ZOVA");
-  adat::TElem Kar;
-  Kar.Szint = adat::TSzint::Kar;
+  data::TElem Kar;
+  Kar.Szint = data::TSzint::Kar;
   Kar.Nev.Beallit(teszt::W("Új kar"));
   QVERIFY(teszt::FajlOlvas(K.Ut) == teszt::MagIrasa(K.Mappa / "mag.dat", {Egyetem, Kar}));
 }
@@ -471,15 +471,15 @@ void SzerkesztoAblakTeszt::hibasFajlok() {
     teszt::FajlIr(Ut, Tartalom);
     const int Ablakok = static_cast<int>(QApplication::topLevelWidgets().size());
     try {
-      delete ablak::TfmSzerkeszto::Megnyitas(Parbeszed, teszt::Q(Ut), nullptr);
-    } catch (const adat::THiba& H) {
+      delete ui::TfmSzerkeszto::Megnyitas(Parbeszed, teszt::Q(Ut), nullptr);
+    } catch (const data::THiba& H) {
       if (QApplication::topLevelWidgets().size() != Ablakok) return "a window was made";
       return teszt::U(H.Cp1250());
     }
     return "opened";
   };
   std::string Tartalom = teszt::Bajtok(teszt::Vaz("EKTD"));
-  Tartalom[adat::ElemMeret * 3 + 33] = 40;  // the address's length
+  Tartalom[data::ElemMeret * 3 + 33] = 40;  // the address's length
   QCOMPARE(Hiba(Tartalom),
            std::string("Hibás adat a(z) 4. rekordban: a cím hossza 40 (legfeljebb 26 "
                        "lehet)"));
@@ -489,8 +489,8 @@ void SzerkesztoAblakTeszt::hibasFajlok() {
 
 void SzerkesztoAblakTeszt::ujNyilvantartas() {
   TKornyezet K;
-  K.Bemutatas(ablak::TfmSzerkeszto::UjNyilvantartas(K.Parbeszed, nullptr));
-  QSignalSpy Mentve(K.Ablak.data(), &ablak::TfmSzerkeszto::Mentve);
+  K.Bemutatas(ui::TfmSzerkeszto::UjNyilvantartas(K.Parbeszed, nullptr));
+  QSignalSpy Mentve(K.Ablak.data(), &ui::TfmSzerkeszto::Mentve);
   QVERIFY(K.Ablak->isWindowModified());
   QVERIFY(K.Ablak->windowTitle().startsWith(U8("Új nyilvántartás[*]")));
   QCOMPARE(K.Alak(), std::string("Új egyetem"));
@@ -510,8 +510,8 @@ void SzerkesztoAblakTeszt::ujNyilvantartas() {
   QCOMPARE(K.Ablak->Utvonal(), teszt::Q(Ut));
   QVERIFY(K.Ablak->windowTitle().startsWith(U8("uj.dat[*]")));
   QVERIFY(!K.Ablak->isWindowModified());
-  adat::TElem Egyetem;
-  Egyetem.Szint = adat::TSzint::Egyetem;
+  data::TElem Egyetem;
+  Egyetem.Szint = data::TSzint::Egyetem;
   Egyetem.Nev.Beallit(teszt::W("Új egyetem"));
   QVERIFY(teszt::FajlOlvas(Ut) == teszt::MagIrasa(K.Mappa / "mag.dat", {Egyetem}));
 }

@@ -23,11 +23,11 @@ QString U8(const char* Szoveg) { return QString::fromUtf8(Szoveg); }
 
 // A model over a file of records, with its undo stack, watched by Qt's tester.
 struct TModell {
-  explicit TModell(const std::vector<adat::TElem>& Elemek) {
+  explicit TModell(const std::vector<data::TElem>& Elemek) {
     teszt::FajlIr(Ut, Elemek);
     Eredeti = teszt::FajlOlvas(Ut);
-    Modell = std::make_unique<ablak::TNyilvantartasModell>(
-        std::move(ablak::NyilvantartasBeolvasasa(Ut).Nyilvantartas), Verem);
+    Modell = std::make_unique<ui::TNyilvantartasModell>(
+        std::move(ui::NyilvantartasBeolvasasa(Ut).Nyilvantartas), Verem);
     Teszter = std::make_unique<QAbstractItemModelTester>(
         Modell.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
   }
@@ -47,19 +47,19 @@ struct TModell {
   std::string Ut = Mappa / "modell.dat";
   std::string Eredeti;
   QUndoStack Verem;
-  std::unique_ptr<ablak::TNyilvantartasModell> Modell;
+  std::unique_ptr<ui::TNyilvantartasModell> Modell;
   std::unique_ptr<QAbstractItemModelTester> Teszter;
 };
 
 constexpr const char* Minta = "EKTDDTDKTD";  // E1[K2[T3[D4 D5] T6[D7]] K8[T9[D10]]]
 constexpr const char* MintaAlak = "E1[K2[T3[D4 D5] T6[D7]] K8[T9[D10]]]";
 
-std::vector<ablak::TDolgozoCsomag::TTetel> Tetelek(const TModell& M,
-                                                   std::initializer_list<const char*> Nevek) {
+std::vector<ui::TDolgozoCsomag::TTetel> Tetelek(const TModell& M,
+                                                std::initializer_list<const char*> Nevek) {
   QModelIndexList Sorok;
   for (const char* Nev : Nevek) Sorok.append(M.Sor(Nev));
   std::unique_ptr<QMimeData> Adat(M.Modell->mimeData(Sorok));
-  return ablak::CsomagDekodolasa(Adat->data(ablak::TNyilvantartasModell::DolgozoMime))->Tetelek;
+  return ui::CsomagDekodolasa(Adat->data(ui::TNyilvantartasModell::DolgozoMime))->Tetelek;
 }
 
 }  // namespace
@@ -135,13 +135,13 @@ void ModellTeszt::mezoModositas() {
   QFETCH(QString, Tel);
   QFETCH(int, Fizu);
   // Bytes the record does not use carry something: only the edited field's are rewritten.
-  std::vector<adat::TElem> Elemek = teszt::Vaz(Minta);
+  std::vector<data::TElem> Elemek = teszt::Vaz(Minta);
   Elemek[3].Kitoltes = {0x12, 0x34};
   Elemek[3].Cim.Betuk.back() = 'x';
   TModell M(Elemek);
   QVERIFY(M.Modell->setData(M.Sor("D4", Oszlop), Ertek));
   QCOMPARE(M.Verem.count(), 1);
-  adat::TElem Vart = Elemek[3];
+  data::TElem Vart = Elemek[3];
   Vart.Nev.Beallit(teszt::W(Nev.toStdString()));
   Vart.Tel.Beallit(Tel.toStdString());
   Vart.Fizu = Fizu;
@@ -186,7 +186,7 @@ void ModellTeszt::mezoElutasitas() {
   QFETCH(QVariant, Ertek);
   QFETCH(QString, Megjegyzes);
   TModell M(Minta);
-  QSignalSpy Jegyzetek(M.Modell.get(), &ablak::TNyilvantartasModell::Megjegyzes);
+  QSignalSpy Jegyzetek(M.Modell.get(), &ui::TNyilvantartasModell::Megjegyzes);
   QVERIFY(!M.Modell->setData(M.Sor("D4", Oszlop), Ertek));
   QCOMPARE(Jegyzetek.count(), 1);
   QCOMPARE(Jegyzetek.front().front().toString(), Megjegyzes);
@@ -199,10 +199,10 @@ void ModellTeszt::ujSor_data() {
   QTest::addColumn<QString>("Kijelolt");  // empty: none
   QTest::addColumn<int>("Szint");
   QTest::addColumn<QString>("Alak");  // empty: it has no place there
-  const int Kar = static_cast<int>(adat::TSzint::Kar);
-  const int Tanszek = static_cast<int>(adat::TSzint::Tanszek);
-  const int Dolgozo = static_cast<int>(adat::TSzint::Dolgozo);
-  const int Egyetem = static_cast<int>(adat::TSzint::Egyetem);
+  const int Kar = static_cast<int>(data::TSzint::Kar);
+  const int Tanszek = static_cast<int>(data::TSzint::Tanszek);
+  const int Dolgozo = static_cast<int>(data::TSzint::Dolgozo);
+  const int Egyetem = static_cast<int>(data::TSzint::Egyetem);
   QTest::newRow("faculty under the university")
       << "E1" << Kar << U8("E1[K2[T3[D4 D5] T6[D7]] K8[T9[D10]] Új kar]");
   QTest::newRow("faculty after the faculty of an employee")
@@ -230,7 +230,7 @@ void ModellTeszt::ujSor() {
   QFETCH(int, Szint);
   QFETCH(QString, Alak);
   TModell M(Minta);
-  const QModelIndex Uj = ablak::UjSor(*M.Modell, M.Sor(Kijelolt), static_cast<adat::TSzint>(Szint));
+  const QModelIndex Uj = ui::UjSor(*M.Modell, M.Sor(Kijelolt), static_cast<data::TSzint>(Szint));
   if (Alak.isEmpty()) {
     QVERIFY(!Uj.isValid());
     QCOMPARE(M.Verem.count(), 0);
@@ -238,7 +238,7 @@ void ModellTeszt::ujSor() {
   }
   QCOMPARE(QString::fromStdString(M.Alak()), Alak);
   QVERIFY(Uj.data().toString().startsWith(U8("Új ")));
-  QCOMPARE(M.Modell->Szint(Uj), static_cast<adat::TSzint>(Szint));
+  QCOMPARE(M.Modell->Szint(Uj), static_cast<data::TSzint>(Szint));
   QCOMPARE(M.Modell->Nyilvantartas().RekordDb(), std::uint64_t{11});
   M.Verem.undo();
   QCOMPARE(M.Alak(), std::string(MintaAlak));
@@ -249,33 +249,31 @@ void ModellTeszt::ujSor() {
 
 void ModellTeszt::alapSzint() {
   TModell M(Minta);
-  const ablak::TNyilvantartas& N = M.Modell->Nyilvantartas();
-  const auto Szint = [&](const char* Nev) {
-    return ablak::AlapSzint(N, M.Modell->Hely(M.Sor(Nev)));
-  };
-  QCOMPARE(Szint("E1"), std::optional(adat::TSzint::Kar));
-  QCOMPARE(Szint("K2"), std::optional(adat::TSzint::Tanszek));
-  QCOMPARE(Szint("T3"), std::optional(adat::TSzint::Dolgozo));
-  QCOMPARE(Szint("D4"), std::optional(adat::TSzint::Dolgozo));
-  QCOMPARE(ablak::AlapSzint(N, std::nullopt), std::nullopt);
+  const ui::TNyilvantartas& N = M.Modell->Nyilvantartas();
+  const auto Szint = [&](const char* Nev) { return ui::AlapSzint(N, M.Modell->Hely(M.Sor(Nev))); };
+  QCOMPARE(Szint("E1"), std::optional(data::TSzint::Kar));
+  QCOMPARE(Szint("K2"), std::optional(data::TSzint::Tanszek));
+  QCOMPARE(Szint("T3"), std::optional(data::TSzint::Dolgozo));
+  QCOMPARE(Szint("D4"), std::optional(data::TSzint::Dolgozo));
+  QCOMPARE(ui::AlapSzint(N, std::nullopt), std::nullopt);
   TModell Ures("");
-  QCOMPARE(ablak::AlapSzint(Ures.Modell->Nyilvantartas(), std::nullopt),
-           std::optional(adat::TSzint::Egyetem));
-  QVERIFY(ablak::UjSor(*Ures.Modell, {}, adat::TSzint::Egyetem).isValid());
+  QCOMPARE(ui::AlapSzint(Ures.Modell->Nyilvantartas(), std::nullopt),
+           std::optional(data::TSzint::Egyetem));
+  QVERIFY(ui::UjSor(*Ures.Modell, {}, data::TSzint::Egyetem).isValid());
   QCOMPARE(Ures.Alak(), std::string("Új egyetem"));
 }
 
 void ModellTeszt::torles() {
   TModell M(Minta);
   // A row under another selected row goes with it.
-  ablak::TTorles Terv = ablak::TorlesTerve(*M.Modell, {M.Sor("D4", 2), M.Sor("K2"), M.Sor("D10")});
+  ui::TTorles Terv = ui::TorlesTerve(*M.Modell, {M.Sor("D4", 2), M.Sor("K2"), M.Sor("D10")});
   QCOMPARE(Terv.Sorok.size(), std::size_t{2});
   QCOMPARE(Terv.Rekordok, std::uint64_t{7});
   QCOMPARE(Terv.TagosEgysegek, std::uint64_t{1});
-  QCOMPARE(ablak::TorlesKerdes(*M.Modell, Terv),
+  QCOMPARE(ui::TorlesKerdes(*M.Modell, Terv),
            U8("A kijelölt 2 sor a hozzájuk tartozó rekordokkal együtt törlődik, összesen 7 rekord. "
               "Biztosan törli?"));
-  ablak::Torles(*M.Modell, Terv);
+  ui::Torles(*M.Modell, Terv);
   QCOMPARE(M.Alak(), std::string("E1[K8[T9]]"));
   QCOMPARE(M.Modell->Nyilvantartas().RekordDb(), std::uint64_t{3});
   QCOMPARE(M.Verem.count(), 1);
@@ -285,16 +283,16 @@ void ModellTeszt::torles() {
   QCOMPARE(M.Alak(), std::string("E1[K8[T9]]"));
   M.Verem.undo();
 
-  Terv = ablak::TorlesTerve(*M.Modell, {M.Sor("T3")});
-  QCOMPARE(ablak::TorlesKerdes(*M.Modell, Terv),
+  Terv = ui::TorlesTerve(*M.Modell, {M.Sor("T3")});
+  QCOMPARE(ui::TorlesKerdes(*M.Modell, Terv),
            U8("A(z) „T3” tanszék a hozzá tartozó 2 rekorddal együtt törlődik. Biztosan törli?"));
   // Employees, and units without members, go without a question.
-  Terv = ablak::TorlesTerve(*M.Modell, {M.Sor("D4"), M.Sor("D7"), M.Sor("D5")});
-  QCOMPARE(ablak::TorlesKerdes(*M.Modell, Terv), QString());
-  ablak::Torles(*M.Modell, Terv);
+  Terv = ui::TorlesTerve(*M.Modell, {M.Sor("D4"), M.Sor("D7"), M.Sor("D5")});
+  QCOMPARE(ui::TorlesKerdes(*M.Modell, Terv), QString());
+  ui::Torles(*M.Modell, Terv);
   QCOMPARE(M.Alak(), std::string("E1[K2[T3 T6] K8[T9[D10]]]"));
-  Terv = ablak::TorlesTerve(*M.Modell, {M.Sor("T6")});
-  QCOMPARE(ablak::TorlesKerdes(*M.Modell, Terv), QString());
+  Terv = ui::TorlesTerve(*M.Modell, {M.Sor("T6")});
+  QCOMPARE(ui::TorlesKerdes(*M.Modell, Terv), QString());
   M.Verem.undo();
   QVERIFY(M.Bajtok() == M.Eredeti);
 }
@@ -302,7 +300,7 @@ void ModellTeszt::torles() {
 void ModellTeszt::athelyezes() {
   TModell M(Minta);
   const auto Tanszek = [&](const char* Nev) { return M.Modell->Egyseg(M.Sor(Nev)); };
-  QVERIFY(ablak::DolgozokAthelyezese(*M.Modell, Tetelek(M, {"D5", "D4"}), Tanszek("T9"), 0));
+  QVERIFY(ui::DolgozokAthelyezese(*M.Modell, Tetelek(M, {"D5", "D4"}), Tanszek("T9"), 0));
   QCOMPARE(M.Alak(), std::string("E1[K2[T3 T6[D7]] K8[T9[D4 D5 D10]]]"));
   QCOMPARE(M.Verem.count(), 1);
   M.Verem.undo();
@@ -312,22 +310,22 @@ void ModellTeszt::athelyezes() {
   M.Verem.undo();
 
   // Within one department, and from two departments at once.
-  QVERIFY(ablak::DolgozokAthelyezese(*M.Modell, Tetelek(M, {"D4"}), Tanszek("T3"), 2));
+  QVERIFY(ui::DolgozokAthelyezese(*M.Modell, Tetelek(M, {"D4"}), Tanszek("T3"), 2));
   QCOMPARE(M.Alak(), std::string("E1[K2[T3[D5 D4] T6[D7]] K8[T9[D10]]]"));
-  QVERIFY(ablak::DolgozokAthelyezese(*M.Modell, Tetelek(M, {"D7", "D5"}), Tanszek("T9"), 1));
+  QVERIFY(ui::DolgozokAthelyezese(*M.Modell, Tetelek(M, {"D7", "D5"}), Tanszek("T9"), 1));
   QCOMPARE(M.Alak(), std::string("E1[K2[T3[D4] T6] K8[T9[D10 D5 D7]]]"));
   // Nothing would change: no step.
   const int Lepesek = M.Verem.count();
-  QVERIFY(!ablak::DolgozokAthelyezese(*M.Modell, Tetelek(M, {"D5", "D7"}), Tanszek("T9"), 3));
-  QVERIFY(!ablak::DolgozokAthelyezese(*M.Modell, Tetelek(M, {"D10"}), Tanszek("T9"), 0));
+  QVERIFY(!ui::DolgozokAthelyezese(*M.Modell, Tetelek(M, {"D5", "D7"}), Tanszek("T9"), 3));
+  QVERIFY(!ui::DolgozokAthelyezese(*M.Modell, Tetelek(M, {"D10"}), Tanszek("T9"), 0));
   QCOMPARE(M.Verem.count(), Lepesek);
 
   // An employee deleted since it was cut is not found, and one moved since
   // is found where it is now.
   const auto Kivagott = Tetelek(M, {"D4", "D10"});
-  ablak::Torles(*M.Modell, ablak::TorlesTerve(*M.Modell, {M.Sor("T3")}));
-  QVERIFY(ablak::DolgozokAthelyezese(*M.Modell, Tetelek(M, {"D10"}), Tanszek("T6"), 0));
-  QVERIFY(ablak::DolgozokAthelyezese(*M.Modell, Kivagott, Tanszek("T9"), 2));
+  ui::Torles(*M.Modell, ui::TorlesTerve(*M.Modell, {M.Sor("T3")}));
+  QVERIFY(ui::DolgozokAthelyezese(*M.Modell, Tetelek(M, {"D10"}), Tanszek("T6"), 0));
+  QVERIFY(ui::DolgozokAthelyezese(*M.Modell, Kivagott, Tanszek("T9"), 2));
   QCOMPARE(M.Alak(), std::string("E1[K2[T6] K8[T9[D5 D7 D10]]]"));
   while (M.Verem.canUndo()) M.Verem.undo();
   QVERIFY(M.Bajtok() == M.Eredeti);
@@ -364,7 +362,7 @@ void ModellTeszt::rendezes() {
              teszt::Dolgozo("Bálint Ottó", 400), teszt::Dolgozo("Ödön Ede", 600),
              teszt::Dolgozo("Ozsvár Ida", 700), teszt::Tanszek("Egy"),
              teszt::Dolgozo("Egyedül", 1)});
-  const ablak::TEgysegSzam Tanszek = M.Modell->Egyseg(M.Sor("Nyelvtan"));
+  const ui::TEgysegSzam Tanszek = M.Modell->Egyseg(M.Sor("Nyelvtan"));
   const QPersistentModelIndex Csaba = M.Sor("Csaba Réka", 3);
   const auto Sorrend = [&] {
     QStringList Nevek;
@@ -375,18 +373,18 @@ void ModellTeszt::rendezes() {
   };
   // Hungarian order: "cs" is a letter after "c", "ö" one after "o"; an
   // accented vowel sorts with its letter.
-  QVERIFY(ablak::Rendezes(*M.Modell, Tanszek, ablak::TRendezes::Nev));
+  QVERIFY(ui::Rendezes(*M.Modell, Tanszek, ui::TRendezes::Nev));
   QCOMPARE(Sorrend(), U8("Ábel Béla,Bálint Ottó,Cukor Ábel,Csaba Réka,Ozsvár Ida,Ödön Ede,"
                          "Zoltán Ede"));
   QCOMPARE(Csaba.row(), 3);  // the view's rows follow their records
   QCOMPARE(Csaba.data().toString(), U8("100"));
-  QVERIFY(ablak::Rendezes(*M.Modell, Tanszek, ablak::TRendezes::Nev));
+  QVERIFY(ui::Rendezes(*M.Modell, Tanszek, ui::TRendezes::Nev));
   QCOMPARE(Sorrend(), U8("Zoltán Ede,Ödön Ede,Ozsvár Ida,Csaba Réka,Cukor Ábel,Bálint Ottó,"
                          "Ábel Béla"));
-  QVERIFY(ablak::Rendezes(*M.Modell, Tanszek, ablak::TRendezes::Fizetes));
+  QVERIFY(ui::Rendezes(*M.Modell, Tanszek, ui::TRendezes::Fizetes));
   QCOMPARE(Sorrend(), U8("Csaba Réka,Ábel Béla,Zoltán Ede,Bálint Ottó,Cukor Ábel,Ödön Ede,"
                          "Ozsvár Ida"));
-  QVERIFY(ablak::Rendezes(*M.Modell, Tanszek, ablak::TRendezes::Fizetes));
+  QVERIFY(ui::Rendezes(*M.Modell, Tanszek, ui::TRendezes::Fizetes));
   QCOMPARE(Sorrend(), U8("Ozsvár Ida,Ödön Ede,Cukor Ábel,Bálint Ottó,Zoltán Ede,Ábel Béla,"
                          "Csaba Réka"));
   QCOMPARE(M.Verem.count(), 4);
@@ -394,7 +392,7 @@ void ModellTeszt::rendezes() {
   QVERIFY(M.Bajtok() == M.Eredeti);
   QCOMPARE(Csaba.row(), 1);
   // One employee: no order to change.
-  QVERIFY(!ablak::Rendezes(*M.Modell, M.Modell->Egyseg(M.Sor("Egy")), ablak::TRendezes::Nev));
+  QVERIFY(!ui::Rendezes(*M.Modell, M.Modell->Egyseg(M.Sor("Egy")), ui::TRendezes::Nev));
 }
 
 QTEST_MAIN(ModellTeszt)

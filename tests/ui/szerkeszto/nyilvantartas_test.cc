@@ -24,8 +24,8 @@ QString U8(const char* Szoveg) { return QString::fromUtf8(Szoveg); }
 // The failure's text, UTF-8, of reading Ut; empty when it reads.
 std::string Hiba(const std::string& Ut) {
   try {
-    ablak::NyilvantartasBeolvasasa(Ut);
-  } catch (const adat::THiba& H) {
+    ui::NyilvantartasBeolvasasa(Ut);
+  } catch (const data::THiba& H) {
     return teszt::U(H.Cp1250());
   }
   return {};
@@ -80,11 +80,11 @@ void NyilvantartasTeszt::beolvasas() {
   QFETCH(QString, Alak);
   const std::string Ut = Mappa / "be.dat";
   teszt::FajlIr(Ut, teszt::Vaz(Vaz.toStdString()));
-  const ablak::TBeolvasottNyilvantartas B = ablak::NyilvantartasBeolvasasa(Ut);
+  const ui::TBeolvasottNyilvantartas B = ui::NyilvantartasBeolvasasa(Ut);
   QCOMPARE(QString::fromStdString(teszt::Alak(B.Nyilvantartas)), Alak);
   QCOMPARE(B.Nyilvantartas.RekordDb(), static_cast<std::uint64_t>(Vaz.size()));
   QVERIFY(teszt::Mentett(B.Nyilvantartas) == teszt::FajlOlvas(Ut));
-  QVERIFY(B.Allapot == ablak::FajlAllapot(Ut));
+  QVERIFY(B.Allapot == ui::FajlAllapot(Ut));
 }
 
 // A file out of that order is refused with the record and the reason.
@@ -134,20 +134,20 @@ void NyilvantartasTeszt::hibasRekord() {
   QFETCH(int, Bajt);
   QFETCH(QString, Szoveg);
   std::string Tartalom = teszt::Bajtok(teszt::Vaz("EKTD"));
-  Tartalom[2 * adat::ElemMeret + static_cast<std::size_t>(Eltolas)] = static_cast<char>(Bajt);
+  Tartalom[2 * data::ElemMeret + static_cast<std::size_t>(Eltolas)] = static_cast<char>(Bajt);
   const std::string Ut = Mappa / "hibas.dat";
   teszt::FajlIr(Ut, Tartalom);
   QCOMPARE(QString::fromStdString(Hiba(Ut)), Szoveg);
 }
 
 void NyilvantartasTeszt::fajlHibak() {
-  QCOMPARE(Hiba(Mappa / "nincs.dat"), std::string(adat::FajlNemTalalhato));
+  QCOMPARE(Hiba(Mappa / "nincs.dat"), std::string(data::FajlNemTalalhato));
   // (the system's reason may follow in brackets)
-  QVERIFY(Hiba(Mappa / "nincs/ilyen.dat").starts_with(adat::ErvenytelenFajlnev));
-  QCOMPARE(Hiba(Mappa.Ut().string()), std::string(adat::HozzaferesMegtagadva));  // a folder
+  QVERIFY(Hiba(Mappa / "nincs/ilyen.dat").starts_with(data::ErvenytelenFajlnev));
+  QCOMPARE(Hiba(Mappa.Ut().string()), std::string(data::HozzaferesMegtagadva));  // a folder
   const std::string Cso = Mappa / "cso";
   QCOMPARE(::mkfifo(Cso.c_str(), 0600), 0);
-  QCOMPARE(Hiba(Cso), std::string(adat::HozzaferesMegtagadva));  // refused at once, not waited on
+  QCOMPARE(Hiba(Cso), std::string(data::HozzaferesMegtagadva));  // refused at once, not waited on
 }
 
 // Bytes the records do not use, and bytes after the last whole record, come
@@ -155,7 +155,7 @@ void NyilvantartasTeszt::fajlHibak() {
 void NyilvantartasTeszt::bajtokMegmaradnak() {
   std::string Tartalom = teszt::Bajtok(teszt::Vaz("EKTDD"));
   for (std::size_t i = 0; i < 5; ++i) {
-    char* R = Tartalom.data() + i * adat::ElemMeret;
+    char* R = Tartalom.data() + i * data::ElemMeret;
     std::memset(R + 4 + 1 + R[4], 0x5A, 28 - static_cast<std::size_t>(R[4]));  // after the name
     R[70] = '\x7F';
     R[71] = '\x81';
@@ -163,12 +163,12 @@ void NyilvantartasTeszt::bajtokMegmaradnak() {
   Tartalom += std::string("\x01\x02\x03 tail", 8);
   const std::string Ut = Mappa / "bajtok.dat";
   teszt::FajlIr(Ut, Tartalom);
-  const ablak::TBeolvasottNyilvantartas B = ablak::NyilvantartasBeolvasasa(Ut);
+  const ui::TBeolvasottNyilvantartas B = ui::NyilvantartasBeolvasasa(Ut);
   QCOMPARE(B.Nyilvantartas.RekordDb(), std::uint64_t{5});
   QCOMPARE(B.Nyilvantartas.Maradek(), std::string("\x01\x02\x03 tail", 8));
   QVERIFY(teszt::Mentett(B.Nyilvantartas) == Tartalom);
   const std::string Cel = Mappa / "bajtok2.dat";
-  ablak::NyilvantartasMentese(B.Nyilvantartas, Cel);
+  ui::NyilvantartasMentese(B.Nyilvantartas, Cel);
   QVERIFY(teszt::FajlOlvas(Cel) == Tartalom);
 }
 
@@ -176,11 +176,11 @@ void NyilvantartasTeszt::bajtokMegmaradnak() {
 void NyilvantartasTeszt::mentesBiztonsagos() {
   const std::string Ut = Mappa / "regi.dat";
   teszt::FajlIr(Ut, teszt::Vaz("EKTD"));
-  const ablak::TBeolvasottNyilvantartas B = ablak::NyilvantartasBeolvasasa(Ut);
-  QVERIFY_THROWS_EXCEPTION(adat::TFajlHiba,
-                           ablak::NyilvantartasMentese(B.Nyilvantartas, Mappa / "nincs/uj.dat"));
-  const ablak::TFajlAllapot Allapot = ablak::NyilvantartasMentese(B.Nyilvantartas, Ut);
-  QVERIFY(Allapot == ablak::FajlAllapot(Ut));
+  const ui::TBeolvasottNyilvantartas B = ui::NyilvantartasBeolvasasa(Ut);
+  QVERIFY_THROWS_EXCEPTION(data::TFajlHiba,
+                           ui::NyilvantartasMentese(B.Nyilvantartas, Mappa / "nincs/uj.dat"));
+  const ui::TFajlAllapot Allapot = ui::NyilvantartasMentese(B.Nyilvantartas, Ut);
+  QVERIFY(Allapot == ui::FajlAllapot(Ut));
   QVERIFY(teszt::FajlOlvas(Ut) == teszt::Bajtok(teszt::Vaz("EKTD")));
 }
 
@@ -188,10 +188,10 @@ void NyilvantartasTeszt::mentesBiztonsagos() {
 void NyilvantartasTeszt::szerkezetValtozasai() {
   const std::string Ut = Mappa / "valtozas.dat";
   teszt::FajlIr(Ut, teszt::Vaz("EKTDDTDKTD"));
-  ablak::TNyilvantartas N = std::move(ablak::NyilvantartasBeolvasasa(Ut).Nyilvantartas);
-  const ablak::TEgysegSzam Egyetem = N.Tagok(ablak::NincsEgyseg)[0];
-  const ablak::TEgysegSzam K2 = N.Tagok(Egyetem)[0];
-  const ablak::TEgysegSzam T3 = N.Tagok(K2)[0];
+  ui::TNyilvantartas N = std::move(ui::NyilvantartasBeolvasasa(Ut).Nyilvantartas);
+  const ui::TEgysegSzam Egyetem = N.Tagok(ui::NincsEgyseg)[0];
+  const ui::TEgysegSzam K2 = N.Tagok(Egyetem)[0];
+  const ui::TEgysegSzam T3 = N.Tagok(K2)[0];
 
   const std::vector<std::uint32_t> Kar = N.Kivesz(Egyetem, 0, 1);  // K2 and its 5 records
   QCOMPARE(teszt::Alak(N), std::string("E1[K8[T9[D10]]]"));
@@ -206,7 +206,7 @@ void NyilvantartasTeszt::szerkezetValtozasai() {
   N.Beszur(T3, 1, Dolgozo);
   N.Atrendez(T3, {N.Tagok(T3)[1], N.Tagok(T3)[0]});
   QCOMPARE(teszt::Alak(N), std::string("E1[K8[T9[D10]] K2[T3[D4 D5] T6[D7]]]"));
-  const std::vector<adat::TElem> Elemek = teszt::Vaz("EKTDDTDKTD");
+  const std::vector<data::TElem> Elemek = teszt::Vaz("EKTDDTDKTD");
   QVERIFY(teszt::Mentett(N) ==
           teszt::Bajtok({Elemek[0], Elemek[7], Elemek[8], Elemek[9], Elemek[1], Elemek[2],
                          Elemek[3], Elemek[4], Elemek[5], Elemek[6]}));
@@ -217,13 +217,13 @@ void NyilvantartasTeszt::szerkezetValtozasai() {
 void NyilvantartasTeszt::kodolasOdaVissza() {
   std::string Mind;
   for (int b = 0; b < 256; ++b) Mind += static_cast<char>(b);
-  const QString Szoveg = ablak::SzerkesztoSzoveg(Mind);
+  const QString Szoveg = ui::SzerkesztoSzoveg(Mind);
   QCOMPARE(Szoveg.size(), qsizetype{256});
-  QCOMPARE(ablak::Cp1250Kodolas(Szoveg), std::optional<std::string>(Mind));
-  QCOMPARE(ablak::SzerkesztoSzoveg(teszt::W("Árvíztűrő tükörfúrógép €")),
+  QCOMPARE(ui::Cp1250Kodolas(Szoveg), std::optional<std::string>(Mind));
+  QCOMPARE(ui::SzerkesztoSzoveg(teszt::W("Árvíztűrő tükörfúrógép €")),
            U8("Árvíztűrő tükörfúrógép €"));
-  QVERIFY(ablak::VezerloBetu(Szoveg[0x81]));
-  QVERIFY(!ablak::VezerloBetu(Szoveg[0x80]));  // the euro sign
+  QVERIFY(ui::VezerloBetu(Szoveg[0x81]));
+  QVERIFY(!ui::VezerloBetu(Szoveg[0x80]));  // the euro sign
 }
 
 // A character without a Windows-1250 byte is refused, never approximated.
@@ -241,7 +241,7 @@ void NyilvantartasTeszt::kodolasElutasit() {
   QFETCH(QString, Szoveg);
   QFETCH(int, Hely);
   qsizetype Hibas = -1;
-  QCOMPARE(ablak::Cp1250Kodolas(Szoveg, &Hibas), std::nullopt);
+  QCOMPARE(ui::Cp1250Kodolas(Szoveg, &Hibas), std::nullopt);
   QCOMPARE(Hibas, qsizetype{Hely});
 }
 
@@ -273,19 +273,19 @@ void NyilvantartasTeszt::fizetes() {
   QFETCH(bool, Jo);
   QFETCH(int, Ertek);
   QFETCH(bool, Kezdet);
-  const std::optional<std::int32_t> Ertelmezett = ablak::FizetesErtelmezese(Szoveg);
+  const std::optional<std::int32_t> Ertelmezett = ui::FizetesErtelmezese(Szoveg);
   QCOMPARE(Ertelmezett.has_value(), Jo);
   if (Jo) QCOMPARE(*Ertelmezett, Ertek);
-  QCOMPARE(ablak::FizetesKezdete(Szoveg), Kezdet);
+  QCOMPARE(ui::FizetesKezdete(Szoveg), Kezdet);
 }
 
 void NyilvantartasTeszt::fizetesSzoveg() {
-  QCOMPARE(ablak::FizetesSzoveg(350000), U8("350\u00A0000"));
-  QCOMPARE(ablak::FizetesSzoveg(-1200), U8("-1\u00A0200"));
-  QCOMPARE(ablak::FizetesSzoveg(999), U8("999"));
-  QCOMPARE(ablak::FizetesSzoveg(std::numeric_limits<std::int32_t>::min()),
+  QCOMPARE(ui::FizetesSzoveg(350000), U8("350\u00A0000"));
+  QCOMPARE(ui::FizetesSzoveg(-1200), U8("-1\u00A0200"));
+  QCOMPARE(ui::FizetesSzoveg(999), U8("999"));
+  QCOMPARE(ui::FizetesSzoveg(std::numeric_limits<std::int32_t>::min()),
            U8("-2\u00A0147\u00A0483\u00A0648"));
-  QCOMPARE(ablak::FizetesErtelmezese(ablak::FizetesSzoveg(-123456789)), std::optional(-123456789));
+  QCOMPARE(ui::FizetesErtelmezese(ui::FizetesSzoveg(-123456789)), std::optional(-123456789));
 }
 
 QTEST_APPLESS_MAIN(NyilvantartasTeszt)

@@ -6,15 +6,15 @@
 namespace teszt {
 namespace {
 
-void AlakIras(const ablak::TNyilvantartas& N, ablak::TEgysegSzam Szulo, std::string& Ki) {
+void AlakIras(const ui::TNyilvantartas& N, ui::TEgysegSzam Szulo, std::string& Ki) {
   const std::vector<std::uint32_t>& Tagok = N.Tagok(Szulo);
-  const bool Dolgozok = N.TagSzint(Szulo) == adat::TSzint::Dolgozo;
+  const bool Dolgozok = N.TagSzint(Szulo) == data::TSzint::Dolgozo;
   for (std::size_t i = 0; i < Tagok.size(); ++i) {
     if (i > 0) Ki += ' ';
-    const ablak::TFaHely Hely{Szulo, static_cast<std::uint32_t>(i)};
+    const ui::TFaHely Hely{Szulo, static_cast<std::uint32_t>(i)};
     Ki += std::string(N.Rekordok().Elem(N.Rekord(Hely)).Nev.Szoveg());
     if (Dolgozok) continue;
-    const ablak::TEgysegSzam Egyseg = Tagok[i];
+    const ui::TEgysegSzam Egyseg = Tagok[i];
     if (N.Egyseg(Egyseg).Sor != i || N.Egyseg(Egyseg).Szulo != Szulo) Ki += "!hely";
     if (N.Tagok(Egyseg).empty()) continue;
     Ki += '[';
@@ -25,13 +25,13 @@ void AlakIras(const ablak::TNyilvantartas& N, ablak::TEgysegSzam Szulo, std::str
 
 }  // namespace
 
-std::string Alak(const ablak::TNyilvantartas& Nyilvantartas) {
+std::string Alak(const ui::TNyilvantartas& Nyilvantartas) {
   std::string Ki;
-  AlakIras(Nyilvantartas, ablak::NincsEgyseg, Ki);
+  AlakIras(Nyilvantartas, ui::NincsEgyseg, Ki);
   return Ki;
 }
 
-std::string Mentett(const ablak::TNyilvantartas& Nyilvantartas) {
+std::string Mentett(const ui::TNyilvantartas& Nyilvantartas) {
   std::string Bajtok;
   Nyilvantartas.Bejaras([&Bajtok](const unsigned char* Adat, std::size_t Meret) {
     Bajtok.append(reinterpret_cast<const char*>(Adat), Meret);
@@ -39,10 +39,10 @@ std::string Mentett(const ablak::TNyilvantartas& Nyilvantartas) {
   return Bajtok;
 }
 
-std::string MagIrasa(const std::string& Ut, const std::vector<adat::TElem>& Elemek) {
-  adat::TFile Fajl;
-  Fajl.Megnyit(Ut, adat::TMegnyitasMod::Letrehozas);
-  for (const adat::TElem& Elem : Elemek) Fajl.Ir(Elem);
+std::string MagIrasa(const std::string& Ut, const std::vector<data::TElem>& Elemek) {
+  data::TFile Fajl;
+  Fajl.Megnyit(Ut, data::TMegnyitasMod::Letrehozas);
+  for (const data::TElem& Elem : Elemek) Fajl.Ir(Elem);
   Fajl.Lezar();
   return FajlOlvas(Ut);
 }

@@ -11,12 +11,12 @@
 namespace teszt {
 
 // The hierarchy by the records' names: "E1[K2[T3[D4 D5]] K6]".
-std::string Alak(const ablak::TNyilvantartas& Nyilvantartas);
+std::string Alak(const ui::TNyilvantartas& Nyilvantartas);
 
 // The register's bytes as a save writes them.
-std::string Mentett(const ablak::TNyilvantartas& Nyilvantartas);
+std::string Mentett(const ui::TNyilvantartas& Nyilvantartas);
 
-// Elemek written by the core's data file writer (adat::TFile), read back.
-std::string MagIrasa(const std::string& Ut, const std::vector<adat::TElem>& Elemek);
+// Elemek written by the core's data file writer (data::TFile), read back.
+std::string MagIrasa(const std::string& Ut, const std::vector<data::TElem>& Elemek);
 
 }  // namespace teszt
