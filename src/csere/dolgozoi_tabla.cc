@@ -63,21 +63,7 @@ bool TDolgozoiTabla::Beolvas(const TCsvRekord& Rekord, data::TElem& Elem, std::s
       "hi\xE1nyzik a tansz\xE9k neve");  // hiányzik a tanszék neve
 
   Elem.Szint = data::TSzint::Dolgozo;
-  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Nev), TSzovegMezo::Nev, Elem.Nev.Kapacitas, Szoveg)) {
-    Elem.Nev.Beallit(Szoveg);
-  } else {
-    Rendben = false;
-  }
-  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Cim), TSzovegMezo::Cim, Elem.Cim.Kapacitas, Szoveg)) {
-    Elem.Cim.Beallit(Szoveg);
-  } else {
-    Rendben = false;
-  }
-  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Tel), TSzovegMezo::Tel, Elem.Tel.Kapacitas, Szoveg)) {
-    Elem.Tel.Beallit(Szoveg);
-  } else {
-    Rendben = false;
-  }
+  if (!K.Szovegek(Rekord, Elem, Szoveg)) Rendben = false;
   if (!K.Fizetes(Rekord, *K.Hely(TOszlop::Fizu), false, Elem.Fizu)) Rendben = false;
   return Rendben;
 }

@@ -104,6 +104,19 @@ bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzo
   return true;
 }
 
+bool TImportKornyezet::Szovegek(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Szoveg) {
+  // Each field on its own, so that every cell's problem is told.
+  const auto Mezo = [&](TOszlop Oszlop, TSzovegMezo Mit, auto& Cel) {
+    if (!this->Szoveg(Rekord, *Hely(Oszlop), Mit, Cel.Kapacitas, Szoveg)) return false;
+    Cel.Beallit(Szoveg);
+    return true;
+  };
+  const bool Nev = Mezo(TOszlop::Nev, TSzovegMezo::Nev, Elem.Nev);
+  const bool Cim = Mezo(TOszlop::Cim, TSzovegMezo::Cim, Elem.Cim);
+  const bool Tel = Mezo(TOszlop::Tel, TSzovegMezo::Tel, Elem.Tel);
+  return Nev && Cim && Tel;
+}
+
 bool TImportKornyezet::Fizetes(const TCsvRekord& Rekord, std::size_t Oszlop, bool UresNulla,
                                std::int32_t& Cel) {
   const TCsvMezo& Cella = Rekord.Mezok[Oszlop];

@@ -15,6 +15,7 @@
 #include "csere/kodolas.h"
 #include "csere/oszlopok.h"
 #include "csere/problema.h"
+#include "data/elem.h"
 
 namespace csere {
 
@@ -53,6 +54,10 @@ class TImportKornyezet {
   // with its problem told, when it cannot be one.
   bool Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzovegMezo Mezo, std::size_t Kapacitas,
               std::string& Cel);
+  // The name, address and telephone cells into Elem's fields (Szoveg, a
+  // buffer reused from record to record); false when any of them is not one,
+  // every problem told.
+  bool Szovegek(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Szoveg);
   // The cell as a salary; an empty cell is 0 where UresNulla, else a problem.
   bool Fizetes(const TCsvRekord& Rekord, std::size_t Oszlop, bool UresNulla, std::int32_t& Cel);
 

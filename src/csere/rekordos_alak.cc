@@ -74,21 +74,7 @@ bool TRekordosAlak::Beolvas(const TCsvRekord& Rekord, data::TElem& Elem) {
     }
   }
 
-  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Nev), TSzovegMezo::Nev, Elem.Nev.Kapacitas, Szoveg)) {
-    Elem.Nev.Beallit(Szoveg);
-  } else {
-    Rendben = false;
-  }
-  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Cim), TSzovegMezo::Cim, Elem.Cim.Kapacitas, Szoveg)) {
-    Elem.Cim.Beallit(Szoveg);
-  } else {
-    Rendben = false;
-  }
-  if (K.Szoveg(Rekord, *K.Hely(TOszlop::Tel), TSzovegMezo::Tel, Elem.Tel.Kapacitas, Szoveg)) {
-    Elem.Tel.Beallit(Szoveg);
-  } else {
-    Rendben = false;
-  }
+  if (!K.Szovegek(Rekord, Elem, Szoveg)) Rendben = false;
   // A unit's salary may be left empty: it is 0, as in every file the program writes.
   const bool Egyseg = Szint && *Szint != static_cast<unsigned>(data::TSzint::Dolgozo);
   if (!K.Fizetes(Rekord, *K.Hely(TOszlop::Fizu), Egyseg, Elem.Fizu)) Rendben = false;
