@@ -34,6 +34,21 @@ TElem TRekordOlvaso::Rekord(std::uint64_t Index) {
   return Elem;
 }
 
+std::uint64_t TRekordOlvaso::Olvas(std::uint64_t Elso, std::uint64_t Db, unsigned char* Cel) const {
+  if (!Leiro.Nyitva()) return 0;
+  std::size_t Olvasott = 0;
+  const std::size_t Kell = static_cast<std::size_t>(Db) * ElemMeret;
+  const auto Kezdet = static_cast<off_t>(Elso * ElemMeret);
+  while (Olvasott < Kell) {
+    const ssize_t Most = ::pread(Leiro.Szama(), Cel + Olvasott, Kell - Olvasott,
+                                 Kezdet + static_cast<off_t>(Olvasott));
+    if (Most < 0 && errno == EINTR) continue;
+    if (Most <= 0) break;  // the end, or a failure: what was read stays
+    Olvasott += static_cast<std::size_t>(Most);
+  }
+  return Olvasott / ElemMeret;
+}
+
 const TRekordOlvaso::TBlokk& TRekordOlvaso::Blokk(std::uint64_t Elso) {
   ++Ora;
   for (TBlokk& Blokk : Blokkok) {
@@ -49,17 +64,7 @@ const TRekordOlvaso::TBlokk& TRekordOlvaso::Blokk(std::uint64_t Elso) {
     Regi.Adat = std::make_unique_for_overwrite<unsigned char[]>(BlokkRekord * ElemMeret);
   Regi.Elso = Elso;
   Regi.Hasznalat = Ora;
-  std::size_t Olvasott = 0;
-  const std::size_t Kell = BlokkRekord * ElemMeret;
-  const auto Kezdet = static_cast<off_t>(Elso * ElemMeret);
-  while (Olvasott < Kell) {
-    const ssize_t Most = ::pread(Leiro.Szama(), Regi.Adat.get() + Olvasott, Kell - Olvasott,
-                                 Kezdet + static_cast<off_t>(Olvasott));
-    if (Most < 0 && errno == EINTR) continue;
-    if (Most <= 0) break;  // the end, or a failure: what was read stays
-    Olvasott += static_cast<std::size_t>(Most);
-  }
-  Regi.Db = Olvasott / ElemMeret;
+  Regi.Db = static_cast<std::size_t>(Olvas(Elso, BlokkRekord, Regi.Adat.get()));
   return Regi;
 }
 

@@ -27,6 +27,10 @@ class TRekordOlvaso {
 
   // Record Index (counting from 0).
   TElem Rekord(std::uint64_t Index);
+  // Records Elso .. Elso+Db-1 as the file holds them, read into Cel (room
+  // for Db records) past the blocks: how many whole records were read
+  // (fewer at the file's end, none without a file).
+  std::uint64_t Olvas(std::uint64_t Elso, std::uint64_t Db, unsigned char* Cel) const;
   // The whole records of the file when it was opened.
   std::uint64_t RekordokSzama() const { return Rekordok; }
   // The bytes its blocks hold.

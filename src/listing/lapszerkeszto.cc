@@ -69,6 +69,23 @@ std::size_t ElemSorIr(const data::TElem& Elem, std::int64_t Fizu, char* Sor) {
   return static_cast<std::size_t>(p - Sor);
 }
 
+std::size_t NyersSorIr(const unsigned char* Nyers, bool SajatFizu, char* Sor) {
+  const data::TElem Elem = data::ElemDekodol(Nyers);
+  return ElemSorIr(Elem, SajatFizu ? Elem.Fizu : 0, Sor);
+}
+
+const std::array<bool, 256>& KeretBajtok() {
+  static const std::array<bool, 256> Bajtok = [] {
+    std::array<bool, 256> Keret{};
+    for (const char c : std::string_view(" |-0123456789")) Keret[static_cast<unsigned char>(c)] = true;
+    for (const std::string_view Jele : data::SzintJel) {
+      for (const char c : Jele) Keret[static_cast<unsigned char>(c)] = true;
+    }
+    return Keret;
+  }();
+  return Bajtok;
+}
+
 std::size_t LapszamSorIr(std::uint64_t Lapszam, char* Sor) {
   char Szam[24];
   const auto Vege = std::to_chars(Szam, Szam + sizeof Szam, Lapszam).ptr;

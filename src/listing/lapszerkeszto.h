@@ -8,6 +8,7 @@
 // It keeps the page counters SorDb and LapDb of the run state.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,6 +32,14 @@ inline constexpr std::size_t SorKapacitas = 128;
 // A record's line, showing Fizu as its salary figure, written to Sor (room
 // for SorKapacitas bytes); returns its length.
 std::size_t ElemSorIr(const data::TElem& Elem, std::int64_t Fizu, char* Sor);
+// The line of a record given as its 76 bytes in the file, showing its own
+// salary (SajatFizu) or 0 instead: ElemSorIr of the decoded record.
+std::size_t NyersSorIr(const unsigned char* Nyers, bool SajatFizu, char* Sor);
+// The bytes a record's line holds besides the bytes of its texts: its
+// level's mark, the columns' bars, the padding and the salary's figure. A
+// byte outside them is in a record's line only if the record's name,
+// address or telephone holds it.
+const std::array<bool, 256>& KeretBajtok();
 // A page's last line, its number centred, written to Sor; returns its length.
 std::size_t LapszamSorIr(std::uint64_t Lapszam, char* Sor);
 

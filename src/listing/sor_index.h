@@ -107,6 +107,31 @@ class TSorIndex : public TKimenet {
   void Szakasz(std::uint64_t Elso, std::uint64_t Db, data::TRekordOlvaso& Olvaso,
                std::string& Bajtok, std::vector<std::uint32_t>& Vegek) const;
 
+  // Lines as a reader that looks into the records itself takes them (find
+  // looks for a letter in the records' bytes and makes only the lines of
+  // the records that hold it): parts in order, each either lines of records,
+  // given as the records' bytes in the file, or lines made as Szakasz makes
+  // them. A record the file no longer holds is given as the empty record's
+  // bytes, as Sor shows it.
+  struct TResz {
+    std::uint64_t Db = 0;     // lines
+    bool Rekordok = false;    // lines of records, one each
+    bool SajatFizu = false;   // a record's line shows its salary (else 0)
+    std::size_t Kezdet = 0;   // its first byte in Nyers (records) or in Bajtok
+    std::size_t ElsoVeg = 0;  // made lines: its first line's end in Vegek
+  };
+  struct TNyersSzakasz {
+    std::vector<TResz> Reszek;
+    std::vector<unsigned char> Nyers;  // ElemMeret bytes a record (room kept)
+    std::string Bajtok;
+    std::vector<std::uint32_t> Vegek;  // a made line's end, from its part's start
+  };
+  // Lines Elso .. Elso+Db-1 so, into Ki (what it held is replaced); the
+  // records shown by the lines are read from the file at once, one read for
+  // each range of neighbouring records.
+  void NyersSzakasz(std::uint64_t Elso, std::uint64_t Db, data::TRekordOlvaso& Olvaso,
+                    TNyersSzakasz& Ki) const;
+
   // The text of the lines, each followed by a line break: where line Sor
   // starts in it, and the line that holds character e (a line's break
   // counts to it; e below Allas().Karakterek).

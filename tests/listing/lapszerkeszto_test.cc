@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,42 @@ TEST_F(LapszerkesztoTest, RefusesAPageLengthOutsideItsRange) {
     Allapot.Laphossz = Laphossz;
     EXPECT_THROW(listing::TLapszerkeszto(Allapot, Kimenet), data::THibasLaphossz) << Laphossz;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Records of random bytes (any level, lengths past their fields, any salary)
+// made into lines from their file bytes: the same line as the decoded
+// record's, and every byte of it is a frame byte or one of the record's
+// texts. Find relies on that to skip the records that cannot hold a letter.
+TEST(KeretBajtokTest, ARecordsLineHoldsFrameBytesAndItsTextsOnly) {
+  std::mt19937 Veletlen(76);
+  std::uniform_int_distribution<int> Bajt(0, 255);
+  for (int Kor = 0; Kor < 2000; ++Kor) {
+    std::array<unsigned char, data::ElemMeret> Nyers{};
+    for (unsigned char& b : Nyers) b = static_cast<unsigned char>(Bajt(Veletlen));
+    if (Kor % 2 == 0) {  // a level up to 9: the valid ones and some beyond
+      Nyers[0] = static_cast<unsigned char>(Kor % 10);
+      Nyers[1] = Nyers[2] = Nyers[3] = 0;
+    }
+    const data::TElem Elem = data::ElemDekodol(Nyers.data());
+    const bool SajatFizu = Kor % 3 != 0;
+    char Sor[listing::SorKapacitas];
+    const std::string Kapott(Sor, listing::NyersSorIr(Nyers.data(), SajatFizu, Sor));
+    char Vart[listing::SorKapacitas];
+    ASSERT_EQ(Kapott, std::string(Vart, listing::ElemSorIr(Elem, SajatFizu ? Elem.Fizu : 0, Vart)));
+    const std::string Szovegek =
+        std::string(Elem.Nev.Szoveg()) + std::string(Elem.Cim.Szoveg()) + std::string(Elem.Tel.Szoveg());
+    for (const char c : Kapott) {
+      ASSERT_TRUE(listing::KeretBajtok()[static_cast<unsigned char>(c)] ||
+                  Szovegek.find(c) != std::string::npos)
+          << "byte " << int{static_cast<unsigned char>(c)} << " in round " << Kor;
+    }
+  }
+  EXPECT_FALSE(listing::KeretBajtok()['a']);
+  EXPECT_FALSE(listing::KeretBajtok()[0xE1]);  // á
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "data/generalas.h"
 #include "data/rekord_olvaso.h"
 #include "data/veletlen.h"
+#include "listing/lapszerkeszto.h"
 #include "listing/lista_stilusok.h"
 #include "listing/sima_lista.h"
 #include "support/ideiglenes_mappa.h"
@@ -70,8 +71,35 @@ class SorIndexTest : public ::testing::Test {
           Kezdet = Vegek[k];
         }
         ASSERT_EQ(Kezdet, Bajtok.size());
+        ASSERT_EQ(NyersbolSorok(Index, Olvaso, Elso, Db),
+                  std::vector<std::string>(Sorok.begin() + static_cast<std::ptrdiff_t>(Elso),
+                                           Sorok.begin() + static_cast<std::ptrdiff_t>(Elso + Db)))
+            << Elso;
       }
     }
+  }
+  // The lines of a run given with their records' bytes, made from those.
+  static std::vector<std::string> NyersbolSorok(const listing::TSorIndex& Index,
+                                                data::TRekordOlvaso& Olvaso, std::size_t Elso,
+                                                std::size_t Db) {
+    listing::TSorIndex::TNyersSzakasz Szakasz;
+    Szakasz.Bajtok = "elozo";  // replaced
+    Index.NyersSzakasz(Elso, Db, Olvaso, Szakasz);
+    std::vector<std::string> Sorok;
+    for (const listing::TSorIndex::TResz& Resz : Szakasz.Reszek) {
+      for (std::size_t k = 0; k < Resz.Db; ++k) {
+        if (Resz.Rekordok) {
+          char Sor[listing::SorKapacitas];
+          const unsigned char* Rekord = Szakasz.Nyers.data() + Resz.Kezdet + k * data::ElemMeret;
+          Sorok.emplace_back(Sor, listing::NyersSorIr(Rekord, Resz.SajatFizu, Sor));
+        } else {
+          const std::uint32_t* Vegek = Szakasz.Vegek.data() + Resz.ElsoVeg;
+          const std::size_t Kezdet = Resz.Kezdet + (k == 0 ? 0 : Vegek[k - 1]);
+          Sorok.push_back(Szakasz.Bajtok.substr(Kezdet, Resz.Kezdet + Vegek[k] - Kezdet));
+        }
+      }
+    }
+    return Sorok;
   }
   // The text with a line break after every line: where each line starts,
   // and the line of its first character and of its line break.
@@ -186,6 +214,8 @@ TEST_F(SorIndexTest, AFileCutShortLaterShowsEmptyRecordsAndNeverFails) {
   // Every record from the third on is gone: each shows as the empty record.
   EXPECT_EQ(Sorok[4], " |                            |                          |         |");
   EXPECT_EQ(Sorok[6], Sorok[4]);
+  data::TRekordOlvaso Olvaso(Ut);
+  EXPECT_EQ(SorIndexTest::NyersbolSorok(Index, Olvaso, 0, 20), Sorok);
 }
 
 // The window reads the index while a worker writes it: whatever a reader

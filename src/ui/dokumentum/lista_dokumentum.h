@@ -128,6 +128,14 @@ class TListaDokumentum : public QObject {
   // next multiple of FutamSorai, made into Puffer.
   TFutam Futam(std::size_t i, TFutamPuffer& Puffer) const;
 
+  // Lines Elso .. Elso+Db-1 (all below Sorok()) with their records' bytes
+  // as the file holds them, into Ki (listing/sor_index.h): for a reader
+  // that looks into the records before it makes their lines.
+  using TNyersSzakasz = listing::TSorIndex::TNyersSzakasz;
+  void NyersSzakasz(std::size_t Elso, std::size_t Db, TNyersSzakasz& Ki) const {
+    Index->NyersSzakasz(Elso, Db, *Olvaso, Ki);
+  }
+
   // The text as characters: each byte one, a line break after every line
   // but the last. Where line i starts in it; the line the character at
   // offset e stands in (its line break counts to it; past the end: the last).

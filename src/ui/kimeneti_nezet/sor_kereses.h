@@ -1,12 +1,15 @@
 // Find in the listing document. A pattern of Windows-1250 bytes is matched
 // against the listing's bytes themselves through a fold table of 256 entries
 // (each byte's lower-case letter, and without its accent where the user asks
-// so), so no line is ever decoded: a search runs over the document's runs of
-// lines as fast as memory is read. A match lies within one line.
+// so), so no line is ever decoded. A match lies within one line.
 //
 // The scan looks first at one byte of the pattern only, the one cheapest to
 // look for (its folded class is small and rare in a sample of the listing;
 // bajt_osztaly.h), and checks the whole pattern only where that byte stands.
+// Where that byte is a letter that no record's line holds outside its texts
+// (listing::KeretBajtok), records are looked for it in their bytes as the
+// data file holds them, and only a record that holds it is made into its
+// line and checked: most lines of a listing are never made.
 #pragma once
 
 #include <array>
@@ -15,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/dokumentum/lista_dokumentum.h"
 #include "ui/kimeneti_nezet/bajt_osztaly.h"
@@ -51,6 +55,13 @@ class TKeresoMinta {
 
  private:
   using TFutam = TListaDokumentum::TFutam;
+  using TSzakasz = TListaDokumentum::TNyersSzakasz;
+  // What a search reads the listing into, a piece at a time.
+  struct TPuffer {
+    TSzakasz Szakasz;
+    std::string Bajtok;  // records' lines made
+    std::vector<std::uint32_t> Vegek;
+  };
 
   // A match starting at byte o of the run, as a place; nothing when the
   // pattern is not there or does not fit in o's line.
@@ -59,11 +70,23 @@ class TKeresoMinta {
   // of the run.
   std::optional<THely> FutambanKeres(const TFutam& Futam, std::size_t Tol, std::size_t Ig,
                                      bool Elore) const;
+  // The same for the places from Tol up to Ig (the run's lines at most).
+  std::optional<THely> SorokbanKeres(const TFutam& Futam, THely Tol, THely Ig, bool Elore) const;
+  // The piece of the listing in Puffer, from line Elso on.
+  std::optional<THely> SzakaszbanKeres(TPuffer& Puffer, std::size_t Elso, THely Tol, THely Ig,
+                                       bool Elore) const;
+  // Db lines of records from line Elso, the records' bytes at Nyers.
+  std::optional<THely> RekordokbanKeres(TPuffer& Puffer, const unsigned char* Nyers,
+                                        std::size_t Elso, std::size_t Db, bool SajatFizu,
+                                        THely Tol, THely Ig, bool Elore) const;
 
   THajtogatas Hajt;
   std::string Minta;        // folded
   std::size_t Horgony = 0;  // the pattern's byte looked at first
   TBajtOsztaly Osztaly;     // the bytes that fold to Minta[Horgony]
+  // Records are looked for Osztaly in their bytes before their lines are
+  // made (no byte of it is in a record's line outside its texts).
+  bool Nyersen = false;
 };
 
 // The match the user asks for from Honnan. Forward: the first match that
