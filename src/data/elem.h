@@ -70,6 +70,18 @@ static_assert(offsetof(TElem, Kitoltes) == 70 && sizeof(TElem::Kitoltes) == 2);
 static_assert(offsetof(TElem, Fizu) == 72 && sizeof(TElem::Fizu) == 4);
 static_assert(sizeof(TElem) == ElemMeret, "a record is exactly 76 bytes");
 
+// Where a record's texts stand in its 76 bytes: the length byte, the
+// characters after it.
+struct TSzovegHely {
+  std::size_t Hossz;
+  std::size_t Kapacitas;
+};
+inline constexpr std::array<TSzovegHely, 3> SzovegHelyek = {{
+    {offsetof(TElem, Nev), decltype(TElem::Nev)::Kapacitas},
+    {offsetof(TElem, Cim), decltype(TElem::Cim)::Kapacitas},
+    {offsetof(TElem, Tel), decltype(TElem::Tel)::Kapacitas},
+}};
+
 // The empty record: level Ures, empty texts, salary 0.
 inline constexpr TElem UresElem = [] {
   TElem Elem;

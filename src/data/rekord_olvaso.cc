@@ -1,5 +1,6 @@
 #include "data/rekord_olvaso.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,15 @@ TRekordOlvaso::TRekordOlvaso(const std::string& Utvonal) {
   struct stat Adatok {};
   Leiro = OlvasasraNyitas(Utvonal, Adatok);
   Rekordok = static_cast<std::uint64_t>(Adatok.st_size) / ElemMeret;
+}
+
+std::optional<TRekordOlvaso> TRekordOlvaso::Masolat() const {
+  TRekordOlvaso Uj;
+  Uj.Rekordok = Rekordok;
+  if (!Leiro.Nyitva()) return Uj;
+  Uj.Leiro = TLeiro(::fcntl(Leiro.Szama(), F_DUPFD_CLOEXEC, 0));
+  if (!Uj.Leiro.Nyitva()) return std::nullopt;
+  return Uj;
 }
 
 std::size_t TRekordOlvaso::Foglalas() const {

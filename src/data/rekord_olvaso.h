@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/elem.h"
@@ -24,6 +25,10 @@ class TRekordOlvaso {
   TRekordOlvaso() = default;
   // Opens the data file at Utvonal for reading; fails as TFile's opening does.
   explicit TRekordOlvaso(const std::string& Utvonal);
+
+  // Another reader of the same open file, with blocks of its own (for
+  // another thread): nothing when its descriptor cannot be duplicated.
+  std::optional<TRekordOlvaso> Masolat() const;
 
   // Record Index (counting from 0).
   TElem Rekord(std::uint64_t Index);

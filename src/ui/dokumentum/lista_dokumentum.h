@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +136,15 @@ class TListaDokumentum : public QObject {
   void NyersSzakasz(std::size_t Elso, std::size_t Db, TNyersSzakasz& Ki) const {
     Index->NyersSzakasz(Elso, Db, *Olvaso, Ki);
   }
+  // The same for a reader on another thread, through a reader of its own
+  // (OlvasoMasolat); the document must not change meanwhile.
+  void NyersSzakasz(std::size_t Elso, std::size_t Db, TNyersSzakasz& Ki,
+                    data::TRekordOlvaso& Sajat) const {
+    Index->NyersSzakasz(Elso, Db, Sajat, Ki);
+  }
+  // A reader of the listed file for another thread: nothing when none can
+  // be had.
+  std::optional<data::TRekordOlvaso> OlvasoMasolat() const { return Olvaso->Masolat(); }
 
   // The text as characters: each byte one, a line break after every line
   // but the last. Where line i starts in it; the line the character at

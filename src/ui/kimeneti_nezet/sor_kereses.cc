@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <thread>
 
 #include "data/elem.h"
 #include "listing/lapszerkeszto.h"
@@ -19,6 +21,8 @@ constexpr std::size_t MintaSorok = 256;
 // The lines of a piece a search reads at once.
 constexpr std::size_t DarabSorai = TListaDokumentum::FutamSorai;
 constexpr std::size_t Rekordhossz = data::ElemMeret;
+// A search over at least so many pieces is shared with a second thread.
+constexpr std::size_t KetSzalon = 16;
 
 // Where place H (a line of the run) stands in the run's bytes; a column past
 // the line's end stands at its end.
@@ -28,18 +32,20 @@ std::size_t Bajt(const TFutam& Futam, THely H) {
   return Kezdet + std::min(H.Oszlop, Futam.Vegek[k] - Kezdet);
 }
 
-// How often each byte occurs in a sample of the listing, plus one: in its
-// lines, and in what a search that looks into the records reads (the
-// records' bytes as the file holds them, and the lines of no record).
-struct TGyakorisag {
+// A sample of the listing: how often each byte occurs, plus one, in its
+// lines and in what a search that looks into the records reads (the
+// records' bytes as the file holds them, and the lines of no record); and
+// the records' bytes.
+struct TMintavetel {
   std::array<std::uint64_t, 256> Sorokban;
   std::array<std::uint64_t, 256> Nyersen;
+  std::vector<unsigned char> Rekordok;
 };
 
-TGyakorisag Gyakorisag(const TListaDokumentum& Lista) {
-  TGyakorisag Db;
-  Db.Sorokban.fill(1);
-  Db.Nyersen.fill(1);
+TMintavetel Mintavetel(const TListaDokumentum& Lista) {
+  TMintavetel Minta;
+  Minta.Sorokban.fill(1);
+  Minta.Nyersen.fill(1);
   TSzakasz Szakasz;
   std::size_t Kovetkezo = 0;  // the first line no sample has looked at
   for (std::size_t m = 0; m < MintaDarabok; ++m) {
@@ -49,32 +55,35 @@ TGyakorisag Gyakorisag(const TListaDokumentum& Lista) {
     Lista.NyersSzakasz(i, Sorok, Szakasz);
     Kovetkezo = i + Sorok;
     for (const char c : Szakasz.Bajtok) {
-      ++Db.Sorokban[static_cast<unsigned char>(c)];
-      ++Db.Nyersen[static_cast<unsigned char>(c)];
+      ++Minta.Sorokban[static_cast<unsigned char>(c)];
+      ++Minta.Nyersen[static_cast<unsigned char>(c)];
     }
     for (const listing::TSorIndex::TResz& Resz : Szakasz.Reszek) {
       if (!Resz.Rekordok) continue;
       for (std::size_t k = 0; k < Resz.Db; ++k) {
         const unsigned char* Rekord = Szakasz.Nyers.data() + Resz.Kezdet + k * Rekordhossz;
-        for (std::size_t j = 0; j < Rekordhossz; ++j) ++Db.Nyersen[Rekord[j]];
+        for (std::size_t j = 0; j < Rekordhossz; ++j) ++Minta.Nyersen[Rekord[j]];
+        Minta.Rekordok.insert(Minta.Rekordok.end(), Rekord, Rekord + Rekordhossz);
         char Sor[listing::SorKapacitas];
         const std::size_t Hossz = listing::NyersSorIr(Rekord, Resz.SajatFizu, Sor);
-        for (std::size_t j = 0; j < Hossz; ++j) ++Db.Sorokban[static_cast<unsigned char>(Sor[j])];
+        for (std::size_t j = 0; j < Hossz; ++j) ++Minta.Sorokban[static_cast<unsigned char>(Sor[j])];
       }
     }
   }
-  return Db;
+  return Minta;
 }
 
 }  // namespace
 
-// The byte looked at first: the one with the least expected cost per byte
-// read, which is what its class costs to scan for, and what a check costs
+// The byte looked at first: the one with the least expected cost per record
+// line, which is what its class costs to scan for, and what a check costs
 // at each member found (estimates in tenths of a nanosecond from the
 // benchmark). Where some byte of the pattern is a letter of the records'
 // texts only, the records may be looked into instead of their lines: the
-// scan reads 76 bytes a record and makes a line at each record that holds
-// the letter, against making every line and reading its bytes.
+// scan reads 76 bytes a record and makes the line of a record only where
+// the anchor's text holds the pattern's bytes around it, against making
+// every line and reading its bytes. How many records get so far is counted
+// on the sample.
 TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas,
                            const TListaDokumentum& Lista)
     : Hajt(Hajtogatas) {
@@ -84,7 +93,7 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
   }
   if (Minta.empty()) return;
 
-  const TGyakorisag Db = Gyakorisag(Lista);
+  const TMintavetel Mintak = Mintavetel(Lista);
   std::array<bool, 256> Keretben{};  // a byte that folds to it is a frame byte
   std::uint64_t SorBajtok = 0;
   std::uint64_t NyersBajtok = 0;
@@ -92,12 +101,14 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
   std::array<std::uint64_t, 256> NyersGyakori{};
   for (std::size_t b = 0; b < 256; ++b) {
     if (listing::KeretBajtok()[b]) Keretben[Hajt[b]] = true;
-    SorGyakori[Hajt[b]] += Db.Sorokban[b];
-    NyersGyakori[Hajt[b]] += Db.Nyersen[b];
-    SorBajtok += Db.Sorokban[b];
-    NyersBajtok += Db.Nyersen[b];
+    SorGyakori[Hajt[b]] += Mintak.Sorokban[b];
+    NyersGyakori[Hajt[b]] += Mintak.Nyersen[b];
+    SorBajtok += Mintak.Sorokban[b];
+    NyersBajtok += Mintak.Nyersen[b];
   }
-  constexpr double SorIras = 250;  // making a record's line
+  const std::size_t MintaRekordok = std::min<std::size_t>(Mintak.Rekordok.size() / Rekordhossz, 1024);
+  constexpr double SorIras = 250;    // making a record's line
+  constexpr double Elobiralas = 30;  // looking at the text around a member
   double Legjobb = 0;
   for (std::size_t j = 0; j < Minta.size(); ++j) {
     const auto Betu = static_cast<unsigned char>(Minta[j]);
@@ -107,18 +118,65 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
     const double Sorban =
         SorIras + Rekordhossz * (Keresesre + 80.0 * static_cast<double>(SorGyakori[Betu]) /
                                                  static_cast<double>(SorBajtok));
-    const double Talalat = std::min(
-        1.0, Rekordhossz * static_cast<double>(NyersGyakori[Betu]) / static_cast<double>(NyersBajtok));
-    const double Rekordban =
-        Keretben[Betu] ? Sorban : Rekordhossz * Keresesre * (1 + Talalat) + Talalat * SorIras;
+    double Rekordban = Sorban;
+    const TSzovegFutam Futam = SzovegFutam(j);
+    if (!Keretben[Betu]) {
+      std::size_t Jeloltek = 0;  // records of the sample whose line is made
+      for (std::size_t r = 0; r < MintaRekordok; ++r) {
+        const unsigned char* Rekord = Mintak.Rekordok.data() + r * Rekordhossz;
+        for (std::size_t i = 0; i < Rekordhossz; ++i) {
+          if (Hajt[Rekord[i]] == Betu && RekordbanLehet(Rekord, i, Futam)) {
+            ++Jeloltek;
+            break;
+          }
+        }
+      }
+      const double Tagok = Rekordhossz * static_cast<double>(NyersGyakori[Betu]) /
+                           static_cast<double>(NyersBajtok);
+      const double Talalat =
+          static_cast<double>(Jeloltek + 1) / static_cast<double>(MintaRekordok + 1);
+      Rekordban = Rekordhossz * Keresesre + Tagok * Elobiralas +
+                  Talalat * (SorIras + Rekordhossz * Keresesre);
+    }
     const double Koltseg = std::min(Sorban, Rekordban);
     if (j == 0 || Koltseg < Legjobb) {
       Legjobb = Koltseg;
-      Horgony = j;
+      Horgony = Futam;
       Osztaly = Jelolt;
       Nyersen = Rekordban < Sorban;
     }
   }
+}
+
+// A text byte of a record's line is followed by the next byte of its text,
+// a blank (the padding) or a bar, and preceded by the text's byte before or
+// a bar: pattern bytes around the anchor that match neither stand in the
+// anchor's text.
+TKeresoMinta::TSzovegFutam TKeresoMinta::SzovegFutam(std::size_t j) const {
+  const auto Szovegben = [&](char c) {
+    return c != static_cast<char>(Hajt[' ']) && c != static_cast<char>(Hajt['|']);
+  };
+  TSzovegFutam Futam{j, j, j + 1};
+  while (Futam.Eleje > 0 && Szovegben(Minta[Futam.Eleje - 1])) --Futam.Eleje;
+  while (Futam.Vege < Minta.size() && Szovegben(Minta[Futam.Vege])) ++Futam.Vege;
+  return Futam;
+}
+
+bool TKeresoMinta::RekordbanLehet(const unsigned char* Rekord, std::size_t j,
+                                  const TSzovegFutam& Futam) const {
+  const std::size_t Elotte = Futam.Horgony - Futam.Eleje;
+  for (const data::TSzovegHely& Hely : data::SzovegHelyek) {
+    const std::size_t Eleje = Hely.Hossz + 1;
+    if (j < Eleje || j >= Eleje + Hely.Kapacitas) continue;
+    const std::size_t Vege = Eleje + std::min<std::size_t>(Rekord[Hely.Hossz], Hely.Kapacitas);
+    if (j - Eleje < Elotte || j + (Futam.Vege - Futam.Horgony) > Vege) return false;
+    const unsigned char* Szoveg = Rekord + j - Elotte;
+    for (std::size_t t = Futam.Eleje; t < Futam.Vege; ++t) {
+      if (Hajt[Szoveg[t - Futam.Eleje]] != static_cast<unsigned char>(Minta[t])) return false;
+    }
+    return true;
+  }
+  return false;  // no text's byte
 }
 
 std::optional<THely> TKeresoMinta::Illeszkedes(const TFutam& Futam, std::size_t o) const {
@@ -146,13 +204,13 @@ std::optional<THely> TKeresoMinta::FutambanKeres(const TFutam& Futam, std::size_
   const auto* Adat = reinterpret_cast<const unsigned char*>(Futam.Adat);
   std::optional<THely> Hely;
   const auto Proba = [&](std::size_t p) {
-    Hely = Illeszkedes(Futam, p - Horgony);
+    Hely = Illeszkedes(Futam, p - Horgony.Horgony);
     return Hely.has_value();
   };
   if (Elore) {
-    Osztaly.Elore(Adat, Tol + Horgony, Ig + Horgony, Proba);
+    Osztaly.Elore(Adat, Tol + Horgony.Horgony, Ig + Horgony.Horgony, Proba);
   } else {
-    Osztaly.Hatra(Adat, Tol + Horgony, Ig + Horgony, Proba);
+    Osztaly.Hatra(Adat, Tol + Horgony.Horgony, Ig + Horgony.Horgony, Proba);
   }
   return Hely;
 }
@@ -194,7 +252,7 @@ std::optional<THely> TKeresoMinta::RekordokbanKeres(TPuffer& Puffer, const unsig
   std::size_t Nezett = Rekordszam;  // the record looked at last
   const auto Proba = [&](std::size_t i) {
     const std::size_t k = i / Rekordhossz;
-    if (k == Nezett) return false;
+    if (k == Nezett || !RekordbanLehet(Rekordok + k * Rekordhossz, i % Rekordhossz, Horgony)) return false;
     Nezett = k;
     char Sor[listing::SorKapacitas];
     const auto Vege = static_cast<std::uint32_t>(
@@ -242,31 +300,91 @@ std::optional<THely> TKeresoMinta::SzakaszbanKeres(TPuffer& Puffer, std::size_t 
 }
 
 // The pieces from the one that holds line Tol.Sor on, each as far as it
-// lies before Ig.
-std::optional<THely> TKeresoMinta::Elso(const TListaDokumentum& Lista, THely Tol, THely Ig) const {
-  if (Minta.empty() || Tol.Sor >= Lista.Sorok() || !(Tol < Ig)) return std::nullopt;
-  Ig = std::min(Ig, THely{Lista.Sorok(), 0});
+// lies before Ig, or the same pieces from the last one back; until a piece
+// has a match or Allj is set.
+std::optional<THely> TKeresoMinta::Darabonkent(const TListaDokumentum& Lista, THely Tol, THely Ig,
+                                               bool Elore, data::TRekordOlvaso* Olvaso,
+                                               const std::atomic<bool>& Allj) const {
   TPuffer Puffer;
-  for (std::size_t i = Tol.Sor - Tol.Sor % DarabSorai; i < Lista.Sorok() && i <= Ig.Sor;
-       i += DarabSorai) {
-    Lista.NyersSzakasz(i, std::min(DarabSorai, Lista.Sorok() - i), Puffer.Szakasz);
-    if (const auto Hely = SzakaszbanKeres(Puffer, i, Tol, Ig, true)) return Hely;
+  const auto Darab = [&](std::size_t i) {
+    const std::size_t Db = std::min(DarabSorai, Lista.Sorok() - i);
+    if (Olvaso) {
+      Lista.NyersSzakasz(i, Db, Puffer.Szakasz, *Olvaso);
+    } else {
+      Lista.NyersSzakasz(i, Db, Puffer.Szakasz);
+    }
+    return SzakaszbanKeres(Puffer, i, Tol, Ig, Elore);
+  };
+  if (Elore) {
+    for (std::size_t i = Tol.Sor - Tol.Sor % DarabSorai;
+         THely{i, 0} < Ig && !Allj.load(std::memory_order_relaxed); i += DarabSorai) {
+      if (const auto Hely = Darab(i)) return Hely;
+    }
+    return std::nullopt;
+  }
+  // The last line a match may start in (Ig is after Tol, so not at the top).
+  const std::size_t Utolso = Ig.Oszlop == 0 ? Ig.Sor - 1 : Ig.Sor;
+  for (std::size_t i = Utolso - Utolso % DarabSorai; !Allj.load(std::memory_order_relaxed);
+       i -= DarabSorai) {
+    if (const auto Hely = Darab(i)) return Hely;
+    if (i <= Tol.Sor) break;
   }
   return std::nullopt;
 }
 
-// The same pieces, from the last one back.
-std::optional<THely> TKeresoMinta::Utolso(const TListaDokumentum& Lista, THely Tol,
-                                          THely Ig) const {
+// A search over many pieces is shared with a second thread, which has a
+// reader of the file of its own: the caller's thread takes the half where
+// the answer is looked for first (the first half forwards, the second
+// backwards), the other thread the other half; an answer of the caller's
+// half is the answer, and the other thread stops at its next piece.
+std::optional<THely> TKeresoMinta::Kereses(const TListaDokumentum& Lista, THely Tol, THely Ig,
+                                           bool Elore) const {
   if (Minta.empty() || Tol.Sor >= Lista.Sorok() || !(Tol < Ig)) return std::nullopt;
   Ig = std::min(Ig, THely{Lista.Sorok(), 0});
-  TPuffer Puffer;
-  const std::size_t Utolso = std::min(Ig.Sor, Lista.Sorok() - 1);
-  for (std::size_t i = Utolso - Utolso % DarabSorai;; i -= DarabSorai) {
-    Lista.NyersSzakasz(i, std::min(DarabSorai, Lista.Sorok() - i), Puffer.Szakasz);
-    if (const auto Hely = SzakaszbanKeres(Puffer, i, Tol, Ig, false)) return Hely;
-    if (i <= Tol.Sor) return std::nullopt;
+  std::atomic<bool> Allj = false;
+  const std::size_t Utolso = Ig.Oszlop == 0 ? Ig.Sor - 1 : Ig.Sor;
+  const std::size_t Darabok = Utolso / DarabSorai - Tol.Sor / DarabSorai + 1;
+  std::optional<data::TRekordOlvaso> Masik;
+  if (Darabok >= KetSzalon && std::thread::hardware_concurrency() > 1) {
+    Masik = Lista.OlvasoMasolat();
   }
+  if (!Masik) return Darabonkent(Lista, Tol, Ig, Elore, nullptr, Allj);
+
+  const THely Kozep{(Tol.Sor / DarabSorai + Darabok / 2) * DarabSorai, 0};
+  const THely MasikTol = Elore ? Kozep : Tol;
+  const THely MasikIg = Elore ? Ig : Kozep;
+  std::optional<THely> MasikHely;
+  std::exception_ptr MasikHiba;
+  std::thread Szal([&] {
+    try {
+      MasikHely = Darabonkent(Lista, MasikTol, MasikIg, Elore, &*Masik, Allj);
+    } catch (...) {
+      MasikHiba = std::current_exception();
+    }
+  });
+  std::optional<THely> Hely;
+  try {
+    Hely = Elore ? Darabonkent(Lista, Tol, Kozep, true, nullptr, Allj)
+                 : Darabonkent(Lista, Kozep, Ig, false, nullptr, Allj);
+  } catch (...) {
+    Allj = true;
+    Szal.join();
+    throw;
+  }
+  if (Hely) Allj = true;
+  Szal.join();
+  if (Hely) return Hely;
+  if (MasikHiba) std::rethrow_exception(MasikHiba);
+  return MasikHely;
+}
+
+std::optional<THely> TKeresoMinta::Elso(const TListaDokumentum& Lista, THely Tol, THely Ig) const {
+  return Kereses(Lista, Tol, Ig, true);
+}
+
+std::optional<THely> TKeresoMinta::Utolso(const TListaDokumentum& Lista, THely Tol,
+                                          THely Ig) const {
+  return Kereses(Lista, Tol, Ig, false);
 }
 
 std::optional<TTalalat> Keres(const TListaDokumentum& Lista, const TKeresoMinta& Minta,

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/rekord_olvaso.h"
 #include "ui/dokumentum/lista_dokumentum.h"
 #include "ui/kimeneti_nezet/bajt_osztaly.h"
 #include "ui/kimeneti_nezet/szoveg_hely.h"
@@ -72,6 +74,14 @@ class TKeresoMinta {
                                      bool Elore) const;
   // The same for the places from Tol up to Ig (the run's lines at most).
   std::optional<THely> SorokbanKeres(const TFutam& Futam, THely Tol, THely Ig, bool Elore) const;
+  // The first (Elore) or the last match from Tol up to Ig.
+  std::optional<THely> Kereses(const TListaDokumentum& Lista, THely Tol, THely Ig,
+                               bool Elore) const;
+  // The same piece by piece in order, through Olvaso (none: the listing's
+  // own reader), until Allj is set.
+  std::optional<THely> Darabonkent(const TListaDokumentum& Lista, THely Tol, THely Ig, bool Elore,
+                                   data::TRekordOlvaso* Olvaso,
+                                   const std::atomic<bool>& Allj) const;
   // The piece of the listing in Puffer, from line Elso on.
   std::optional<THely> SzakaszbanKeres(TPuffer& Puffer, std::size_t Elso, THely Tol, THely Ig,
                                        bool Elore) const;
@@ -80,10 +90,25 @@ class TKeresoMinta {
                                         std::size_t Elso, std::size_t Db, bool SajatFizu,
                                         THely Tol, THely Ig, bool Elore) const;
 
+  // The pattern's byte looked at first, Minta[Horgony], and the bytes
+  // around it, Minta[Eleje] up to Minta[Vege], that no blank and no bar
+  // folds to: in a match in a record's line, where the anchor is a byte of
+  // one of the record's texts, they all stand in that text one after the
+  // other.
+  struct TSzovegFutam {
+    std::size_t Horgony = 0;
+    std::size_t Eleje = 0;
+    std::size_t Vege = 0;
+  };
+  TSzovegFutam SzovegFutam(std::size_t j) const;
+  // Whether the record at Rekord holds Futam's bytes around its byte j, a
+  // member of the anchor's class.
+  bool RekordbanLehet(const unsigned char* Rekord, std::size_t j, const TSzovegFutam& Futam) const;
+
   THajtogatas Hajt;
-  std::string Minta;        // folded
-  std::size_t Horgony = 0;  // the pattern's byte looked at first
-  TBajtOsztaly Osztaly;     // the bytes that fold to Minta[Horgony]
+  std::string Minta;      // folded
+  TSzovegFutam Horgony;   // the byte looked at first
+  TBajtOsztaly Osztaly;   // the bytes that fold to Minta[Horgony.Horgony]
   // Records are looked for Osztaly in their bytes before their lines are
   // made (no byte of it is in a record's line outside its texts).
   bool Nyersen = false;

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "data/hiba.h"
+#include "listing/lista_stilusok.h"
+#include "support/ideiglenes_mappa.h"
+#include "support/rekordok.h"
 #include "ui/dokumentum/lista_dokumentum.h"
 #include "ui/kimeneti_nezet/bajt_osztaly.h"
 #include "ui/kimeneti_nezet/betu_hajtogatas.h"
@@ -106,6 +110,8 @@ class SorKeresesTeszt : public QObject {
   void bajtOsztaly();
   void blokkhatarokon();
   void veletlenSorokon();
+  void veletlenListakon();
+  void hosszuListan();
 };
 
 void SorKeresesTeszt::hajtogatas_data() {
@@ -386,6 +392,120 @@ void SorKeresesTeszt::veletlenSorokon() {
       QCOMPARE(Kapott->Kezdet, Vart->Kezdet);
       QCOMPARE(Kapott->Veg, Vart->Veg);
       QCOMPARE(Kapott->Korbeert, Vart->Korbeert);
+    }
+  }
+}
+
+// Listings of random records in every style, searched from random places
+// both ways: the same answer as a plain scan of their lines. The records'
+// texts are made of letters, of the bytes a line's frame has too (bars,
+// blanks, digits, the levels' marks) and of accented letters, so that a
+// search looks into the records' bytes for some patterns and makes every
+// line for others; the first file is long enough for several pieces.
+void SorKeresesTeszt::veletlenListakon() {
+  teszt::TIdeiglenesMappa Mappa;
+  std::mt19937 Veletlen(20);
+  const std::string Betuk =
+      "aA\xE1\xC1"
+      "e |1-9TkK";
+  const auto Szoveg = [&](std::size_t Max) {
+    std::string Eredmeny(std::uniform_int_distribution<std::size_t>(0, Max)(Veletlen), ' ');
+    for (char& c : Eredmeny) {
+      c = Betuk[std::uniform_int_distribution<std::size_t>(0, Betuk.size() - 1)(Veletlen)];
+    }
+    return Eredmeny;
+  };
+  for (int Kor = 0; Kor < 4; ++Kor) {
+    std::vector<data::TElem> Elemek;
+    const int Db = Kor == 0 ? 6000 : 300;
+    for (int i = 0; i < Db; ++i) {
+      const auto Szint =
+          static_cast<data::TSzint>(std::discrete_distribution<int>({20, 3, 1, 1, 1})(Veletlen));
+      data::TElem Elem;  // the texts are Windows-1250 bytes already
+      Elem.Szint = Szint;
+      Elem.Nev.Beallit(Szoveg(28));
+      Elem.Cim.Beallit(Szoveg(26));
+      Elem.Tel.Beallit(Szoveg(9));
+      Elem.Fizu = std::uniform_int_distribution<int>(-30, 99999)(Veletlen);
+      Elemek.push_back(Elem);
+    }
+    const std::string Ut = Mappa / ("veletlen" + std::to_string(Kor) + ".dat");
+    teszt::FajlIr(Ut, Elemek);
+    for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
+      const std::int32_t Laphossz = Kor % 2 == 0 ? 20 : 8;
+      ui::TListaDokumentum Tar;
+      {
+        ui::TListaIro Iro(Tar, {&Stilus, Laphossz, Ut});
+        data::TFutasAllapot Allapot;
+        Allapot.Laphossz = Laphossz;
+        try {
+          Stilus.Listazo(Ut, Allapot, Iro);
+        } catch (const data::THiba&) {
+          // the lines listed before a failure are searched
+        }
+      }
+      std::vector<std::string> Sorok;
+      for (std::size_t i = 0; i < Tar.Sorok(); ++i) Sorok.emplace_back(Tar.Sor(i));
+      for (int k = 0; k < (Kor == 0 ? 8 : 40); ++k) {
+        std::string Minta = Szoveg(4);
+        if (Minta.empty()) Minta = "a";
+        const bool Ekezet = k % 2 == 1;
+        const ui::THajtogatas Hajt = ui::Hajtogatas(Ekezet);
+        const THely Honnan{std::uniform_int_distribution<std::size_t>(0, Sorok.size())(Veletlen),
+                           std::uniform_int_distribution<std::size_t>(0, 80)(Veletlen)};
+        const TIrany Irany = k % 3 == 0 ? TIrany::Hatra : TIrany::Elore;
+        const ui::TKeresoMinta Kereso(Minta, Hajt, Tar);
+        const auto Kapott = ui::Keres(Tar, Kereso, Honnan, Irany);
+        const auto Vart = Egyszeruen(Sorok, Minta, Hajt, Honnan, Irany);
+        const QByteArray Eset = QByteArray::fromStdString(std::string(Stilus.Kulcsszo) + " \"" +
+                                                          Minta + "\" round " + std::to_string(Kor));
+        QVERIFY2(Kapott.has_value() == Vart.has_value(), Eset.constData());
+        if (!Vart) continue;
+        QCOMPARE(Kapott->Kezdet, Vart->Kezdet);
+        QCOMPARE(Kapott->Korbeert, Vart->Korbeert);
+      }
+    }
+  }
+}
+
+// A listing long enough that a search is shared by two threads: the match
+// of either half is found both ways, the first half's first forwards and
+// the second half's last backwards, as a plain scan finds them.
+void SorKeresesTeszt::hosszuListan() {
+  teszt::TIdeiglenesMappa Mappa;
+  std::vector<data::TElem> Elemek = teszt::Vaz("EKT");
+  for (int i = 0; i < 90000; ++i) {
+    std::string Nev = "D" + std::to_string(i);
+    if (i == 20000 || i == 70000) Nev = "Kettes " + Nev;
+    if (i == 80000) Nev = "Csak " + Nev;
+    Elemek.push_back(teszt::Dolgozo(Nev, i));
+  }
+  const std::string Ut = Mappa / "hosszu.dat";
+  teszt::FajlIr(Ut, Elemek);
+  ui::TListaDokumentum Tar;
+  {
+    const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Sima);
+    ui::TListaIro Iro(Tar, {&Stilus, 20, Ut});
+    data::TFutasAllapot Allapot;
+    Allapot.Laphossz = 20;
+    Stilus.Listazo(Ut, Allapot, Iro);
+  }
+  std::vector<std::string> Sorok;
+  for (std::size_t i = 0; i < Tar.Sorok(); ++i) Sorok.emplace_back(Tar.Sor(i));
+  QVERIFY(Sorok.size() > 16 * ui::TListaDokumentum::FutamSorai);
+  const std::size_t Kozep = Sorok.size() / 2;
+  for (const char* Minta : {"kettes", "csak", "| 2500", "nincs ilyen"}) {
+    for (const THely Honnan : {THely{0, 0}, THely{Kozep, 0}, THely{Sorok.size(), 0}}) {
+      for (const TIrany Irany : {TIrany::Elore, TIrany::Hatra}) {
+        const ui::THajtogatas Hajt = ui::Hajtogatas(false);
+        const ui::TKeresoMinta Kereso(Minta, Hajt, Tar);
+        const auto Kapott = ui::Keres(Tar, Kereso, Honnan, Irany);
+        const auto Vart = Egyszeruen(Sorok, Minta, Hajt, Honnan, Irany);
+        QVERIFY2(Kapott.has_value() == Vart.has_value(), Minta);
+        if (!Vart) continue;
+        QCOMPARE(Kapott->Kezdet, Vart->Kezdet);
+        QCOMPARE(Kapott->Korbeert, Vart->Korbeert);
+      }
     }
   }
 }
