@@ -61,29 +61,22 @@ std::size_t ElemSorIr(const data::TElem& Elem, std::int64_t Fizu, char* Sor) {
   *p++ = '|';
   p = Balra(p, Elem.Tel.Szoveg(), decltype(Elem.Tel)::Kapacitas);
   *p++ = '|';
-  if (Elem.Szint == data::TSzint::Dolgozo || Fizu != 0) {
-    char Szam[24];
-    const auto Vege = std::to_chars(Szam, Szam + sizeof Szam, Fizu).ptr;
-    p = Jobbra(p, std::string_view(Szam, static_cast<std::size_t>(Vege - Szam)), FizuSzelesseg);
-  }
+  char Szam[FizuKapacitas];
+  const std::size_t Hossz = FizuIr(Elem, Fizu, Szam);
+  if (Hossz > 0) p = Jobbra(p, std::string_view(Szam, Hossz), FizuSzelesseg);
   return static_cast<std::size_t>(p - Sor);
 }
+
+std::size_t FizuIr(const data::TElem& Elem, std::int64_t Fizu, char* Cel) {
+  if (Elem.Szint != data::TSzint::Dolgozo && Fizu == 0) return 0;
+  return static_cast<std::size_t>(std::to_chars(Cel, Cel + FizuKapacitas, Fizu).ptr - Cel);
+}
+
+std::string_view SzintJele(data::TSzint Szint) { return Jel(Szint); }
 
 std::size_t NyersSorIr(const unsigned char* Nyers, bool SajatFizu, char* Sor) {
   const data::TElem Elem = data::ElemDekodol(Nyers);
   return ElemSorIr(Elem, SajatFizu ? Elem.Fizu : 0, Sor);
-}
-
-const std::array<bool, 256>& KeretBajtok() {
-  static const std::array<bool, 256> Bajtok = [] {
-    std::array<bool, 256> Keret{};
-    for (const char c : std::string_view(" |-0123456789")) Keret[static_cast<unsigned char>(c)] = true;
-    for (const std::string_view Jele : data::SzintJel) {
-      for (const char c : Jele) Keret[static_cast<unsigned char>(c)] = true;
-    }
-    return Keret;
-  }();
-  return Bajtok;
 }
 
 std::size_t LapszamSorIr(std::uint64_t Lapszam, char* Sor) {

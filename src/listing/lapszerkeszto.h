@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/elem.h"
 #include "data/futas_allapot.h"
@@ -32,14 +33,18 @@ inline constexpr std::size_t SorKapacitas = 128;
 // A record's line, showing Fizu as its salary figure, written to Sor (room
 // for SorKapacitas bytes); returns its length.
 std::size_t ElemSorIr(const data::TElem& Elem, std::int64_t Fizu, char* Sor);
+// The figure a record's line shows last, its salary Fizu (none for a unit
+// whose figure is 0), written to Cel (room for FizuKapacitas bytes) with
+// the characters of FizuJegyek; returns its length.
+inline constexpr std::size_t FizuKapacitas = 24;
+inline constexpr std::string_view FizuJegyek = "-0123456789";
+std::size_t FizuIr(const data::TElem& Elem, std::int64_t Fizu, char* Cel);
+// The mark of level Szint a record's line starts with (a blank where it is
+// empty).
+std::string_view SzintJele(data::TSzint Szint);
 // The line of a record given as its 76 bytes in the file, showing its own
 // salary (SajatFizu) or 0 instead: ElemSorIr of the decoded record.
 std::size_t NyersSorIr(const unsigned char* Nyers, bool SajatFizu, char* Sor);
-// The bytes a record's line holds besides the bytes of its texts: its
-// level's mark, the columns' bars, the padding and the salary's figure. A
-// byte outside them is in a record's line only if the record's name,
-// address or telephone holds it.
-const std::array<bool, 256>& KeretBajtok();
 // A page's last line, its number centred, written to Sor; returns its length.
 std::size_t LapszamSorIr(std::uint64_t Lapszam, char* Sor);
 

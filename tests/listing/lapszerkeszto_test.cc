@@ -173,11 +173,29 @@ TEST_F(LapszerkesztoTest, RefusesAPageLengthOutsideItsRange) {
 
 namespace {
 
+// A record's line as the layout tells it, column by column.
+std::string Egyszeruen(const data::TElem& Elem, std::int64_t Fizu) {
+  const auto Balra = [](std::string_view Szoveg, std::size_t Szelesseg) {
+    std::string Oszlop(Szoveg);
+    if (Oszlop.size() < Szelesseg) Oszlop.resize(Szelesseg, ' ');
+    return Oszlop;
+  };
+  const auto Szint = static_cast<std::uint32_t>(Elem.Szint);
+  std::string Sor = Balra(Szint < data::SzintekSzama ? data::SzintJel[Szint] : "", 1) + "|" +
+                    Balra(Elem.Nev.Szoveg(), 28) + "|" + Balra(Elem.Cim.Szoveg(), 26) + "|" +
+                    Balra(Elem.Tel.Szoveg(), 9) + "|";
+  if (Elem.Szint == TSzint::Dolgozo || Fizu != 0) {
+    const std::string Szam = std::to_string(Fizu);
+    Sor += std::string(Szam.size() < 9 ? 9 - Szam.size() : 0, ' ') + Szam;
+  }
+  return Sor;
+}
+
 // Records of random bytes (any level, lengths past their fields, any salary)
-// made into lines from their file bytes: the same line as the decoded
-// record's, and every byte of it is a frame byte or one of the record's
-// texts. Find relies on that to skip the records that cannot hold a letter.
-TEST(KeretBajtokTest, ARecordsLineHoldsFrameBytesAndItsTextsOnly) {
+// made into lines from their file bytes: the decoded record's line, as the
+// layout tells it column by column, its figure written by FizuIr. Find
+// looks into the records' bytes on the strength of that layout.
+TEST(NyersSorTest, ARecordsLineFromItsFileBytesFollowsTheLayout) {
   std::mt19937 Veletlen(76);
   std::uniform_int_distribution<int> Bajt(0, 255);
   for (int Kor = 0; Kor < 2000; ++Kor) {
@@ -188,21 +206,15 @@ TEST(KeretBajtokTest, ARecordsLineHoldsFrameBytesAndItsTextsOnly) {
       Nyers[1] = Nyers[2] = Nyers[3] = 0;
     }
     const data::TElem Elem = data::ElemDekodol(Nyers.data());
-    const bool SajatFizu = Kor % 3 != 0;
+    const std::int64_t Fizu = Kor % 3 != 0 ? Elem.Fizu : 0;
     char Sor[listing::SorKapacitas];
-    const std::string Kapott(Sor, listing::NyersSorIr(Nyers.data(), SajatFizu, Sor));
-    char Vart[listing::SorKapacitas];
-    ASSERT_EQ(Kapott, std::string(Vart, listing::ElemSorIr(Elem, SajatFizu ? Elem.Fizu : 0, Vart)));
-    const std::string Szovegek =
-        std::string(Elem.Nev.Szoveg()) + std::string(Elem.Cim.Szoveg()) + std::string(Elem.Tel.Szoveg());
-    for (const char c : Kapott) {
-      ASSERT_TRUE(listing::KeretBajtok()[static_cast<unsigned char>(c)] ||
-                  Szovegek.find(c) != std::string::npos)
-          << "byte " << int{static_cast<unsigned char>(c)} << " in round " << Kor;
-    }
+    const std::string Kapott(Sor, listing::NyersSorIr(Nyers.data(), Kor % 3 != 0, Sor));
+    ASSERT_EQ(Kapott, Egyszeruen(Elem, Fizu)) << "round " << Kor;
+    char Szam[listing::FizuKapacitas];
+    const std::string Figura(Szam, listing::FizuIr(Elem, Fizu, Szam));
+    ASSERT_EQ(Kapott.substr(std::min<std::size_t>(Kapott.size(), 68)),
+              std::string(Figura.empty() || Figura.size() >= 9 ? 0 : 9 - Figura.size(), ' ') + Figura);
   }
-  EXPECT_FALSE(listing::KeretBajtok()['a']);
-  EXPECT_FALSE(listing::KeretBajtok()[0xE1]);  // á
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ struct TMintavetel {
   std::array<std::uint64_t, 256> Sorokban;
   std::array<std::uint64_t, 256> Nyersen;
   std::vector<unsigned char> Rekordok;
+  std::vector<bool> SajatFizuk;  // each record's line shows its salary
 };
 
 TMintavetel Mintavetel(const TListaDokumentum& Lista) {
@@ -64,6 +65,7 @@ TMintavetel Mintavetel(const TListaDokumentum& Lista) {
         const unsigned char* Rekord = Szakasz.Nyers.data() + Resz.Kezdet + k * Rekordhossz;
         for (std::size_t j = 0; j < Rekordhossz; ++j) ++Minta.Nyersen[Rekord[j]];
         Minta.Rekordok.insert(Minta.Rekordok.end(), Rekord, Rekord + Rekordhossz);
+        Minta.SajatFizuk.push_back(Resz.SajatFizu);
         char Sor[listing::SorKapacitas];
         const std::size_t Hossz = listing::NyersSorIr(Rekord, Resz.SajatFizu, Sor);
         for (std::size_t j = 0; j < Hossz; ++j) ++Minta.Sorokban[static_cast<unsigned char>(Sor[j])];
@@ -94,13 +96,11 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
   if (Minta.empty()) return;
 
   const TMintavetel Mintak = Mintavetel(Lista);
-  std::array<bool, 256> Keretben{};  // a byte that folds to it is a frame byte
   std::uint64_t SorBajtok = 0;
   std::uint64_t NyersBajtok = 0;
   std::array<std::uint64_t, 256> SorGyakori{};  // occurrences of the bytes that fold to each byte
   std::array<std::uint64_t, 256> NyersGyakori{};
   for (std::size_t b = 0; b < 256; ++b) {
-    if (listing::KeretBajtok()[b]) Keretben[Hajt[b]] = true;
     SorGyakori[Hajt[b]] += Mintak.Sorokban[b];
     NyersGyakori[Hajt[b]] += Mintak.Nyersen[b];
     SorBajtok += Mintak.Sorokban[b];
@@ -109,6 +109,7 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
   const std::size_t MintaRekordok = std::min<std::size_t>(Mintak.Rekordok.size() / Rekordhossz, 1024);
   constexpr double SorIras = 250;    // making a record's line
   constexpr double Elobiralas = 30;  // looking at the text around a member
+  constexpr double Keretben = 150;   // looking at a record's figure or mark
   double Legjobb = 0;
   for (std::size_t j = 0; j < Minta.size(); ++j) {
     const auto Betu = static_cast<unsigned char>(Minta[j]);
@@ -120,10 +121,14 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
                                                  static_cast<double>(SorBajtok));
     double Rekordban = Sorban;
     const TSzovegFutam Futam = SzovegFutam(j);
-    if (!Keretben[Betu]) {
+    if (Futam.Szovegben) {
       std::size_t Jeloltek = 0;  // records of the sample whose line is made
       for (std::size_t r = 0; r < MintaRekordok; ++r) {
         const unsigned char* Rekord = Mintak.Rekordok.data() + r * Rekordhossz;
+        if (KeretbenLehet(Rekord, Mintak.SajatFizuk[r], Futam)) {
+          ++Jeloltek;
+          continue;
+        }
         for (std::size_t i = 0; i < Rekordhossz; ++i) {
           if (Hajt[Rekord[i]] == Betu && RekordbanLehet(Rekord, i, Futam)) {
             ++Jeloltek;
@@ -136,6 +141,7 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
       const double Talalat =
           static_cast<double>(Jeloltek + 1) / static_cast<double>(MintaRekordok + 1);
       Rekordban = Rekordhossz * Keresesre + Tagok * Elobiralas +
+                  (Futam.Szamban || Futam.Jelben ? Keretben : 0) +
                   Talalat * (SorIras + Rekordhossz * Keresesre);
     }
     const double Koltseg = std::min(Sorban, Rekordban);
@@ -148,18 +154,60 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
   }
 }
 
-// A text byte of a record's line is followed by the next byte of its text,
-// a blank (the padding) or a bar, and preceded by the text's byte before or
-// a bar: pattern bytes around the anchor that match neither stand in the
-// anchor's text.
+// A record's line is its level's mark, then its three texts, each followed
+// by blanks up to its column's width, then its salary's figure (blanks
+// before it), the columns parted by bars. So a byte of a text is followed by
+// the text's next byte, a blank or a bar, and preceded by the text's byte
+// before it or a bar: pattern bytes around the anchor that match neither
+// blank nor bar stand next to each other in the anchor's text. The same
+// holds where the anchor stands in the figure (a blank or a bar around it)
+// or is the mark (a bar after it).
 TKeresoMinta::TSzovegFutam TKeresoMinta::SzovegFutam(std::size_t j) const {
   const auto Szovegben = [&](char c) {
     return c != static_cast<char>(Hajt[' ']) && c != static_cast<char>(Hajt['|']);
   };
+  const auto Hajtja = [&](char c, std::string_view Bajtok) {
+    return std::any_of(Bajtok.begin(), Bajtok.end(),
+                       [&](char b) { return static_cast<char>(Hajt[static_cast<unsigned char>(b)]) == c; });
+  };
   TSzovegFutam Futam{j, j, j + 1};
+  Futam.Szovegben = Szovegben(Minta[j]);
+  if (!Futam.Szovegben) return Futam;
   while (Futam.Eleje > 0 && Szovegben(Minta[Futam.Eleje - 1])) --Futam.Eleje;
   while (Futam.Vege < Minta.size() && Szovegben(Minta[Futam.Vege])) ++Futam.Vege;
+  Futam.Szamban = std::all_of(Minta.begin() + static_cast<std::ptrdiff_t>(Futam.Eleje),
+                              Minta.begin() + static_cast<std::ptrdiff_t>(Futam.Vege),
+                              [&](char c) { return Hajtja(c, listing::FizuJegyek); });
+  Futam.Jelben = Futam.Vege - Futam.Eleje == 1 &&
+                 std::any_of(data::SzintJel.begin(), data::SzintJel.end(),
+                             [&](std::string_view Jel) { return Hajtja(Minta[j], Jel); });
   return Futam;
+}
+
+bool TKeresoMinta::KeretbenLehet(const unsigned char* Rekord, bool SajatFizu,
+                                 const TSzovegFutam& Futam) const {
+  if (!Futam.Szamban && !Futam.Jelben) return false;
+  const data::TElem Elem = data::ElemDekodol(Rekord);
+  if (Futam.Jelben) {
+    for (const char c : listing::SzintJele(Elem.Szint)) {
+      if (Hajt[static_cast<unsigned char>(c)] == static_cast<unsigned char>(Minta[Futam.Horgony])) {
+        return true;
+      }
+    }
+  }
+  if (!Futam.Szamban) return false;
+  char Szam[listing::FizuKapacitas];
+  const std::size_t Hossz = listing::FizuIr(Elem, SajatFizu ? Elem.Fizu : 0, Szam);
+  const std::size_t n = Futam.Vege - Futam.Eleje;
+  for (std::size_t o = 0; o + n <= Hossz; ++o) {
+    std::size_t t = 0;
+    while (t < n && Hajt[static_cast<unsigned char>(Szam[o + t])] ==
+                        static_cast<unsigned char>(Minta[Futam.Eleje + t])) {
+      ++t;
+    }
+    if (t == n) return true;
+  }
+  return false;
 }
 
 bool TKeresoMinta::RekordbanLehet(const unsigned char* Rekord, std::size_t j,
@@ -249,23 +297,53 @@ std::optional<THely> TKeresoMinta::RekordokbanKeres(TPuffer& Puffer, const unsig
     return SorokbanKeres(Futam, Tol, Ig, Elore);
   }
   std::optional<THely> Hely;
-  std::size_t Nezett = Rekordszam;  // the record looked at last
-  const auto Proba = [&](std::size_t i) {
-    const std::size_t k = i / Rekordhossz;
-    if (k == Nezett || !RekordbanLehet(Rekordok + k * Rekordhossz, i % Rekordhossz, Horgony)) return false;
-    Nezett = k;
+  // The line of record k, searched.
+  const auto Soraban = [&](std::size_t k) {
     char Sor[listing::SorKapacitas];
     const auto Vege = static_cast<std::uint32_t>(
         listing::NyersSorIr(Rekordok + k * Rekordhossz, SajatFizu, Sor));
     Hely = SorokbanKeres(TFutam{Eleje + k, 1, Sor, &Vege}, Tol, Ig, Elore);
     return Hely.has_value();
   };
-  if (Elore) {
-    Osztaly.Elore(Rekordok, 0, Rekordszam * Rekordhossz, Proba);
-  } else {
-    Osztaly.Hatra(Rekordok, 0, Rekordszam * Rekordhossz, Proba);
+  if (!Horgony.Szamban && !Horgony.Jelben) {
+    // Only a text can hold the anchor: the records' bytes are scanned for it
+    // as one piece.
+    std::size_t Nezett = Rekordszam;  // the record looked at last
+    const auto Proba = [&](std::size_t i) {
+      const std::size_t k = i / Rekordhossz;
+      if (k == Nezett || !RekordbanLehet(Rekordok + k * Rekordhossz, i % Rekordhossz, Horgony)) {
+        return false;
+      }
+      Nezett = k;
+      return Soraban(k);
+    };
+    if (Elore) {
+      Osztaly.Elore(Rekordok, 0, Rekordszam * Rekordhossz, Proba);
+    } else {
+      Osztaly.Hatra(Rekordok, 0, Rekordszam * Rekordhossz, Proba);
+    }
+    return Hely;
   }
-  return Hely;
+  // The figure or the mark may hold it too: record by record.
+  const auto Rekordban = [&](std::size_t k) {
+    const unsigned char* Rekord = Rekordok + k * Rekordhossz;
+    const bool Lehet =
+        KeretbenLehet(Rekord, SajatFizu, Horgony) ||
+        Osztaly.Elore(Rekord, 0, Rekordhossz, [&](std::size_t i) {
+          return RekordbanLehet(Rekord, i, Horgony);
+        }) != Rekordhossz;
+    return Lehet && Soraban(k);
+  };
+  if (Elore) {
+    for (std::size_t k = 0; k < Rekordszam; ++k) {
+      if (Rekordban(k)) return Hely;
+    }
+  } else {
+    for (std::size_t k = Rekordszam; k-- > 0;) {
+      if (Rekordban(k)) return Hely;
+    }
+  }
+  return std::nullopt;
 }
 
 // Part by part, forwards or backwards.

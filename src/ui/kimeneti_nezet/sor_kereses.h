@@ -6,10 +6,11 @@
 // The scan looks first at one byte of the pattern only, the one cheapest to
 // look for (its folded class is small and rare in a sample of the listing;
 // bajt_osztaly.h), and checks the whole pattern only where that byte stands.
-// Where that byte is a letter that no record's line holds outside its texts
-// (listing::KeretBajtok), records are looked for it in their bytes as the
-// data file holds them, and only a record that holds it is made into its
-// line and checked: most lines of a listing are never made.
+// Where that byte is no blank and no bar, records are looked at in their
+// bytes as the data file holds them: a record is made into its line and
+// checked only where one of its texts (or its salary's figure, or its
+// level's mark) holds the pattern's bytes around that byte, so most lines
+// of a listing are never made.
 #pragma once
 
 #include <array>
@@ -99,8 +100,17 @@ class TKeresoMinta {
     std::size_t Horgony = 0;
     std::size_t Eleje = 0;
     std::size_t Vege = 0;
+    // The anchor folds from no blank and no bar: a match in a record's line
+    // has it in a text, or, where Szamban, in the salary's figure (the bytes
+    // fold from its characters), or, where Jelben, as the level's mark.
+    bool Szovegben = false;
+    bool Szamban = false;
+    bool Jelben = false;
   };
   TSzovegFutam SzovegFutam(std::size_t j) const;
+  // Whether the figure or the mark of the record at Rekord, in a line that
+  // shows its salary (SajatFizu) or 0, holds Futam's bytes.
+  bool KeretbenLehet(const unsigned char* Rekord, bool SajatFizu, const TSzovegFutam& Futam) const;
   // Whether the record at Rekord holds Futam's bytes around its byte j, a
   // member of the anchor's class.
   bool RekordbanLehet(const unsigned char* Rekord, std::size_t j, const TSzovegFutam& Futam) const;
@@ -109,8 +119,8 @@ class TKeresoMinta {
   std::string Minta;      // folded
   TSzovegFutam Horgony;   // the byte looked at first
   TBajtOsztaly Osztaly;   // the bytes that fold to Minta[Horgony.Horgony]
-  // Records are looked for Osztaly in their bytes before their lines are
-  // made (no byte of it is in a record's line outside its texts).
+  // Records are looked at in their bytes before their lines are made:
+  // Osztaly in their texts, and Horgony's bytes in their figures or marks.
   bool Nyersen = false;
 };
 

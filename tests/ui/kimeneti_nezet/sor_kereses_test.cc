@@ -470,15 +470,20 @@ void SorKeresesTeszt::veletlenListakon() {
 
 // A listing long enough that a search is shared by two threads: the match
 // of either half is found both ways, the first half's first forwards and
-// the second half's last backwards, as a plain scan finds them.
+// the second half's last backwards, as a plain scan finds them; and a match
+// only a salary's figure or a level's mark holds.
 void SorKeresesTeszt::hosszuListan() {
   teszt::TIdeiglenesMappa Mappa;
-  std::vector<data::TElem> Elemek = teszt::Vaz("EKT");
+  // No text holds the faculty mark's letter but two names.
+  using data::TSzint;
+  std::vector<data::TElem> Elemek = {teszt::Elem(TSzint::Egyetem, "ZOVA", "Fo ter 1."),
+                                     teszt::Elem(TSzint::Kar, "Bolcseszet", "Fo ter 2."),
+                                     teszt::Elem(TSzint::Tanszek, "Algebra", "Fo ter 3.")};
   for (int i = 0; i < 90000; ++i) {
     std::string Nev = "D" + std::to_string(i);
     if (i == 20000 || i == 70000) Nev = "Kettes " + Nev;
     if (i == 80000) Nev = "Csak " + Nev;
-    Elemek.push_back(teszt::Dolgozo(Nev, i));
+    Elemek.push_back(teszt::Elem(TSzint::Dolgozo, Nev, "Fo ter 4.", "1234567", 7 * i + 3));
   }
   const std::string Ut = Mappa / "hosszu.dat";
   teszt::FajlIr(Ut, Elemek);
@@ -494,7 +499,8 @@ void SorKeresesTeszt::hosszuListan() {
   for (std::size_t i = 0; i < Tar.Sorok(); ++i) Sorok.emplace_back(Tar.Sor(i));
   QVERIFY(Sorok.size() > 16 * ui::TListaDokumentum::FutamSorai);
   const std::size_t Kozep = Sorok.size() / 2;
-  for (const char* Minta : {"kettes", "csak", "| 2500", "nincs ilyen"}) {
+  // A salary no text holds (7 * 60000 + 3), and the faculty's mark.
+  for (const char* Minta : {"kettes", "csak", "| 2500", "420003", "k|", "nincs ilyen"}) {
     for (const THely Honnan : {THely{0, 0}, THely{Kozep, 0}, THely{Sorok.size(), 0}}) {
       for (const TIrany Irany : {TIrany::Elore, TIrany::Hatra}) {
         const ui::THajtogatas Hajt = ui::Hajtogatas(false);
