@@ -67,11 +67,6 @@ std::size_t ElemSorIr(const data::TElem& Elem, std::int64_t Fizu, char* Sor) {
   return static_cast<std::size_t>(p - Sor);
 }
 
-std::size_t FizuIr(const data::TElem& Elem, std::int64_t Fizu, char* Cel) {
-  if (Elem.Szint != data::TSzint::Dolgozo && Fizu == 0) return 0;
-  return static_cast<std::size_t>(std::to_chars(Cel, Cel + FizuKapacitas, Fizu).ptr - Cel);
-}
-
 std::string_view SzintJele(data::TSzint Szint) { return Jel(Szint); }
 
 std::size_t NyersSorIr(const unsigned char* Nyers, bool SajatFizu, char* Sor) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,7 +39,10 @@ std::size_t ElemSorIr(const data::TElem& Elem, std::int64_t Fizu, char* Sor);
 // the characters of FizuJegyek; returns its length.
 inline constexpr std::size_t FizuKapacitas = 24;
 inline constexpr std::string_view FizuJegyek = "-0123456789";
-std::size_t FizuIr(const data::TElem& Elem, std::int64_t Fizu, char* Cel);
+inline std::size_t FizuIr(const data::TElem& Elem, std::int64_t Fizu, char* Cel) {
+  if (Elem.Szint != data::TSzint::Dolgozo && Fizu == 0) return 0;
+  return static_cast<std::size_t>(std::to_chars(Cel, Cel + FizuKapacitas, Fizu).ptr - Cel);
+}
 // The mark of level Szint a record's line starts with (a blank where it is
 // empty).
 std::string_view SzintJele(data::TSzint Szint);
