@@ -212,8 +212,9 @@ TEST(NyersSorTest, ARecordsLineFromItsFileBytesFollowsTheLayout) {
     ASSERT_EQ(Kapott, Egyszeruen(Elem, Fizu)) << "round " << Kor;
     char Szam[listing::FizuKapacitas];
     const std::string Figura(Szam, listing::FizuIr(Elem, Fizu, Szam));
-    ASSERT_EQ(Kapott.substr(std::min<std::size_t>(Kapott.size(), 68)),
-              std::string(Figura.empty() || Figura.size() >= 9 ? 0 : 9 - Figura.size(), ' ') + Figura);
+    ASSERT_EQ(
+        Kapott.substr(std::min<std::size_t>(Kapott.size(), 68)),
+        std::string(Figura.empty() || Figura.size() >= 9 ? 0 : 9 - Figura.size(), ' ') + Figura);
   }
 }
 

@@ -68,7 +68,8 @@ TMintavetel Mintavetel(const TListaDokumentum& Lista) {
         Minta.SajatFizuk.push_back(Resz.SajatFizu);
         char Sor[listing::SorKapacitas];
         const std::size_t Hossz = listing::NyersSorIr(Rekord, Resz.SajatFizu, Sor);
-        for (std::size_t j = 0; j < Hossz; ++j) ++Minta.Sorokban[static_cast<unsigned char>(Sor[j])];
+        for (std::size_t j = 0; j < Hossz; ++j)
+          ++Minta.Sorokban[static_cast<unsigned char>(Sor[j])];
       }
     }
   }
@@ -106,7 +107,8 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
     SorBajtok += Mintak.Sorokban[b];
     NyersBajtok += Mintak.Nyersen[b];
   }
-  const std::size_t MintaRekordok = std::min<std::size_t>(Mintak.Rekordok.size() / Rekordhossz, 1024);
+  const std::size_t MintaRekordok =
+      std::min<std::size_t>(Mintak.Rekordok.size() / Rekordhossz, 1024);
   constexpr double SorIras = 250;    // making a record's line
   constexpr double Elobiralas = 30;  // looking at the text around a member
   constexpr double Keretben = 150;   // looking at a record's figure or mark
@@ -136,8 +138,8 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
           }
         }
       }
-      const double Tagok = Rekordhossz * static_cast<double>(NyersGyakori[Betu]) /
-                           static_cast<double>(NyersBajtok);
+      const double Tagok =
+          Rekordhossz * static_cast<double>(NyersGyakori[Betu]) / static_cast<double>(NyersBajtok);
       const double Talalat =
           static_cast<double>(Jeloltek + 1) / static_cast<double>(MintaRekordok + 1);
       Rekordban = Rekordhossz * Keresesre + Tagok * Elobiralas +
@@ -167,8 +169,9 @@ TKeresoMinta::TSzovegFutam TKeresoMinta::SzovegFutam(std::size_t j) const {
     return c != static_cast<char>(Hajt[' ']) && c != static_cast<char>(Hajt['|']);
   };
   const auto Hajtja = [&](char c, std::string_view Bajtok) {
-    return std::any_of(Bajtok.begin(), Bajtok.end(),
-                       [&](char b) { return static_cast<char>(Hajt[static_cast<unsigned char>(b)]) == c; });
+    return std::any_of(Bajtok.begin(), Bajtok.end(), [&](char b) {
+      return static_cast<char>(Hajt[static_cast<unsigned char>(b)]) == c;
+    });
   };
   TSzovegFutam Futam{j, j, j + 1};
   Futam.Szovegben = Szovegben(Minta[j]);
@@ -290,7 +293,8 @@ std::optional<THely> TKeresoMinta::RekordokbanKeres(TPuffer& Puffer, const unsig
     Puffer.Vegek.resize(Rekordszam);
     std::size_t Hossz = 0;
     for (std::size_t k = 0; k < Rekordszam; ++k) {
-      Hossz += listing::NyersSorIr(Rekordok + k * Rekordhossz, SajatFizu, Puffer.Bajtok.data() + Hossz);
+      Hossz +=
+          listing::NyersSorIr(Rekordok + k * Rekordhossz, SajatFizu, Puffer.Bajtok.data() + Hossz);
       Puffer.Vegek[k] = static_cast<std::uint32_t>(Hossz);
     }
     const TFutam Futam{Eleje, Rekordszam, Puffer.Bajtok.data(), Puffer.Vegek.data()};
@@ -300,8 +304,8 @@ std::optional<THely> TKeresoMinta::RekordokbanKeres(TPuffer& Puffer, const unsig
   // The line of record k, searched.
   const auto Soraban = [&](std::size_t k) {
     char Sor[listing::SorKapacitas];
-    const auto Vege = static_cast<std::uint32_t>(
-        listing::NyersSorIr(Rekordok + k * Rekordhossz, SajatFizu, Sor));
+    const auto Vege =
+        static_cast<std::uint32_t>(listing::NyersSorIr(Rekordok + k * Rekordhossz, SajatFizu, Sor));
     Hely = SorokbanKeres(TFutam{Eleje + k, 1, Sor, &Vege}, Tol, Ig, Elore);
     return Hely.has_value();
   };
@@ -327,11 +331,10 @@ std::optional<THely> TKeresoMinta::RekordokbanKeres(TPuffer& Puffer, const unsig
   // The figure or the mark may hold it too: record by record.
   const auto Rekordban = [&](std::size_t k) {
     const unsigned char* Rekord = Rekordok + k * Rekordhossz;
-    const bool Lehet =
-        KeretbenLehet(Rekord, SajatFizu, Horgony) ||
-        Osztaly.Elore(Rekord, 0, Rekordhossz, [&](std::size_t i) {
-          return RekordbanLehet(Rekord, i, Horgony);
-        }) != Rekordhossz;
+    const bool Lehet = KeretbenLehet(Rekord, SajatFizu, Horgony) ||
+                       Osztaly.Elore(Rekord, 0, Rekordhossz, [&](std::size_t i) {
+                         return RekordbanLehet(Rekord, i, Horgony);
+                       }) != Rekordhossz;
     return Lehet && Soraban(k);
   };
   if (Elore) {

@@ -88,8 +88,8 @@ class TKeresoMinta {
                                        bool Elore) const;
   // Db lines of records from line Elso, the records' bytes at Nyers.
   std::optional<THely> RekordokbanKeres(TPuffer& Puffer, const unsigned char* Nyers,
-                                        std::size_t Elso, std::size_t Db, bool SajatFizu,
-                                        THely Tol, THely Ig, bool Elore) const;
+                                        std::size_t Elso, std::size_t Db, bool SajatFizu, THely Tol,
+                                        THely Ig, bool Elore) const;
 
   // The pattern's byte looked at first, Minta[Horgony], and the bytes
   // around it, Minta[Eleje] up to Minta[Vege], that no blank and no bar
@@ -116,9 +116,9 @@ class TKeresoMinta {
   bool RekordbanLehet(const unsigned char* Rekord, std::size_t j, const TSzovegFutam& Futam) const;
 
   THajtogatas Hajt;
-  std::string Minta;      // folded
-  TSzovegFutam Horgony;   // the byte looked at first
-  TBajtOsztaly Osztaly;   // the bytes that fold to Minta[Horgony.Horgony]
+  std::string Minta;     // folded
+  TSzovegFutam Horgony;  // the byte looked at first
+  TBajtOsztaly Osztaly;  // the bytes that fold to Minta[Horgony.Horgony]
   // Records are looked at in their bytes before their lines are made:
   // Osztaly in their texts, and Horgony's bytes in their figures or marks.
   bool Nyersen = false;

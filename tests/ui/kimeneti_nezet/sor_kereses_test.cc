@@ -457,8 +457,8 @@ void SorKeresesTeszt::veletlenListakon() {
         const ui::TKeresoMinta Kereso(Minta, Hajt, Tar);
         const auto Kapott = ui::Keres(Tar, Kereso, Honnan, Irany);
         const auto Vart = Egyszeruen(Sorok, Minta, Hajt, Honnan, Irany);
-        const QByteArray Eset = QByteArray::fromStdString(std::string(Stilus.Kulcsszo) + " \"" +
-                                                          Minta + "\" round " + std::to_string(Kor));
+        const QByteArray Eset = QByteArray::fromStdString(
+            std::string(Stilus.Kulcsszo) + " \"" + Minta + "\" round " + std::to_string(Kor));
         QVERIFY2(Kapott.has_value() == Vart.has_value(), Eset.constData());
         if (!Vart) continue;
         QCOMPARE(Kapott->Kezdet, Vart->Kezdet);
