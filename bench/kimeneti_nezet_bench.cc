@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
@@ -307,6 +308,7 @@ void BM_KeresesKorbe(benchmark::State& State, TKornyezet& K) {
     K.Nezet().Kijelol(Honnan, Honnan);
     State.ResumeTiming();
     Sav.Kovetkezo();
+    while (Sav.Keresben()) QCoreApplication::processEvents();  // a search in steps
   }
   if (K.Nezet().HorgonyHelye() != Hol->Kezdet) State.SkipWithError("another match was found");
   if (Sav.Uzenet().isEmpty()) State.SkipWithError("no wrap-around note");
@@ -327,6 +329,7 @@ void BM_KeresesNincsTalalat(benchmark::State& State, TKornyezet& K, TKereses Ker
     K.Nezet().Kijelol(Kozep, Kozep);
     State.ResumeTiming();
     Sav.Kovetkezo();
+    while (Sav.Keresben()) QCoreApplication::processEvents();  // a search in steps
   }
   if (K.Nezet().VanKijeloles()) State.SkipWithError("the pattern is in the listing");
   Sav.Mezo().clear();

@@ -31,6 +31,9 @@ QToolButton* Gomb(QWidget* Szulo, const char* Nev, const char* Felirat, const ch
 TKeresoSav::TKeresoSav(TKimenetiNezet& Kimenet, QWidget* Szulo)
     : QWidget(Szulo), Nezet(Kimenet), Kisbetus(Hajtogatas(false)), Ekezetlen(Hajtogatas(true)) {
   setObjectName(QStringLiteral("pnKereses"));
+  Lepteto.setSingleShot(true);
+  Lepteto.setInterval(0);
+  connect(&Lepteto, &QTimer::timeout, this, &TKeresoSav::Folytatas);
   VezerlokLetrehozasa();
   KeresesBekotese();
   HelyiMenuPontok();
@@ -154,30 +157,60 @@ bool TKeresoSav::eventFilter(QObject* Objektum, QEvent* Esemeny) {
   return QWidget::eventFilter(Objektum, Esemeny);
 }
 
+// A search begins where the selection is: the first step runs at once (a
+// short listing is searched whole), the others each in a turn of the event
+// loop.
 void TKeresoSav::Keres(TIrany Irany, TMod Mod) {
+  Menet.reset();
+  Lepteto.stop();
   const QString Keresett = edKeresett->text();
   if (Keresett.isEmpty()) return Kiir(QString(), false);
-  const bool Kijelolve = Nezet.VanKijeloles();
-  const THely Kijeloles = std::min(Nezet.HorgonyHelye(), Nezet.KurzorHelye());
-  THely Honnan = Kijelolve ? Kijeloles : Nezet.Kiindulas();
-  if (Kijelolve && Mod == TMod::Tovabb && Irany == TIrany::Elore) ++Honnan.Oszlop;
+  MenetKijelolve = Nezet.VanKijeloles();
+  MenetKijeloles = std::min(Nezet.HorgonyHelye(), Nezet.KurzorHelye());
+  MenetMod = Mod;
+  MenetIrany = Irany;
+  THely Honnan = MenetKijelolve ? MenetKijeloles : Nezet.Kiindulas();
+  if (MenetKijelolve && Mod == TMod::Tovabb && Irany == TIrany::Elore) ++Honnan.Oszlop;
 
-  std::optional<TTalalat> Talalat;
-  if (const std::optional<std::string> Bajtok = KeresesiMinta(Keresett)) {
-    const TKeresoMinta Minta(*Bajtok, cbEkezetNelkul->isChecked() ? Ekezetlen : Kisbetus,
-                             Nezet.Dokumentum());
-    Talalat = ui::Keres(Nezet.Dokumentum(), Minta, Honnan, Irany);
+  const std::optional<std::string> Bajtok = KeresesiMinta(Keresett);
+  if (!Bajtok) return Eredmeny(std::nullopt);
+  const TListaDokumentum& Lista = Nezet.Dokumentum();
+  MenetValtozat = Lista.Valtozat();
+  Menet.emplace(Lista,
+                TKeresoMinta(*Bajtok, cbEkezetNelkul->isChecked() ? Ekezetlen : Kisbetus, Lista),
+                Honnan, Irany);
+  Folytatas();
+}
+
+// A new listing since the search began ends it: its places are of the old.
+void TKeresoSav::Folytatas() {
+  if (!Menet) return;
+  const TListaDokumentum& Lista = Nezet.Dokumentum();
+  if (Lista.Valtozat() != MenetValtozat) {
+    Menet.reset();
+    return Kiir(QString(), false);
   }
+  if (!Menet->Halad(Lista, Lepes)) {
+    Kiir(Utf8("Keresés…"), false);
+    Lepteto.start();
+    return;
+  }
+  const std::optional<TTalalat> Talalat = Menet->Talalat();
+  Menet.reset();
+  Eredmeny(Talalat);
+}
+
+void TKeresoSav::Eredmeny(const std::optional<TTalalat>& Talalat) {
   if (!Talalat) {
     // What the pattern found before is no match of it now.
-    if (Kijelolve && Mod == TMod::Helyben) Nezet.Kijelol(Kijeloles, Kijeloles);
+    if (MenetKijelolve && MenetMod == TMod::Helyben) Nezet.Kijelol(MenetKijeloles, MenetKijeloles);
     return Kiir(Utf8("Nincs találat"), true);
   }
   Nezet.Kijelol(Talalat->Kezdet, Talalat->Veg);
   Nezet.Megmutat(Talalat->Kezdet, Talalat->Veg, true);
   if (!Talalat->Korbeert) return Kiir(QString(), false);
-  Kiir(Irany == TIrany::Elore ? Utf8("A lista elejéről folytatva")
-                              : Utf8("A lista végéről folytatva"),
+  Kiir(MenetIrany == TIrany::Elore ? Utf8("A lista elejéről folytatva")
+                                   : Utf8("A lista végéről folytatva"),
        false);
 }
 

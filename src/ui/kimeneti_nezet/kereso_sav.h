@@ -5,13 +5,19 @@
 // view. Letters match whatever their case; with "Ékezetek nélkül" also
 // whatever their accent ("kovacs" finds "Kovács"). The match is selected and
 // scrolled into sight; the bar says when there is none, and when the search
-// went on from the other end of the listing.
+// went on from the other end of the listing. A search over a long listing
+// goes on in steps between the window's other work, the bar saying
+// "Keresés…" meanwhile; a new search, or a new listing, ends it.
 //
 // Its items are in the view's context menu too, each with its key.
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <cstdint>
+#include <optional>
 
 #include "ui/kimeneti_nezet/sor_kereses.h"
 
@@ -41,6 +47,11 @@ class TKeresoSav : public QWidget {
   QCheckBox& EkezetNelkul() const { return *cbEkezetNelkul; }
   // What the bar says of the last search: empty, no match, or wrapped.
   QString Uzenet() const;
+  // A search is still going on.
+  bool Keresben() const { return Menet.has_value(); }
+  // How long one step of a search may keep the window (a test's, to make
+  // every search go in steps).
+  void LepesIdo(std::chrono::nanoseconds Uj) { Lepes = Uj; }
 
  protected:
   bool eventFilter(QObject* Objektum, QEvent* Esemeny) override;
@@ -50,6 +61,9 @@ class TKeresoSav : public QWidget {
   // Finds from the selection: Helyben its start may stay the match (as
   // the user types), Tovabb the match must be another one.
   void Keres(TIrany Irany, TMod Mod);
+  // The running search's next step, and what its answer shows.
+  void Folytatas();
+  void Eredmeny(const std::optional<TTalalat>& Talalat);
   void Kiir(const QString& Szoveg, bool Hiba);
   QAction* Muvelet(const char* Felirat, const QList<QKeySequence>& Billentyuk);
   void VezerlokLetrehozasa();
@@ -65,6 +79,16 @@ class TKeresoSav : public QWidget {
   QToolButton* btBezar = nullptr;
   const THajtogatas Kisbetus;   // case folded
   const THajtogatas Ekezetlen;  // case and accents folded
+  // The running search, and what it began from: the listing, the
+  // selection, how it was asked for.
+  std::optional<TKeresesMenet> Menet;
+  std::uint64_t MenetValtozat = 0;
+  TMod MenetMod = TMod::Helyben;
+  TIrany MenetIrany = TIrany::Elore;
+  bool MenetKijelolve = false;
+  THely MenetKijeloles;
+  QTimer Lepteto;
+  std::chrono::nanoseconds Lepes = std::chrono::milliseconds(40);
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/kimeneti_nezet/sor_kereses.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <thread>
@@ -23,6 +24,8 @@ constexpr std::size_t DarabSorai = TListaDokumentum::FutamSorai;
 constexpr std::size_t Rekordhossz = data::ElemMeret;
 // A search over at least so many pieces is shared with a second thread.
 constexpr std::size_t KetSzalon = 16;
+// The lines a step of a search in steps reads at least: two threads' worth.
+constexpr std::size_t SzeletSorai = 2 * KetSzalon * DarabSorai;
 
 // Where place H (a line of the run) stands in the run's bytes; a column past
 // the line's end stands at its end.
@@ -470,25 +473,58 @@ std::optional<THely> TKeresoMinta::Utolso(const TListaDokumentum& Lista, THely T
 
 std::optional<TTalalat> Keres(const TListaDokumentum& Lista, const TKeresoMinta& Minta,
                               THely Honnan, TIrany Irany) {
-  const THely Eleje{};
-  const THely Vege{Lista.Sorok(), 0};
-  std::optional<THely> Hely;
-  bool Korbeert = false;
-  if (Irany == TIrany::Elore) {
-    Hely = Minta.Elso(Lista, Honnan, Vege);
-    if (!Hely) {
-      Hely = Minta.Elso(Lista, Eleje, Honnan);
-      Korbeert = true;
-    }
-  } else {
-    Hely = Minta.Utolso(Lista, Eleje, Honnan);
-    if (!Hely) {
-      Hely = Minta.Utolso(Lista, Honnan, Vege);
-      Korbeert = true;
-    }
+  TKeresesMenet Menet(Lista, Minta, Honnan, Irany);
+  while (!Menet.Halad(Lista, std::chrono::nanoseconds::max())) {
   }
-  if (!Hely) return std::nullopt;
-  return TTalalat{*Hely, THely{Hely->Sor, Hely->Oszlop + Minta.Hossz()}, Korbeert};
+  return Menet.Talalat();
+}
+
+TKeresesMenet::TKeresesMenet(const TListaDokumentum& Lista, TKeresoMinta Keresett, THely Tol,
+                             TIrany Irany)
+    : Minta(std::move(Keresett)),
+      Honnan(Tol),
+      Elore(Irany == TIrany::Elore),
+      Vege{Lista.Sorok(), 0} {
+  Hatar = Elore ? Tartomany().first : Tartomany().second;
+}
+
+// Forward: from Honnan to the end, then from the top to Honnan. Backward:
+// from Honnan back to the top, then from the end back to Honnan.
+std::pair<THely, THely> TKeresesMenet::Tartomany() const {
+  if (Elore == (Kor == 0)) return {Honnan, Vege};
+  return {THely{}, Honnan};
+}
+
+// A slice ends at a multiple of SzeletSorai lines (a match belongs to the
+// slice it starts in), so that the pieces a slice reads are whole.
+bool TKeresesMenet::Halad(const TListaDokumentum& Lista, std::chrono::nanoseconds Keret) {
+  const auto Kezdet = std::chrono::steady_clock::now();
+  while (!Kesz) {
+    const auto [Tol, Ig] = Tartomany();
+    if (Elore ? Hatar < Ig : Tol < Hatar) {
+      std::optional<THely> Hely;
+      if (Elore) {
+        const THely Eleje = Hatar;
+        Hatar = std::min(Ig, THely{(Hatar.Sor / SzeletSorai + 1) * SzeletSorai, 0});
+        Hely = Minta.Elso(Lista, Eleje, Hatar);
+      } else {
+        const THely Veg = Hatar;
+        const std::size_t Utolso = Hatar.Oszlop == 0 ? Hatar.Sor - 1 : Hatar.Sor;
+        Hatar = std::max(Tol, THely{Utolso - Utolso % SzeletSorai, 0});
+        Hely = Minta.Utolso(Lista, Hatar, Veg);
+      }
+      if (Hely) {
+        Eredmeny = TTalalat{*Hely, THely{Hely->Sor, Hely->Oszlop + Minta.Hossz()}, Kor == 1};
+        Kesz = true;
+      }
+    } else if (++Kor == 2) {
+      Kesz = true;  // no match anywhere
+    } else {
+      Hatar = Elore ? Tartomany().first : Tartomany().second;
+    }
+    if (std::chrono::steady_clock::now() - Kezdet >= Keret) break;
+  }
+  return Kesz;
 }
 
 }  // namespace ui

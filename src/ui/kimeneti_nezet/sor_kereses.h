@@ -15,11 +15,13 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/rekord_olvaso.h"
@@ -130,5 +132,33 @@ class TKeresoMinta {
 // listing holds no match at all.
 std::optional<TTalalat> Keres(const TListaDokumentum& Lista, const TKeresoMinta& Minta,
                               THely Honnan, TIrany Irany);
+
+// The same search in steps, a slice of the listing at a time, so that the
+// window may go on between two steps over a long listing. It searches the
+// lines the listing had when it began; the listing must be the same one
+// (TListaDokumentum::Valtozat) at every step.
+class TKeresesMenet {
+ public:
+  TKeresesMenet(const TListaDokumentum& Lista, TKeresoMinta Minta, THely Honnan, TIrany Irany);
+
+  // Searches on, a slice at least, until Keret has passed or the answer is
+  // known; true once it is (Talalat).
+  bool Halad(const TListaDokumentum& Lista, std::chrono::nanoseconds Keret);
+  const std::optional<TTalalat>& Talalat() const { return Eredmeny; }
+
+ private:
+  // The places the current round searches: from Honnan to the end, or from
+  // the top to Honnan.
+  std::pair<THely, THely> Tartomany() const;
+
+  TKeresoMinta Minta;
+  THely Honnan;
+  bool Elore;
+  THely Vege;
+  int Kor = 0;  // 1: round the end of the listing
+  THely Hatar;  // what of the round is left: from here on (forward), before here
+  bool Kesz = false;
+  std::optional<TTalalat> Eredmeny;
+};
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,7 @@ class KeresoSavTeszt : public QObject {
   void lathatova();
   void helyiMenu();
   void ujLista();
+  void lepesekben();
   void hozzaferhetoNev();
 };
 
@@ -217,6 +219,40 @@ void KeresoSavTeszt::ujLista() {
   QTest::keyClicks(&Mezo(), QStringLiteral("x"));
   QCOMPARE(Sav().Uzenet(), U8("Nincs találat"));
   K->Ablak.Dokumentum().Torol();
+  QCOMPARE(Sav().Uzenet(), QString());
+}
+
+// Over a listing longer than a step, a search goes on in steps between the
+// window's other work, the bar saying so, until the match is selected. A
+// key meanwhile starts the search anew; a new listing ends it.
+void KeresoSavTeszt::lepesekben() {
+  {
+    ui::TListaIro Hova = Iro();
+    for (int i = 0; i < 300'000; ++i) Hova.Hozzafuz(i == 250'000 ? "itt" : "x");
+  }
+  QCoreApplication::sendPostedEvents();
+  Sav().LepesIdo(std::chrono::nanoseconds(0));
+  QTest::keyClick(&Nezet(), Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClicks(&Mezo(), QStringLiteral("it"));
+  QVERIFY(Sav().Keresben());
+  QCOMPARE(Sav().Uzenet(), U8("Keresés…"));
+  QVERIFY(!Nezet().VanKijeloles());
+  QTest::keyClicks(&Mezo(), QStringLiteral("t"));
+  QTRY_VERIFY(!Sav().Keresben());
+  QCOMPARE(Kijeloles(), QStringLiteral("250000:0-250000:3"));
+  QCOMPARE(Sav().Uzenet(), QString());
+
+  QTest::keyClick(&Mezo(), Qt::Key_F3);
+  QVERIFY(Sav().Keresben());
+  QTRY_VERIFY(!Sav().Keresben());
+  QCOMPARE(Kijeloles(), QStringLiteral("250000:0-250000:3"));
+  QCOMPARE(Sav().Uzenet(), U8("A lista elejéről folytatva"));
+
+  QTest::keyClick(&Mezo(), Qt::Key_F3);
+  QVERIFY(Sav().Keresben());
+  K->Ablak.Dokumentum().Torol();
+  QTRY_VERIFY(!Sav().Keresben());
+  QVERIFY(!Nezet().VanKijeloles());
   QCOMPARE(Sav().Uzenet(), QString());
 }
 

@@ -4,6 +4,7 @@
 #include "ui/kimeneti_nezet/sor_kereses.h"
 
 #include <QTest>
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -60,11 +61,10 @@ std::optional<ui::TTalalat> Keres(const ui::TListaDokumentum& Tar, const QString
   return ui::Keres(Tar, Kereso, Honnan, Irany);
 }
 
-// The plain answer: every place of every line compared byte by byte.
-std::optional<ui::TTalalat> Egyszeruen(const std::vector<std::string>& Sorok,
-                                       const std::string& Minta, const ui::THajtogatas& Hajt,
-                                       THely Honnan, TIrany Irany) {
-  std::vector<THely> Talalatok;
+// Every match of every line, compared byte by byte, in order.
+std::vector<THely> Talalatok(const std::vector<std::string>& Sorok, const std::string& Minta,
+                             const ui::THajtogatas& Hajt) {
+  std::vector<THely> Helyek;
   for (std::size_t i = 0; i < Sorok.size(); ++i) {
     for (std::size_t j = 0; j + Minta.size() <= Sorok[i].size(); ++j) {
       bool Egyezik = !Minta.empty();
@@ -72,22 +72,34 @@ std::optional<ui::TTalalat> Egyszeruen(const std::vector<std::string>& Sorok,
         Egyezik = Hajt[static_cast<unsigned char>(Sorok[i][j + t])] ==
                   Hajt[static_cast<unsigned char>(Minta[t])];
       }
-      if (Egyezik) Talalatok.push_back({i, j});
+      if (Egyezik) Helyek.push_back({i, j});
     }
   }
-  if (Talalatok.empty()) return std::nullopt;
+  return Helyek;
+}
+
+// The match a search from Honnan must give, of all of them.
+std::optional<ui::TTalalat> Valasz(const std::vector<THely>& Helyek, std::size_t Hossz,
+                                   THely Honnan, TIrany Irany) {
+  if (Helyek.empty()) return std::nullopt;
   THely Hely;
   bool Korbeert = false;
+  const auto Utana = std::lower_bound(Helyek.begin(), Helyek.end(), Honnan);
   if (Irany == TIrany::Elore) {
-    const auto Kovetkezo = std::lower_bound(Talalatok.begin(), Talalatok.end(), Honnan);
-    Korbeert = Kovetkezo == Talalatok.end();
-    Hely = Korbeert ? Talalatok.front() : *Kovetkezo;
+    Korbeert = Utana == Helyek.end();
+    Hely = Korbeert ? Helyek.front() : *Utana;
   } else {
-    const auto Utana = std::lower_bound(Talalatok.begin(), Talalatok.end(), Honnan);
-    Korbeert = Utana == Talalatok.begin();
-    Hely = Korbeert ? Talalatok.back() : *(Utana - 1);
+    Korbeert = Utana == Helyek.begin();
+    Hely = Korbeert ? Helyek.back() : *(Utana - 1);
   }
-  return ui::TTalalat{Hely, {Hely.Sor, Hely.Oszlop + Minta.size()}, Korbeert};
+  return ui::TTalalat{Hely, {Hely.Sor, Hely.Oszlop + Hossz}, Korbeert};
+}
+
+// The plain answer: every place of every line compared byte by byte.
+std::optional<ui::TTalalat> Egyszeruen(const std::vector<std::string>& Sorok,
+                                       const std::string& Minta, const ui::THajtogatas& Hajt,
+                                       THely Honnan, TIrany Irany) {
+  return Valasz(Talalatok(Sorok, Minta, Hajt), Minta.size(), Honnan, Irany);
 }
 
 QByteArray Bajtok(const std::optional<std::string>& Minta) {
@@ -112,6 +124,7 @@ class SorKeresesTeszt : public QObject {
   void veletlenSorokon();
   void veletlenListakon();
   void hosszuListan();
+  void szeletHatarokon();
 };
 
 void SorKeresesTeszt::hajtogatas_data() {
@@ -471,7 +484,8 @@ void SorKeresesTeszt::veletlenListakon() {
 // A listing long enough that a search is shared by two threads: the match
 // of either half is found both ways, the first half's first forwards and
 // the second half's last backwards, as a plain scan finds them; and a match
-// only a salary's figure or a level's mark holds.
+// only a salary's figure or a level's mark holds. A search in steps gives
+// the same answers.
 void SorKeresesTeszt::hosszuListan() {
   teszt::TIdeiglenesMappa Mappa;
   // No text holds the faculty mark's letter but two names.
@@ -479,10 +493,10 @@ void SorKeresesTeszt::hosszuListan() {
   std::vector<data::TElem> Elemek = {teszt::Elem(TSzint::Egyetem, "ZOVA", "Fo ter 1."),
                                      teszt::Elem(TSzint::Kar, "Bolcseszet", "Fo ter 2."),
                                      teszt::Elem(TSzint::Tanszek, "Algebra", "Fo ter 3.")};
-  for (int i = 0; i < 90000; ++i) {
+  for (int i = 0; i < 150'000; ++i) {
     std::string Nev = "D" + std::to_string(i);
-    if (i == 20000 || i == 70000) Nev = "Kettes " + Nev;
-    if (i == 80000) Nev = "Csak " + Nev;
+    if (i == 20000 || i == 120000) Nev = "Kettes " + Nev;
+    if (i == 130000) Nev = "Csak " + Nev;
     Elemek.push_back(teszt::Elem(TSzint::Dolgozo, Nev, "Fo ter 4.", "1234567", 7 * i + 3));
   }
   const std::string Ut = Mappa / "hosszu.dat";
@@ -501,14 +515,54 @@ void SorKeresesTeszt::hosszuListan() {
   const std::size_t Kozep = Sorok.size() / 2;
   // A salary no text holds (7 * 60000 + 3), and the faculty's mark.
   for (const char* Minta : {"kettes", "csak", "| 2500", "420003", "k|", "nincs ilyen"}) {
+    const ui::THajtogatas Hajt = ui::Hajtogatas(false);
+    const std::vector<THely> Helyek = Talalatok(Sorok, Minta, Hajt);
+    const ui::TKeresoMinta Kereso(Minta, Hajt, Tar);
     for (const THely Honnan : {THely{0, 0}, THely{Kozep, 0}, THely{Sorok.size(), 0}}) {
       for (const TIrany Irany : {TIrany::Elore, TIrany::Hatra}) {
-        const ui::THajtogatas Hajt = ui::Hajtogatas(false);
-        const ui::TKeresoMinta Kereso(Minta, Hajt, Tar);
         const auto Kapott = ui::Keres(Tar, Kereso, Honnan, Irany);
-        const auto Vart = Egyszeruen(Sorok, Minta, Hajt, Honnan, Irany);
+        const auto Vart = Valasz(Helyek, std::string_view(Minta).size(), Honnan, Irany);
         QVERIFY2(Kapott.has_value() == Vart.has_value(), Minta);
-        if (!Vart) continue;
+        // Step by step, each step a slice: the same answer.
+        ui::TKeresesMenet Menet(Tar, Kereso, Honnan, Irany);
+        int Lepesek = 1;
+        while (!Menet.Halad(Tar, std::chrono::nanoseconds(0))) ++Lepesek;
+        QVERIFY2(Menet.Talalat().has_value() == Vart.has_value(), Minta);
+        if (!Vart) {
+          QVERIFY(Lepesek > 1);
+          continue;
+        }
+        QCOMPARE(Kapott->Kezdet, Vart->Kezdet);
+        QCOMPARE(Kapott->Korbeert, Vart->Korbeert);
+        QCOMPARE(Menet.Talalat()->Kezdet, Vart->Kezdet);
+        QCOMPARE(Menet.Talalat()->Korbeert, Vart->Korbeert);
+      }
+    }
+  }
+}
+
+// Matches on the lines where the steps of a search in steps meet, found
+// from each side both ways, whole and in steps.
+void SorKeresesTeszt::szeletHatarokon() {
+  constexpr std::size_t Hatar = 32 * ui::TListaDokumentum::FutamSorai;  // a step's lines
+  std::vector<std::string> Sorok(Hatar + 3, "x");
+  Sorok[Hatar - 1] = "a1";
+  Sorok[Hatar] = "a2";
+  Sorok[Hatar + 1] = "a3";
+  ui::TListaDokumentum Tar;
+  Feltolt(Tar, Sorok);
+  const ui::THajtogatas Hajt = ui::Hajtogatas(false);
+  const std::vector<THely> Helyek = Talalatok(Sorok, "a", Hajt);
+  const ui::TKeresoMinta Kereso("a", Hajt, Tar);
+  for (const THely Honnan : {THely{0, 0}, THely{Hatar - 1, 1}, THely{Hatar, 0}, THely{Hatar, 1},
+                             THely{Hatar + 1, 0}, THely{Sorok.size(), 0}}) {
+    for (const TIrany Irany : {TIrany::Elore, TIrany::Hatra}) {
+      const auto Vart = Valasz(Helyek, 1, Honnan, Irany);
+      ui::TKeresesMenet Menet(Tar, Kereso, Honnan, Irany);
+      while (!Menet.Halad(Tar, std::chrono::nanoseconds(0))) {
+      }
+      for (const auto& Kapott : {ui::Keres(Tar, Kereso, Honnan, Irany), Menet.Talalat()}) {
+        QVERIFY(Kapott);
         QCOMPARE(Kapott->Kezdet, Vart->Kezdet);
         QCOMPARE(Kapott->Korbeert, Vart->Korbeert);
       }
