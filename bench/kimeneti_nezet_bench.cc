@@ -301,7 +301,8 @@ void BM_KeresesKorbe(benchmark::State& State, TKornyezet& K) {
     return State.SkipWithError("the page number is not found once only");
   }
   Sav.EkezetNelkul().setChecked(false);
-  Sav.Mezo().setText(QString::fromStdString(Minta));
+  Sav.Mezo().setText(QString::fromStdString(Minta));  // finds it, and shows it
+  while (Sav.Keresben()) QCoreApplication::processEvents();
   const ui::THely Honnan{Hol->Kezdet.Sor + 1, 0};
   for (auto _ : State) {
     State.PauseTiming();
@@ -323,6 +324,7 @@ void BM_KeresesNincsTalalat(benchmark::State& State, TKornyezet& K, TKereses Ker
   ui::TKeresoSav& Sav = KeresoSav(K);
   Sav.EkezetNelkul().setChecked(Kereses.EkezetNelkul);
   Sav.Mezo().setText(QString::fromUtf8(Kereses.Minta));
+  while (Sav.Keresben()) QCoreApplication::processEvents();
   const ui::THely Kozep{K.Ablak.Dokumentum().Sorok() / 2, 0};
   for (auto _ : State) {
     State.PauseTiming();
