@@ -121,7 +121,13 @@ void TKeresoSav::Megnyit() {
   edKeresett->selectAll();
 }
 
+// A search still going on ends with the bar.
 void TKeresoSav::Bezar() {
+  if (Menet) {
+    Menet.reset();
+    Lepteto.stop();
+    Kiir(QString(), false);
+  }
   hide();
   Nezet.setFocus(Qt::OtherFocusReason);
 }

@@ -224,7 +224,8 @@ void KeresoSavTeszt::ujLista() {
 
 // Over a listing longer than a step, a search goes on in steps between the
 // window's other work, the bar saying so, until the match is selected. A
-// key meanwhile starts the search anew; a new listing ends it.
+// key meanwhile starts the search anew; closing the bar or a new listing
+// ends it.
 void KeresoSavTeszt::lepesekben() {
   {
     ui::TListaIro Hova = Iro();
@@ -248,7 +249,15 @@ void KeresoSavTeszt::lepesekben() {
   QCOMPARE(Kijeloles(), QStringLiteral("250000:0-250000:3"));
   QCOMPARE(Sav().Uzenet(), U8("A lista elejéről folytatva"));
 
+  // Closing the bar ends the search: it says nothing more.
   QTest::keyClick(&Mezo(), Qt::Key_F3);
+  QVERIFY(Sav().Keresben());
+  QTest::keyClick(&Mezo(), Qt::Key_Escape);
+  QVERIFY(!Sav().Keresben());
+  QTest::qWait(50);
+  QCOMPARE(Sav().Uzenet(), QString());
+
+  QTest::keyClick(&Nezet(), Qt::Key_F3);
   QVERIFY(Sav().Keresben());
   K->Ablak.Dokumentum().Torol();
   QTRY_VERIFY(!Sav().Keresben());
