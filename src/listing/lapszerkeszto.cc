@@ -35,11 +35,6 @@ constexpr int Szelesseg() {
   return static_cast<int>(TMezo::Kapacitas);
 }
 
-std::string_view Jel(data::TSzint Szint) {
-  const auto i = static_cast<std::uint32_t>(Szint);
-  return i < data::SzintJel.size() ? data::SzintJel[i] : std::string_view();
-}
-
 }  // namespace
 
 const std::string& FejlecSor() {
@@ -53,7 +48,7 @@ const std::string& FejlecSor() {
 }
 
 std::size_t ElemSorIr(const data::TElem& Elem, std::int64_t Fizu, char* Sor) {
-  char* p = Balra(Sor, Jel(Elem.Szint), 1);
+  char* p = Balra(Sor, SzintJele(Elem.Szint), 1);
   *p++ = '|';
   p = Balra(p, Elem.Nev.Szoveg(), decltype(Elem.Nev)::Kapacitas);
   *p++ = '|';
@@ -67,7 +62,10 @@ std::size_t ElemSorIr(const data::TElem& Elem, std::int64_t Fizu, char* Sor) {
   return static_cast<std::size_t>(p - Sor);
 }
 
-std::string_view SzintJele(data::TSzint Szint) { return Jel(Szint); }
+std::string_view SzintJele(data::TSzint Szint) {
+  const auto i = static_cast<std::uint32_t>(Szint);
+  return i < data::SzintJel.size() ? data::SzintJel[i] : std::string_view();
+}
 
 std::size_t NyersSorIr(const unsigned char* Nyers, bool SajatFizu, char* Sor) {
   const data::TElem Elem = data::ElemDekodol(Nyers);

@@ -235,8 +235,13 @@ TSorIndex::THely TSorIndex::Keres(std::uint64_t Sor) const {
 }
 
 void TSorIndex::Lep(THely& Hely) const {
+  ++Hely.Eltolas;
+  Gorget(Hely);
+}
+
+void TSorIndex::Gorget(THely& Hely) const {
   const TFutam& Futam = FutamAt(Hely.Futam);
-  if (++Hely.Eltolas < Futam.SorDb()) return;
+  if (Hely.Eltolas < Futam.SorDb()) return;
   Hely.Kezdet += Futam.SorDb();
   Hely.Karakter += Futam.Karakterek();
   Hely.Eltolas = 0;
@@ -318,12 +323,7 @@ void TSorIndex::Szakasz(std::uint64_t Elso, std::uint64_t Db, data::TRekordOlvas
       Hely.Eltolas += m;
     }
     Db -= n;
-    if (Hely.Eltolas >= Futam.SorDb()) {
-      Hely.Kezdet += Futam.SorDb();
-      Hely.Karakter += Futam.Karakterek();
-      Hely.Eltolas = 0;
-      ++Hely.Futam;
-    }
+    Gorget(Hely);
   }
 }
 

@@ -202,6 +202,8 @@ class TSorIndex : public TKimenet {
   THely Elejere(std::uint64_t Pont) const;
   THely Keres(std::uint64_t Sor) const;
   void Lep(THely& Hely) const;
+  // A place past its run's lines moves on to the next run's first line.
+  void Gorget(THely& Hely) const;
   void Kiir(const THely& Hely, data::TRekordOlvaso& Olvaso, std::string& Ki) const;
   // The length of line Eltolas of a run of records.
   std::size_t RekordSorHossz(const TFutam& Futam, std::uint64_t Eltolas,

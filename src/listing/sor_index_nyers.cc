@@ -78,12 +78,7 @@ void TSorIndex::NyersSzakasz(std::uint64_t Elso, std::uint64_t Db, data::TRekord
     }
     Db -= n;
     Hely.Eltolas += n;
-    if (Hely.Eltolas >= Futam.SorDb()) {
-      Hely.Kezdet += Futam.SorDb();
-      Hely.Karakter += Futam.Karakterek();
-      Hely.Eltolas = 0;
-      ++Hely.Futam;
-    }
+    Gorget(Hely);
   }
   Olvasas();
 }

@@ -27,6 +27,10 @@ constexpr std::size_t KetSzalon = 16;
 // The lines a step of a search in steps reads at least: two threads' worth.
 constexpr std::size_t SzeletSorai = 2 * KetSzalon * DarabSorai;
 
+// The last line a match that starts before Ig may start in (Ig is after
+// some place, so not at the top).
+std::size_t UtolsoSor(THely Ig) { return Ig.Oszlop == 0 ? Ig.Sor - 1 : Ig.Sor; }
+
 // Where place H (a line of the run) stands in the run's bytes; a column past
 // the line's end stands at its end.
 std::size_t Bajt(const TFutam& Futam, THely H) {
@@ -406,8 +410,7 @@ std::optional<THely> TKeresoMinta::Darabonkent(const TListaDokumentum& Lista, TH
     }
     return std::nullopt;
   }
-  // The last line a match may start in (Ig is after Tol, so not at the top).
-  const std::size_t Utolso = Ig.Oszlop == 0 ? Ig.Sor - 1 : Ig.Sor;
+  const std::size_t Utolso = UtolsoSor(Ig);
   for (std::size_t i = Utolso - Utolso % DarabSorai; !Allj.load(std::memory_order_relaxed);
        i -= DarabSorai) {
     if (const auto Hely = Darab(i)) return Hely;
@@ -426,7 +429,7 @@ std::optional<THely> TKeresoMinta::Kereses(const TListaDokumentum& Lista, THely 
   if (Minta.empty() || Tol.Sor >= Lista.Sorok() || !(Tol < Ig)) return std::nullopt;
   Ig = std::min(Ig, THely{Lista.Sorok(), 0});
   std::atomic<bool> Allj = false;
-  const std::size_t Utolso = Ig.Oszlop == 0 ? Ig.Sor - 1 : Ig.Sor;
+  const std::size_t Utolso = UtolsoSor(Ig);
   const std::size_t Darabok = Utolso / DarabSorai - Tol.Sor / DarabSorai + 1;
   std::optional<data::TRekordOlvaso> Masik;
   if (Darabok >= KetSzalon && std::thread::hardware_concurrency() > 1) {
@@ -509,7 +512,7 @@ bool TKeresesMenet::Halad(const TListaDokumentum& Lista, std::chrono::nanosecond
         Hely = Minta.Elso(Lista, Eleje, Hatar);
       } else {
         const THely Veg = Hatar;
-        const std::size_t Utolso = Hatar.Oszlop == 0 ? Hatar.Sor - 1 : Hatar.Sor;
+        const std::size_t Utolso = UtolsoSor(Hatar);
         Hatar = std::max(Tol, THely{Utolso - Utolso % SzeletSorai, 0});
         Hely = Minta.Utolso(Lista, Hatar, Veg);
       }

@@ -102,6 +102,15 @@ std::optional<ui::TTalalat> Egyszeruen(const std::vector<std::string>& Sorok,
   return Valasz(Talalatok(Sorok, Minta, Hajt), Minta.size(), Honnan, Irany);
 }
 
+// Up to Max random bytes of Betuk.
+std::string VeletlenSzo(std::mt19937& Veletlen, const std::string& Betuk, std::size_t Max) {
+  std::string Szo(std::uniform_int_distribution<std::size_t>(0, Max)(Veletlen), ' ');
+  for (char& c : Szo) {
+    c = Betuk[std::uniform_int_distribution<std::size_t>(0, Betuk.size() - 1)(Veletlen)];
+  }
+  return Szo;
+}
+
 QByteArray Bajtok(const std::optional<std::string>& Minta) {
   return Minta ? QByteArray::fromStdString(*Minta) : QByteArray("(none)");
 }
@@ -377,13 +386,7 @@ void SorKeresesTeszt::veletlenSorokon() {
       "aA\xE1\xC1\xE4 bB\x81"
       "cC\xE8\xC8"
       "d\xEF";
-  const auto Szo = [&](std::size_t Max) {
-    std::string Eredmeny(std::uniform_int_distribution<std::size_t>(0, Max)(Veletlen), ' ');
-    for (char& c : Eredmeny) {
-      c = Betuk[std::uniform_int_distribution<std::size_t>(0, Betuk.size() - 1)(Veletlen)];
-    }
-    return Eredmeny;
-  };
+  const auto Szo = [&](std::size_t Max) { return VeletlenSzo(Veletlen, Betuk, Max); };
   for (int Kor = 0; Kor < 40; ++Kor) {
     std::vector<std::string> Sorok;
     for (int i = 0; i < 60; ++i) Sorok.push_back(Szo(40));
@@ -421,13 +424,7 @@ void SorKeresesTeszt::veletlenListakon() {
   const std::string Betuk =
       "aA\xE1\xC1"
       "e |1-9TkK";
-  const auto Szoveg = [&](std::size_t Max) {
-    std::string Eredmeny(std::uniform_int_distribution<std::size_t>(0, Max)(Veletlen), ' ');
-    for (char& c : Eredmeny) {
-      c = Betuk[std::uniform_int_distribution<std::size_t>(0, Betuk.size() - 1)(Veletlen)];
-    }
-    return Eredmeny;
-  };
+  const auto Szoveg = [&](std::size_t Max) { return VeletlenSzo(Veletlen, Betuk, Max); };
   for (int Kor = 0; Kor < 4; ++Kor) {
     std::vector<data::TElem> Elemek;
     const int Db = Kor == 0 ? 6000 : 300;
