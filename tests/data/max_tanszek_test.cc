@@ -156,8 +156,9 @@ struct TJelentes {
 // Records a scan's reports of its progress.
 std::vector<TJelentes> Jelentesek(const std::string& Ut, std::int64_t& Eredmeny) {
   std::vector<TJelentes> Latott;
-  Eredmeny = data::MaxTanszek(
-      Ut, [&Latott](std::uint64_t Kesz, std::uint64_t Osszes) { Latott.push_back({Kesz, Osszes}); });
+  Eredmeny = data::MaxTanszek(Ut, [&Latott](std::uint64_t Kesz, std::uint64_t Osszes) {
+    Latott.push_back({Kesz, Osszes});
+  });
   return Latott;
 }
 
