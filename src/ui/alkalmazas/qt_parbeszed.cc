@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,6 +15,7 @@
 #include <algorithm>
 
 #include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/haladas_szoveg.h"
 #include "ui/alkalmazas/helyi_fajladatok.h"
 
 namespace ui {
@@ -51,8 +51,10 @@ class TQtFolyamat : public TFolyamatJelzo {
  public:
   TQtFolyamat(QWidget* Szulo, const QString& Cim, std::uint64_t Osszes, TFolyamatEgyseg Mit)
       : Dialogus(Cim, QString::fromUtf8("&Mégse"), 0, Lepes(Osszes, Osszes), Szulo),
+        Cim_(Cim),
         Osszes_(Osszes),
         Egyseg(Mit) {
+    Dialogus.setLabelText(Felirat(0));
     Dialogus.setObjectName(QStringLiteral("dlgFolyamat"));
     Dialogus.setWindowTitle(UzenetCim());
     Dialogus.setMinimumWidth(CimSzelesseg(Dialogus));
@@ -66,7 +68,7 @@ class TQtFolyamat : public TFolyamatJelzo {
 
   bool Halad(std::uint64_t Kesz) override {
     if (Kesz >= Osszes_ || Ora.elapsed() >= 40) {
-      Dialogus.setLabelText(Szoveg(Kesz));
+      Dialogus.setLabelText(Felirat(Kesz));
       Dialogus.setValue(Lepes(Kesz, Osszes_));
       Ora.restart();
     }
@@ -80,24 +82,14 @@ class TQtFolyamat : public TFolyamatJelzo {
     if (Osszes <= Legtobb) return static_cast<int>(std::min(Kesz, Osszes));
     return static_cast<int>(std::min(Kesz, Osszes) * Legtobb / Osszes);
   }
-  QString Szoveg(std::uint64_t Kesz) const {
-    switch (Egyseg) {
-      case TFolyamatEgyseg::Rekord: {
-        const QLocale Magyar(QLocale::Hungarian, QLocale::Hungary);
-        return QString::fromUtf8("%1 / %2 rekord")
-            .arg(Magyar.toString(static_cast<qulonglong>(Kesz)),
-                 Magyar.toString(static_cast<qulonglong>(Osszes_)));
-      }
-      case TFolyamatEgyseg::Szazalek:
-        return QString::fromUtf8("%1%").arg(std::min(Kesz, Osszes_));
-      case TFolyamatEgyseg::Lap:
-        break;
-    }
-    return QString::fromUtf8("%1 / %2 lap").arg(Kesz).arg(Osszes_);
+  // What is being done, and on the line under it how far it has come.
+  QString Felirat(std::uint64_t Kesz) const {
+    return Cim_ + u'\n' + HaladasSzoveg(Kesz, Osszes_, Egyseg);
   }
 
   TEgerMutato Nyil{Qt::ArrowCursor};
   QProgressDialog Dialogus;
+  QString Cim_;
   std::uint64_t Osszes_;
   TFolyamatEgyseg Egyseg;
   QElapsedTimer Ora;

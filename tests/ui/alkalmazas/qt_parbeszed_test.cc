@@ -190,7 +190,9 @@ void QtParbeszedTeszt::nyilMutato() {
 }
 
 // The progress dialog counts the steps and reports a press of its Cancel
-// button; the arrow is shown over it while it is open.
+// button; the arrow is shown over it while it is open. Its label says what
+// is being done, and under it how far it has come, counts grouped as the
+// status bar groups them.
 void QtParbeszedTeszt::folyamat() {
   ui::TEgerMutato Varakozas(Qt::WaitCursor);
   QWidget Ablak;
@@ -199,11 +201,23 @@ void QtParbeszedTeszt::folyamat() {
       Parbeszed.Folyamat(&Ablak, QString::fromUtf8("PDF-be mentés…"), 3'000'000'000ULL);
   auto* Dialogus = Ablak.findChild<QProgressDialog*>(QStringLiteral("dlgFolyamat"));
   QVERIFY(Dialogus != nullptr);
+  QCOMPARE(Dialogus->labelText(),
+           QString::fromUtf8("PDF-be mentés…\n0 / 3\u00a0000\u00a0000\u00a0000 lap"));
   QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
   QVERIFY(Jelzo->Halad(1));
   QVERIFY(Jelzo->Halad(3'000'000'000ULL));  // more steps than an int counts
   QCOMPARE(Dialogus->value(), Dialogus->maximum());
-  QVERIFY(Dialogus->labelText().contains(QStringLiteral("3000000000 / 3000000000")));
+  QCOMPARE(Dialogus->labelText(),
+           QString::fromUtf8("PDF-be mentés…\n3\u00a0000\u00a0000\u00a0000 / "
+                             "3\u00a0000\u00a0000\u00a0000 lap"));
+  {
+    const std::unique_ptr<ui::TFolyamatJelzo> Varakozo = Parbeszed.Folyamat(
+        &Ablak, QString::fromUtf8("A lista készül…"), 100'000'000, ui::TFolyamatEgyseg::Rekord);
+    QVERIFY(Varakozo->Halad(100'000'000));
+    QCOMPARE(
+        Ablak.findChildren<QProgressDialog*>(QStringLiteral("dlgFolyamat")).back()->labelText(),
+        QString::fromUtf8("A lista készül…\n100\u00a0000\u00a0000 / 100\u00a0000\u00a0000 rekord"));
+  }
   Dialogus->cancel();
   QVERIFY(!Jelzo->Halad(3'000'000'000ULL));
   Jelzo.reset();
