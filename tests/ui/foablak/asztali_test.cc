@@ -138,6 +138,7 @@ void AsztaliTeszt::legutobbiFajlok() {
   K->Parbeszed.Uzenetek.clear();
   QVERIFY(K->Valaszt("miLegutobbi3"));
   QTRY_COMPARE(K->Panel(ui::TPanel::Fajl), Utak.at(2));
+  K->EpitesVege();
   QVERIFY(K->Ablak.ListazasEngedelyezve());
   QCOMPARE(Almenu.menu()->actions().front()->toolTip(), Utak.at(2));
 }
@@ -201,16 +202,19 @@ void AsztaliTeszt::ablakHelyeKepernyonMarad() {
 void AsztaliTeszt::kulsoMegnyitas() {
   const std::string Ut = K->TanszekFajl("a.dat", 3);
   K->Ablak.KulsoMegnyitas(teszt::Q(Ut));
+  K->EpitesVege();
   QVERIFY(K->Ablak.ListazasEngedelyezve());
   QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Ut));
 
   K->Ablak.KulsoMegnyitas(teszt::Q(K->TanszekFajl("b.dat", 15)));
+  K->EpitesVege();
   QCOMPARE(K->Parbeszed.Uzenetek, QStringList{U8("Laphossz-módosítás!")});
   QCOMPARE(K->Ablak.Allapot().Laphossz, 21);
   QVERIFY(!K->Ablak.ListazasEngedelyezve());
 
   const std::string Nincs = K->Mappa / "nincs.dat";
-  QVERIFY(!K->Ablak.KulsoMegnyitas(teszt::Q(Nincs)));
+  K->Ablak.KulsoMegnyitas(teszt::Q(Nincs));
+  K->EpitesVege();
   QCOMPARE(K->Parbeszed.Hibak, QStringList{QStringLiteral("File not found.\n") + teszt::Q(Nincs)});
 }
 
@@ -229,6 +233,7 @@ void AsztaliTeszt::fajlRaejtese() {
   QDropEvent Ejtes(QPointF(Hely), Qt::CopyAction, &Adat, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&K->Ablak, &Ejtes);
   QTRY_COMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Ut));
+  K->EpitesVege();
   QVERIFY(K->Ablak.ListazasEngedelyezve());
 
   QMimeData Webcim;
