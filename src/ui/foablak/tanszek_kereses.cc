@@ -36,6 +36,8 @@ class TTanszekKereses::TMunka {
   }
   std::uint64_t Kesz() const { return Kesz_.load(std::memory_order_relaxed); }
   std::uint64_t Osszes() const { return Osszes_.load(std::memory_order_relaxed); }
+  // The file is open: Osszes is its records.
+  bool Megnyitva() const { return Nyitva.load(std::memory_order_relaxed); }
   bool Vege() const { return Veget.load(std::memory_order_acquire); }
   bool Leallitva() const { return Megallt; }
   std::int64_t Eredmeny() const { return Legnagyobb; }
@@ -46,15 +48,13 @@ class TTanszekKereses::TMunka {
   // kept for the window to report.
   void Futtatas() {
     try {
-      bool Elso = true;
-      Legnagyobb =
-          data::MaxTanszek(FajlNev, [this, &Elso](std::uint64_t Kesz, std::uint64_t Osszes) {
-            Kesz_.store(Kesz, std::memory_order_relaxed);
-            Osszes_.store(Osszes, std::memory_order_relaxed);
-            if (Megallitas.load(std::memory_order_relaxed)) throw TLeallitva();
-            if (Elso) Ertesit();  // the file is open: its records are known
-            Elso = false;
-          });
+      Legnagyobb = data::MaxTanszek(FajlNev, [this](std::uint64_t Kesz, std::uint64_t Osszes) {
+        Kesz_.store(Kesz, std::memory_order_relaxed);
+        Osszes_.store(Osszes, std::memory_order_relaxed);
+        if (Megallitas.load(std::memory_order_relaxed)) throw TLeallitva();
+        // The file is open: its records are known.
+        if (!Nyitva.exchange(true, std::memory_order_relaxed)) Ertesit();
+      });
     } catch (const TLeallitva&) {
       Megallt = true;
     } catch (...) {
@@ -69,6 +69,7 @@ class TTanszekKereses::TMunka {
   std::atomic<bool> Megallitas{false};
   std::atomic<std::uint64_t> Kesz_{0};
   std::atomic<std::uint64_t> Osszes_{0};
+  std::atomic<bool> Nyitva{false};
   std::int64_t Legnagyobb = 0;
   std::exception_ptr Hiba_;
   bool Megallt = false;
@@ -101,7 +102,7 @@ void TTanszekKereses::Leallitas() {
 void TTanszekKereses::Frissites() {
   if (!Futo) return;
   if (!Futo->Vege()) {
-    emit Haladt(Futo->Kesz(), Futo->Osszes());
+    if (Futo->Megnyitva()) emit Haladt(Futo->Kesz(), Futo->Osszes());
     return;
   }
   Futo->Var();
