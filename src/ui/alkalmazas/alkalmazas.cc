@@ -24,6 +24,7 @@ TAlkalmazas::TAlkalmazas(QApplication& Alkalmazas) {
   QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
   QtForditas = Forditas.Betoltes();
   Alkalmazas.installTranslator(&Forditas);
+  Alkalmazas.installEventFilter(&CimSzelesseg);
 }
 
 std::optional<QString> KezdoFajl(const QStringList& Argumentumok) {
