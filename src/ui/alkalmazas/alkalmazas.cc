@@ -27,18 +27,4 @@ TAlkalmazas::TAlkalmazas(QApplication& Alkalmazas) {
   Alkalmazas.installEventFilter(&CimSzelesseg);
 }
 
-std::optional<QString> KezdoFajl(const QStringList& Argumentumok) {
-  bool Opciok = true;
-  for (qsizetype i = 1; i < Argumentumok.size(); ++i) {
-    const QString& Arg = Argumentumok.at(i);
-    if (Opciok && Arg == QStringLiteral("--")) {
-      Opciok = false;
-      continue;
-    }
-    if (Opciok && Arg.startsWith(u'-') && Arg.size() > 1) continue;
-    return Arg;
-  }
-  return std::nullopt;
-}
-
 }  // namespace ui

@@ -6,10 +6,6 @@
 // user's locale is); and message boxes as wide as their titles, Qt's too.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <optional>
-
 #include "ui/alkalmazas/cim_szelesseg.h"
 #include "ui/alkalmazas/qt_forditas.h"
 
@@ -29,9 +25,5 @@ class TAlkalmazas {
   bool QtForditas = false;
   TCimSzelesseg CimSzelesseg;
 };
-
-// The data file named on the command line (Qt's own options already taken
-// out): the first argument that is not an option; "--" ends the options.
-std::optional<QString> KezdoFajl(const QStringList& Argumentumok);
 
 }  // namespace ui
