@@ -38,12 +38,16 @@ namespace ui {
 namespace {
 
 // The window's client area below the menu, and where the output view sits
-// in it; the view keeps its distance from all four edges as the window is
-// resized.
+// in it: its left, top and right edges as described, and down to the status
+// bar. The described height (273) leaves 50 pixels under the view, what the
+// title bar, the menu and the frame took where the window's size was
+// measured with them; here they are outside the client area, and those
+// pixels would be an empty band. The view keeps its distance from all four
+// edges as the window is resized.
 constexpr int AblakSzelesseg = 701;
 constexpr int AblakMagassag = 347;
 constexpr int AllapotsorMagassag = 20;
-constexpr QRect KimenetHelye(14, 4, 674, 273);
+constexpr QRect KimenetHelye(14, 4, 674, AblakMagassag - AllapotsorMagassag - 4);
 constexpr QPoint KezdoHely(291, 188);
 
 // The folders the data-file dialogs remember.
