@@ -39,11 +39,11 @@ namespace {
 
 // The window's client area below the menu, and where the output view sits
 // in it: its left, top and right edges as described, and down to the status
-// bar. The described height (273) leaves 50 pixels under the view, what the
-// title bar, the menu and the frame took where the window's size was
-// measured with them; here they are outside the client area, and those
-// pixels would be an empty band. The view keeps its distance from all four
-// edges as the window is resized.
+// bar. The described height (273) leaves 50 pixels under the view, about what
+// a title bar, the menu and a frame take of a window size that counts them;
+// here the size is the client area's alone, and those pixels would only be
+// an empty band. The view keeps its distance from all four edges as the
+// window is resized.
 constexpr int AblakSzelesseg = 701;
 constexpr int AblakMagassag = 347;
 constexpr int AllapotsorMagassag = 20;
@@ -350,7 +350,9 @@ void TfmFoAblak::FajlMegnyitas(const QString& Ut, bool Legutobbi) {
 void TfmFoAblak::TanszekKeresesVege(std::int64_t Legnagyobb, const std::exception_ptr& Hiba) {
   Allapotsor->HaladasVege();
   MenukFrissitese();
+  // What is reported may open another file meanwhile.
   const QString Ut = KeresettUt;
+  const bool Legutobbi = KeresettLegutobbi;
   const bool Lefutott = Hibakezelo.Futtat([&] {
     if (Hiba) std::rethrow_exception(Hiba);
     mmLegutobbi->Hozzaad(Ut);
@@ -362,7 +364,7 @@ void TfmFoAblak::TanszekKeresesVege(std::int64_t Legnagyobb, const std::exceptio
     }
     Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(Kell - (FutasAllapot.MinLaphossz - 2)));
   });
-  if (!Lefutott && KeresettLegutobbi) mmLegutobbi->Eltavolit(Ut);
+  if (!Lefutott && Legutobbi) mmLegutobbi->Eltavolit(Ut);
 }
 
 void TfmFoAblak::TanszekKeresesLeallitasa() {
