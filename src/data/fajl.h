@@ -60,6 +60,8 @@ class TFile {
   bool Nyitva() const { return Leiro.Nyitva() || Iras.has_value(); }
   // Records read or written so far: the position of the last record read.
   std::uint64_t Hely() const { return Pozicio; }
+  // The whole records of a file open for reading.
+  std::uint64_t Rekordok() const { return RekordokSzama; }
   // The path the file was opened with.
   const std::string& Ut() const { return Utvonal; }
 

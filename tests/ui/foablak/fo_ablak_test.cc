@@ -100,11 +100,14 @@ void FoAblakTeszt::ablakEsElrendezes() {
   QVERIFY(QTest::qWaitForWindowExposed(&A));
   QCOMPARE(A.width(), 701);
   QCOMPARE(A.height() - A.menuBar()->height(), 347);
-  QCOMPARE(K->Nezet().geometry(), QRect(14, 4, 674, 273));
+  // The described left, top and width; down to the status bar, with no
+  // empty band between them.
+  QCOMPARE(K->Nezet().geometry(), QRect(14, 4, 674, 323));
+  QCOMPARE(K->Nezet().mapTo(&A, QPoint(0, K->Nezet().height())).y(), A.statusBar()->y());
   QCOMPARE(A.focusWidget(), &K->Nezet());
   // Anchored to all four sides: the view grows with the window.
   A.resize(A.width() + 100, A.height() + 50);
-  QTRY_COMPARE(K->Nezet().geometry(), QRect(14, 4, 774, 323));
+  QTRY_COMPARE(K->Nezet().geometry(), QRect(14, 4, 774, 373));
 }
 
 void FoAblakTeszt::menu_data() {
