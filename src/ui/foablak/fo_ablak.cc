@@ -38,16 +38,12 @@ namespace ui {
 namespace {
 
 // The window's client area below the menu, and where the output view sits
-// in it: its left, top and right edges as described, and down to the status
-// bar. The described height (273) leaves 50 pixels under the view, about what
-// a title bar, the menu and a frame take of a window size that counts them;
-// here the size is the client area's alone, and those pixels would only be
-// an empty band. The view keeps its distance from all four edges as the
-// window is resized.
+// in it; the view keeps its distance from all four edges as the window is
+// resized.
 constexpr int AblakSzelesseg = 701;
 constexpr int AblakMagassag = 347;
 constexpr int AllapotsorMagassag = 20;
-constexpr QRect KimenetHelye(14, 4, 674, AblakMagassag - AllapotsorMagassag - 4);
+constexpr QRect KimenetHelye(14, 4, 674, 273);
 constexpr QPoint KezdoHely(291, 188);
 
 // The folders the data-file dialogs remember.

@@ -74,7 +74,7 @@ void KeresoSavTeszt::init() {
 // Under the view, hidden until Ctrl+F: while hidden the view keeps its
 // place, while shown the bar takes its room from the view.
 void KeresoSavTeszt::helye() {
-  const QRect Leirt(14, 4, 674, 323);
+  const QRect Leirt(14, 4, 674, 273);
   QVERIFY(!Sav().isVisible());
   QCOMPARE(Nezet().geometry(), Leirt);
   QCOMPARE(Sav().parentWidget(), Nezet().parentWidget());
