@@ -64,10 +64,11 @@ TEST(KodolasTest, FieldToWindows1250) {
   EXPECT_TRUE(Utf8.Cp1250("Őrs Ádám € ‰ ™", Cel, Rossz));
   EXPECT_EQ(Cel, teszt::W("Őrs Ádám € ‰ ™"));
 
-  // What Windows-1250 has no byte for: each different character once, three at most.
+  // What Windows-1250 has no byte for: each different character once.
   Cel.clear();
   EXPECT_FALSE(Utf8.Cp1250("Õ õ Õ ŵ 😀 ŷ", Cel, Rossz));
-  EXPECT_EQ(Rossz.Jelek, (std::vector<char32_t>{U'\u00D5', U'\u00F5', U'\u0175'}));
+  EXPECT_EQ(Rossz.Jelek,
+            (std::vector<char32_t>{U'\u00D5', U'\u00F5', U'\u0175', U'\U0001F600', U'\u0177'}));
 
   Rossz = {};
   Cel.clear();

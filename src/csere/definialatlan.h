@@ -1,0 +1,66 @@
+// The bytes Windows-1250 leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98) in
+// the register's exchange: carried both ways as the C1 controls of their
+// values, as the WHATWG encoding standard maps them (listing/cp1250_jelek.h),
+// so that a record holding one comes back as it was. Here are the one table
+// both directions use, the Windows-1250 -> UTF-8 conversion the export
+// writes with, and what an export tells of the undefined bytes it carried.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/elem.h"
+#include "listing/cp1250_jelek.h"
+#include "listing/utf8_atalakito.h"
+
+namespace csere {
+
+// Each Windows-1250 byte's character, an undefined byte's the C1 control of
+// its value; asked of iconv once a process (a failure is not kept: the next
+// call asks again). Fails with std::runtime_error (std::bad_alloc) when the C
+// library cannot convert Windows-1250.
+const listing::TCp1250Jelek& CsereJelek();
+
+// Windows-1250 -> UTF-8 by CsereJelek: every CSV and XLSX text of the export.
+listing::TUtf8Atalakito CsereUtf8Atalakito();
+
+// The undefined bytes an export met in its records' texts.
+struct TDefinialatlanBajtok {
+  std::vector<unsigned char> Bajtok;  // every different one, ascending
+  std::uint64_t Rekordok = 0;         // the records holding one
+  std::uint64_t ElsoRekord = 0;       // the first of them, from 1
+};
+
+class TDefinialatlanGyujto {
+ public:
+  TDefinialatlanGyujto();
+  // The Sorszam-th record (from 1) written.
+  void Rekord(const data::TElem& Elem, std::uint64_t Sorszam) {
+    if (Van(Elem.Nev.Szoveg()) || Van(Elem.Cim.Szoveg()) || Van(Elem.Tel.Szoveg())) {
+      Felvesz(Elem, Sorszam);
+    }
+  }
+  const TDefinialatlanBajtok& Eredmeny() const { return Talalt; }
+
+ private:
+  bool Van(std::string_view Szoveg) const {
+    unsigned char Jelzo = 0;
+    for (const char c : Szoveg) Jelzo |= Definialatlan[static_cast<unsigned char>(c)];
+    return Jelzo != 0;
+  }
+  void Felvesz(const data::TElem& Elem, std::uint64_t Sorszam);
+
+  unsigned char Definialatlan[256] = {};  // 1 for an undefined byte
+  bool Latott[256] = {};
+  TDefinialatlanBajtok Talalt;
+};
+
+// What an export says of them (UTF-8), its CSV or XLSX holding them as C1
+// controls, or as the bytes themselves (Nyers: a Windows-1250 CSV):
+//   "2 rekord szövegében (először a 3. rekordéban) a Windows-1250 kódlapon
+//    karaktert nem jelölő bájt áll: 0x81, 0x90; U+0081, U+0090
+//    vezérlőkarakterként kerültek ki, az import visszaalakítja őket"
+std::string DefinialatlanLeiras(const TDefinialatlanBajtok& Bajtok, bool Nyers);
+
+}  // namespace csere
