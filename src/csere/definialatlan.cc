@@ -60,10 +60,10 @@ std::string DefinialatlanLeiras(const TDefinialatlanBajtok& Bajtok, bool Nyers) 
     Ertekek += "0x" + Hex2(b);
     Jelek += "U+00" + Hex2(b);
   }
-  const std::string Elso = std::to_string(Bajtok.ElsoRekord) + ". rekord";
-  std::string Szoveg = Bajtok.Rekordok == 1 ? "a " + Elso + " szövegében"
+  const std::string Elso = "a(z) " + std::to_string(Bajtok.ElsoRekord) + ". rekord";
+  std::string Szoveg = Bajtok.Rekordok == 1 ? Elso + " szövegében"
                                             : std::to_string(Bajtok.Rekordok) +
-                                                  " rekord szövegében (először a " + Elso + "éban)";
+                                                  " rekord szövegében (először " + Elso + "éban)";
   Szoveg += " a Windows-1250 kódlapon karaktert nem jelölő bájt áll: " + Ertekek + "; ";
   Szoveg += Nyers ? "változatlanul kerültek ki" : Jelek + " vezérlőkarakterként kerültek ki";
   return Szoveg + ", az import visszaalakítja őket";

@@ -58,7 +58,7 @@ class TDefinialatlanGyujto {
 
 // What an export says of them (UTF-8), its CSV or XLSX holding them as C1
 // controls, or as the bytes themselves (Nyers: a Windows-1250 CSV):
-//   "2 rekord szövegében (először a 3. rekordéban) a Windows-1250 kódlapon
+//   "2 rekord szövegében (először a(z) 3. rekordéban) a Windows-1250 kódlapon
 //    karaktert nem jelölő bájt áll: 0x81, 0x90; U+0081, U+0090
 //    vezérlőkarakterként kerültek ki, az import visszaalakítja őket"
 std::string DefinialatlanLeiras(const TDefinialatlanBajtok& Bajtok, bool Nyers);
