@@ -36,20 +36,23 @@ listing::TUtf8Atalakito CsereUtf8Atalakito() {
 TDefinialatlanGyujto::TDefinialatlanGyujto() {
   const listing::TCp1250Jelek& Jelek = CsereJelek();
   for (unsigned b = 0; b < 256; ++b) {
-    Definialatlan[b] = listing::DefinialatlanJele(Jelek, char32_t{b}) ? 1 : 0;
+    Definialatlan[b] = listing::DefinialatlanJele(Jelek, char32_t{b});
   }
 }
 
 void TDefinialatlanGyujto::Felvesz(const data::TElem& Elem, std::uint64_t Sorszam) {
-  if (Talalt.Rekordok++ == 0) Talalt.ElsoRekord = Sorszam;
+  bool Van = false;
   for (const std::string_view Szoveg : {Elem.Nev.Szoveg(), Elem.Cim.Szoveg(), Elem.Tel.Szoveg()}) {
     for (const char c : Szoveg) {
       const auto b = static_cast<unsigned char>(c);
-      if (Definialatlan[b] == 0 || Latott[b]) continue;
+      if (!Definialatlan[b]) continue;
+      Van = true;
+      if (Latott[b]) continue;
       Latott[b] = true;
       Talalt.Bajtok.insert(std::lower_bound(Talalt.Bajtok.begin(), Talalt.Bajtok.end(), b), b);
     }
   }
+  if (Van && Talalt.Rekordok++ == 0) Talalt.ElsoRekord = Sorszam;
 }
 
 std::string DefinialatlanLeiras(const TDefinialatlanBajtok& Bajtok, bool Nyers) {

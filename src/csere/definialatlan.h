@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/elem.h"
@@ -35,23 +37,42 @@ struct TDefinialatlanBajtok {
 class TDefinialatlanGyujto {
  public:
   TDefinialatlanGyujto();
-  // The Sorszam-th record (from 1) written.
-  void Rekord(const data::TElem& Elem, std::uint64_t Sorszam) {
-    if (Van(Elem.Nev.Szoveg()) || Van(Elem.Cim.Szoveg()) || Van(Elem.Tel.Szoveg())) {
-      Felvesz(Elem, Sorszam);
-    }
+  // The Sorszam-th record (from 1) written; Bajtok, when given, every byte
+  // the record's texts were written from (its CSV row in Windows-1250), for
+  // a quicker look.
+  void Rekord(const data::TElem& Elem, std::uint64_t Sorszam, std::string_view Bajtok = {}) {
+    const bool Lehet = Bajtok.empty() ? Gyanus(Elem.Nev.Szoveg()) || Gyanus(Elem.Cim.Szoveg()) ||
+                                            Gyanus(Elem.Tel.Szoveg())
+                                      : Gyanus(Bajtok);
+    if (Lehet) Felvesz(Elem, Sorszam);
   }
   const TDefinialatlanBajtok& Eredmeny() const { return Talalt; }
 
  private:
-  bool Van(std::string_view Szoveg) const {
-    unsigned char Jelzo = 0;
-    for (const char c : Szoveg) Jelzo |= Definialatlan[static_cast<unsigned char>(c)];
-    return Jelzo != 0;
+  // Whether a byte of 0x80-0x9F, where the undefined ones are, stands in
+  // Szoveg: eight bytes at a time (the last eight overlapping), as nearly
+  // no text has one.
+  static bool Gyanus(std::string_view Szoveg) {
+    const auto Szo = [](const char* p) {
+      std::uint64_t Ertek;
+      std::memcpy(&Ertek, p, 8);
+      return (Ertek & ~(Ertek << 1) & ~(Ertek << 2) & 0x8080808080808080u) != 0;
+    };
+    if (Szoveg.size() < 8) {
+      for (const char c : Szoveg) {
+        if ((static_cast<unsigned char>(c) & 0xE0) == 0x80) return true;
+      }
+      return false;
+    }
+    const char* const Vege = Szoveg.data() + Szoveg.size();
+    for (const char* p = Szoveg.data(); Vege - p > 8; p += 8) {
+      if (Szo(p)) return true;
+    }
+    return Szo(Vege - 8);
   }
   void Felvesz(const data::TElem& Elem, std::uint64_t Sorszam);
 
-  unsigned char Definialatlan[256] = {};  // 1 for an undefined byte
+  bool Definialatlan[256] = {};
   bool Latott[256] = {};
   TDefinialatlanBajtok Talalt;
 };

@@ -76,9 +76,9 @@ void CsvExport(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas
     Fajl.Olvas(Elem);
     Sor.clear();
     CsvSor(Elem, Elv, Sor);
+    Definialatlanok.Rekord(Elem, ++Db, Sor);
     Sor += "\r\n";
     Hozzafuz(Sor);
-    Definialatlanok.Rekord(Elem, ++Db);
     if (Db % JelentesKoz == 0) Jelent(Folyamat, Db, Rekordok);
   }
   if (Hossz > 0) Cel.Ir(std::string_view(Puffer.get(), Hossz));

@@ -108,13 +108,23 @@ TUtf8Kep Utf8Kep(TBemenet& Bemenet) {
         continue;
       }
       if (!Vege && Hatar - p < 4) break;  // read on
-      const TUtf8Jel Jel = Utf8Jel(p, Hatar);
-      const std::size_t Hossz = std::max<std::size_t>(Jel.Hossz, 1);
-      for (std::size_t i = 0; i < Hossz; ++i) {
+      // A byte no sequence begins with, or a lead not followed by a
+      // continuation (a Windows-1250 letter before an ASCII one, mostly):
+      // told at once.
+      std::size_t Hossz = 1;
+      if (b < 0xC2 || b > 0xF4 || p + 1 == Hatar ||
+          (static_cast<unsigned char>(p[1]) & 0xC0) != 0x80) {
+        ++Kep.Ervenytelen;
+      } else {
+        const TUtf8Jel Jel = Utf8Jel(p, Hatar);
+        Hossz = std::max<std::size_t>(Jel.Hossz, 1);
+        ++(Jel.Hossz == 0 ? Kep.Ervenytelen : Kep.Sorozatok);
+      }
+      // Of use only while the file may be UTF-8 through and through.
+      for (std::size_t i = 0; i < Hossz && Kep.Ervenytelen == 0; ++i) {
         const auto Bajt = static_cast<unsigned char>(p[i]);
         Kep.Definialatlan = Kep.Definialatlan || listing::DefinialatlanJele(Tabla, Bajt);
       }
-      ++(Jel.Hossz == 0 ? Kep.Ervenytelen : Kep.Sorozatok);
       p += Hossz;
     }
     if (Vege) return Kep;

@@ -32,8 +32,8 @@ TUtf8Jel Utf8Jel(const char* p, const char* Vege);
 
 // What the whole input is as UTF-8, read from the start (the position is
 // left anywhere): its valid multi-byte sequences, the bytes that begin none
-// (each counted where a field's decoding would meet it), and whether a byte
-// Windows-1250 leaves undefined stands anywhere in it.
+// (each counted where a field's decoding would meet it), and, while it is
+// valid UTF-8, whether a byte Windows-1250 leaves undefined stands in it.
 struct TUtf8Kep {
   std::uint64_t Sorozatok = 0;
   std::uint64_t Ervenytelen = 0;
