@@ -79,6 +79,8 @@ bool TCsvTagolo::EgyszeruSor(const char*& p, const char* Vege) {
   std::uint64_t Db = 0;
   std::size_t Megtartott = 0;
   bool Vagott = false;
+  // A line shorter than the record's limit cannot meet it.
+  const bool Rovid = static_cast<std::size_t>(SorVege - p) <= RekordKorlat;
   for (const char* Eleje = p;; ++Db) {
     const char* Vegen = Keres(Eleje, SorVege, Elvalaszto);
     if (Vegen == nullptr) Vegen = SorVege;
@@ -86,9 +88,11 @@ bool TCsvTagolo::EgyszeruSor(const char*& p, const char* Vege) {
     if (Mezok.size() < MezoSzamKorlat) {
       std::size_t Marad = 0;
       if (Tartja(Db)) {
-        const std::size_t Fer = std::min(Hossz, MezoKorlat);
-        Marad = std::min(Fer, RekordKorlat - Megtartott);
-        Vagott = Vagott || Marad < Fer;
+        Marad = std::min(Hossz, MezoKorlat);
+        if (!Rovid && Marad > RekordKorlat - Megtartott) {
+          Marad = RekordKorlat - Megtartott;
+          Vagott = true;
+        }
       }
       Mezok.push_back({std::string_view(Eleje, Marad), Hossz, Sor});
       Megtartott += Marad;

@@ -69,7 +69,9 @@ class TCsvTagolo {
   // 0) keep their bytes: the others are there with their length only, and
   // then no record comes near RekordKorlat, whatever its other fields hold.
   // Empty: every field (as at the start).
-  void Megtart(std::vector<bool> Tartott) { Tartando = std::move(Tartott); }
+  void Megtart(const std::vector<bool>& Tartott) {
+    Tartando.assign(Tartott.begin(), Tartott.end());
+  }
 
   // The next piece of the input, of any size.
   void Etet(std::string_view Darab);
@@ -134,7 +136,7 @@ class TCsvTagolo {
   std::vector<TCsvMezo> Mezok;      // handed to the receiver
   std::uint64_t MezokSzama = 0;
   bool Levagva = false;        // the current record lost bytes to RekordKorlat
-  std::vector<bool> Tartando;  // the fields that keep their bytes; empty: all
+  std::vector<char> Tartando;  // the fields that keep their bytes; empty: all
   THely Mezo{};                // the field being read
 };
 
