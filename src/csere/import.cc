@@ -186,7 +186,7 @@ class TImportalo final : public TCsvFogado {
       for (const auto& Hely : K.Helyek) {
         if (Hely) Tartott[*Hely] = true;
       }
-      Tagolo_->Megtart(std::move(Tartott));
+      Tagolo_->Megtart(Tartott);
     }
     if (Alak == TAlak::Rekordok) {
       Rekordos.emplace(K, Keszito);

@@ -62,7 +62,7 @@ struct TKodolasDontes {
   // (none of them one the code page leaves undefined).
   bool Ketertelmu = false;
   // Where the fields start: after a UTF-8 mark read as UTF-8.
-  std::size_t Kihagy() const { return Utf8 && Jelolo == TJelolo::Utf8 ? 3 : 0; }
+  std::size_t Kihagy() const { return Utf8 && Jelolo == TJelolo::Utf8 ? Utf8Bom.size() : 0; }
 };
 // Eleje: the file's first bytes (its mark). Reads Bemenet whole for Auto.
 TKodolasDontes KodolasDontes(TBemenet& Bemenet, std::string_view Eleje, TBeKodolas Kodolas);
