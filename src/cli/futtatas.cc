@@ -153,6 +153,12 @@ int Futtat(const TParancs& Parancs) {
     Kiurit();
     Hibauzenet(MemoriaHiba);
     return 1;
+  } catch (const THasznalatiHiba& Hiba) {
+    // A command line only its input shows to be wrong (import --egyetem of
+    // a file that names its own university): a usage error all the same.
+    Kiurit();
+    Hibauzenet(std::string(Hiba.what()) + "\n" + SugoTipp);
+    return 2;
   } catch (const std::exception& Hiba) {
     // This tool's own failures: their texts are UTF-8 already.
     Hibauzenet(Hiba.what());

@@ -13,7 +13,6 @@
 #include "csere/xlsx_export.h"
 #include "data/fajl.h"
 #include "listing/csv_mezo.h"
-#include "listing/utf8_atalakito.h"
 
 namespace csere {
 namespace {
@@ -39,9 +38,9 @@ void Ellenoriz(const TExportBeallitas& Beallitas, std::uint64_t Rekordok) {
 }
 
 void CsvExport(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas& Beallitas,
-               TBajtCel& Cel, const TFolyamat& Folyamat) {
+               TBajtCel& Cel, const TFolyamat& Folyamat, TDefinialatlanGyujto& Definialatlanok) {
   std::optional<listing::TUtf8Atalakito> Utf8;
-  if (Beallitas.Kodolas == TCsvKodolas::Utf8) Utf8.emplace();
+  if (Beallitas.Kodolas == TCsvKodolas::Utf8) Utf8.emplace(CsereUtf8Atalakito());
   // A row's bytes gathered here, converted when UTF-8 (3 bytes a byte at most).
   constexpr std::size_t Tartalek = 4096;
   const auto Puffer = std::make_unique_for_overwrite<char[]>(Blokk + Tartalek);
@@ -77,9 +76,10 @@ void CsvExport(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas
     Fajl.Olvas(Elem);
     Sor.clear();
     CsvSor(Elem, Elv, Sor);
+    Definialatlanok.Rekord(Elem, ++Db, Sor);
     Sor += "\r\n";
     Hozzafuz(Sor);
-    if (++Db % JelentesKoz == 0) Jelent(Folyamat, Db, Rekordok);
+    if (Db % JelentesKoz == 0) Jelent(Folyamat, Db, Rekordok);
   }
   if (Hossz > 0) Cel.Ir(std::string_view(Puffer.get(), Hossz));
   Jelent(Folyamat, Db, Rekordok);
@@ -87,13 +87,17 @@ void CsvExport(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas
 
 std::uint64_t Export(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas& Beallitas,
                      TBajtCel& Cel, const TFolyamat& Folyamat) {
+  TDefinialatlanGyujto Definialatlanok;
   if (Beallitas.Formatum == TExportFormatum::Xlsx) {
-    XlsxExport(Fajl, Rekordok, Cel, Folyamat);
+    XlsxExport(Fajl, Rekordok, Cel, Folyamat, Definialatlanok);
   } else {
-    CsvExport(Fajl, Rekordok, Beallitas, Cel, Folyamat);
+    CsvExport(Fajl, Rekordok, Beallitas, Cel, Folyamat, Definialatlanok);
   }
   const std::uint64_t Db = Fajl.Hely();
   Fajl.Lezar();
+  if (Definialatlanok.Eredmeny().Rekordok > 0 && Beallitas.Definialatlanok) {
+    Beallitas.Definialatlanok(Definialatlanok.Eredmeny());
+  }
   return Db;
 }
 

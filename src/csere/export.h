@@ -8,15 +8,20 @@
 // CR LF; text cells a spreadsheet would run as formulas get the mark of
 // listing/csv_mezo.h, which the import takes off again. XLSX (libxlsxwriter)
 // has typed cells (the salary a number), the header row frozen and column
-// widths set; a control character of a text shows as U+FFFD there.
+// widths set; a control character of a text shows as U+FFFD there. The
+// bytes Windows-1250 leaves undefined are carried losslessly
+// (csere/definialatlan.h): as the C1 controls of their values in UTF-8 and
+// XLSX, as themselves in Windows-1250; the export tells which it met.
 //
 // Both stream: memory stays flat whatever the size of the file.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "csere/bajt_cel.h"
+#include "csere/definialatlan.h"
 #include "csere/folyamat.h"
 #include "data/elem.h"
 
@@ -29,6 +34,9 @@ struct TExportBeallitas {
   TExportFormatum Formatum = TExportFormatum::Csv;
   TCsvKodolas Kodolas = TCsvKodolas::Utf8;  // CSV only: XLSX is UTF-8 by its nature
   char Elvalaszto = ',';                    // CSV only: ',', ';' or '\t'
+  // Told once, when the records are written, of the undefined bytes their
+  // texts held (none: not called).
+  std::function<void(const TDefinialatlanBajtok&)> Definialatlanok;
 };
 
 // The most records a worksheet holds below its header row.

@@ -104,9 +104,9 @@ void Ellenoriz(lxw_error Hiba) {
 
 }  // namespace
 
-void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
-                const TFolyamat& Folyamat) {
-  const listing::TUtf8Atalakito Utf8;
+void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel, const TFolyamat& Folyamat,
+                TDefinialatlanGyujto& Definialatlanok) {
+  const listing::TUtf8Atalakito Utf8 = CsereUtf8Atalakito();
   TAtmenetiZip Zip;
   lxw_workbook_options Beallitas{};
   Beallitas.constant_memory = LXW_TRUE;
@@ -159,6 +159,7 @@ void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
     Ellenoriz(worksheet_write_string(Lap, Sor, 2, Cella(Elem.Cim.Szoveg(), Utf8).c_str(), nullptr));
     Ellenoriz(worksheet_write_string(Lap, Sor, 3, Cella(Elem.Tel.Szoveg(), Utf8).c_str(), Szoveg));
     Ellenoriz(worksheet_write_number(Lap, Sor, 4, Elem.Fizu, Szam));
+    Definialatlanok.Rekord(Elem, Sor);
     if (Sor % JelentesKoz == 0) Jelent(Folyamat, Sor, Rekordok);
   }
   Ellenoriz(workbook_close(Munkafuzet.release()));

@@ -78,13 +78,13 @@ TEST_F(ExportTest, CsvRowByRow) {
   EXPECT_NE(Csv(Tab).find("dolgozo\t'apró\t\"a;b\tc\"\t'@\t2147483647\r\n"), std::string::npos);
 }
 
-// The bytes Windows-1250 leaves undefined show as U+FFFD in UTF-8, and as
-// themselves in Windows-1250.
+// The bytes Windows-1250 leaves undefined come out as the C1 controls of
+// their values in UTF-8, and as themselves in Windows-1250.
 TEST_F(ExportTest, UndefinedBytes) {
   data::TElem Elem = teszt::Elem(TSzint::Egyetem, "");
   Elem.Nev.Beallit("a\x81z");
   teszt::FajlIr(Adat, std::vector<data::TElem>{Elem});
-  EXPECT_NE(Csv({}).find("egyetem,a\xEF\xBF\xBDz,"), std::string::npos);
+  EXPECT_NE(Csv({}).find("egyetem,a\xC2\x81z,"), std::string::npos);
   TExportBeallitas Cp1250;
   Cp1250.Kodolas = csere::TCsvKodolas::Cp1250;
   EXPECT_NE(Csv(Cp1250).find("egyetem,a\x81z,"), std::string::npos);

@@ -293,6 +293,26 @@ void CsereTeszt::importAblakFelismer() {
     QVERIFY(!Ablak.leEgyetem().isEnabled());
     QVERIFY(Ablak.bbImport().isEnabled());
   }
+  {
+    // A guess that could have gone the other way is said as one, with the
+    // way to the other reading; choosing it ends the guess.
+    ui::TImportAblak Ablak(Csv("k.csv", "szint,nev,cim,tel,fizu\r\negyetem,Kiss \xC3\xA1,,,0\r\n"),
+                           nullptr);
+    const QString Megjegyzes = U8("A fájl Windows-1250-ként is olvasható");
+    QVERIFY(Ablak.lbFelismert().text().startsWith(U8("Rekordos alak (szint oszloppal); UTF-8")));
+    QVERIFY(Ablak.lbFelismert().text().contains(Megjegyzes));
+    Ablak.cbKodolas().setCurrentIndex(2);
+    QVERIFY(Ablak.lbFelismert().text().contains(QStringLiteral("Windows-1250, ")));
+    QVERIFY(!Ablak.lbFelismert().text().contains(Megjegyzes));
+    QCOMPARE(Ablak.tbElonezet().item(0, 1)->text(), U8("Kiss Ăˇ"));
+  }
+  {
+    // What the import refuses by the mark alone.
+    ui::TImportAblak Ablak(Csv("m.csv", "\xEF\xBB\xBFszint,nev,cim,tel,fizu\r\n"), nullptr);
+    Ablak.cbKodolas().setCurrentIndex(2);
+    QVERIFY(Ablak.lbFelismert().text().startsWith(
+        U8("A fájl UTF-8 bájtsorrend-jellel (EF BB BF) kezdődik")));
+  }
   QVERIFY_THROWS_EXCEPTION(data::THiba, ui::TImportAblak(Ut("nincs.csv"), nullptr));
 }
 
