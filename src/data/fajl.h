@@ -62,6 +62,10 @@ class TFile {
   std::uint64_t Hely() const { return Pozicio; }
   // The path the file was opened with.
   const std::string& Ut() const { return Utvonal; }
+  // Opened for reading: its whole records, and the bytes after the last of
+  // them (a trailing fragment, which no read returns).
+  std::uint64_t Rekordok() const { return RekordokSzama; }
+  std::uint64_t Toredek() const { return ToredekHossz; }
 
  private:
   [[noreturn]] void RendszerHiba(int Hibakod) const;
@@ -72,6 +76,7 @@ class TFile {
   std::string Utvonal;
   std::uint64_t Pozicio = 0;
   std::uint64_t RekordokSzama = 0;
+  std::uint64_t ToredekHossz = 0;
   std::uint64_t OlvasasiHely =
       0;  // where the next read starts (pread: the descriptor may be shared)
   // Reading goes through a buffer of whole blocks: [Eleje, Vege) is unread.
