@@ -20,6 +20,7 @@
 
 namespace {
 
+using namespace std::string_view_literals;
 using csere::TExportBeallitas;
 using data::TSzint;
 
@@ -38,7 +39,7 @@ class ExportTest : public ::testing::Test {
   }
   std::string Csv(const TExportBeallitas& Beallitas) {
     csere::TSzovegCel Cel;
-    EXPECT_EQ(csere::Exportal(Adat, Beallitas, Cel), teszt::Rekordok(Adat).size());
+    EXPECT_EQ(csere::Exportal(Adat, Beallitas, Cel).Rekordok, teszt::Rekordok(Adat).size());
     return Cel.Tartalom;
   }
 
@@ -91,41 +92,154 @@ TEST_F(ExportTest, UndefinedBytes) {
 }
 
 // Read back with Debian's Python and openpyxl: the same values, the salary a
-// number, the header row frozen, the columns wide enough. (A CR is stored as
-// Excel's escape _x000D_, which Excel and LibreOffice read as CR and openpyxl
-// leaves as it is.)
+// number, the header row frozen, the columns wide enough.
 TEST_F(ExportTest, XlsxReadsBackWithOpenpyxl) {
-  data::TElem Vezerlo = teszt::Elem(TSzint::Dolgozo, "", "", "", 7);
-  Vezerlo.Nev.Beallit("a\x01z");
-  auto Elemek = teszt::Rekordok(Adat);
-  Elemek.push_back(Vezerlo);
-  teszt::FajlIr(Adat, Elemek);
   TExportBeallitas Xlsx;
   Xlsx.Formatum = csere::TExportFormatum::Xlsx;
   const std::string Cel = Mappa / "z.xlsx";
-  EXPECT_EQ(csere::ExportFajlba(Adat, Cel, Xlsx), 7u);
+  EXPECT_EQ(csere::ExportFajlba(Adat, Cel, Xlsx).Rekordok, 6u);
 
   const auto Eredmeny = teszt::ProgramFuttat(
       {"/usr/bin/python3", "-c",
        "import sys, openpyxl\n"
        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-       "print(ws.freeze_panes, ws.max_row, ws.max_column)\n"
+       "print(ws.title, ws.freeze_panes, ws.max_row, ws.max_column)\n"
        "print(*(round(ws.column_dimensions[c].width) for c in 'ABCDE'))\n"
+       "print(*(ws.cell(2, c).number_format for c in range(1, 6)))\n"
        "for r in ws.iter_rows(values_only=True):\n"
        "  print('|'.join('None' if v is None else type(v).__name__ + ':' + str(v) for v in r))\n",
        Cel});
   ASSERT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
   EXPECT_EQ(Eredmeny.Ki,
-            "A2 8 5\n"
+            "nyilvantartas A2 7 5\n"
             "11 31 29 13 15\n"
+            "General General General @ 0\n"
             "str:szint|str:nev|str:cim|str:tel|str:fizu\n"
             "str:egyetem|str:ZOVA|str:Fő tér 1.|str:1234567|int:0\n"
             "str:kar|str:TTK, BTK|None|None|int:0\n"
             "str:tanszek|str:\"Idézet\"|None|None|int:0\n"
-            "str:dolgozo|str:=HYPERLINK(1)|str:Sor_x000D_\nvég|str:+36 1|int:-5\n"
+            "str:dolgozo|str:=HYPERLINK(1)|str:Sor\r\nvég|str:+36 1|int:-5\n"
             "str:dolgozo|str:'apró|str:a;b\tc|str:@|int:2147483647\n"
-            "str:ures|str:üres|None|None|int:0\n"
-            "str:dolgozo|str:a\uFFFDz|None|None|int:7\n");
+            "str:ures|str:üres|None|None|int:0\n");
+}
+
+// --- XLSX texts: every character read back ----------------------------------
+
+// Python: mutat(v) shows a cell's value as a line, None or the text with every
+// character that does not print itself (controls, separators but the space)
+// and the backslash as \uHHHH; a row is r.
+constexpr const char* Mutat =
+    "import sys, csv, re, openpyxl\n"
+    "def mutat(v):\n"
+    "  if v is None: return 'None'\n"
+    "  return ''.join(c if c.isprintable() and c != '\\\\' else '\\\\u%04x' % ord(c) for c in v)\n";
+// The rows as openpyxl reads them.
+constexpr const char* OpenpyxlSorai =
+    "sorok = openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True)\n";
+// The rows of a UTF-8 CSV as Python's csv module reads them.
+constexpr const char* CsvSorai =
+    "sorok = csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''))\n";
+
+// A name as the record holds it (the Windows-1250 bytes of a UTF-8 text), and
+// as it reads back (Mutat): exactly, as the record form's CSV holds it, and in
+// openpyxl. openpyxl reads a cell's text as the XML holds it, without the
+// standard's escapes (but for "_x005F_" in the shared strings): a control
+// character XML cannot hold shows as its escape, and "x005F_" is taken out
+// of a shared string wherever it stands. LibreOffice reads every text exactly,
+// but makes a CR LF (or LF CR) in a cell one LF.
+struct TSzovegEset {
+  std::string_view Nev;
+  const char* Pontos;
+  const char* Openpyxl;
+};
+
+constexpr TSzovegEset SzovegEsetek[] = {
+    {"a\rb", R"(a\u000db)", R"(a\u000db)"},
+    {"a\tb\nc", R"(a\u0009b\u000ac)", R"(a\u0009b\u000ac)"},
+    {"Sor\r\nvég", R"(Sor\u000d\u000avég)", R"(Sor\u000d\u000avég)"},
+    {"vég\r", R"(vég\u000d)", R"(vég\u000d)"},
+    {" \tszóköz ", R"( \u0009szóköz )", R"( \u0009szóköz )"},
+    {"DEL\x7F", R"(DEL\u007f)", R"(DEL\u007f)"},
+    {"ESC\x1B[31m\x01", R"(ESC\u001b[31m\u0001)", R"(ESC_x001B_[31m_x0001_)"},
+    {"NUL\x00?"sv, R"(NUL\u0000?)", R"(NUL_x0000_?)"},
+    {"\x1F\x0B\x0C\x0E", R"(\u001f\u000b\u000c\u000e)", R"(_x001F__x000B__x000C__x000E_)"},
+    // What would read as an escape is protected: its "_" as "_x005F_".
+    {"_x000D_", R"(_x000D_)", R"(_x000D_)"},
+    {"a_x0041_b_X00fF_", R"(a_x0041_b_X00fF_)", R"(a_x0041_b_X00fF_)"},
+    {"_x0041_x0042_", R"(_x0041_x0042_)", R"(_x0041_x0042_)"},
+    {"_x0041\x01", R"(_x0041\u0001)", R"(_x0041_x0001_)"},
+    {"_x005F_", R"(_x005F_)", R"(_)"},
+    {"_x1F_ _xa_ _x1\x01", R"(_x1F_ _xa_ _x1\u0001)", R"(_x1F_ _xa_ _x1_x0001_)"},
+    // Nothing to protect.
+    {"_x00g0_ _x12345_ _x_ x005F_", R"(_x00g0_ _x12345_ _x_ x005F_)",
+     R"(_x00g0_ _x12345_ _x_ x005F_)"},
+    {"&amp; <b> \"'\\", R"(&amp; <b> "'\u005c)", R"(&amp; <b> "'\u005c)"},
+    {"Őrült ű, ő: „idéz”", R"(Őrült ű, ő: „idéz”)", R"(Őrült ű, ő: „idéz”)"},
+};
+
+class XlsxSzovegTest : public ExportTest {
+ protected:
+  // The cases as the names of employees, exported as an XLSX and as the
+  // record form's CSV.
+  XlsxSzovegTest() {
+    std::vector<data::TElem> Elemek;
+    for (const TSzovegEset& Eset : SzovegEsetek) {
+      data::TElem Elem = teszt::Dolgozo("", 1);
+      const std::string Nev = teszt::W(Eset.Nev);
+      Elem.Nev.Beallit(Nev);
+      EXPECT_EQ(Elem.Nev.Szoveg(), Nev) << Eset.Pontos;
+      Elemek.push_back(Elem);
+    }
+    teszt::FajlIr(Adat, Elemek);
+    TExportBeallitas Xlsx;
+    Xlsx.Formatum = csere::TExportFormatum::Xlsx;
+    csere::ExportFajlba(Adat, Munkafuzet, Xlsx);
+    csere::ExportFajlba(Adat, RekordosAlak, {});
+  }
+  // Each row's second cell (Mutat), one a line, the rows read by Sorai.
+  static std::string Masodik(const char* Sorai, const std::string& Fajl) {
+    const auto Eredmeny = teszt::ProgramFuttat(
+        {"/usr/bin/python3", "-c",
+         std::string(Mutat) + Sorai + "for r in sorok: print(mutat(r[1]))\n", Fajl});
+    EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+    return Eredmeny.Ki;
+  }
+  // The header's "nev" and a column of the cases, one a line.
+  static std::string Vart(const char* TSzovegEset::*Oszlop) {
+    std::string Sorok = "nev\n";
+    for (const TSzovegEset& Eset : SzovegEsetek) (Sorok += Eset.*Oszlop) += '\n';
+    return Sorok;
+  }
+
+  const std::string Munkafuzet = Mappa / "nevek.xlsx";
+  const std::string RekordosAlak = Mappa / "nevek.csv";
+};
+
+TEST_F(XlsxSzovegTest, TheRecordFormHoldsEachTextExactly) {
+  EXPECT_EQ(Masodik(CsvSorai, RekordosAlak), Vart(&TSzovegEset::Pontos));
+}
+
+TEST_F(XlsxSzovegTest, OpenpyxlReadsEachText) {
+  EXPECT_EQ(Masodik(OpenpyxlSorai, Munkafuzet), Vart(&TSzovegEset::Openpyxl));
+}
+
+// LibreOffice (Calc without a window) saves the workbook as a UTF-8 CSV.
+TEST_F(XlsxSzovegTest, LibreOfficeReadsEachTextExactly) {
+  if (teszt::ProgramFuttat({"/bin/sh", "-c", "command -v soffice"}).Kod != 0) {
+    GTEST_SKIP() << "LibreOffice (soffice, libreoffice-calc-nogui) is not installed";
+  }
+  const auto Mentes =
+      teszt::ProgramFuttat({"/bin/sh", "-c",
+                            "cd \"$0\" && mkdir lo && HOME=\"$PWD/lo\" soffice --headless "
+                            "\"-env:UserInstallation=file://$PWD/lo\" --convert-to "
+                            "'csv:Text - txt - csv (StarCalc):44,34,76,1' --outdir lo nevek.xlsx",
+                            Mappa.Ut().string()});
+  ASSERT_EQ(Mentes.Kod, 0) << Mentes.Ki << Mentes.Hiba;
+  std::string Vart_ = Vart(&TSzovegEset::Pontos);
+  for (std::size_t Hely; (Hely = Vart_.find(R"(\u000d\u000a)")) != std::string::npos;) {
+    Vart_.erase(Hely, 6);
+  }
+  EXPECT_EQ(Masodik(CsvSorai, Mappa / "lo/nevek.csv"), Vart_);
 }
 
 // More records than a worksheet holds: refused before anything is written.
