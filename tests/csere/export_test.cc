@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "csere/bajt_cel.h"
+#include "data/biztonsagos_iras.h"
 #include "data/hiba.h"
 #include "support/cp1250.h"
 #include "support/folyamat.h"
@@ -300,5 +302,75 @@ TEST_F(ExportTest, CancelAndFailureLeaveTheTarget) {
   EXPECT_THROW(csere::ExportFajlba(Mappa / "nincs.dat", Cel, {}), data::THiba);
   EXPECT_EQ(teszt::Bejegyzesek(Mappa.Ut()), (std::vector<std::string>{"z.csv", "z.dat"}));
 }
+
+// A write that fails midway (a file-size limit, a full disk) fails the export
+// with the system's reason, naming the target, as every output does; the old
+// file stays as it was and nothing is left beside it. Each case runs in a
+// child: its own limit, its own small disk (a tmpfs, root only).
+struct TIrasKudarc {
+  const char* Nev;
+  csere::TExportFormatum Formatum;
+  bool TeleLemez;  // else a size limit
+  const char* Hiba;
+};
+
+void PrintTo(const TIrasKudarc& Eset, std::ostream* Ki) { *Ki << Eset.Nev; }
+
+class IrasKudarcTest : public ::testing::TestWithParam<TIrasKudarc> {
+ protected:
+  teszt::TIdeiglenesMappa Mappa;
+};
+
+TEST_P(IrasKudarcTest, FailsWithTheReasonAndLeavesTheOldFile) {
+  const TIrasKudarc& Eset = GetParam();
+  const std::string Lemez = Mappa / "lemez";
+  std::filesystem::create_directory(Lemez);
+  const std::string Eredmeny = teszt::GyermekbenFuttat([&] {
+    if (Eset.TeleLemez && !teszt::KisLemezCsatolasa(Lemez, "64k"))
+      return std::string("<nincs lemez>");
+    // A few thousand records: a workbook of some 40 KB, a CSV of some 200 KB.
+    std::vector<data::TElem> Elemek = {teszt::Egyetem()};
+    for (int i = 0; i < 3000; ++i)
+      Elemek.push_back(teszt::Dolgozo("Vasi Ottó " + std::to_string(i), i));
+    const std::string Adat = Mappa / "z.dat";
+    teszt::FajlIr(Adat, Elemek);
+    const std::string Cel = Lemez + "/ki";
+    teszt::FajlIr(Cel, "regi");
+    if (Eset.TeleLemez) {
+      // 4 KB for the old file, 44 KB more: 16 KB are left for the new one.
+      teszt::FajlIr(Lemez + "/toltelek", std::string(44 * 1024, 'x'));
+    } else {
+      data::FajlmeretKorlatHibakent();
+      const rlimit Korlat{16384, 16384};
+      ::setrlimit(RLIMIT_FSIZE, &Korlat);
+    }
+    TExportBeallitas Beallitas;
+    Beallitas.Formatum = Eset.Formatum;
+    std::string Szoveg = "<exportalta>";
+    try {
+      csere::ExportFajlba(Adat, Cel, Beallitas);
+    } catch (const data::THiba& Hiba) {
+      Szoveg = Hiba.Utvonal() + ": " + Hiba.Cp1250();
+    }
+    std::string Maradt;
+    for (const std::string& Nev : teszt::Bejegyzesek(Lemez)) Maradt += " " + Nev;
+    return Szoveg + "|" + teszt::FajlOlvas(Cel) + "|" + Maradt;
+  });
+  if (Eredmeny == "<nincs lemez>") GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+  EXPECT_EQ(Eredmeny,
+            Lemez + "/ki: " + Eset.Hiba + "|regi| ki" + (Eset.TeleLemez ? " toltelek" : ""));
+}
+
+constexpr const char* MeretKorlat = "Unknown Run-Time error : 027 (File too large)";
+constexpr const char* TeleLemez = "Unknown Run-Time error : 028 (No space left on device)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kudarcok, IrasKudarcTest,
+    ::testing::Values(
+        TIrasKudarc{"XlsxUnderASizeLimit", csere::TExportFormatum::Xlsx, false, MeretKorlat},
+        TIrasKudarc{"XlsxOnAFullDisk", csere::TExportFormatum::Xlsx, true, TeleLemez},
+        TIrasKudarc{"CsvUnderASizeLimit", csere::TExportFormatum::Csv, false, MeretKorlat},
+        TIrasKudarc{"CsvOnAFullDisk", csere::TExportFormatum::Csv, true, TeleLemez}),
+    [](const ::testing::TestParamInfo<TIrasKudarc>& Info) { return std::string(Info.param.Nev); });
 
 }  // namespace
