@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -129,12 +130,18 @@ TEST_F(ExportTest, XlsxReadsBackWithOpenpyxl) {
 
 // Python: mutat(v) shows a cell's value as a line, None or the text with every
 // character that does not print itself (controls, separators but the space)
-// and the backslash as \uHHHH; a row is r.
+// and the backslash as \uHHHH; libreoffice(v) is a text as LibreOffice keeps
+// it in a cell, which makes its line ends LFs once it holds one (a CR LF or
+// LF CR one LF, a CR alone a LF); a CR in a text without a LF stays.
 constexpr const char* Mutat =
     "import sys, csv, re, openpyxl\n"
     "def mutat(v):\n"
     "  if v is None: return 'None'\n"
-    "  return ''.join(c if c.isprintable() and c != '\\\\' else '\\\\u%04x' % ord(c) for c in v)\n";
+    "  return ''.join(c if c.isprintable() and c != '\\\\' else '\\\\u%04x' % ord(c) for c in v)\n"
+    "def libreoffice(v):\n"
+    "  if '\\n' not in v: return v\n"
+    "  return re.sub('\\r\\n|\\n\\r|\\r', '\\n', v)\n"
+    "def pontos(v): return v\n";
 // The rows as openpyxl reads them.
 constexpr const char* OpenpyxlSorai =
     "sorok = openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True)\n";
@@ -148,7 +155,7 @@ constexpr const char* CsvSorai =
 // standard's escapes (but for "_x005F_" in the shared strings): a control
 // character XML cannot hold shows as its escape, and "x005F_" is taken out
 // of a shared string wherever it stands. LibreOffice reads every text exactly,
-// but makes a CR LF (or LF CR) in a cell one LF.
+// but for the line ends of one that holds a LF (Mutat's libreoffice).
 struct TSzovegEset {
   std::string_view Nev;
   const char* Pontos;
@@ -198,11 +205,14 @@ class XlsxSzovegTest : public ExportTest {
     csere::ExportFajlba(Adat, Munkafuzet, Xlsx);
     csere::ExportFajlba(Adat, RekordosAlak, {});
   }
-  // Each row's second cell (Mutat), one a line, the rows read by Sorai.
-  static std::string Masodik(const char* Sorai, const std::string& Fajl) {
+  // Each row's second cell (Mutat), one a line, the rows read by Sorai; with
+  // Atalakitas, as that function of Mutat's makes it.
+  static std::string Masodik(const char* Sorai, const std::string& Fajl,
+                             const std::string& Atalakitas = "pontos") {
     const auto Eredmeny = teszt::ProgramFuttat(
         {"/usr/bin/python3", "-c",
-         std::string(Mutat) + Sorai + "for r in sorok: print(mutat(r[1]))\n", Fajl});
+         std::string(Mutat) + Sorai + "for r in sorok: print(mutat(" + Atalakitas + "(r[1])))\n",
+         Fajl});
     EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
     return Eredmeny.Ki;
   }
@@ -225,23 +235,82 @@ TEST_F(XlsxSzovegTest, OpenpyxlReadsEachText) {
   EXPECT_EQ(Masodik(OpenpyxlSorai, Munkafuzet), Vart(&TSzovegEset::Openpyxl));
 }
 
-// LibreOffice (Calc without a window) saves the workbook as a UTF-8 CSV.
-TEST_F(XlsxSzovegTest, LibreOfficeReadsEachTextExactly) {
-  if (teszt::ProgramFuttat({"/bin/sh", "-c", "command -v soffice"}).Kod != 0) {
-    GTEST_SKIP() << "LibreOffice (soffice, libreoffice-calc-nogui) is not installed";
-  }
+// The workbook Xlsx (in Mappa) as LibreOffice (Calc without a window) saves
+// it as a UTF-8 CSV: the CSV's path; empty when LibreOffice is not installed.
+std::string LibreOfficeCsv(const teszt::TIdeiglenesMappa& Mappa, const std::string& Xlsx) {
+  if (teszt::ProgramFuttat({"/bin/sh", "-c", "command -v soffice"}).Kod != 0) return {};
   const auto Mentes =
       teszt::ProgramFuttat({"/bin/sh", "-c",
-                            "cd \"$0\" && mkdir lo && HOME=\"$PWD/lo\" soffice --headless "
+                            "cd \"$0\" && mkdir -p lo && HOME=\"$PWD/lo\" soffice --headless "
                             "\"-env:UserInstallation=file://$PWD/lo\" --convert-to "
-                            "'csv:Text - txt - csv (StarCalc):44,34,76,1' --outdir lo nevek.xlsx",
-                            Mappa.Ut().string()});
-  ASSERT_EQ(Mentes.Kod, 0) << Mentes.Ki << Mentes.Hiba;
-  std::string Vart_ = Vart(&TSzovegEset::Pontos);
-  for (std::size_t Hely; (Hely = Vart_.find(R"(\u000d\u000a)")) != std::string::npos;) {
-    Vart_.erase(Hely, 6);
+                            "'csv:Text - txt - csv (StarCalc):44,34,76,1' --outdir lo \"$1\"",
+                            Mappa.Ut().string(), Xlsx});
+  EXPECT_EQ(Mentes.Kod, 0) << Mentes.Ki << Mentes.Hiba;
+  return Mappa / ("lo/" + Xlsx.substr(0, Xlsx.rfind('.')) + ".csv");
+}
+
+constexpr const char* NincsLibreOffice =
+    "LibreOffice (soffice, libreoffice-calc-nogui) is not installed";
+
+TEST_F(XlsxSzovegTest, LibreOfficeReadsEachTextExactly) {
+  const std::string Csv = LibreOfficeCsv(Mappa, "nevek.xlsx");
+  if (Csv.empty()) GTEST_SKIP() << NincsLibreOffice;
+  EXPECT_EQ(Masodik(CsvSorai, Csv), Masodik(CsvSorai, RekordosAlak, "libreoffice"));
+}
+
+// Every byte a text can hold, 0x00 to 0xFF in the names of ten employees,
+// reads back from the XLSX as the record form's CSV holds it: in openpyxl
+// once the standard's "_xHHHH_" is decoded, in LibreOffice as it keeps a
+// cell's line ends.
+class XlsxBajtTest : public ExportTest {
+ protected:
+  XlsxBajtTest() {
+    std::vector<data::TElem> Elemek;
+    for (unsigned Eleje = 0; Eleje < 256; Eleje += data::TElem{}.Nev.Kapacitas) {
+      std::string Nev;
+      for (unsigned b = Eleje; b < std::min(256u, Eleje + 28); ++b) Nev += static_cast<char>(b);
+      Elemek.push_back(teszt::Dolgozo("", 1));
+      Elemek.back().Nev.Beallit(Nev);
+    }
+    teszt::FajlIr(Adat, Elemek);
+    TExportBeallitas Xlsx;
+    Xlsx.Formatum = csere::TExportFormatum::Xlsx;
+    csere::ExportFajlba(Adat, Mappa / "bajtok.xlsx", Xlsx);
+    csere::ExportFajlba(Adat, RekordosAlak, {});
   }
-  EXPECT_EQ(Masodik(CsvSorai, Mappa / "lo/nevek.csv"), Vart_);
+  // The rows' names as Sorai reads them from Fajl (the standard's escapes
+  // decoded when Dekodol), against the record form's as Atalakitas (a
+  // function of Mutat's) makes them.
+  std::string Elteresek(const char* Sorai, const std::string& Fajl, bool Dekodol,
+                        const std::string& Atalakitas) const {
+    const auto Eredmeny = teszt::ProgramFuttat(
+        {"/usr/bin/python3", "-c",
+         std::string(Mutat) + Sorai +
+             "olvasott = [r[1] for r in sorok]\n"
+             "sys.argv[1] = sys.argv[2]\n" +
+             CsvSorai + "pontos = [" + Atalakitas +
+             "(r[1]) for r in sorok]\n"
+             "if sys.argv[3] == 'igen':\n"
+             "  olvasott = [re.sub('_x([0-9A-F]{4})_', lambda m: chr(int(m[1], 16)), v) for v "
+             "in olvasott]\n"
+             "print(len(pontos), 'sor')\n"
+             "for o, p in zip(olvasott, pontos):\n"
+             "  if o != p: print(mutat(o), '!=', mutat(p))\n",
+         Fajl, RekordosAlak, Dekodol ? "igen" : "nem"});
+    EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+    return Eredmeny.Ki;
+  }
+  const std::string RekordosAlak = Mappa / "bajtok.csv";
+};
+
+TEST_F(XlsxBajtTest, OpenpyxlReadsEveryByteOnceDecoded) {
+  EXPECT_EQ(Elteresek(OpenpyxlSorai, Mappa / "bajtok.xlsx", true, "pontos"), "11 sor\n");
+}
+
+TEST_F(XlsxBajtTest, LibreOfficeReadsEveryByte) {
+  const std::string Csv = LibreOfficeCsv(Mappa, "bajtok.xlsx");
+  if (Csv.empty()) GTEST_SKIP() << NincsLibreOffice;
+  EXPECT_EQ(Elteresek(CsvSorai, Csv, false, "libreoffice"), "11 sor\n");
 }
 
 // More records than a worksheet holds: refused before anything is written.
