@@ -64,6 +64,7 @@ constexpr std::string_view MunkafuzetKapcsolatok = XML_FEJ
 // digits without grouping (a spreadsheet that saves its cells as shown then
 // writes "26000", which any import reads, not the "26,000" of an English
 // locale).
+enum class TStilus : char { Alap = '0', Felkover = '1', Szoveg = '2', Egesz = '3' };
 constexpr std::string_view Stilusok = XML_FEJ
     "<styleSheet xmlns=\"" FO_NS
     "\">"
@@ -137,9 +138,9 @@ class TLapIro {
     Sorok += "</row>";
     if (Sorok.size() >= SorBlokk) Kiurit();
   }
-  // A text cell of column Oszlop ('A'...) in format Stilus (0: none); an
-  // empty text leaves the cell empty.
-  void Szoveg(char Oszlop, int Stilus, std::string_view Utf8) {
+  // A text cell of column Oszlop ('A'...); an empty text leaves the cell
+  // empty.
+  void Szoveg(char Oszlop, TStilus Stilus, std::string_view Utf8) {
     if (Utf8.empty()) return;
     Elem.clear();
     const bool Kozos = XlsxSzoveg(Utf8, Elem);
@@ -149,18 +150,17 @@ class TLapIro {
       Sorok += " t=\"s\"><v>";
       Szam(Sorok, KozosDb++);
       Sorok += "</v></c>";
-      KozosSzoveg += "<si>";
-      KozosSzoveg += Elem;
-      KozosSzoveg += "</si>";
-      KozosTomorito.Ir(KozosSzoveg, KozosTomoritett);
-      KozosSzoveg.clear();
+      for (const std::string_view Resz :
+           {std::string_view("<si>"), std::string_view(Elem), std::string_view("</si>")}) {
+        KozosTomorito.Ir(Resz, KozosTomoritett);
+      }
     } else {
       Sorok += " t=\"inlineStr\"><is>";
       Sorok += Elem;
       Sorok += "</is></c>";
     }
   }
-  void Egesz(char Oszlop, int Stilus, std::int64_t Ertek) {
+  void Egesz(char Oszlop, TStilus Stilus, std::int64_t Ertek) {
     CellaKezd(Oszlop, Stilus);
     Sorok += "><v>";
     char Jegyek[24];
@@ -180,14 +180,14 @@ class TLapIro {
   }
 
  private:
-  void CellaKezd(char Oszlop, int Stilus) {
+  void CellaKezd(char Oszlop, TStilus Stilus) {
     Sorok += "<c r=\"";
     Sorok += Oszlop;
     Szam(Sorok, Sor);
     Sorok += '"';
-    if (Stilus != 0) {
+    if (Stilus != TStilus::Alap) {
       Sorok += " s=\"";
-      Sorok += static_cast<char>('0' + Stilus);
+      Sorok += static_cast<char>(Stilus);
       Sorok += '"';
     }
   }
@@ -197,7 +197,6 @@ class TLapIro {
   std::string Elem;
   std::uint64_t Sor = 0;
   TZipTomorito KozosTomorito;
-  std::string KozosSzoveg;
   std::string KozosTomoritett;
   std::uint64_t KozosDb = 0;
 };
@@ -226,7 +225,7 @@ void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
                                              TOszlop::Tel, TOszlop::Fizu};
   Lap.SorKezd(1);
   for (std::size_t i = 0; i < Oszlopok.size(); ++i)
-    Lap.Szoveg(Oszlopok[i], 1, OszlopSzo(Fejlec[i]));
+    Lap.Szoveg(Oszlopok[i], TStilus::Felkover, OszlopSzo(Fejlec[i]));
   Lap.SorZar();
 
   // A field's UTF-8: at most 3 bytes a byte of its 255.
@@ -242,11 +241,11 @@ void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
     Fajl.Olvas(Elem);
     ++Db;
     Lap.SorKezd(Db + 1);
-    Lap.Szoveg('A', 0, SzintSzo(static_cast<unsigned>(Elem.Szint)));
-    Lap.Szoveg('B', 0, Mezo(Elem.Nev.Szoveg()));
-    Lap.Szoveg('C', 0, Mezo(Elem.Cim.Szoveg()));
-    Lap.Szoveg('D', 2, Mezo(Elem.Tel.Szoveg()));
-    Lap.Egesz('E', 3, Elem.Fizu);
+    Lap.Szoveg('A', TStilus::Alap, SzintSzo(static_cast<unsigned>(Elem.Szint)));
+    Lap.Szoveg('B', TStilus::Alap, Mezo(Elem.Nev.Szoveg()));
+    Lap.Szoveg('C', TStilus::Alap, Mezo(Elem.Cim.Szoveg()));
+    Lap.Szoveg('D', TStilus::Szoveg, Mezo(Elem.Tel.Szoveg()));
+    Lap.Egesz('E', TStilus::Egesz, Elem.Fizu);
     Lap.SorZar();
     if (Db % JelentesKoz == 0) Jelent(Folyamat, Db, Rekordok);
   }
