@@ -1,8 +1,10 @@
-// A data file's records as an XLSX workbook, through libxlsxwriter: one
-// worksheet, the header row bold and frozen, the texts as strings and the
-// salary as a number, columns wide enough for their fields. The library
-// writes its ZIP into an unnamed temporary file, whose bytes then go to the
-// target; with its constant-memory mode no row stays in memory.
+// A data file's records as an XLSX workbook: one worksheet, the header row
+// bold and frozen, the texts as strings (csere/xlsx_szoveg.h: every character
+// read back as it was) and the salary as a number, columns wide enough for
+// their fields. Written as it is made, straight into the target
+// (csere/zip_iro.h): no temporary file, no row held in memory, and every
+// byte goes through the target's own checked writes, so a full disk or a
+// file-size limit fails with the system's reason, as every output does.
 #pragma once
 
 #include <cstdint>

@@ -30,6 +30,7 @@ void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
   Utvonal = UjUtvonal;
   Pozicio = 0;
   RekordokSzama = 0;
+  ToredekHossz = 0;
   OlvasasiHely = 0;
   PufferEleje = PufferVege = 0;
 
@@ -40,6 +41,7 @@ void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
   struct stat Adatok {};
   Leiro = OlvasasraNyitas(Utvonal, Adatok);
   RekordokSzama = static_cast<std::uint64_t>(Adatok.st_size) / ElemMeret;
+  ToredekHossz = static_cast<std::uint64_t>(Adatok.st_size) % ElemMeret;
   // A small file gets a small buffer: one record more than it holds.
   const std::size_t Kell = static_cast<std::size_t>(
       std::min<std::uint64_t>(BlokkMeret, (RekordokSzama + 1) * ElemMeret));

@@ -60,10 +60,12 @@ class TFile {
   bool Nyitva() const { return Leiro.Nyitva() || Iras.has_value(); }
   // Records read or written so far: the position of the last record read.
   std::uint64_t Hely() const { return Pozicio; }
-  // The whole records of a file open for reading.
-  std::uint64_t Rekordok() const { return RekordokSzama; }
   // The path the file was opened with.
   const std::string& Ut() const { return Utvonal; }
+  // Opened for reading: its whole records, and the bytes after the last of
+  // them (a trailing fragment, which no read returns).
+  std::uint64_t Rekordok() const { return RekordokSzama; }
+  std::uint64_t Toredek() const { return ToredekHossz; }
 
  private:
   [[noreturn]] void RendszerHiba(int Hibakod) const;
@@ -74,6 +76,7 @@ class TFile {
   std::string Utvonal;
   std::uint64_t Pozicio = 0;
   std::uint64_t RekordokSzama = 0;
+  std::uint64_t ToredekHossz = 0;
   std::uint64_t OlvasasiHely =
       0;  // where the next read starts (pread: the descriptor may be shared)
   // Reading goes through a buffer of whole blocks: [Eleje, Vege) is unread.
