@@ -25,6 +25,7 @@
 
 #include "data/elem.h"
 #include "data/fajl_hiba.h"
+#include "support/allapot_mappa.h"
 #include "support/folyamat.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
@@ -183,6 +184,7 @@ class BiztonsagosIrasTest : public ::testing::Test {
   }
 
   teszt::TIdeiglenesMappa Mappa;
+  teszt::TAllapotMappa AllapotMappa;  // the journals of rewrites in place go there
 };
 
 TEST_F(BiztonsagosIrasTest, AReplacedFileKeepsItsModeOwnerAndGroup) {
@@ -448,6 +450,7 @@ bool SenkiLesz() {
 class HelybenKudarcTest : public ::testing::TestWithParam<TKudarc> {
  protected:
   teszt::TIdeiglenesMappa Mappa;
+  teszt::TAllapotMappa AllapotMappa;  // the rewrite's journal goes there
 };
 
 TEST_P(HelybenKudarcTest, LeavesTheOldFileWhole) {
