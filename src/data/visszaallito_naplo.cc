@@ -251,9 +251,10 @@ int Olvasas(int Leiro, TNaplo& Naplo) {
   return 0;
 }
 
-std::string MappaNeve(std::string Ut) {
-  while (Ut.size() > 1 && Ut.ends_with('/')) Ut.pop_back();
-  return Ut + (Ut == "/" ? "" : "/") + "adatfeldolgozas";
+// Ut, then Utana: one "/" between them, whatever Ut ends with.
+std::string Alatta(std::string Ut, std::string_view Utana) {
+  while (!Ut.empty() && Ut.ends_with('/')) Ut.pop_back();
+  return Ut + "/" + std::string(Utana);
 }
 
 // The folder of journals, made (0700, with whatever is missing on its way)
@@ -499,16 +500,15 @@ TNaploHiba::TNaploHiba(TNaploJelentes Uj)
 
 std::string NaploMappa() {
   const char* Allapot = std::getenv("XDG_STATE_HOME");
-  if (Allapot != nullptr && Allapot[0] == '/') return MappaNeve(Allapot);
+  if (Allapot != nullptr && Allapot[0] == '/') return Alatta(Allapot, "adatfeldolgozas");
   const char* Otthon = std::getenv("HOME");
-  if (Otthon != nullptr && Otthon[0] == '/')
-    return MappaNeve(std::string(Otthon) + "/.local/state");
+  if (Otthon != nullptr && Otthon[0] == '/') return Alatta(Otthon, ".local/state/adatfeldolgozas");
   passwd Bejegyzes{};
   passwd* Talalt = nullptr;
   std::string Puffer(16384, '\0');
   if (::getpwuid_r(::geteuid(), &Bejegyzes, Puffer.data(), Puffer.size(), &Talalt) == 0 &&
       Talalt != nullptr && Talalt->pw_dir != nullptr && Talalt->pw_dir[0] == '/') {
-    return MappaNeve(std::string(Talalt->pw_dir) + "/.local/state");
+    return Alatta(Talalt->pw_dir, ".local/state/adatfeldolgozas");
   }
   return {};
 }
