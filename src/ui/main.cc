@@ -8,6 +8,7 @@
 
 #include "data/biztonsagos_iras.h"
 #include "ui/alkalmazas/alkalmazas.h"
+#include "ui/alkalmazas/felbeszakadt_atirasok.h"
 #include "ui/alkalmazas/indito_kapcsolok.h"
 #include "ui/alkalmazas/qt_parbeszed.h"
 #include "ui/foablak/fo_ablak.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   QApplication Alkalmazas(argc, argv);
   ui::TAlkalmazas Beallitas(Alkalmazas);
   ui::TQtParbeszed Parbeszed;
+  // A rewrite in place that a stopped run left is undone before anything else.
+  ui::FelbeszakadtAtirasokRendezese(Parbeszed, nullptr);
   // Creates the main window (which runs FormCreate), then the page-length
   // window, hidden.
   ui::TfmFoAblak fmFoAblak(Parbeszed);
