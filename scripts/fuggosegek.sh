@@ -15,7 +15,8 @@ CSOMAGOK=(
   clang libclang-rt-14-dev           # libFuzzer: the fuzz targets (fuzz/)
   qt6-base-dev                       # Qt 6 Widgets and Print Support: the window programs (src/ui);
                                      # libqt6gui6 holds the xcb and offscreen platform plugins
-  zlib1g-dev                         # zlib: the PDF writer's compression (src/nyomtatas)
+  zlib1g-dev                         # zlib: the PDF writer's compression (src/nyomtatas), the
+                                     # rollback journal's checksums (src/data)
   libxlsxwriter-dev                  # libxlsxwriter: the export's XLSX workbooks (src/csere)
   python3-openpyxl                   # openpyxl: the tests read the exported XLSX back with /usr/bin/python3
   libcsv-dev                         # libcsv: the yardstick the CSV reader is measured against (bench/)
