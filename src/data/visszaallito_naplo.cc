@@ -223,9 +223,9 @@ int Olvasas(int Leiro, TNaplo& Naplo) {
   const auto Meret = static_cast<std::uint64_t>(Adatok.st_size);
   if (!S_ISREG(Adatok.st_mode) || Meret < ZaroMeret) return NemNaplo;
   unsigned char Blokk[ZaroMeret];
-  if (::pread(Leiro, Blokk, ZaroMeret, static_cast<off_t>(Meret - ZaroMeret)) !=
-      static_cast<ssize_t>(ZaroMeret)) {
-    return errno != 0 ? errno : EIO;
+  if (const ssize_t Most = ::pread(Leiro, Blokk, ZaroMeret, static_cast<off_t>(Meret - ZaroMeret));
+      Most != static_cast<ssize_t>(ZaroMeret)) {
+    return Most < 0 ? errno : EIO;
   }
   if (std::memcmp(Blokk + 64, Jel, 8) != 0 || Vesz(Blokk + 60, 4) != Valtozat) return NemNaplo;
   const std::uint64_t UtHossz = Vesz(Blokk + 28, 4);
@@ -234,10 +234,10 @@ int Olvasas(int Leiro, TNaplo& Naplo) {
     return NemNaplo;
   }
   std::string Bajtok(static_cast<std::size_t>(UtHossz), '\0');
-  if (UtHossz > 0 &&
-      ::pread(Leiro, Bajtok.data(), Bajtok.size(), static_cast<off_t>(Naplo.RegiMeret)) !=
-          static_cast<ssize_t>(UtHossz)) {
-    return errno != 0 ? errno : EIO;
+  if (UtHossz > 0) {
+    const ssize_t Most =
+        ::pread(Leiro, Bajtok.data(), Bajtok.size(), static_cast<off_t>(Naplo.RegiMeret));
+    if (Most != static_cast<ssize_t>(UtHossz)) return Most < 0 ? errno : EIO;
   }
   std::uint32_t Crc = Crc32(Crc32(0, nullptr, 0), Bajtok.data(), Bajtok.size());
   Crc = Crc32(Crc, Blokk, 56);
