@@ -15,6 +15,7 @@
 #include "support/allapot_mappa.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
+#include "ui/alkalmazas/hibakezeles.h"
 
 class FelbeszakadtAtirasokTeszt : public QObject {
   Q_OBJECT
@@ -22,6 +23,7 @@ class FelbeszakadtAtirasokTeszt : public QObject {
  private slots:
   void indulaskorVisszaall();
   void nincsMitMondani();
+  void hibajelentesben();
 };
 
 namespace {
@@ -66,6 +68,24 @@ void FelbeszakadtAtirasokTeszt::nincsMitMondani() {
   ui::FelbeszakadtAtirasokRendezese(Parbeszed, nullptr);
   QVERIFY(Parbeszed.Uzenetek.isEmpty());
   QVERIFY(Parbeszed.Varatlan.isEmpty());
+}
+
+// A file that stays torn stops a command of the window: the error report
+// shows the journal's report, its paths as the file system spells them, with
+// no full stop after the shell command it ends in.
+void FelbeszakadtAtirasokTeszt::hibajelentesben() {
+  teszt::TForgatokonyv Parbeszed;
+  ui::THibakezelo Hibakezelo(Parbeszed, nullptr, [] {});
+  Hibakezelo.Futtat([] {
+    throw data::TNaploHiba({data::TNaploAllapot::Hianyos, "/iroda/b\xC3\xA9rek.dat", "/n/1.naplo",
+                            10, "Access denied (Permission denied)"});
+  });
+  QCOMPARE(Parbeszed.Hibak,
+           QStringList{QString::fromUtf8(
+               "/iroda/bérek.dat: egy félbeszakadt átírása után hiányos, és a régi tartalma nem "
+               "állítható vissza: Access denied (Permission denied). A régi tartalom a(z) "
+               "/n/1.naplo napló első 10 bájtja; írási joggal így tehető vissza: head -c 10 "
+               "'/n/1.naplo' > '/iroda/bérek.dat', utána a napló törölhető: rm '/n/1.naplo'")});
 }
 
 QTEST_MAIN(FelbeszakadtAtirasokTeszt)
