@@ -29,6 +29,7 @@ constexpr std::uint32_t Valtozat = 1;
 constexpr std::size_t Darab = std::size_t{1} << 20;
 // A journal that does not say so is not one.
 constexpr int NemNaplo = EBADMSG;
+constexpr const char* NemNaploOk = "nem teljes napl\xF3";  // napló
 
 // --- Little-endian fields ----------------------------------------------------------
 
@@ -302,7 +303,7 @@ std::optional<TNaploJelentes> Rendezes(int Mappa, const std::string& MappaUt,
   TNaplo Naplo;
   if (const int Kod = Fajl.Nyitva() ? Olvasas(Fajl.Szama(), Naplo) : errno; Kod != 0) {
     return TNaploJelentes{
-        TNaploAllapot::Serult, {}, NaploUt, 0, Kod == NemNaplo ? "nem teljes napló" : Okkent(Kod)};
+        TNaploAllapot::Serult, {}, NaploUt, 0, Kod == NemNaplo ? NemNaploOk : Okkent(Kod)};
   }
   if (!Naplo.Cel.Ugyanaz(Cel)) return Jelentes(TNaploAllapot::Cserelt, Naplo, NaploUt);
   const auto Hianyos = [&](std::string Ok) {
@@ -389,22 +390,22 @@ TParancsFajl ParancsFajl(const std::string& Ut) {
   return Fajl;
 }
 
+struct TMappaZaro {
+  void operator()(DIR* Mappa) const { ::closedir(Mappa); }
+};
+
 // The names of the journals in the folder open at Mappa, sorted.
 std::vector<std::string> Naplok(int Mappa) {
   std::vector<std::string> Nevek;
-  const int Masolat = ::fcntl(Mappa, F_DUPFD_CLOEXEC, 0);
-  if (Masolat < 0) return Nevek;
-  DIR* Bejaro = ::fdopendir(Masolat);
-  if (Bejaro == nullptr) {
-    ::close(Masolat);
-    return Nevek;
-  }
-  ::rewinddir(Bejaro);
+  TLeiro Masolat(::openat(Mappa, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!Masolat.Nyitva()) return Nevek;
+  const std::unique_ptr<DIR, TMappaZaro> Bejaro(::fdopendir(Masolat.Szama()));
+  if (!Bejaro) return Nevek;
+  Masolat.Elenged();  // closed with Bejaro
   TFajlAzonosito Az;
-  while (const dirent* Bejegyzes = ::readdir(Bejaro)) {
+  while (const dirent* Bejegyzes = ::readdir(Bejaro.get())) {
     if (NaploNevbol(Bejegyzes->d_name, Az)) Nevek.emplace_back(Bejegyzes->d_name);
   }
-  ::closedir(Bejaro);
   std::sort(Nevek.begin(), Nevek.end());
   return Nevek;
 }
@@ -549,7 +550,7 @@ std::vector<TNaploJelentes> FelbeszakadtAtirasok(
       });
       if (!Celok || Ezt != Fajlok.end()) {
         Jelentesek.push_back({TNaploAllapot::Serult, Ezt != Fajlok.end() ? Ezt->TeljesUt : "",
-                              NaploUt, 0, Kod == NemNaplo ? "nem teljes napl\xF3" : Okkent(Kod)});
+                              NaploUt, 0, Kod == NemNaplo ? NemNaploOk : Okkent(Kod)});
       }
       continue;
     }

@@ -297,12 +297,25 @@ TEST_F(NaploTest, AJournalThatIsNotWholeWritesNothing) {
     EXPECT_EQ(Allapota(data::FelbeszakadtAtirasok(std::vector<std::string>{Cel})), Eset.Allapot);
     EXPECT_EQ(Allapota(data::FelbeszakadtAtirasok(std::nullopt)),
               std::string(Eset.Allapot) == "serult " ? "serult " : "hianyos ");
-    EXPECT_THROW(
-        {
-          data::TFile Olvaso;
-          Olvaso.Megnyit(Cel, data::TMegnyitasMod::Olvasas);
-        },
-        data::TNaploHiba);
+    std::string Olvasaskor = "-";
+    try {
+      data::TFile Olvaso;
+      Olvaso.Megnyit(Cel, data::TMegnyitasMod::Olvasas);
+    } catch (const data::TNaploHiba& Hiba) {
+      Olvasaskor = Hiba.Cp1250();
+    }
+    if (std::string(Eset.Allapot) == "serult ") {
+      EXPECT_EQ(Olvasaskor, Cel +
+                                ": egy f\xE9lbeszakadt \xE1t\xEDr\xE1s\xE1nak napl\xF3ja, "
+                                "a(z) " +
+                                Naplo +
+                                ", nem olvashat\xF3 (nem teljes napl\xF3), \xEDgy nem "
+                                "d\xF6nthet\xF5 el, eg\xE9sz-e a f\xE1jl. Ha eg\xE9sz, a "
+                                "napl\xF3 t\xF6r\xF6lhet\xF5: rm '" +
+                                Naplo + "'");
+    } else {
+      EXPECT_NE(Olvasaskor.find("a napl\xF3 s\xE9r\xFClt"), std::string::npos) << Olvasaskor;
+    }
     EXPECT_THROW(data::TBiztonsagosFajl Iro(Cel), data::TNaploHiba);
     EXPECT_TRUE(teszt::FajlOlvas(Cel) == Szakadt) << "nothing written";
     EXPECT_EQ(NaploUt(), Naplo) << "the journal stays for the user";
