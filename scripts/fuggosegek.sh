@@ -16,7 +16,8 @@ CSOMAGOK=(
   qt6-base-dev                       # Qt 6 Widgets and Print Support: the window programs (src/ui);
                                      # libqt6gui6 holds the xcb and offscreen platform plugins
   zlib1g-dev                         # zlib: the compression of the PDF writer (src/nyomtatas) and
-                                     # of the export's XLSX workbooks (src/csere)
+                                     # of the export's XLSX workbooks (src/csere), the rollback
+                                     # journal's checksums (src/data)
   python3-openpyxl                   # openpyxl: the tests read the exported XLSX back with /usr/bin/python3
   libreoffice-calc-nogui             # LibreOffice Calc without a window: the tests read the exported
                                      # XLSX back with it too (soffice --convert-to csv)

@@ -11,6 +11,7 @@
 
 #include "data/fajl_hiba.h"
 #include "data/utvonal_bejaras.h"
+#include "data/visszaallito_naplo.h"
 
 namespace data {
 namespace {
@@ -153,6 +154,9 @@ TLeiro OlvasasraNyitas(const std::string& Utvonal, struct stat& Adatok) {
   if (::fstat(Uj.Szama(), &Adatok) != 0) Hiba(errno);
   // Only a regular file is a data file: a folder, a pipe or a device is refused.
   if (!S_ISREG(Adatok.st_mode)) Hiba(EACCES);
+  // A rewrite of it that stopped midway is undone before it is read.
+  FelbeszakadtAtirasVisszavonasa(Uj.Szama(), Utvonal);
+  if (::fstat(Uj.Szama(), &Adatok) != 0) Hiba(errno);
   return Uj;
 }
 

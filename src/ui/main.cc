@@ -10,6 +10,7 @@
 
 #include "data/biztonsagos_iras.h"
 #include "ui/alkalmazas/alkalmazas.h"
+#include "ui/alkalmazas/felbeszakadt_atirasok.h"
 #include "ui/alkalmazas/indito_kapcsolok.h"
 #include "ui/alkalmazas/qt_parbeszed.h"
 #include "ui/foablak/fo_ablak.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   if (!Kezdes.Hiba.empty()) return ui::HasznalatiHiba(Fejlesztoi, Kezdes.Hiba);
   ui::TAlkalmazas Beallitas(Alkalmazas);
   ui::TQtParbeszed Parbeszed;
+  // A rewrite in place that a stopped run left is undone before anything else.
+  ui::FelbeszakadtAtirasokRendezese(Parbeszed, nullptr);
   // Creates the main window (which runs FormCreate), then the page-length
   // window, hidden.
   ui::TfmFoAblak fmFoAblak(Parbeszed);
