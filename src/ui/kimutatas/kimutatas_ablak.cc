@@ -225,6 +225,7 @@ void TfmKimutatas::bbPngClick() { Mentes(TKepFormatum::Png); }
 void TfmKimutatas::bbSvgClick() { Mentes(TKepFormatum::Svg); }
 
 QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
+  if (!Diagram->VanKimutatas()) return {};
   kimutatas::TKimutatasTerv Terv = Diagram->Terv();
   if (Formatum == TKepFormatum::Svg) {
     kimutatas::TSzovegKimenet Kimenet;
@@ -262,6 +263,7 @@ QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
 }
 
 void TfmKimutatas::Mentes(TKepFormatum Formatum) {
+  if (!Diagram->VanKimutatas()) return;  // nothing to save before the summary is made
   const bool Png = Formatum == TKepFormatum::Png;
   TFajlParbeszed Leiras;
   Leiras.Nev = Png ? QStringLiteral("sdPng") : QStringLiteral("sdSvg");

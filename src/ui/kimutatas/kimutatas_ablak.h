@@ -58,7 +58,8 @@ class TfmKimutatas : public QWidget {
   const kimutatas::TKimutatas& Adatok() const { return Kimutatas; }
 
   // The picture as the save commands write it: the whole chart as it is laid
-  // out now, PNG at the window's scale factor, or SVG.
+  // out now, PNG at the window's scale factor, or SVG (nothing while the
+  // summary is being made).
   QByteArray Kep(TKepFormatum Formatum) const;
 
  signals:
