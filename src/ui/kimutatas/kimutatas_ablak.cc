@@ -199,7 +199,6 @@ void TfmKimutatas::EpitesVege() {
     // opened from while it has not shown yet.
     THibakezelo Jelentes(Parbeszed, isVisible() ? this : parentWidget(),
                          [] { QCoreApplication::exit(1); });
-    hide();
     Jelentes.Futtat([&Hiba] { std::rethrow_exception(Hiba); });
     emit Elkeszult();
     deleteLater();
