@@ -156,6 +156,7 @@ class KimutatasAblakTeszt : public QObject {
   void mentesHiba();
   void tulMagasPng();
   void escBezarja();
+  void svgMegszakitas();
   void sokTanszek();
   void hosszuOlvasas();
   void kesoHiba();
@@ -378,6 +379,42 @@ void KimutatasAblakTeszt::escBezarja() {
   QVERIFY(Ablak);
   QTest::keyClick(Ablak, Qt::Key_Escape);
   QTRY_VERIFY(Ablakok().isEmpty());
+}
+
+// The SVG of a long chart is written with its progress (in per cent of the
+// rows laid out); a cancel there leaves the old file as it was, and nothing
+// beside it.
+void KimutatasAblakTeszt::svgMegszakitas() {
+  std::string Betuk = "EK";
+  for (int i = 0; i < 5000; ++i) Betuk += "TD";
+  K->Megnyit(K->Fajl("sok.dat", Betuk));
+  QVERIFY(K->Valaszt("miKimutatas"));
+  ui::TfmKimutatas* Ablak = Kesz();
+  QVERIFY(Ablak);
+  const std::string Ut = K->Mappa / "sok.svg";
+  teszt::FajlIr(Ut, std::string("régi"));
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Ut));
+  K->Parbeszed.MegszakitasUtan = 30;
+  QTest::mouseClick(Ablak->findChild<QPushButton*>(QStringLiteral("bbSvg")), Qt::LeftButton);
+  QVERIFY(K->Parbeszed.Hibak.isEmpty());
+  QCOMPARE(K->Parbeszed.Folyamatok.size(), std::size_t{1});
+  const auto& Folyamat = K->Parbeszed.Folyamatok.front();
+  QCOMPARE(Folyamat.Cim, U8("SVG mentése…"));
+  QCOMPARE(Folyamat.Egyseg, ui::TFolyamatEgyseg::Szazalek);
+  QCOMPARE(Folyamat.Osszes, std::uint64_t{100});
+  QVERIFY(Folyamat.Kesz >= 30 && Folyamat.Kesz < 100);
+  QCOMPARE(teszt::FajlOlvas(Ut), std::string("régi"));
+  auto Bejegyzesek = teszt::Bejegyzesek(K->Mappa.Ut());
+  std::erase(Bejegyzesek, "beallitasok");
+  QCOMPARE(Bejegyzesek, (std::vector<std::string>{"sok.dat", "sok.svg"}));
+
+  // Not cancelled: the whole picture, its progress at its end.
+  K->Parbeszed.MegszakitasUtan.reset();
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Ut));
+  QTest::mouseClick(Ablak->findChild<QPushButton*>(QStringLiteral("bbSvg")), Qt::LeftButton);
+  QCOMPARE(K->Parbeszed.Folyamatok.back().Kesz, std::uint64_t{100});
+  QVERIFY(teszt::FajlOlvas(Ut).ends_with("</svg>\n"));
+  QVERIFY(QSvgRenderer(teszt::Q(Ut)).isValid());
 }
 
 // A summary far taller than the view: a paint makes only the rows in sight,
