@@ -483,6 +483,121 @@ void BM_NagyListazas(benchmark::State& State, TKornyezet& K) {
   K.Menupont("miMegnyit").trigger();
 }
 
+// The process's resident memory now, from /proc/self/status, in bytes.
+double RezidensMost() {
+  std::ifstream Allapot("/proc/self/status");
+  std::string Sor;
+  while (std::getline(Allapot, Sor)) {
+    if (Sor.rfind("VmRSS:", 0) == 0) return std::stod(Sor.substr(6)) * 1e3;
+  }
+  return -1;
+}
+
+// The big file listed sum-graded, then plain, then the view cleared: the
+// process's resident memory after each, and how long the window waits for
+// the clear (the old listing's memory given back). The million-record file
+// is current again afterwards.
+void BM_NagyListaMemoria(benchmark::State& State, TKornyezet& K) {
+  K.Parbeszed.Megnyitando(NagyFajlUt());
+  K.Menupont("miMegnyit").trigger();
+  if (!K.Ablak.ListazasEngedelyezve()) return State.SkipWithError("the big file did not open");
+  ui::TListaDokumentum& Lista = K.Ablak.Dokumentum();
+  const double Elotte = RezidensMost();
+  double Osszegfok = 0;
+  double Sima = 0;
+  double Torolve = 0;
+  double TorlesIdo = 0;
+  for (auto _ : State) {
+    K.Menupont("miOsszegfok").trigger();
+    K.EpitesVegeig();
+    Osszegfok = RezidensMost();
+    State.counters["osszegfok_sorok"] = static_cast<double>(Lista.Sorok());
+    K.Menupont("miSima").trigger();
+    K.EpitesVegeig();
+    Sima = RezidensMost();
+    QElapsedTimer Ora;
+    Ora.start();
+    Lista.Torol();
+    TorlesIdo = static_cast<double>(Ora.nsecsElapsed()) / 1e6;
+    K.Megjelenit();
+    Torolve = RezidensMost();
+  }
+  State.counters["elotte_MB"] = Elotte / 1e6;
+  State.counters["osszegfok_utan_MB"] = Osszegfok / 1e6;
+  State.counters["sima_utan_MB"] = Sima / 1e6;
+  State.counters["torles_utan_MB"] = Torolve / 1e6;
+  State.counters["torles_ms"] = TorlesIdo;
+  State.counters["csucs_rezidens_MB"] = Csucs() / 1e6;
+  K.Parbeszed.Megnyitando(meres::IdeiglenesNagyFajl(Rekordok, 20));
+  K.Menupont("miMegnyit").trigger();
+}
+
+// Find over the big file's plain listing as a user types: a pattern pasted
+// into the field at once, then typed on a letter at a time, each search
+// going through the whole listing without a match. Each step holds the
+// window: the paste's (or the key's) own step, then the steps the event loop
+// runs one after the other; the longest of each kind, and how many steps
+// went past 40 ms.
+void BM_NagyKeresesLepesei(benchmark::State& State, TKornyezet& K) {
+  K.Parbeszed.Megnyitando(NagyFajlUt());
+  K.Menupont("miMegnyit").trigger();
+  if (!K.Ablak.ListazasEngedelyezve()) return State.SkipWithError("the big file did not open");
+  K.Menupont("miSima").trigger();
+  K.EpitesVegeig();
+  ui::TKeresoSav& Sav = KeresoSav(K);
+  Sav.EkezetNelkul().setChecked(false);
+  std::vector<double> Elsok;  // the paste's or the key's step, ms
+  std::vector<double> Tobbi;  // the steps after it
+  QElapsedTimer Ora;
+  // A zero timer runs between two steps: the time from one of its runs to
+  // the next is the step between them.
+  QTimer Pulzus;
+  Pulzus.setInterval(0);
+  bool Meres = false;
+  QObject::connect(&Pulzus, &QTimer::timeout, [&] {
+    if (Meres) Tobbi.push_back(static_cast<double>(Ora.nsecsElapsed()) / 1e6);
+    Ora.restart();
+  });
+  const auto Beiras = [&](const QString& Szoveg) {
+    K.Nezet().Kijelol({}, {});
+    QElapsedTimer Lepes;
+    Lepes.start();
+    Sav.Mezo().setText(Szoveg);  // the paste, or the key, finds at once
+    Elsok.push_back(static_cast<double>(Lepes.nsecsElapsed()) / 1e6);
+    Ora.restart();
+    Meres = true;
+    Pulzus.start();
+    while (Sav.Keresben()) QCoreApplication::processEvents();
+    Meres = false;
+    Pulzus.stop();
+  };
+  for (auto _ : State) {
+    for (const char* Minta : {"Qxq", "sétány 999.", "| |", "  |  |", "ea ea"}) {
+      const QString Teljes = QString::fromUtf8(Minta);
+      Sav.Mezo().clear();
+      Beiras(Teljes);
+      // Typed on: each letter starts the search again.
+      Sav.Mezo().clear();
+      for (qsizetype n = 1; n <= Teljes.size(); ++n) Beiras(Teljes.left(n));
+    }
+  }
+  const auto Legtobb = [](const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+  };
+  const auto Tul = [](const std::vector<double>& v) {
+    return static_cast<double>(std::count_if(v.begin(), v.end(), [](double t) { return t > 40; }));
+  };
+  State.counters["sorok"] = static_cast<double>(K.Ablak.Dokumentum().Sorok());
+  State.counters["elso_lepes_max_ms"] = Legtobb(Elsok);
+  State.counters["lepes_max_ms"] = Legtobb(Tobbi);
+  State.counters["lepes_p99_ms"] = Percentilis(Tobbi, 99);
+  State.counters["lepesek"] = static_cast<double>(Elsok.size() + Tobbi.size());
+  State.counters["lepesek_40ms_felett"] = Tul(Elsok) + Tul(Tobbi);
+  Sav.Mezo().clear();
+  K.Parbeszed.Megnyitando(meres::IdeiglenesNagyFajl(Rekordok, 20));
+  K.Menupont("miMegnyit").trigger();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -537,6 +652,14 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_QtLapRajzolas", BM_QtLapRajzolas, std::ref(K))
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_NagyListazas", BM_NagyListazas, std::ref(K))
+      ->Iterations(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kSecond);
+  benchmark::RegisterBenchmark("BM_NagyListaMemoria", BM_NagyListaMemoria, std::ref(K))
+      ->Iterations(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kSecond);
+  benchmark::RegisterBenchmark("BM_NagyKeresesLepesei", BM_NagyKeresesLepesei, std::ref(K))
       ->Iterations(1)
       ->UseRealTime()
       ->Unit(benchmark::kSecond);
