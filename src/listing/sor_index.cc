@@ -293,6 +293,7 @@ void TSorIndex::Kiir(const THely& Hely, data::TRekordOlvaso& Olvaso, std::string
 void TSorIndex::Szakasz(std::uint64_t Elso, std::uint64_t Db, data::TRekordOlvaso& Olvaso,
                         std::string& Bajtok, std::vector<std::uint32_t>& Vegek) const {
   if (Db == 0) return;
+  Olvaso.Elfelejt();
   THely Hely = Keres(Elso);
   constexpr std::uint64_t Darab = 64;
   char Puffer[Darab * SorKapacitas];

@@ -87,12 +87,15 @@ class TSorIndex : public TKimenet {
 
   // Below, every line asked for is a published one. Line Sor made again and
   // appended to Ki, reading the records it shows through Olvaso (the
-  // reader's own, over the listed file).
+  // reader's own, over the listed file), through what Olvaso has kept of
+  // the file (TRekordOlvaso::Elfelejt). A run of lines (Sorok, Szakasz,
+  // NyersSzakasz) reads the file as it is at the call: Olvaso forgets first.
   void Sor(std::uint64_t Sor, data::TRekordOlvaso& Olvaso, std::string& Ki) const;
   // Lines Elso .. Elso+Db-1 in order, faster than one by one: Sorra(index,
   // bytes) for each; the bytes live until the next call.
   template <typename F>
   void Sorok(std::uint64_t Elso, std::uint64_t Db, data::TRekordOlvaso& Olvaso, F&& Sorra) const {
+    Olvaso.Elfelejt();
     std::string Szoveg;
     THely Hely = Keres(Elso);
     for (std::uint64_t i = 0; i < Db; ++i) {

@@ -153,6 +153,11 @@ std::string_view TListaDokumentum::Sor(std::size_t i) const {
   return SorPuffer;
 }
 
+void TListaDokumentum::Ujraolvasas() const {
+  Olvaso->Elfelejt();
+  PufferTeli = false;
+}
+
 TListaDokumentum::TFutam TListaDokumentum::Futam(std::size_t i, TFutamPuffer& Puffer) const {
   const std::size_t Elso = i - i % FutamSorai;
   const std::size_t Db = std::min(FutamSorai, Sorok() - Elso);

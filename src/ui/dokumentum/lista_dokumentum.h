@@ -117,6 +117,11 @@ class TListaDokumentum : public QObject {
   std::size_t Sorok() const { return static_cast<std::size_t>(Latott.Sorok); }
   // Valid until the next Sor or a change (above); empty past the end.
   std::string_view Sor(std::size_t i) const;
+  // Forgets what was read of the file: the next line is made from the file
+  // as it holds it then (a file changed in place). Runs of lines
+  // (SorokSorban, Futam, NyersSzakasz) read the file as it is at the call;
+  // a reader of single lines calls this before each of its tasks.
+  void Ujraolvasas() const;
   // The lines Elso .. Elso+Db-1 (all below Sorok()) in order, faster than
   // one by one: Sorra(index, bytes), the bytes valid during the call.
   template <typename F>

@@ -142,9 +142,12 @@ std::size_t TKimenetiNezet::ElsoLathatoSor() const {
 
 qreal TKimenetiNezet::SorKezdete() const { return Margo - horizontalScrollBar()->value(); }
 
+// Whatever the view does for an event (a paint, a key, the mouse) reads the
+// file as it is then: a file changed in place shows what it holds now.
 // The tooltip describes an empty view; over a listing it would cover the
 // very text it describes. This holds over the scroll bars too.
 bool TKimenetiNezet::event(QEvent* Esemeny) {
+  Lista.Ujraolvasas();
   if (Esemeny->type() == QEvent::ToolTip && Lista.Sorok() > 0) {
     QToolTip::hideText();
     return true;
@@ -153,6 +156,7 @@ bool TKimenetiNezet::event(QEvent* Esemeny) {
 }
 
 bool TKimenetiNezet::viewportEvent(QEvent* Esemeny) {
+  Lista.Ujraolvasas();
   if (Esemeny->type() == QEvent::ToolTip && Lista.Sorok() > 0) {
     QToolTip::hideText();
     return true;

@@ -61,9 +61,12 @@ class TKimenetiNezet : public QAbstractScrollArea {
 
   // The document the view shows.
   const TListaDokumentum& Dokumentum() const { return Lista; }
-  // Line i as the view shows it: each byte as one character, the bytes with
-  // no character of their own as the grid's stand-in.
-  QString LathatoSzoveg(std::size_t i) const { return Racs.Szoveg(Lista.Sor(i)); }
+  // Line i as the view shows it now: each byte as one character, the bytes
+  // with no character of their own as the grid's stand-in.
+  QString LathatoSzoveg(std::size_t i) const {
+    Lista.Ujraolvasas();
+    return Racs.Szoveg(Lista.Sor(i));
+  }
   std::size_t ElsoLathatoSor() const;
   std::size_t LathatoSorok() const;
   qreal KarakterSzelesseg() const { return Racs.Cella(); }

@@ -140,7 +140,12 @@ class TKimenetiNezetHozzaferes : public QAccessibleWidget, public QAccessibleTex
 
  private:
   TKimenetiNezet& Nezet() const { return *static_cast<TKimenetiNezet*>(widget()); }
-  const TListaDokumentum& Lista() const { return Nezet().Dokumentum(); }
+  // A screen reader reads the file as it is when it asks (a file changed in
+  // place shows what it holds now).
+  const TListaDokumentum& Lista() const {
+    Nezet().Dokumentum().Ujraolvasas();
+    return Nezet().Dokumentum();
+  }
 
   // An offset of the text as a place of the view.
   THely Hely(int Eltolas) const {
