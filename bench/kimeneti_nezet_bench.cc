@@ -35,6 +35,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -493,10 +494,24 @@ double RezidensMost() {
   return -1;
 }
 
+// The resident memory once it has stopped falling (memory given back on
+// another thread), at most a few seconds on.
+double RezidensLeulepedve() {
+  double Elozo = RezidensMost();
+  for (int i = 0; i < 100; ++i) {
+    QThread::msleep(50);
+    const double Most = RezidensMost();
+    if (Most >= Elozo) return Most;
+    Elozo = Most;
+  }
+  return Elozo;
+}
+
 // The big file listed sum-graded, then plain, then the view cleared: the
-// process's resident memory after each, and how long the window waits for
-// the clear (the old listing's memory given back). The million-record file
-// is current again afterwards.
+// process's resident memory after each, how long the window waits for the
+// clear, and how late a 10 ms timer of the window fires while the plain
+// listing replaces the sum-graded one (the old listing's memory given
+// back). The million-record file is current again afterwards.
 void BM_NagyListaMemoria(benchmark::State& State, TKornyezet& K) {
   K.Parbeszed.Megnyitando(NagyFajlUt());
   K.Menupont("miMegnyit").trigger();
@@ -507,26 +522,39 @@ void BM_NagyListaMemoria(benchmark::State& State, TKornyezet& K) {
   double Sima = 0;
   double Torolve = 0;
   double TorlesIdo = 0;
+  double Keses = 0;
   for (auto _ : State) {
     K.Menupont("miOsszegfok").trigger();
     K.EpitesVegeig();
     Osszegfok = RezidensMost();
     State.counters["osszegfok_sorok"] = static_cast<double>(Lista.Sorok());
+    QElapsedTimer Utoljara;
+    QTimer Idozito;
+    Idozito.setTimerType(Qt::PreciseTimer);
+    Idozito.setInterval(10);
+    QObject::connect(&Idozito, &QTimer::timeout, [&] {
+      Keses = std::max(Keses, static_cast<double>(Utoljara.nsecsElapsed()) / 1e6 - 10);
+      Utoljara.restart();
+    });
+    Utoljara.start();
+    Idozito.start();
     K.Menupont("miSima").trigger();
     K.EpitesVegeig();
-    Sima = RezidensMost();
+    Idozito.stop();
+    Sima = RezidensLeulepedve();
     QElapsedTimer Ora;
     Ora.start();
     Lista.Torol();
     TorlesIdo = static_cast<double>(Ora.nsecsElapsed()) / 1e6;
     K.Megjelenit();
-    Torolve = RezidensMost();
+    Torolve = RezidensLeulepedve();
   }
   State.counters["elotte_MB"] = Elotte / 1e6;
   State.counters["osszegfok_utan_MB"] = Osszegfok / 1e6;
   State.counters["sima_utan_MB"] = Sima / 1e6;
   State.counters["torles_utan_MB"] = Torolve / 1e6;
   State.counters["torles_ms"] = TorlesIdo;
+  State.counters["sima_keses_max_ms"] = Keses;
   State.counters["csucs_rezidens_MB"] = Csucs() / 1e6;
   K.Parbeszed.Megnyitando(meres::IdeiglenesNagyFajl(Rekordok, 20));
   K.Menupont("miMegnyit").trigger();

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "listing/lapszerkeszto.h"
 #include "listing/lista_stilusok.h"
 #include "listing/sima_lista.h"
+#include "listing/sor_index_kidobo.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 #include "support/sor_lista.h"
@@ -270,6 +272,58 @@ TEST_F(SorIndexTest, ARunShowsWhatAFileChangedInPlaceHoldsNow) {
     Index.Sor(i, Olvasok[3], Sor);
     EXPECT_EQ(Sor, Most[i]) << i;
   }
+}
+
+// The process's resident memory, from /proc/self/status, in bytes.
+std::size_t Rezidens() {
+  std::ifstream Allapot("/proc/self/status");
+  std::string Sor;
+  while (std::getline(Allapot, Sor)) {
+    if (Sor.rfind("VmRSS:", 0) == 0) return std::stoul(Sor.substr(6)) * 1024;
+  }
+  return 0;
+}
+
+// An index of a line a run, Db lines: sum lines of no record, each with its
+// own figure (the line kept is made again from those).
+std::shared_ptr<listing::TSorIndex> OsszegSorok(std::uint64_t Db) {
+  auto Index = std::make_shared<listing::TSorIndex>();
+  for (std::uint64_t i = 0; i < Db; ++i) {
+    Index->EredettelHozzafuz(
+        {listing::TSorEredet::TFajta::RekordSzammal, i, static_cast<std::int64_t>(i) + 1}, "x");
+  }
+  Index->Kozzetesz();
+  return Index;
+}
+
+// An index gone gives its memory back to the system at once, whatever the
+// allocator keeps: a big listing replaced or cleared leaves nothing behind.
+// An index let go of through the releaser goes too, on its thread, once its
+// last share is dropped; a share still held keeps it readable.
+TEST_F(SorIndexTest, AnIndexGoneGivesItsMemoryBack) {
+  constexpr std::uint64_t Sorok = 3'000'000;  // 48 MB of runs
+  constexpr std::size_t Tures = std::size_t{8} << 20;
+  const std::size_t Elotte = Rezidens();
+  {
+    const std::shared_ptr<listing::TSorIndex> Index = OsszegSorok(Sorok);
+    ASSERT_GE(Index->Foglalas(), 16 * Sorok);
+    EXPECT_GE(Rezidens(), Elotte + 16 * Sorok - Tures);
+  }
+  EXPECT_LE(Rezidens(), Elotte + Tures);
+
+  std::shared_ptr<listing::TSorIndex> Megtartott = OsszegSorok(Sorok);
+  {
+    listing::TIndexKidobo Kidobo;
+    Kidobo.Kidob(OsszegSorok(Sorok));
+    Kidobo.Kidob(Megtartott);  // another share is still held
+  }                            // waits for the release
+  EXPECT_LE(Rezidens(), Elotte + 16 * Sorok + Tures);
+  data::TRekordOlvaso Olvaso;
+  std::string Sor;
+  Megtartott->Sor(Sorok - 1, Olvaso, Sor);
+  EXPECT_TRUE(Sor.ends_with(" " + std::to_string(Sorok))) << Sor;  // the last line's figure
+  Megtartott.reset();
+  EXPECT_LE(Rezidens(), Elotte + Tures);
 }
 
 // The window reads the index while a worker writes it: whatever a reader

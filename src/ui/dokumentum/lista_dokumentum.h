@@ -46,6 +46,7 @@
 #include "listing/kimenet.h"
 #include "listing/lista_stilusok.h"
 #include "listing/sor_index.h"
+#include "listing/sor_index_kidobo.h"
 #include "ui/dokumentum/lista_epites.h"
 
 namespace ui {
@@ -190,6 +191,9 @@ class TListaDokumentum : public QObject {
   // Follows the running build: its clear, its lines, its progress, its end.
   void Frissites();
 
+  // A listing replaced or cleared gives its index's memory back to the
+  // system, on a thread of its own where it is big.
+  listing::TIndexKidobo Kidobo;
   std::shared_ptr<listing::TSorIndex> Index;
   std::unique_ptr<data::TRekordOlvaso> Olvaso;
   listing::TSorIndex::TAllas Latott;  // what the readers see
