@@ -25,11 +25,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -336,6 +338,38 @@ void BM_KeresesNincsTalalat(benchmark::State& State, TKornyezet& K, TKereses Ker
   }
   if (K.Nezet().VanKijeloles()) State.SkipWithError("the pattern is in the listing");
   Sav.Mezo().clear();
+}
+
+// Ctrl+C of as much of the listing as a copy takes (the first 400,000
+// lines, 31 million characters): the text made and put on the clipboard,
+// and its bytes, which the clipboard holds (a paste of the primary
+// selection makes the same text).
+void BM_MasolasKorlatig(benchmark::State& State, TKornyezet& K) {
+  K.Listazva();
+  const ui::THely Vege{400'000, 0};
+  K.Nezet().Kijelol({}, Vege);
+  for (auto _ : State) {
+    State.PauseTiming();
+    QApplication::clipboard()->clear();
+    State.ResumeTiming();
+    K.Nezet().Masol();
+  }
+  const double Bajtok = static_cast<double>(
+      QApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")).size());
+  State.counters["szoveg_MB"] = Bajtok / 1e6;
+  State.counters["MB_per_s"] = benchmark::Counter(
+      Bajtok * static_cast<double>(State.iterations()) / 1e6, benchmark::Counter::kIsRate);
+  QApplication::clipboard()->clear();
+  K.Nezet().Kijelol({}, {});
+}
+
+// Ctrl+A, Ctrl+C on the whole listing (85 million characters, more than a
+// copy takes): the question comes at once, and No leaves all as it was.
+void BM_MasolasMindet(benchmark::State& State, TKornyezet& K) {
+  K.Listazva();
+  K.Nezet().MindentKijelol();
+  for (auto _ : State) K.Nezet().Masol();
+  K.Nezet().Kijelol({}, {});
 }
 
 // The glyphs of all 256 byte values looked up for the view's font: once at
@@ -670,6 +704,11 @@ int main(int argc, char** argv) {
                                  BM_KeresesNincsTalalat, std::ref(K), Kereses)
         ->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("BM_MasolasKorlatig", BM_MasolasKorlatig, std::ref(K))
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("BM_MasolasMindet", BM_MasolasMindet, std::ref(K))
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_CellaRacs", BM_CellaRacs)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_PdfMentesMenubol", BM_PdfMentesMenubol, std::ref(K))
       ->Iterations(1)

@@ -6,17 +6,23 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 
+#include "ui/alkalmazas/szoveg.h"
 #include "ui/kimeneti_nezet/kijeloles_adat.h"
 #include "ui/kimeneti_nezet/kimeneti_nezet_hozzaferes.h"
+#include "ui/kimeneti_nezet/masolat.h"
 
 namespace ui {
 namespace {
@@ -40,9 +46,13 @@ bool Ures(char c) { return c == ' '; }
 
 }  // namespace
 
-TKimenetiNezet::TKimenetiNezet(const TListaDokumentum& Dokumentum, THibakezelo& Vedelem,
-                               QWidget* Szulo)
-    : QAbstractScrollArea(Szulo), Lista(Dokumentum), Hibakezelo(Vedelem), Racs(Betutipus()) {
+TKimenetiNezet::TKimenetiNezet(const TListaDokumentum& Dokumentum, TParbeszed& Dialogusreteg,
+                               THibakezelo& Vedelem, QWidget* Szulo)
+    : QAbstractScrollArea(Szulo),
+      Lista(Dokumentum),
+      Parbeszed(Dialogusreteg),
+      Hibakezelo(Vedelem),
+      Racs(Betutipus()) {
   KimenetiNezetHozzaferesTelepitese();
   setFont(Betutipus());
   QPalette Paletta = palette();
@@ -538,22 +548,41 @@ QString TKimenetiNezet::KijeloltSzoveg() const {
 }
 
 QString TKimenetiNezet::Szoveg(THely Kezdet, THely Veg) const {
-  QString Eredmeny;
-  if (!(Kezdet < Veg) || Lista.Sorok() == 0) return Eredmeny;
-  TCp1250Dekodolo Dekodolo;
-  for (std::size_t i = Kezdet.Sor; i <= Veg.Sor && i < Lista.Sorok(); ++i) {
-    std::string_view Sor = Lista.Sor(i);
-    if (i == Veg.Sor) Sor = Sor.substr(0, std::min(Veg.Oszlop, Sor.size()));
-    if (i == Kezdet.Sor) Sor = Sor.substr(std::min(Kezdet.Oszlop, Sor.size()));
-    if (i != Kezdet.Sor) Eredmeny += u'\n';
-    Eredmeny += Dekodolo(Sor);
-  }
-  return Eredmeny;
+  return QString::fromUtf8(MasolatSzovege(Lista, Kezdet, Veg));
 }
 
+// The text is made a run of lines at a time; from the second run on a
+// progress dialog follows it (shown once it takes a while), whose Cancel
+// leaves the clipboard as it was, as does a new listing meanwhile. The
+// clipboard gets the text as UTF-8 bytes, which it hands to another
+// program as they are.
 void TKimenetiNezet::Masol() {
-  const QString Kijelolt = KijeloltSzoveg();
-  if (!Kijelolt.isEmpty()) QApplication::clipboard()->setText(Kijelolt);
+  if (!VanKijeloles() || Masolasban) return;
+  TMasolat Masolat(Lista, std::min(Horgony, Kurzor), std::max(Horgony, Kurzor));
+  if (Masolat.Karakterek() > Korlat) {
+    const QLocale Magyar(QLocale::Hungarian, QLocale::Hungary);
+    const QString Kerdes =
+        Utf8(
+            "A kijelölés %1 karakter: a vágólapra legfeljebb %2 karakter másolható.\n"
+            "Menti helyette a teljes listát szövegként (Mentés szövegként…)?")
+            .arg(Magyar.toString(static_cast<qulonglong>(Masolat.Karakterek())),
+                 Magyar.toString(static_cast<qulonglong>(Korlat)));
+    if (Parbeszed.Kerdes(this, Kerdes)) emit SzovegMentesKert();
+    return;
+  }
+  const std::uint64_t Valtozat = Lista.Valtozat();
+  Masolasban = true;
+  const auto Vege = qScopeGuard([this] { Masolasban = false; });
+  std::unique_ptr<TFolyamatJelzo> Jelzo;
+  while (!Masolat.Halad(Lista)) {
+    if (!Jelzo) Jelzo = Parbeszed.Folyamat(this, Utf8("Másolás…"), 100, TFolyamatEgyseg::Szazalek);
+    if (!Jelzo->Halad(100 * Masolat.KeszSorok() / Masolat.Sorok())) return;
+    if (Lista.Valtozat() != Valtozat) return;
+  }
+  if (Jelzo) Jelzo->Halad(100);
+  auto* Adat = new QMimeData;  // the clipboard's from here on
+  Adat->setData(QStringLiteral("text/plain"), std::move(Masolat).Szoveg());
+  QApplication::clipboard()->setMimeData(Adat);
 }
 
 void TKimenetiNezet::ElsodlegesKijeloles() {

@@ -13,7 +13,10 @@
 // caret as the selection's moving end, and the selection follows it. The view
 // scrolls to keep the caret in sight. A caret scrolled out of sight with
 // nothing selected starts again at the first visible line. Ctrl+A selects
-// everything, Ctrl+C copies the selection. The mouse puts the caret and
+// everything, Ctrl+C copies the selection (made a run of lines at a time,
+// with a progress dialog that can cancel it where that takes a while; a
+// selection too large for a clipboard is not copied: the view offers to
+// save the listing as text instead). The mouse puts the caret and
 // selects, a double click selects a word; what the mouse or the keys select
 // is also the primary selection, for a middle-click paste where the system
 // has one. The caret blinks as the desktop's text cursor does, while the
@@ -35,6 +38,7 @@
 
 #include "ui/alkalmazas/cp1250.h"
 #include "ui/alkalmazas/hibakezeles.h"
+#include "ui/alkalmazas/parbeszed.h"
 #include "ui/dokumentum/lista_dokumentum.h"
 #include "ui/kimeneti_nezet/cella_racs.h"
 #include "ui/kimeneti_nezet/szoveg_hely.h"
@@ -51,9 +55,15 @@ class TKimenetiNezet : public QAbstractScrollArea {
   // A character cell: its line, and its column (a byte of that line).
   using THely = ui::THely;
 
-  // A view of Lista, which must outlive it; copying runs inside the
-  // program's error guard.
-  TKimenetiNezet(const TListaDokumentum& Lista, THibakezelo& Hibakezelo, QWidget* Szulo = nullptr);
+  // A view of Lista, which must outlive it; copying asks through Parbeszed
+  // and runs inside the program's error guard.
+  TKimenetiNezet(const TListaDokumentum& Lista, TParbeszed& Parbeszed, THibakezelo& Hibakezelo,
+                 QWidget* Szulo = nullptr);
+
+  // The most characters a copy puts on the clipboard (a primary selection
+  // of more gives nothing): 32 million, some 410,000 lines. More is of no
+  // use pasted anywhere, and the clipboard holds the text whole.
+  static constexpr std::uint64_t MasolasiHatar = 32'000'000;
 
   // "Courier New" at 13 pixels where installed, the system's fixed-pitch
   // font at 13 pixels otherwise.
@@ -76,7 +86,8 @@ class TKimenetiNezet : public QAbstractScrollArea {
 
   // Selection and copy. The copy gives the characters themselves; a byte
   // with no character of its own copies as the replacement character
-  // U+FFFD, whatever the view shows for it. Lines are joined by "\n".
+  // U+FFFD, whatever the view shows for it. Lines are joined by "\n"
+  // (masolat.h).
   void Kijelol(THely Horgony, THely Kurzor);
   void MindentKijelol();
   THely HorgonyHelye() const { return Horgony; }
@@ -87,6 +98,9 @@ class TKimenetiNezet : public QAbstractScrollArea {
   void Masol();
   // Offers the selection as the primary selection, where the system has one.
   void ElsodlegesKijeloles();
+  // The most characters a copy takes (a test's, to meet it with a few).
+  std::uint64_t MasolasiKorlat() const { return Korlat; }
+  void MasolasiKorlat(std::uint64_t Uj) { Korlat = Uj; }
 
   // Where a keyboard selection or a find starts: the caret, unless nothing is
   // selected and the caret is out of sight; then the first visible cell.
@@ -98,6 +112,9 @@ class TKimenetiNezet : public QAbstractScrollArea {
  signals:
   // The view was cleared (Ures) or got its first line.
   void TartalomValtozott(bool Ures);
+  // A selection too large to copy: the user would save the listing as text
+  // instead ("Mentés szövegként…").
+  void SzovegMentesKert();
 
  protected:
   bool event(QEvent* Esemeny) override;
@@ -152,7 +169,10 @@ class TKimenetiNezet : public QAbstractScrollArea {
   THely Fuggolegesen(THely H, long long Sorok) const;
 
   const TListaDokumentum& Lista;
+  TParbeszed& Parbeszed;
   THibakezelo& Hibakezelo;
+  std::uint64_t Korlat = MasolasiHatar;
+  bool Masolasban = false;  // a copy is being made (its progress lets events through)
   TCellaRacs Racs;
   QAction* Masolas = nullptr;
   bool IgazitasKert = false;

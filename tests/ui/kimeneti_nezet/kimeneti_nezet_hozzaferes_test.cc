@@ -49,7 +49,7 @@ class HozzaferesTeszt : public QObject {
 // "abc" / "dőe" / "" / "fgh ij": 0 a, 1 b, 2 c, 3 \n, 4 d, 5 ő, 6 e, 7 \n,
 // 8 \n, 9 f, 10 g, 11 h, 12 space, 13 i, 14 j; 15 characters.
 void HozzaferesTeszt::init() {
-  Nezet = std::make_unique<ui::TKimenetiNezet>(Lista, Or);
+  Nezet = std::make_unique<ui::TKimenetiNezet>(Lista, Parbeszed, Or);
   Nezet->setObjectName(QStringLiteral("mmOutput"));
   Nezet->setToolTip(Leiras);
   Nezet->resize(674, 273);

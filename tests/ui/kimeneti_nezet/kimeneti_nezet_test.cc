@@ -129,7 +129,7 @@ class KimenetiNezetTeszt : public QObject {
 };
 
 void KimenetiNezetTeszt::init() {
-  Nezet = std::make_unique<ui::TKimenetiNezet>(Dokumentum, Or);
+  Nezet = std::make_unique<ui::TKimenetiNezet>(Dokumentum, Parbeszed, Or);
   Nezet->resize(674, 273);
   Nezet->show();
   QVERIFY(QTest::qWaitForWindowExposed(Nezet.get()));
@@ -715,7 +715,7 @@ void KimenetiNezetTeszt::helybenValtozottFajl() {
   teszt::FajlIr(VartUt, Vart);
   ui::TListaDokumentum VartLista;
   SimanListaz(VartLista, VartUt, 12);
-  ui::TKimenetiNezet VartNezet(VartLista, Or);
+  ui::TKimenetiNezet VartNezet(VartLista, Parbeszed, Or);
   VartNezet.resize(Nezet->size());
   VartNezet.show();
   QVERIFY(QTest::qWaitForWindowExposed(&VartNezet));
