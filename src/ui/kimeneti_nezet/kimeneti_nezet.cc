@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLocale>
@@ -69,6 +70,7 @@ TKimenetiNezet::TKimenetiNezet(const TListaDokumentum& Dokumentum, TParbeszed& D
   connect(&Lista, &TListaDokumentum::Torolve, this, &TKimenetiNezet::DokumentumTorolve);
   connect(&Lista, &TListaDokumentum::SorokErkeztek, this, &TKimenetiNezet::Igazit);
   connect(&Lista, &TListaDokumentum::TartalomValtozott, this, &TKimenetiNezet::TartalomValtozott);
+  connect(&Figyelo, &QFileSystemWatcher::fileChanged, this, &TKimenetiNezet::FajlValtozott);
 }
 
 QFont TKimenetiNezet::Betutipus() {
@@ -111,6 +113,16 @@ void TKimenetiNezet::DokumentumTorolve() {
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
   IgazitasKeres();
+  if (!Figyelo.files().isEmpty()) Figyelo.removePaths(Figyelo.files());
+  if (!Lista.FajlNev().empty()) Figyelo.addPath(QFile::decodeName(Lista.FajlNev().c_str()));
+}
+
+// The lines in sight are painted again from the file as it is now. A file
+// removed or renamed over is no longer watched: a file of its name is, once
+// there again (the listing still reads the one it opened).
+void TKimenetiNezet::FajlValtozott(const QString& Ut) {
+  viewport()->update();
+  if (!Figyelo.files().contains(Ut) && QFile::exists(Ut)) Figyelo.addPath(Ut);
 }
 
 void TKimenetiNezet::IgazitasKeres() {

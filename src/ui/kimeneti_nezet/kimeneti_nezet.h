@@ -22,6 +22,10 @@
 // has one. The caret blinks as the desktop's text cursor does, while the
 // view has the focus.
 //
+// The lines in sight are made from the data file at each paint, and the
+// view paints again whenever the listed file changes, so a file changed in
+// place shows what it holds now (records cut off as empty ones).
+//
 // The view's tooltip describes it while it is empty only: over a listing it
 // would hide the text it describes. Screen readers read the listing through
 // the accessibility text interface (kimeneti_nezet_hozzaferes.h).
@@ -29,6 +33,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QFileSystemWatcher>
 #include <QFont>
 #include <QString>
 #include <cstddef>
@@ -135,8 +140,10 @@ class TKimenetiNezet : public QAbstractScrollArea {
  private:
   void MuveletekLetrehozasa();
   void MeretekFrissitese();
-  // A new listing: nothing selected, the caret and the view at its top.
+  // A new listing: nothing selected, the caret and the view at its top,
+  // its file watched.
   void DokumentumTorolve();
+  void FajlValtozott(const QString& Ut);
   void IgazitasKeres();
   void Igazit();
   // The scroll bars are set for the document as it is now, or Igazit is due.
@@ -184,6 +191,7 @@ class TKimenetiNezet : public QAbstractScrollArea {
   std::size_t KivantOszlop = 0;  // where the caret goes on a line up or down
   QBasicTimer Villogas;
   bool KurzorLatszik = false;
+  QFileSystemWatcher Figyelo;  // the listed file
 };
 
 }  // namespace ui

@@ -681,13 +681,25 @@ void SimanListaz(ui::TListaDokumentum& Lista, const std::string& Ut, std::int32_
   QCoreApplication::sendPostedEvents();
 }
 
+// Counts the paints of a widget.
+class TFestesek : public QObject {
+ public:
+  int Db = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* Esemeny) override {
+    if (Esemeny->type() == QEvent::Paint) ++Db;
+    return false;
+  }
+};
+
 }  // namespace
 
 // A file changed in place after its lines were painted (a record
-// overwritten, the file cut short) shows what it holds now: the view paints,
-// copies and gives a screen reader the new record, and the records cut off
-// as empty ones, exactly as a view of a file that holds those records
-// empty.
+// overwritten, the file cut short) shows what it holds now: the view paints
+// again on its own, and paints, copies and gives a screen reader the new
+// record, and the records cut off as empty ones, exactly as a view of a
+// file that holds those records empty.
 void KimenetiNezetTeszt::helybenValtozottFajl() {
   teszt::TIdeiglenesMappa Mappa;
   const std::string Ut = Mappa / "helyben.dat";
@@ -700,6 +712,9 @@ void KimenetiNezetTeszt::helybenValtozottFajl() {
   Nezet->MindentKijelol();
   const QString Regi = Nezet->KijeloltSzoveg();
   Nezet->viewport()->repaint();
+  QCoreApplication::processEvents();
+  TFestesek Festesek;
+  Nezet->viewport()->installEventFilter(&Festesek);
 
   std::vector<data::TElem> Vart = Elemek;
   Vart[4] = teszt::Dolgozo("Uj Dolgozo", 2147483647);
@@ -711,6 +726,7 @@ void KimenetiNezetTeszt::helybenValtozottFajl() {
     Fajl.write(Uj.data(), static_cast<std::streamsize>(Uj.size()));
   }
   std::filesystem::resize_file(Ut, 6 * data::ElemMeret);
+  QTRY_VERIFY(Festesek.Db > 0);  // the file's change is seen
   const std::string VartUt = Mappa / "vart.dat";
   teszt::FajlIr(VartUt, Vart);
   ui::TListaDokumentum VartLista;
