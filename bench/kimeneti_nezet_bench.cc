@@ -528,6 +528,15 @@ double RezidensMost() {
   return -1;
 }
 
+// The process's memory mappings (the system allows some 65,000).
+double Lekepezesek() {
+  std::ifstream Terkep("/proc/self/maps");
+  std::string Sor;
+  double Db = 0;
+  while (std::getline(Terkep, Sor)) ++Db;
+  return Db;
+}
+
 // The resident memory once it has stopped falling (memory given back on
 // another thread), at most a few seconds on.
 double RezidensLeulepedve() {
@@ -542,10 +551,11 @@ double RezidensLeulepedve() {
 }
 
 // The big file listed sum-graded, then plain, then the view cleared: the
-// process's resident memory after each, how long the window waits for the
-// clear, and how late a 10 ms timer of the window fires while the plain
-// listing replaces the sum-graded one (the old listing's memory given
-// back). The million-record file is current again afterwards.
+// process's resident memory after each (and its mappings with the
+// sum-graded listing, whose index is pieces of memory mapped each on its
+// own), how long the window waits for the clear, and how late a 10 ms timer of the window fires
+// while the plain listing replaces the sum-graded one (the old listing's memory given back). The
+// million-record file is current again afterwards.
 void BM_NagyListaMemoria(benchmark::State& State, TKornyezet& K) {
   K.Parbeszed.Megnyitando(NagyFajlUt());
   K.Menupont("miMegnyit").trigger();
@@ -561,6 +571,7 @@ void BM_NagyListaMemoria(benchmark::State& State, TKornyezet& K) {
     K.Menupont("miOsszegfok").trigger();
     K.EpitesVegeig();
     Osszegfok = RezidensMost();
+    State.counters["osszegfok_lekepezesek"] = Lekepezesek();
     State.counters["osszegfok_sorok"] = static_cast<double>(Lista.Sorok());
     QElapsedTimer Utoljara;
     QTimer Idozito;
