@@ -90,7 +90,13 @@ class TKimenetiNezetHozzaferes : public QAccessibleWidget, public QAccessibleTex
     Nezet().Megmutat(H, H);
   }
 
-  QString text(int Tol, int Ig) const override { return Nezet().Szoveg(Hely(Tol), Hely(Ig)); }
+  // At most what a copy takes (TKimenetiNezet::MasolasiHatar): the whole
+  // text of a long listing would not fit a string.
+  QString text(int Tol, int Ig) const override {
+    const auto Legtobb = static_cast<long long>(Nezet().MasolasiKorlat());
+    Ig = static_cast<int>(std::min<long long>(Ig, static_cast<long long>(Tol) + Legtobb));
+    return Nezet().Szoveg(Hely(Tol), Hely(Ig));
+  }
   int characterCount() const override { return Egesz(Lista().Karakterek()); }
 
   QString textBeforeOffset(int Eltolas, QAccessible::TextBoundaryType Hatar, int* Tol,

@@ -93,6 +93,9 @@ void HozzaferesTeszt::szoveg() {
   QCOMPARE(T->text(3, 4), QStringLiteral("\n"));
   QCOMPARE(T->text(13, 99), QStringLiteral("ij"));
   QCOMPARE(T->text(7, 7), QString());
+  Nezet->MasolasiKorlat(4);  // no more than a copy takes
+  QCOMPARE(T->text(0, 15), QStringLiteral("abc\n"));
+  QCOMPARE(T->text(5, 15), QString::fromUtf8("őe\n\n"));
   Lista.Torol();
   QCOMPARE(T->characterCount(), 0);
   QCOMPARE(T->text(0, 5), QString());
