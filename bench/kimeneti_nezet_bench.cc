@@ -26,16 +26,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -346,6 +349,38 @@ void BM_KeresesNincsTalalat(benchmark::State& State, TKornyezet& K, TKereses Ker
   Sav.Mezo().clear();
 }
 
+// Ctrl+C of as much of the listing as a copy takes (the first 400,000
+// lines, 31 million characters): the text made and put on the clipboard,
+// and its bytes, which the clipboard holds (a paste of the primary
+// selection makes the same text).
+void BM_MasolasKorlatig(benchmark::State& State, TKornyezet& K) {
+  K.Listazva();
+  const ui::THely Vege{400'000, 0};
+  K.Nezet().Kijelol({}, Vege);
+  for (auto _ : State) {
+    State.PauseTiming();
+    QApplication::clipboard()->clear();
+    State.ResumeTiming();
+    K.Nezet().Masol();
+  }
+  const double Bajtok = static_cast<double>(
+      QApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")).size());
+  State.counters["szoveg_MB"] = Bajtok / 1e6;
+  State.counters["MB_per_s"] = benchmark::Counter(
+      Bajtok * static_cast<double>(State.iterations()) / 1e6, benchmark::Counter::kIsRate);
+  QApplication::clipboard()->clear();
+  K.Nezet().Kijelol({}, {});
+}
+
+// Ctrl+A, Ctrl+C on the whole listing (85 million characters, more than a
+// copy takes): the question comes at once, and No leaves all as it was.
+void BM_MasolasMindet(benchmark::State& State, TKornyezet& K) {
+  K.Listazva();
+  K.Nezet().MindentKijelol();
+  for (auto _ : State) K.Nezet().Masol();
+  K.Nezet().Kijelol({}, {});
+}
+
 // The glyphs of all 256 byte values looked up for the view's font: once at
 // start and at each change of font.
 void BM_CellaRacs(benchmark::State& State) {
@@ -528,6 +563,159 @@ void BM_NagyMegnyitas(benchmark::State& State, TKornyezet& K) {
   K.Megnyit();
 }
 
+// The process's resident memory now, from /proc/self/status, in bytes.
+double RezidensMost() {
+  std::ifstream Allapot("/proc/self/status");
+  std::string Sor;
+  while (std::getline(Allapot, Sor)) {
+    if (Sor.rfind("VmRSS:", 0) == 0) return std::stod(Sor.substr(6)) * 1e3;
+  }
+  return -1;
+}
+
+// The process's memory mappings (the system allows some 65,000).
+double Lekepezesek() {
+  std::ifstream Terkep("/proc/self/maps");
+  std::string Sor;
+  double Db = 0;
+  while (std::getline(Terkep, Sor)) ++Db;
+  return Db;
+}
+
+// The resident memory once it has stopped falling (memory given back on
+// another thread), at most a few seconds on.
+double RezidensLeulepedve() {
+  double Elozo = RezidensMost();
+  for (int i = 0; i < 100; ++i) {
+    QThread::msleep(50);
+    const double Most = RezidensMost();
+    if (Most >= Elozo) return Most;
+    Elozo = Most;
+  }
+  return Elozo;
+}
+
+// The big file listed sum-graded, then plain, then the view cleared: the
+// process's resident memory after each (and its mappings with the
+// sum-graded listing, whose index is pieces of memory mapped each on its
+// own), how long the window waits for the clear, and how late a 10 ms timer of the window fires
+// while the plain listing replaces the sum-graded one (the old listing's memory given back). The
+// million-record file is current again afterwards.
+void BM_NagyListaMemoria(benchmark::State& State, TKornyezet& K) {
+  K.Parbeszed.Megnyitando(NagyFajlUt());
+  K.Megnyit();
+  if (!K.Ablak.ListazasEngedelyezve()) return State.SkipWithError("the big file did not open");
+  ui::TListaDokumentum& Lista = K.Ablak.Dokumentum();
+  const double Elotte = RezidensMost();
+  double Osszegfok = 0;
+  double Sima = 0;
+  double Torolve = 0;
+  double TorlesIdo = 0;
+  double Keses = 0;
+  for (auto _ : State) {
+    K.Menupont("miOsszegfok").trigger();
+    K.EpitesVegeig();
+    Osszegfok = RezidensMost();
+    State.counters["osszegfok_lekepezesek"] = Lekepezesek();
+    State.counters["osszegfok_sorok"] = static_cast<double>(Lista.Sorok());
+    QElapsedTimer Utoljara;
+    QTimer Idozito;
+    Idozito.setTimerType(Qt::PreciseTimer);
+    Idozito.setInterval(10);
+    QObject::connect(&Idozito, &QTimer::timeout, [&] {
+      Keses = std::max(Keses, static_cast<double>(Utoljara.nsecsElapsed()) / 1e6 - 10);
+      Utoljara.restart();
+    });
+    Utoljara.start();
+    Idozito.start();
+    K.Menupont("miSima").trigger();
+    K.EpitesVegeig();
+    Idozito.stop();
+    Sima = RezidensLeulepedve();
+    QElapsedTimer Ora;
+    Ora.start();
+    Lista.Torol();
+    TorlesIdo = static_cast<double>(Ora.nsecsElapsed()) / 1e6;
+    K.Megjelenit();
+    Torolve = RezidensLeulepedve();
+  }
+  State.counters["elotte_MB"] = Elotte / 1e6;
+  State.counters["osszegfok_utan_MB"] = Osszegfok / 1e6;
+  State.counters["sima_utan_MB"] = Sima / 1e6;
+  State.counters["torles_utan_MB"] = Torolve / 1e6;
+  State.counters["torles_ms"] = TorlesIdo;
+  State.counters["sima_keses_max_ms"] = Keses;
+  State.counters["csucs_rezidens_MB"] = Csucs() / 1e6;
+  K.Parbeszed.Megnyitando(meres::IdeiglenesNagyFajl(Rekordok, 20));
+  K.Megnyit();
+}
+
+// Find over the big file's plain listing as a user types: a pattern pasted
+// into the field at once, then typed on a letter at a time, each search
+// going through the whole listing without a match. Each step holds the
+// window: the paste's (or the key's) own step, then the steps the event loop
+// runs one after the other; the longest of each kind, and how many steps
+// went past 40 ms.
+void BM_NagyKeresesLepesei(benchmark::State& State, TKornyezet& K) {
+  K.Parbeszed.Megnyitando(NagyFajlUt());
+  K.Megnyit();
+  if (!K.Ablak.ListazasEngedelyezve()) return State.SkipWithError("the big file did not open");
+  K.Menupont("miSima").trigger();
+  K.EpitesVegeig();
+  ui::TKeresoSav& Sav = KeresoSav(K);
+  Sav.EkezetNelkul().setChecked(false);
+  std::vector<double> Elsok;  // the paste's or the key's step, ms
+  std::vector<double> Tobbi;  // the steps after it
+  QElapsedTimer Ora;
+  // A zero timer runs between two steps: the time from one of its runs to
+  // the next is the step between them.
+  QTimer Pulzus;
+  Pulzus.setInterval(0);
+  bool Meres = false;
+  QObject::connect(&Pulzus, &QTimer::timeout, [&] {
+    if (Meres) Tobbi.push_back(static_cast<double>(Ora.nsecsElapsed()) / 1e6);
+    Ora.restart();
+  });
+  const auto Beiras = [&](const QString& Szoveg) {
+    K.Nezet().Kijelol({}, {});
+    QElapsedTimer Lepes;
+    Lepes.start();
+    Sav.Mezo().setText(Szoveg);  // the paste, or the key, finds at once
+    Elsok.push_back(static_cast<double>(Lepes.nsecsElapsed()) / 1e6);
+    Ora.restart();
+    Meres = true;
+    Pulzus.start();
+    while (Sav.Keresben()) QCoreApplication::processEvents();
+    Meres = false;
+    Pulzus.stop();
+  };
+  for (auto _ : State) {
+    for (const char* Minta : {"Qxq", "sétány 999.", "| |", "  |  |", "ea ea"}) {
+      const QString Teljes = QString::fromUtf8(Minta);
+      Sav.Mezo().clear();
+      Beiras(Teljes);
+      // Typed on: each letter starts the search again.
+      Sav.Mezo().clear();
+      for (qsizetype n = 1; n <= Teljes.size(); ++n) Beiras(Teljes.left(n));
+    }
+  }
+  const auto Legtobb = [](const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+  };
+  const auto Tul = [](const std::vector<double>& v) {
+    return static_cast<double>(std::count_if(v.begin(), v.end(), [](double t) { return t > 40; }));
+  };
+  State.counters["sorok"] = static_cast<double>(K.Ablak.Dokumentum().Sorok());
+  State.counters["elso_lepes_max_ms"] = Legtobb(Elsok);
+  State.counters["lepes_max_ms"] = Legtobb(Tobbi);
+  State.counters["lepes_p99_ms"] = Percentilis(Tobbi, 99);
+  State.counters["lepesek"] = static_cast<double>(Elsok.size() + Tobbi.size());
+  State.counters["lepesek_40ms_felett"] = Tul(Elsok) + Tul(Tobbi);
+  Sav.Mezo().clear();
+  K.Parbeszed.Megnyitando(meres::IdeiglenesNagyFajl(Rekordok, 20));
+  K.Megnyit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -572,6 +760,11 @@ int main(int argc, char** argv) {
                                  BM_KeresesNincsTalalat, std::ref(K), Kereses)
         ->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("BM_MasolasKorlatig", BM_MasolasKorlatig, std::ref(K))
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("BM_MasolasMindet", BM_MasolasMindet, std::ref(K))
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_CellaRacs", BM_CellaRacs)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_PdfMentesMenubol", BM_PdfMentesMenubol, std::ref(K))
       ->Iterations(1)
@@ -586,6 +779,14 @@ int main(int argc, char** argv) {
       ->UseRealTime()
       ->Unit(benchmark::kSecond);
   benchmark::RegisterBenchmark("BM_NagyMegnyitas", BM_NagyMegnyitas, std::ref(K))
+      ->Iterations(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kSecond);
+  benchmark::RegisterBenchmark("BM_NagyListaMemoria", BM_NagyListaMemoria, std::ref(K))
+      ->Iterations(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kSecond);
+  benchmark::RegisterBenchmark("BM_NagyKeresesLepesei", BM_NagyKeresesLepesei, std::ref(K))
       ->Iterations(1)
       ->UseRealTime()
       ->Unit(benchmark::kSecond);

@@ -44,6 +44,13 @@ TElem TRekordOlvaso::Rekord(std::uint64_t Index) {
   return Elem;
 }
 
+void TRekordOlvaso::Elfelejt() {
+  for (TBlokk& Blokk : Blokkok) {
+    Blokk.Elso = UINT64_MAX;
+    Blokk.Db = 0;
+  }
+}
+
 std::uint64_t TRekordOlvaso::Olvas(std::uint64_t Elso, std::uint64_t Db, unsigned char* Cel) const {
   if (!Leiro.Nyitva()) return 0;
   std::size_t Olvasott = 0;

@@ -6,6 +6,11 @@
 // The file is the one opened at construction: renamed over or removed
 // meanwhile, its records stay readable. A record past the file's end (the
 // file cut short meanwhile) reads as the empty record, never as a failure.
+// A block shows the file as it was when the block was read: whoever reads
+// for a new task (a paint, a copy, a page) calls Elfelejt first, so that a
+// file changed in place meanwhile shows what it holds now. (The file's size
+// and times cannot tell: a write within the same tick of the clock as the
+// one before leaves them as they were.)
 #pragma once
 
 #include <array>
@@ -32,6 +37,9 @@ class TRekordOlvaso {
 
   // Record Index (counting from 0).
   TElem Rekord(std::uint64_t Index);
+  // Forgets what the blocks hold: the next record is read from the file as
+  // it is then.
+  void Elfelejt();
   // Records Elso .. Elso+Db-1 as the file holds them, read into Cel (room
   // for Db records) past the blocks: how many whole records were read
   // (fewer at the file's end, none without a file).

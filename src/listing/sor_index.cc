@@ -1,7 +1,10 @@
 #include "listing/sor_index.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <new>
+#include <type_traits>
 
 #include "listing/lapszerkeszto.h"
 
@@ -47,6 +50,19 @@ std::uint64_t TSorIndex::TFutam::Bajtok() const {
 }
 
 std::uint64_t TSorIndex::TFutam::SzamosRekord() const { return Adat() >> SzamosHosszBitek; }
+
+TSorIndex::TDarabLapok::TDarabLapok() {
+  static_assert(sizeof(TDarab) <= DarabBajtok && FutamDarabonkent % Lepes == 0);
+  void* Lapok =
+      ::mmap(nullptr, DarabBajtok, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (Lapok == MAP_FAILED) throw std::bad_alloc();
+  Darab = ::new (Lapok) TDarab;
+}
+
+TSorIndex::TDarabLapok::~TDarabLapok() {
+  static_assert(std::is_trivially_destructible_v<TDarab>);
+  if (Darab) ::munmap(Darab, DarabBajtok);
+}
 
 TSorIndex::TSorIndex() { Darabok.reserve(MaxDarab); }
 
@@ -169,7 +185,7 @@ void TSorIndex::Lezar() {
   const std::size_t Helye = IrtFutam % FutamDarabonkent;
   if (Helye == 0) {
     if (Darab == MaxDarab) throw std::bad_alloc();
-    Darabok.push_back(std::make_unique_for_overwrite<TDarab>());
+    Darabok.emplace_back();
   }
   TDarab& Cel = *Darabok[Darab];
   if (Helye % Lepes == 0) Cel.Pontok[Helye / Lepes] = {IrtSor, IrtKarakter};
@@ -293,6 +309,7 @@ void TSorIndex::Kiir(const THely& Hely, data::TRekordOlvaso& Olvaso, std::string
 void TSorIndex::Szakasz(std::uint64_t Elso, std::uint64_t Db, data::TRekordOlvaso& Olvaso,
                         std::string& Bajtok, std::vector<std::uint32_t>& Vegek) const {
   if (Db == 0) return;
+  Olvaso.Elfelejt();
   THely Hely = Keres(Elso);
   constexpr std::uint64_t Darab = 64;
   char Puffer[Darab * SorKapacitas];
@@ -403,7 +420,7 @@ std::size_t TSorIndex::Foglalas() const {
     Futamok = KozzetettFutam;
   }
   const std::uint64_t Db = (Futamok + FutamDarabonkent - 1) / FutamDarabonkent;
-  std::size_t Osszes = static_cast<std::size_t>(Db) * (sizeof(Darabok[0]) + sizeof(TDarab));
+  std::size_t Osszes = static_cast<std::size_t>(Db) * (sizeof(Darabok[0]) + DarabBajtok);
   const std::lock_guard Zar(SzovegZar);
   for (const std::string& Szoveg : Szovegek) Osszes += sizeof Szoveg + Szoveg.capacity();
   return Osszes;

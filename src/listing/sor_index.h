@@ -37,6 +37,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/rekord_olvaso.h"
@@ -87,12 +88,15 @@ class TSorIndex : public TKimenet {
 
   // Below, every line asked for is a published one. Line Sor made again and
   // appended to Ki, reading the records it shows through Olvaso (the
-  // reader's own, over the listed file).
+  // reader's own, over the listed file), through what Olvaso has kept of
+  // the file (TRekordOlvaso::Elfelejt). A run of lines (Sorok, Szakasz,
+  // NyersSzakasz) reads the file as it is at the call: Olvaso forgets first.
   void Sor(std::uint64_t Sor, data::TRekordOlvaso& Olvaso, std::string& Ki) const;
   // Lines Elso .. Elso+Db-1 in order, faster than one by one: Sorra(index,
   // bytes) for each; the bytes live until the next call.
   template <typename F>
   void Sorok(std::uint64_t Elso, std::uint64_t Db, data::TRekordOlvaso& Olvaso, F&& Sorra) const {
+    Olvaso.Elfelejt();
     std::string Szoveg;
     THely Hely = Keres(Elso);
     for (std::uint64_t i = 0; i < Db; ++i) {
@@ -172,9 +176,11 @@ class TSorIndex : public TKimenet {
   static constexpr std::uint64_t NincsSzamosRekord = NincsAdat >> SzamosHosszBitek;
   // A run of many lines holds fewer than this (its bytes fit 32 bits).
   static constexpr std::uint64_t MaxFutamSor = std::uint64_t{1} << 20;
-  static constexpr std::size_t FutamDarabonkent = 4096;
+  // A piece of runs fills 16 pages of 4 KiB: 63 points and their 4,032 runs.
+  static constexpr std::size_t FutamDarabonkent = 4032;
   static constexpr std::size_t Lepes = 64;  // a point is kept for every 64th run
   static constexpr std::size_t MaxDarab = std::size_t{1} << 18;  // a billion runs
+  static constexpr std::size_t DarabBajtok = 16 * 4096;
   // Where run k*Lepes begins: its first line, and its first character.
   struct TPont {
     std::uint64_t Sor = 0;
@@ -183,6 +189,22 @@ class TSorIndex : public TKimenet {
   struct TDarab {
     std::array<TPont, FutamDarabonkent / Lepes> Pontok;
     std::array<TFutam, FutamDarabonkent> Futamok;
+  };
+  // A piece in memory of its own, straight from the system (an anonymous
+  // mapping): it goes back to the system with the piece, whatever the
+  // allocator would keep, so an index gone leaves nothing behind (a big
+  // listing's hundreds of megabytes would stay with the process otherwise).
+  class TDarabLapok {
+   public:
+    TDarabLapok();  // std::bad_alloc when the system has no more
+    ~TDarabLapok();
+    TDarabLapok(TDarabLapok&& Masik) noexcept : Darab(std::exchange(Masik.Darab, nullptr)) {}
+    TDarabLapok& operator=(TDarabLapok&&) = delete;
+    TDarab& operator*() const { return *Darab; }
+    TDarab* operator->() const { return Darab; }
+
+   private:
+    TDarab* Darab;
   };
   // A line's place: run Futam (its index among all runs), line Eltolas of it.
   struct THely {
@@ -210,13 +232,13 @@ class TSorIndex : public TKimenet {
                              data::TRekordOlvaso& Olvaso) const;
 
   // Written by the writer only; read by readers below the published counts.
-  std::vector<std::unique_ptr<TDarab>> Darabok;  // capacity MaxDarab: never moves
-  std::uint64_t IrtFutam = 0;                    // runs stored
-  std::uint64_t IrtSor = 0;                      // lines in them
-  std::uint64_t IrtKarakter = 0;                 // and their characters
-  std::uint64_t IrtRekord = 0;                   // the records they show
-  std::optional<TFutam> Nyitott;                 // the run being extended
-  std::uint64_t NyitottRekord = 0;               // the records shown up to it
+  std::vector<TDarabLapok> Darabok;  // capacity MaxDarab: never moves
+  std::uint64_t IrtFutam = 0;        // runs stored
+  std::uint64_t IrtSor = 0;          // lines in them
+  std::uint64_t IrtKarakter = 0;     // and their characters
+  std::uint64_t IrtRekord = 0;       // the records they show
+  std::optional<TFutam> Nyitott;     // the run being extended
+  std::uint64_t NyitottRekord = 0;   // the records shown up to it
   std::size_t IrtLeghosszabb = 0;
   std::atomic<bool> Leallitas{false};
   // What is published, and the runs it takes.

@@ -34,6 +34,7 @@ void TSorIndex::NyersSzakasz(std::uint64_t Elso, std::uint64_t Db, data::TRekord
   Ki.Bajtok.clear();
   Ki.Vegek.clear();
   if (Db == 0) return;
+  Olvaso.Elfelejt();
   if (Ki.Nyers.size() < Db * data::ElemMeret) Ki.Nyers.resize(Db * data::ElemMeret);
   std::size_t NyersVege = 0;
   std::uint64_t OlvasandoElso = 0;  // the range of records still to be read

@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -19,6 +21,7 @@
 #include "listing/lapszerkeszto.h"
 #include "listing/lista_stilusok.h"
 #include "listing/sima_lista.h"
+#include "listing/sor_index_kidobo.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 #include "support/sor_lista.h"
@@ -216,6 +219,111 @@ TEST_F(SorIndexTest, AFileCutShortLaterShowsEmptyRecordsAndNeverFails) {
   EXPECT_EQ(Sorok[6], Sorok[4]);
   data::TRekordOlvaso Olvaso(Ut);
   EXPECT_EQ(SorIndexTest::NyersbolSorok(Index, Olvaso, 0, 20), Sorok);
+}
+
+// A file changed in place after a reader has read it (a department's name
+// overwritten, shown in the sum lines too; the file cut short): every run of
+// lines shows what the file holds now, as a reader opened afresh does, and
+// a single line does once the reader forgets.
+TEST_F(SorIndexTest, ARunShowsWhatAFileChangedInPlaceHoldsNow) {
+  const std::string Ut = Mappa / "helyben.dat";
+  std::vector<data::TElem> Elemek = teszt::Vaz("EKTDDTDDD");
+  teszt::FajlIr(Ut, Elemek);
+  listing::TSorIndex Index;
+  ASSERT_FALSE(Listaz(listing::Stilus(listing::TStilus::Osszegfok), Ut, 20, Index));
+  Index.Kozzetesz();
+  const std::uint64_t n = Index.SorDb();
+  // Readers that have read every line, each keeping what it read.
+  std::vector<data::TRekordOlvaso> Olvasok;
+  for (int k = 0; k < 4; ++k) {
+    Olvasok.emplace_back(Ut);
+    std::string Sor;
+    for (std::uint64_t i = 0; i < n; ++i) Index.Sor(i, Olvasok.back(), Sor);
+  }
+  const std::vector<std::string> Regi = Indexbol(Index, Ut);
+
+  {
+    std::fstream Fajl(Ut, std::ios::in | std::ios::out | std::ios::binary);
+    Fajl.seekp(2 * 76);
+    const std::string Uj = teszt::Bajtok({teszt::Tanszek("Atnevezett")});
+    Fajl.write(Uj.data(), static_cast<std::streamsize>(Uj.size()));
+  }
+  std::filesystem::resize_file(Ut, 7 * 76);
+  const std::vector<std::string> Most = Indexbol(Index, Ut);  // a reader opened now
+  ASSERT_NE(Most, Regi);
+
+  std::vector<std::string> Sorokkal;
+  Index.Sorok(0, n, Olvasok[0],
+              [&](std::uint64_t, std::string_view Sor) { Sorokkal.emplace_back(Sor); });
+  EXPECT_EQ(Sorokkal, Most);
+  std::string Bajtok;
+  std::vector<std::uint32_t> Vegek;
+  Index.Szakasz(0, n, Olvasok[1], Bajtok, Vegek);
+  std::vector<std::string> Szakasszal;
+  for (std::size_t k = 0; k < Vegek.size(); ++k) {
+    const std::size_t Kezdet = k == 0 ? 0 : Vegek[k - 1];
+    Szakasszal.push_back(Bajtok.substr(Kezdet, Vegek[k] - Kezdet));
+  }
+  EXPECT_EQ(Szakasszal, Most);
+  EXPECT_EQ(NyersbolSorok(Index, Olvasok[2], 0, n), Most);
+  Olvasok[3].Elfelejt();
+  for (std::uint64_t i = 0; i < n; ++i) {
+    std::string Sor;
+    Index.Sor(i, Olvasok[3], Sor);
+    EXPECT_EQ(Sor, Most[i]) << i;
+  }
+}
+
+// The process's resident memory, from /proc/self/status, in bytes.
+std::size_t Rezidens() {
+  std::ifstream Allapot("/proc/self/status");
+  std::string Sor;
+  while (std::getline(Allapot, Sor)) {
+    if (Sor.rfind("VmRSS:", 0) == 0) return std::stoul(Sor.substr(6)) * 1024;
+  }
+  return 0;
+}
+
+// An index of a line a run, Db lines: sum lines of no record, each with its
+// own figure (the line kept is made again from those).
+std::shared_ptr<listing::TSorIndex> OsszegSorok(std::uint64_t Db) {
+  auto Index = std::make_shared<listing::TSorIndex>();
+  for (std::uint64_t i = 0; i < Db; ++i) {
+    Index->EredettelHozzafuz(
+        {listing::TSorEredet::TFajta::RekordSzammal, i, static_cast<std::int64_t>(i) + 1}, "x");
+  }
+  Index->Kozzetesz();
+  return Index;
+}
+
+// An index gone gives its memory back to the system at once, whatever the
+// allocator keeps: a big listing replaced or cleared leaves nothing behind.
+// An index let go of through the releaser goes too, on its thread, once its
+// last share is dropped; a share still held keeps it readable.
+TEST_F(SorIndexTest, AnIndexGoneGivesItsMemoryBack) {
+  constexpr std::uint64_t Sorok = 3'000'000;  // 48 MB of runs
+  constexpr std::size_t Tures = std::size_t{8} << 20;
+  const std::size_t Elotte = Rezidens();
+  {
+    const std::shared_ptr<listing::TSorIndex> Index = OsszegSorok(Sorok);
+    ASSERT_GE(Index->Foglalas(), 16 * Sorok);
+    EXPECT_GE(Rezidens(), Elotte + 16 * Sorok - Tures);
+  }
+  EXPECT_LE(Rezidens(), Elotte + Tures);
+
+  std::shared_ptr<listing::TSorIndex> Megtartott = OsszegSorok(Sorok);
+  {
+    listing::TIndexKidobo Kidobo;
+    Kidobo.Kidob(OsszegSorok(Sorok));
+    Kidobo.Kidob(Megtartott);  // another share is still held
+  }                            // waits for the release
+  EXPECT_LE(Rezidens(), Elotte + 16 * Sorok + Tures);
+  data::TRekordOlvaso Olvaso;
+  std::string Sor;
+  Megtartott->Sor(Sorok - 1, Olvaso, Sor);
+  EXPECT_TRUE(Sor.ends_with(" " + std::to_string(Sorok))) << Sor;  // the last line's figure
+  Megtartott.reset();
+  EXPECT_LE(Rezidens(), Elotte + Tures);
 }
 
 // The window reads the index while a worker writes it: whatever a reader

@@ -47,7 +47,7 @@ void TListaDokumentum::Kezd(const TListaLeiras& Uj) {
 void TListaDokumentum::Atvesz(std::shared_ptr<listing::TSorIndex> UjIndex,
                               std::unique_ptr<data::TRekordOlvaso> UjOlvaso,
                               const TListaLeiras& Uj) {
-  Index = std::move(UjIndex);
+  Kidobo.Kidob(std::exchange(Index, std::move(UjIndex)));
   Olvaso = UjOlvaso ? std::move(UjOlvaso) : std::make_unique<data::TRekordOlvaso>();
   Lista = Uj;
   Latott = {};
@@ -153,6 +153,11 @@ std::string_view TListaDokumentum::Sor(std::size_t i) const {
     PufferTeli = true;
   }
   return SorPuffer;
+}
+
+void TListaDokumentum::Ujraolvasas() const {
+  Olvaso->Elfelejt();
+  PufferTeli = false;
 }
 
 TListaDokumentum::TFutam TListaDokumentum::Futam(std::size_t i, TFutamPuffer& Puffer) const {

@@ -46,6 +46,7 @@
 #include "listing/kimenet.h"
 #include "listing/lista_stilusok.h"
 #include "listing/sor_index.h"
+#include "listing/sor_index_kidobo.h"
 #include "ui/dokumentum/lista_epites.h"
 
 namespace ui {
@@ -126,6 +127,11 @@ class TListaDokumentum : public QObject {
   std::size_t Sorok() const { return static_cast<std::size_t>(Latott.Sorok); }
   // Valid until the next Sor or a change (above); empty past the end.
   std::string_view Sor(std::size_t i) const;
+  // Forgets what was read of the file: the next line is made from the file
+  // as it holds it then (a file changed in place). Runs of lines
+  // (SorokSorban, Futam, NyersSzakasz) read the file as it is at the call;
+  // a reader of single lines calls this before each of its tasks.
+  void Ujraolvasas() const;
   // The lines Elso .. Elso+Db-1 (all below Sorok()) in order, faster than
   // one by one: Sorra(index, bytes), the bytes valid during the call.
   template <typename F>
@@ -194,6 +200,9 @@ class TListaDokumentum : public QObject {
   // Follows the running build: its clear, its lines, its progress, its end.
   void Frissites();
 
+  // A listing replaced or cleared gives its index's memory back to the
+  // system, on a thread of its own where it is big.
+  listing::TIndexKidobo Kidobo;
   std::shared_ptr<listing::TSorIndex> Index;
   std::unique_ptr<data::TRekordOlvaso> Olvaso;
   listing::TSorIndex::TAllas Latott;  // what the readers see

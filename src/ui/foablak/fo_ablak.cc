@@ -118,7 +118,10 @@ void TfmFoAblak::KimenetLetrehozasa() {
   Elrendezes->setContentsMargins(KimenetHelye.left(), KimenetHelye.top(),
                                  AblakSzelesseg - KimenetHelye.right() - 1,
                                  AblakMagassag - AllapotsorMagassag - KimenetHelye.bottom() - 1);
-  Nezet = new TKimenetiNezet(Lista, Hibakezelo, Kozep);
+  Nezet = new TKimenetiNezet(Lista, Parbeszed, Hibakezelo, Kozep);
+  connect(
+      Nezet, &TKimenetiNezet::SzovegMentesKert, this,
+      [this] { Parancs(&TfmFoAblak::miSzovegMentesClick); }, Qt::QueuedConnection);
   Nezet->setObjectName(QStringLiteral("mmOutput"));
   Nezet->setToolTip(Utf8("Az adatfájl adott formátumú listája"));
   Elrendezes->addWidget(Nezet);

@@ -33,7 +33,7 @@ TKeresoSav::TKeresoSav(TKimenetiNezet& Kimenet, QWidget* Szulo)
   setObjectName(QStringLiteral("pnKereses"));
   Lepteto.setSingleShot(true);
   Lepteto.setInterval(0);
-  connect(&Lepteto, &QTimer::timeout, this, &TKeresoSav::Folytatas);
+  connect(&Lepteto, &QTimer::timeout, this, [this] { Folytatas(); });
   VezerlokLetrehozasa();
   KeresesBekotese();
   HelyiMenuPontok();
@@ -165,8 +165,10 @@ bool TKeresoSav::eventFilter(QObject* Objektum, QEvent* Esemeny) {
 
 // A search begins where the selection is: the first step runs at once (a
 // short listing is searched whole), the others each in a turn of the event
-// loop.
+// loop. The first step's time counts from here: the pattern's choice of
+// what to look at first (a sample of the listing) is part of it.
 void TKeresoSav::Keres(TIrany Irany, TMod Mod) {
+  const TKeresesMenet::TIdopont Hatarido = std::chrono::steady_clock::now() + Lepes;
   Menet.reset();
   Lepteto.stop();
   const QString Keresett = edKeresett->text();
@@ -185,18 +187,18 @@ void TKeresoSav::Keres(TIrany Irany, TMod Mod) {
   Menet.emplace(Lista,
                 TKeresoMinta(*Bajtok, cbEkezetNelkul->isChecked() ? Ekezetlen : Kisbetus, Lista),
                 Honnan, Irany);
-  Folytatas();
+  Folytatas(Hatarido);
 }
 
 // A new listing since the search began ends it: its places are of the old.
-void TKeresoSav::Folytatas() {
+void TKeresoSav::Folytatas(std::optional<TKeresesMenet::TIdopont> Hatarido) {
   if (!Menet) return;
   const TListaDokumentum& Lista = Nezet.Dokumentum();
   if (Lista.Valtozat() != MenetValtozat) {
     Menet.reset();
     return Kiir(QString(), false);
   }
-  if (!Menet->Halad(Lista, Lepes)) {
+  if (!Menet->Halad(Lista, Hatarido.value_or(std::chrono::steady_clock::now() + Lepes))) {
     Kiir(Utf8("Keresés…"), false);
     Lepteto.start();
     return;

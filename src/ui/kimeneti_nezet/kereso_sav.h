@@ -61,8 +61,9 @@ class TKeresoSav : public QWidget {
   // Finds from the selection: Helyben its start may stay the match (as
   // the user types), Tovabb the match must be another one.
   void Keres(TIrany Irany, TMod Mod);
-  // The running search's next step, and what its answer shows.
-  void Folytatas();
+  // The running search's next step, until Hatarido (none: a step's time
+  // from now), and what its answer shows.
+  void Folytatas(std::optional<TKeresesMenet::TIdopont> Hatarido = std::nullopt);
   void Eredmeny(const std::optional<TTalalat>& Talalat);
   void Kiir(const QString& Szoveg, bool Hiba);
   QAction* Muvelet(const char* Felirat, const QList<QKeySequence>& Billentyuk);
@@ -88,7 +89,9 @@ class TKeresoSav : public QWidget {
   bool MenetKijelolve = false;
   THely MenetKijeloles;
   QTimer Lepteto;
-  std::chrono::nanoseconds Lepes = std::chrono::milliseconds(40);
+  // A step's time for the search: 35 ms, so that with what the step shows
+  // and the paint that follows the window waits at most 40 ms.
+  std::chrono::nanoseconds Lepes = std::chrono::milliseconds(35);
 };
 
 }  // namespace ui

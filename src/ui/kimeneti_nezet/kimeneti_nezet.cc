@@ -4,19 +4,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 
+#include "ui/alkalmazas/szoveg.h"
 #include "ui/kimeneti_nezet/kijeloles_adat.h"
 #include "ui/kimeneti_nezet/kimeneti_nezet_hozzaferes.h"
+#include "ui/kimeneti_nezet/masolat.h"
 
 namespace ui {
 namespace {
@@ -40,9 +47,13 @@ bool Ures(char c) { return c == ' '; }
 
 }  // namespace
 
-TKimenetiNezet::TKimenetiNezet(const TListaDokumentum& Dokumentum, THibakezelo& Vedelem,
-                               QWidget* Szulo)
-    : QAbstractScrollArea(Szulo), Lista(Dokumentum), Hibakezelo(Vedelem), Racs(Betutipus()) {
+TKimenetiNezet::TKimenetiNezet(const TListaDokumentum& Dokumentum, TParbeszed& Dialogusreteg,
+                               THibakezelo& Vedelem, QWidget* Szulo)
+    : QAbstractScrollArea(Szulo),
+      Lista(Dokumentum),
+      Parbeszed(Dialogusreteg),
+      Hibakezelo(Vedelem),
+      Racs(Betutipus()) {
   KimenetiNezetHozzaferesTelepitese();
   setFont(Betutipus());
   QPalette Paletta = palette();
@@ -59,6 +70,7 @@ TKimenetiNezet::TKimenetiNezet(const TListaDokumentum& Dokumentum, THibakezelo& 
   connect(&Lista, &TListaDokumentum::Torolve, this, &TKimenetiNezet::DokumentumTorolve);
   connect(&Lista, &TListaDokumentum::SorokErkeztek, this, &TKimenetiNezet::Igazit);
   connect(&Lista, &TListaDokumentum::TartalomValtozott, this, &TKimenetiNezet::TartalomValtozott);
+  connect(&Figyelo, &QFileSystemWatcher::fileChanged, this, &TKimenetiNezet::FajlValtozott);
 }
 
 QFont TKimenetiNezet::Betutipus() {
@@ -101,6 +113,16 @@ void TKimenetiNezet::DokumentumTorolve() {
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
   IgazitasKeres();
+  if (!Figyelo.files().isEmpty()) Figyelo.removePaths(Figyelo.files());
+  if (!Lista.FajlNev().empty()) Figyelo.addPath(QFile::decodeName(Lista.FajlNev().c_str()));
+}
+
+// The lines in sight are painted again from the file as it is now. A file
+// removed or renamed over is no longer watched: a file of its name is, once
+// there again (the listing still reads the one it opened).
+void TKimenetiNezet::FajlValtozott(const QString& Ut) {
+  viewport()->update();
+  if (!Figyelo.files().contains(Ut) && QFile::exists(Ut)) Figyelo.addPath(Ut);
 }
 
 void TKimenetiNezet::IgazitasKeres() {
@@ -142,9 +164,12 @@ std::size_t TKimenetiNezet::ElsoLathatoSor() const {
 
 qreal TKimenetiNezet::SorKezdete() const { return Margo - horizontalScrollBar()->value(); }
 
+// Whatever the view does for an event (a paint, a key, the mouse) reads the
+// file as it is then: a file changed in place shows what it holds now.
 // The tooltip describes an empty view; over a listing it would cover the
 // very text it describes. This holds over the scroll bars too.
 bool TKimenetiNezet::event(QEvent* Esemeny) {
+  Lista.Ujraolvasas();
   if (Esemeny->type() == QEvent::ToolTip && Lista.Sorok() > 0) {
     QToolTip::hideText();
     return true;
@@ -153,6 +178,7 @@ bool TKimenetiNezet::event(QEvent* Esemeny) {
 }
 
 bool TKimenetiNezet::viewportEvent(QEvent* Esemeny) {
+  Lista.Ujraolvasas();
   if (Esemeny->type() == QEvent::ToolTip && Lista.Sorok() > 0) {
     QToolTip::hideText();
     return true;
@@ -534,22 +560,41 @@ QString TKimenetiNezet::KijeloltSzoveg() const {
 }
 
 QString TKimenetiNezet::Szoveg(THely Kezdet, THely Veg) const {
-  QString Eredmeny;
-  if (!(Kezdet < Veg) || Lista.Sorok() == 0) return Eredmeny;
-  TCp1250Dekodolo Dekodolo;
-  for (std::size_t i = Kezdet.Sor; i <= Veg.Sor && i < Lista.Sorok(); ++i) {
-    std::string_view Sor = Lista.Sor(i);
-    if (i == Veg.Sor) Sor = Sor.substr(0, std::min(Veg.Oszlop, Sor.size()));
-    if (i == Kezdet.Sor) Sor = Sor.substr(std::min(Kezdet.Oszlop, Sor.size()));
-    if (i != Kezdet.Sor) Eredmeny += u'\n';
-    Eredmeny += Dekodolo(Sor);
-  }
-  return Eredmeny;
+  return QString::fromUtf8(MasolatSzovege(Lista, Kezdet, Veg));
 }
 
+// The text is made a run of lines at a time; from the second run on a
+// progress dialog follows it (shown once it takes a while), whose Cancel
+// leaves the clipboard as it was, as does a new listing meanwhile. The
+// clipboard gets the text as UTF-8 bytes, which it hands to another
+// program as they are.
 void TKimenetiNezet::Masol() {
-  const QString Kijelolt = KijeloltSzoveg();
-  if (!Kijelolt.isEmpty()) QApplication::clipboard()->setText(Kijelolt);
+  if (!VanKijeloles() || Masolasban) return;
+  TMasolat Masolat(Lista, std::min(Horgony, Kurzor), std::max(Horgony, Kurzor));
+  if (Masolat.Karakterek() > Korlat) {
+    const QLocale Magyar(QLocale::Hungarian, QLocale::Hungary);
+    const QString Kerdes =
+        Utf8(
+            "A kijelölés %1 karakter: a vágólapra legfeljebb %2 karakter másolható.\n"
+            "Menti helyette a teljes listát szövegként (Mentés szövegként…)?")
+            .arg(Magyar.toString(static_cast<qulonglong>(Masolat.Karakterek())),
+                 Magyar.toString(static_cast<qulonglong>(Korlat)));
+    if (Parbeszed.Kerdes(this, Kerdes)) emit SzovegMentesKert();
+    return;
+  }
+  const std::uint64_t Valtozat = Lista.Valtozat();
+  Masolasban = true;
+  const auto Vege = qScopeGuard([this] { Masolasban = false; });
+  std::unique_ptr<TFolyamatJelzo> Jelzo;
+  while (!Masolat.Halad(Lista)) {
+    if (!Jelzo) Jelzo = Parbeszed.Folyamat(this, Utf8("Másolás…"), 100, TFolyamatEgyseg::Szazalek);
+    if (!Jelzo->Halad(100 * Masolat.KeszSorok() / Masolat.Sorok())) return;
+    if (Lista.Valtozat() != Valtozat) return;
+  }
+  if (Jelzo) Jelzo->Halad(100);
+  auto* Adat = new QMimeData;  // the clipboard's from here on
+  Adat->setData(QStringLiteral("text/plain"), std::move(Masolat).Szoveg());
+  QApplication::clipboard()->setMimeData(Adat);
 }
 
 void TKimenetiNezet::ElsodlegesKijeloles() {

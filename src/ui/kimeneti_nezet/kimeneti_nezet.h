@@ -13,11 +13,18 @@
 // caret as the selection's moving end, and the selection follows it. The view
 // scrolls to keep the caret in sight. A caret scrolled out of sight with
 // nothing selected starts again at the first visible line. Ctrl+A selects
-// everything, Ctrl+C copies the selection. The mouse puts the caret and
+// everything, Ctrl+C copies the selection (made a run of lines at a time,
+// with a progress dialog that can cancel it where that takes a while; a
+// selection too large for a clipboard is not copied: the view offers to
+// save the listing as text instead). The mouse puts the caret and
 // selects, a double click selects a word; what the mouse or the keys select
 // is also the primary selection, for a middle-click paste where the system
 // has one. The caret blinks as the desktop's text cursor does, while the
 // view has the focus.
+//
+// The lines in sight are made from the data file at each paint, and the
+// view paints again whenever the listed file changes, so a file changed in
+// place shows what it holds now (records cut off as empty ones).
 //
 // The view's tooltip describes it while it is empty only: over a listing it
 // would hide the text it describes. Screen readers read the listing through
@@ -26,6 +33,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QFileSystemWatcher>
 #include <QFont>
 #include <QString>
 #include <cstddef>
@@ -35,6 +43,7 @@
 
 #include "ui/alkalmazas/cp1250.h"
 #include "ui/alkalmazas/hibakezeles.h"
+#include "ui/alkalmazas/parbeszed.h"
 #include "ui/dokumentum/lista_dokumentum.h"
 #include "ui/kimeneti_nezet/cella_racs.h"
 #include "ui/kimeneti_nezet/szoveg_hely.h"
@@ -51,9 +60,15 @@ class TKimenetiNezet : public QAbstractScrollArea {
   // A character cell: its line, and its column (a byte of that line).
   using THely = ui::THely;
 
-  // A view of Lista, which must outlive it; copying runs inside the
-  // program's error guard.
-  TKimenetiNezet(const TListaDokumentum& Lista, THibakezelo& Hibakezelo, QWidget* Szulo = nullptr);
+  // A view of Lista, which must outlive it; copying asks through Parbeszed
+  // and runs inside the program's error guard.
+  TKimenetiNezet(const TListaDokumentum& Lista, TParbeszed& Parbeszed, THibakezelo& Hibakezelo,
+                 QWidget* Szulo = nullptr);
+
+  // The most characters a copy puts on the clipboard (a primary selection
+  // of more gives nothing): 32 million, some 410,000 lines. More is of no
+  // use pasted anywhere, and the clipboard holds the text whole.
+  static constexpr std::uint64_t MasolasiHatar = 32'000'000;
 
   // "Courier New" at 13 pixels where installed, the system's fixed-pitch
   // font at 13 pixels otherwise.
@@ -61,9 +76,12 @@ class TKimenetiNezet : public QAbstractScrollArea {
 
   // The document the view shows.
   const TListaDokumentum& Dokumentum() const { return Lista; }
-  // Line i as the view shows it: each byte as one character, the bytes with
-  // no character of their own as the grid's stand-in.
-  QString LathatoSzoveg(std::size_t i) const { return Racs.Szoveg(Lista.Sor(i)); }
+  // Line i as the view shows it now: each byte as one character, the bytes
+  // with no character of their own as the grid's stand-in.
+  QString LathatoSzoveg(std::size_t i) const {
+    Lista.Ujraolvasas();
+    return Racs.Szoveg(Lista.Sor(i));
+  }
   std::size_t ElsoLathatoSor() const;
   std::size_t LathatoSorok() const;
   qreal KarakterSzelesseg() const { return Racs.Cella(); }
@@ -73,7 +91,8 @@ class TKimenetiNezet : public QAbstractScrollArea {
 
   // Selection and copy. The copy gives the characters themselves; a byte
   // with no character of its own copies as the replacement character
-  // U+FFFD, whatever the view shows for it. Lines are joined by "\n".
+  // U+FFFD, whatever the view shows for it. Lines are joined by "\n"
+  // (masolat.h).
   void Kijelol(THely Horgony, THely Kurzor);
   void MindentKijelol();
   THely HorgonyHelye() const { return Horgony; }
@@ -84,6 +103,9 @@ class TKimenetiNezet : public QAbstractScrollArea {
   void Masol();
   // Offers the selection as the primary selection, where the system has one.
   void ElsodlegesKijeloles();
+  // The most characters a copy takes (a test's, to meet it with a few).
+  std::uint64_t MasolasiKorlat() const { return Korlat; }
+  void MasolasiKorlat(std::uint64_t Uj) { Korlat = Uj; }
 
   // Where a keyboard selection or a find starts: the caret, unless nothing is
   // selected and the caret is out of sight; then the first visible cell.
@@ -95,6 +117,9 @@ class TKimenetiNezet : public QAbstractScrollArea {
  signals:
   // The view was cleared (Ures) or got its first line.
   void TartalomValtozott(bool Ures);
+  // A selection too large to copy: the user would save the listing as text
+  // instead ("Mentés szövegként…").
+  void SzovegMentesKert();
 
  protected:
   bool event(QEvent* Esemeny) override;
@@ -115,8 +140,10 @@ class TKimenetiNezet : public QAbstractScrollArea {
  private:
   void MuveletekLetrehozasa();
   void MeretekFrissitese();
-  // A new listing: nothing selected, the caret and the view at its top.
+  // A new listing: nothing selected, the caret and the view at its top,
+  // its file watched.
   void DokumentumTorolve();
+  void FajlValtozott(const QString& Ut);
   void IgazitasKeres();
   void Igazit();
   // The scroll bars are set for the document as it is now, or Igazit is due.
@@ -149,7 +176,10 @@ class TKimenetiNezet : public QAbstractScrollArea {
   THely Fuggolegesen(THely H, long long Sorok) const;
 
   const TListaDokumentum& Lista;
+  TParbeszed& Parbeszed;
   THibakezelo& Hibakezelo;
+  std::uint64_t Korlat = MasolasiHatar;
+  bool Masolasban = false;  // a copy is being made (its progress lets events through)
   TCellaRacs Racs;
   QAction* Masolas = nullptr;
   bool IgazitasKert = false;
@@ -161,6 +191,7 @@ class TKimenetiNezet : public QAbstractScrollArea {
   std::size_t KivantOszlop = 0;  // where the caret goes on a line up or down
   QBasicTimer Villogas;
   bool KurzorLatszik = false;
+  QFileSystemWatcher Figyelo;  // the listed file
 };
 
 }  // namespace ui

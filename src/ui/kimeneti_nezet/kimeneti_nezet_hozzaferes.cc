@@ -90,7 +90,13 @@ class TKimenetiNezetHozzaferes : public QAccessibleWidget, public QAccessibleTex
     Nezet().Megmutat(H, H);
   }
 
-  QString text(int Tol, int Ig) const override { return Nezet().Szoveg(Hely(Tol), Hely(Ig)); }
+  // At most what a copy takes (TKimenetiNezet::MasolasiHatar): the whole
+  // text of a long listing would not fit a string.
+  QString text(int Tol, int Ig) const override {
+    const auto Legtobb = static_cast<long long>(Nezet().MasolasiKorlat());
+    Ig = static_cast<int>(std::min<long long>(Ig, static_cast<long long>(Tol) + Legtobb));
+    return Nezet().Szoveg(Hely(Tol), Hely(Ig));
+  }
   int characterCount() const override { return Egesz(Lista().Karakterek()); }
 
   QString textBeforeOffset(int Eltolas, QAccessible::TextBoundaryType Hatar, int* Tol,
@@ -140,7 +146,12 @@ class TKimenetiNezetHozzaferes : public QAccessibleWidget, public QAccessibleTex
 
  private:
   TKimenetiNezet& Nezet() const { return *static_cast<TKimenetiNezet*>(widget()); }
-  const TListaDokumentum& Lista() const { return Nezet().Dokumentum(); }
+  // A screen reader reads the file as it is when it asks (a file changed in
+  // place shows what it holds now).
+  const TListaDokumentum& Lista() const {
+    Nezet().Dokumentum().Ujraolvasas();
+    return Nezet().Dokumentum();
+  }
 
   // An offset of the text as a place of the view.
   THely Hely(int Eltolas) const {

@@ -24,8 +24,9 @@ constexpr std::size_t DarabSorai = TListaDokumentum::FutamSorai;
 constexpr std::size_t Rekordhossz = data::ElemMeret;
 // A search over at least so many pieces is shared with a second thread.
 constexpr std::size_t KetSzalon = 16;
-// The lines a step of a search in steps reads at least: two threads' worth.
-constexpr std::size_t SzeletSorai = 2 * KetSzalon * DarabSorai;
+// The most lines a slice of a search in steps reads: sixteen times two
+// threads' worth.
+constexpr std::size_t SzeletSorai = 32 * KetSzalon * DarabSorai;
 
 // The last line a match that starts before Ig may start in (Ig is after
 // some place, so not at the top).
@@ -477,7 +478,7 @@ std::optional<THely> TKeresoMinta::Utolso(const TListaDokumentum& Lista, THely T
 std::optional<TTalalat> Keres(const TListaDokumentum& Lista, const TKeresoMinta& Minta,
                               THely Honnan, TIrany Irany) {
   TKeresesMenet Menet(Lista, Minta, Honnan, Irany);
-  while (!Menet.Halad(Lista, std::chrono::nanoseconds::max())) {
+  while (!Menet.Halad(Lista, TKeresesMenet::TIdopont::max())) {
   }
   return Menet.Talalat();
 }
@@ -487,7 +488,8 @@ TKeresesMenet::TKeresesMenet(const TListaDokumentum& Lista, TKeresoMinta Kereset
     : Minta(std::move(Keresett)),
       Honnan(Tol),
       Elore(Irany == TIrany::Elore),
-      Vege{Lista.Sorok(), 0} {
+      Vege{Lista.Sorok(), 0},
+      Utemezo(DarabSorai, SzeletSorai) {
   Hatar = Elore ? Tartomany().first : Tartomany().second;
 }
 
@@ -498,24 +500,41 @@ std::pair<THely, THely> TKeresesMenet::Tartomany() const {
   return {THely{}, Honnan};
 }
 
-// A slice ends at a multiple of SzeletSorai lines (a match belongs to the
-// slice it starts in), so that the pieces a slice reads are whole.
-bool TKeresesMenet::Halad(const TListaDokumentum& Lista, std::chrono::nanoseconds Keret) {
-  const auto Kezdet = std::chrono::steady_clock::now();
+// A slice ends at a multiple of the piece's lines, or where the round does
+// (a match belongs to the slice it starts in), so that the pieces a slice
+// reads are whole; the step's scheduler tells how many lines it takes,
+// before each slice.
+bool TKeresesMenet::Halad(const TListaDokumentum& Lista, TIdopont Hatarido, const TOra& Ora) {
+  bool ElsoSzelet = true;
   while (!Kesz) {
     const auto [Tol, Ig] = Tartomany();
     if (Elore ? Hatar < Ig : Tol < Hatar) {
+      // The lines this round still searches.
+      const std::size_t Hatra = Elore ? (Ig.Oszlop == 0 ? Ig.Sor : Ig.Sor + 1) - Hatar.Sor
+                                      : UtolsoSor(Hatar) + 1 - Tol.Sor;
+      const TIdopont Kezdet = Ora();
+      const std::size_t Sorok = Utemezo.Kovetkezo(
+          Hatarido > Kezdet ? Hatarido - Kezdet : TIdopont::duration::zero(), ElsoSzelet, Hatra);
+      if (Sorok == 0) break;
+      ElsoSzelet = false;
       std::optional<THely> Hely;
+      std::size_t Atnezett = Hatra;  // the lines of this slice
       if (Elore) {
         const THely Eleje = Hatar;
-        Hatar = std::min(Ig, THely{(Hatar.Sor / SzeletSorai + 1) * SzeletSorai, 0});
+        const std::size_t Utan = Hatar.Sor + Sorok;
+        Hatar = Sorok >= Hatra ? Ig : THely{Utan - Utan % DarabSorai, 0};
+        if (Sorok < Hatra) Atnezett = Hatar.Sor - Eleje.Sor;
         Hely = Minta.Elso(Lista, Eleje, Hatar);
       } else {
         const THely Veg = Hatar;
         const std::size_t Utolso = UtolsoSor(Hatar);
-        Hatar = std::max(Tol, THely{Utolso - Utolso % SzeletSorai, 0});
+        const std::size_t Eleje = Utolso + 1 - std::min(Sorok, Hatra);
+        Hatar = Sorok >= Hatra ? Tol : THely{(Eleje + DarabSorai - 1) / DarabSorai * DarabSorai, 0};
+        if (Sorok < Hatra) Atnezett = Utolso + 1 - Hatar.Sor;
         Hely = Minta.Utolso(Lista, Hatar, Veg);
       }
+      Atnezve += Atnezett;
+      Utemezo.Mert(Atnezett, Ora() - Kezdet);
       if (Hely) {
         Eredmeny = TTalalat{*Hely, THely{Hely->Sor, Hely->Oszlop + Minta.Hossz()}, Kor == 1};
         Kesz = true;
@@ -525,7 +544,6 @@ bool TKeresesMenet::Halad(const TListaDokumentum& Lista, std::chrono::nanosecond
     } else {
       Hatar = Elore ? Tartomany().first : Tartomany().second;
     }
-    if (std::chrono::steady_clock::now() - Kezdet >= Keret) break;
   }
   return Kesz;
 }

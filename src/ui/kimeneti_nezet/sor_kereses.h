@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@
 #include "data/rekord_olvaso.h"
 #include "ui/dokumentum/lista_dokumentum.h"
 #include "ui/kimeneti_nezet/bajt_osztaly.h"
+#include "ui/kimeneti_nezet/szelet_utemezo.h"
 #include "ui/kimeneti_nezet/szoveg_hely.h"
 
 namespace ui {
@@ -139,12 +141,23 @@ std::optional<TTalalat> Keres(const TListaDokumentum& Lista, const TKeresoMinta&
 // (TListaDokumentum::Valtozat) at every step.
 class TKeresesMenet {
  public:
+  using TIdopont = std::chrono::steady_clock::time_point;
+  using TOra = std::function<TIdopont()>;
+
   TKeresesMenet(const TListaDokumentum& Lista, TKeresoMinta Minta, THely Honnan, TIrany Irany);
 
-  // Searches on, a slice at least, until Keret has passed or the answer is
-  // known; true once it is (Talalat).
-  bool Halad(const TListaDokumentum& Lista, std::chrono::nanoseconds Keret);
+  // Searches on, a slice at least, as far as it can before Hatarido by Ora
+  // (TSzeletUtemezo), or until the answer is known; true once it is
+  // (Talalat).
+  bool Halad(const TListaDokumentum& Lista, TIdopont Hatarido,
+             const TOra& Ora = std::chrono::steady_clock::now);
+  // The same for Keret from now on.
+  bool Halad(const TListaDokumentum& Lista, std::chrono::nanoseconds Keret) {
+    return Halad(Lista, std::chrono::steady_clock::now() + Keret);
+  }
   const std::optional<TTalalat>& Talalat() const { return Eredmeny; }
+  // The lines searched so far.
+  std::uint64_t Atnezett() const { return Atnezve; }
 
  private:
   // The places the current round searches: from Honnan to the end, or from
@@ -157,6 +170,8 @@ class TKeresesMenet {
   THely Vege;
   int Kor = 0;  // 1: round the end of the listing
   THely Hatar;  // what of the round is left: from here on (forward), before here
+  TSzeletUtemezo Utemezo;
+  std::uint64_t Atnezve = 0;
   bool Kesz = false;
   std::optional<TTalalat> Eredmeny;
 };

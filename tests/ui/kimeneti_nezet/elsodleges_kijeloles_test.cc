@@ -51,10 +51,11 @@ class ElsodlegesKijelolesTeszt : public QObject {
   void billentyuk();
   void mindet();
   void torolve();
+  void korlatFelett();
 };
 
 void ElsodlegesKijelolesTeszt::init() {
-  Nezet = std::make_unique<ui::TKimenetiNezet>(Lista, Or);
+  Nezet = std::make_unique<ui::TKimenetiNezet>(Lista, Parbeszed, Or);
   Nezet->resize(674, 273);
   Nezet->show();
   QVERIFY(QTest::qWaitForWindowExposed(Nezet.get()));
@@ -103,6 +104,17 @@ void ElsodlegesKijelolesTeszt::torolve() {
   Lista.Torol();
   Iro.Hozzafuz("xyz");
   QCOMPARE(Masik(), QString());
+}
+
+// A selection of more than a copy takes gives nothing: the window would
+// wait for its text, which no paste would take; up to that, it is whole.
+void ElsodlegesKijelolesTeszt::korlatFelett() {
+  Nezet->MasolasiKorlat(10);
+  QTest::keyClick(Nezet.get(), Qt::Key_A, Qt::ControlModifier);  // 11 characters
+  QCOMPARE(Masik(), QString());
+  Nezet->MasolasiKorlat(11);
+  QTest::keyClick(Nezet.get(), Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(Masik(), QString::fromUtf8("abc\ndőe\nfgh"));
 }
 
 int main(int argc, char** argv) {

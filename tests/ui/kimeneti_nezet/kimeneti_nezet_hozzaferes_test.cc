@@ -49,7 +49,7 @@ class HozzaferesTeszt : public QObject {
 // "abc" / "dőe" / "" / "fgh ij": 0 a, 1 b, 2 c, 3 \n, 4 d, 5 ő, 6 e, 7 \n,
 // 8 \n, 9 f, 10 g, 11 h, 12 space, 13 i, 14 j; 15 characters.
 void HozzaferesTeszt::init() {
-  Nezet = std::make_unique<ui::TKimenetiNezet>(Lista, Or);
+  Nezet = std::make_unique<ui::TKimenetiNezet>(Lista, Parbeszed, Or);
   Nezet->setObjectName(QStringLiteral("mmOutput"));
   Nezet->setToolTip(Leiras);
   Nezet->resize(674, 273);
@@ -93,6 +93,9 @@ void HozzaferesTeszt::szoveg() {
   QCOMPARE(T->text(3, 4), QStringLiteral("\n"));
   QCOMPARE(T->text(13, 99), QStringLiteral("ij"));
   QCOMPARE(T->text(7, 7), QString());
+  Nezet->MasolasiKorlat(4);  // no more than a copy takes
+  QCOMPARE(T->text(0, 15), QStringLiteral("abc\n"));
+  QCOMPARE(T->text(5, 15), QString::fromUtf8("őe\n\n"));
   Lista.Torol();
   QCOMPARE(T->characterCount(), 0);
   QCOMPARE(T->text(0, 5), QString());

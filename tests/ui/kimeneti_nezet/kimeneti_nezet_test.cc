@@ -2,6 +2,7 @@
 // its font, scroll bars, keys and caret, painting, selection and copy.
 #include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -14,11 +15,17 @@
 #include <QTest>
 #include <QToolTip>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <tuple>
 
+#include "data/elem.h"
 #include "kornyezet/forgatokonyv.h"
+#include "listing/lista_stilusok.h"
+#include "support/ideiglenes_mappa.h"
+#include "support/rekordok.h"
 #include "ui/alkalmazas/cp1250.h"
 #include "ui/dokumentum/lista_dokumentum.h"
 
@@ -118,10 +125,11 @@ class KimenetiNezetTeszt : public QObject {
   void duplaKattintas();
   void helyiMenu();
   void sugo();
+  void helybenValtozottFajl();
 };
 
 void KimenetiNezetTeszt::init() {
-  Nezet = std::make_unique<ui::TKimenetiNezet>(Dokumentum, Or);
+  Nezet = std::make_unique<ui::TKimenetiNezet>(Dokumentum, Parbeszed, Or);
   Nezet->resize(674, 273);
   Nezet->show();
   QVERIFY(QTest::qWaitForWindowExposed(Nezet.get()));
@@ -659,6 +667,95 @@ void KimenetiNezetTeszt::sugo() {
   QCOMPARE(Nezet->toolTip(), Leiras);
   Dokumentum.Torol();
   QCOMPARE(Sugo(Nezet->viewport()), Leiras);
+}
+
+namespace {
+
+// Lists Ut in plain pages of Laphossz lines into Lista, as the window does.
+void SimanListaz(ui::TListaDokumentum& Lista, const std::string& Ut, std::int32_t Laphossz) {
+  const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Sima);
+  ui::TListaIro Iro(Lista, {&Stilus, Laphossz, Ut});
+  data::TFutasAllapot Allapot;
+  Allapot.Laphossz = Laphossz;
+  Stilus.Listazo(Ut, Allapot, Iro);
+  QCoreApplication::sendPostedEvents();
+}
+
+// Counts the paints of a widget.
+class TFestesek : public QObject {
+ public:
+  int Db = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* Esemeny) override {
+    if (Esemeny->type() == QEvent::Paint) ++Db;
+    return false;
+  }
+};
+
+}  // namespace
+
+// A file changed in place after its lines were painted (a record
+// overwritten, the file cut short) shows what it holds now: the view paints
+// again on its own, and paints, copies and gives a screen reader the new
+// record, and the records cut off as empty ones, exactly as a view of a
+// file that holds those records empty.
+void KimenetiNezetTeszt::helybenValtozottFajl() {
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = Mappa / "helyben.dat";
+  std::vector<data::TElem> Elemek = teszt::Vaz("EKTDDDDD");
+  teszt::FajlIr(Ut, Elemek);
+  SimanListaz(Dokumentum, Ut, 12);
+  QVERIFY(Dokumentum.Sorok() * static_cast<std::size_t>(Nezet->SorMagassag()) <
+          static_cast<std::size_t>(Nezet->viewport()->height()));  // every line in sight
+  Nezet->clearFocus();                                             // no caret in the pictures
+  Nezet->MindentKijelol();
+  const QString Regi = Nezet->KijeloltSzoveg();
+  Nezet->viewport()->repaint();
+  QCoreApplication::processEvents();
+  TFestesek Festesek;
+  Nezet->viewport()->installEventFilter(&Festesek);
+
+  std::vector<data::TElem> Vart = Elemek;
+  Vart[4] = teszt::Dolgozo("Uj Dolgozo", 2147483647);
+  Vart[6] = Vart[7] = data::UresElem;
+  {
+    std::fstream Fajl(Ut, std::ios::in | std::ios::out | std::ios::binary);
+    Fajl.seekp(4 * static_cast<std::streamoff>(data::ElemMeret));
+    const std::string Uj = teszt::Bajtok({Vart[4]});
+    Fajl.write(Uj.data(), static_cast<std::streamsize>(Uj.size()));
+  }
+  std::filesystem::resize_file(Ut, 6 * data::ElemMeret);
+  QTRY_VERIFY(Festesek.Db > 0);  // the file's change is seen
+  const std::string VartUt = Mappa / "vart.dat";
+  teszt::FajlIr(VartUt, Vart);
+  ui::TListaDokumentum VartLista;
+  SimanListaz(VartLista, VartUt, 12);
+  ui::TKimenetiNezet VartNezet(VartLista, Parbeszed, Or);
+  VartNezet.resize(Nezet->size());
+  VartNezet.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&VartNezet));
+  VartNezet.clearFocus();
+  VartNezet.MindentKijelol();
+  QCOMPARE(Dokumentum.Sorok(), VartLista.Sorok());
+
+  QCOMPARE(Nezet->viewport()->grab().toImage(), VartNezet.viewport()->grab().toImage());
+  QVERIFY(Nezet->KijeloltSzoveg() != Regi);
+  QCOMPARE(Nezet->KijeloltSzoveg(), VartNezet.KijeloltSzoveg());
+  for (std::size_t i = 0; i < Dokumentum.Sorok(); ++i) {
+    QCOMPARE(Nezet->LathatoSzoveg(i), VartNezet.LathatoSzoveg(i));
+  }
+  QAccessibleTextInterface* Szoveg =
+      QAccessible::queryAccessibleInterface(Nezet.get())->textInterface();
+  QAccessibleTextInterface* VartSzoveg =
+      QAccessible::queryAccessibleInterface(&VartNezet)->textInterface();
+  QCOMPARE(Szoveg->text(0, Szoveg->characterCount()),
+           VartSzoveg->text(0, VartSzoveg->characterCount()));
+  int Tol = 0;
+  int Ig = 0;
+  const int Otodik = static_cast<int>(Dokumentum.Eltolas(5));  // the overwritten record's line
+  QCOMPARE(Szoveg->textAtOffset(Otodik, QAccessible::LineBoundary, &Tol, &Ig),
+           VartSzoveg->textAtOffset(Otodik, QAccessible::LineBoundary, &Tol, &Ig));
 }
 
 QTEST_MAIN(KimenetiNezetTeszt)

@@ -16,6 +16,7 @@
 #include "ui/dokumentum/lista_dokumentum.h"
 #include "ui/kimeneti_nezet/bajt_osztaly.h"
 #include "ui/kimeneti_nezet/betu_hajtogatas.h"
+#include "ui/kimeneti_nezet/szelet_utemezo.h"
 
 namespace {
 
@@ -134,6 +135,8 @@ class SorKeresesTeszt : public QObject {
   void veletlenListakon();
   void hosszuListan();
   void szeletHatarokon();
+  void lepesekIdoben();
+  void szeletUtemezo();
 };
 
 void SorKeresesTeszt::hajtogatas_data() {
@@ -538,10 +541,11 @@ void SorKeresesTeszt::hosszuListan() {
   }
 }
 
-// Matches on the lines where the steps of a search in steps meet, found
-// from each side both ways, whole and in steps.
+// Matches on the lines where the steps of a search in steps meet (a step
+// with no time left searches one piece), found from each side both ways,
+// whole and in steps.
 void SorKeresesTeszt::szeletHatarokon() {
-  constexpr std::size_t Hatar = 32 * ui::TListaDokumentum::FutamSorai;  // a step's lines
+  constexpr std::size_t Hatar = 32 * ui::TListaDokumentum::FutamSorai;
   std::vector<std::string> Sorok(Hatar + 3, "x");
   Sorok[Hatar - 1] = "a1";
   Sorok[Hatar] = "a2";
@@ -565,6 +569,79 @@ void SorKeresesTeszt::szeletHatarokon() {
       }
     }
   }
+}
+
+// A search in steps on a clock that moves with the lines it has searched,
+// twice as slowly in the second half of the search as in the first: every
+// step ends by its deadline, gets on by a piece at least, and leaves less
+// than two pieces' time unused unless the search ends in it; the answer is
+// the one found at once.
+void SorKeresesTeszt::lepesekIdoben() {
+  constexpr std::size_t Darab = ui::TListaDokumentum::FutamSorai;
+  std::vector<std::string> Sorok(40 * Darab, "x");
+  Sorok[5'000] = "itt";  // found round the end forward
+  ui::TListaDokumentum Tar;
+  Feltolt(Tar, Sorok);
+  const ui::THajtogatas Hajt = ui::Hajtogatas(false);
+  using namespace std::chrono_literals;
+  for (const char* Minta : {"itt", "sehol"}) {
+    for (const TIrany Irany : {TIrany::Elore, TIrany::Hatra}) {
+      const ui::TKeresoMinta Kereso(Minta, Hajt, Tar);
+      const THely Honnan{100'000, 0};
+      const auto Vart = ui::Keres(Tar, Kereso, Honnan, Irany);
+      ui::TKeresesMenet Menet(Tar, Kereso, Honnan, Irany);
+      const auto Ido = [&] {
+        const std::uint64_t n = Menet.Atnezett();
+        const std::uint64_t Fele = Sorok.size() / 2;
+        return std::chrono::nanoseconds(100 * std::min(n, Fele) + 200 * (n - std::min(n, Fele)));
+      };
+      const ui::TKeresesMenet::TOra Ora = [&] { return ui::TKeresesMenet::TIdopont(Ido()); };
+      constexpr auto Keret = 2ms;
+      constexpr auto KetDarab = std::chrono::nanoseconds(2 * 200 * Darab);
+      bool Kesz = false;
+      int Lepesek = 0;
+      while (!Kesz) {
+        const std::uint64_t Elotte = Menet.Atnezett();
+        const ui::TKeresesMenet::TIdopont Hatarido = Ora() + Keret;
+        Kesz = Menet.Halad(Tar, Hatarido, Ora);
+        ++Lepesek;
+        QVERIFY2(Ora() <= Hatarido, qPrintable(QString::number(Lepesek)));
+        if (!Kesz) {
+          QVERIFY(Menet.Atnezett() >= Elotte + Darab);
+          QVERIFY(Ora() + KetDarab > Hatarido);
+        }
+      }
+      QVERIFY(Lepesek > 2);
+      QCOMPARE(Menet.Talalat().has_value(), Vart.has_value());
+      if (Vart) QCOMPARE(Menet.Talalat()->Kezdet, Vart->Kezdet);
+    }
+  }
+}
+
+// The scheduler on its own: the first slice is a piece, a slice takes at
+// most half the time left at the pace measured, whole pieces, never more
+// than the most; with no time for a piece the step ends, unless nothing of
+// it has run yet; the rest of a search where it fits. The pace follows a
+// slower slice at once, a faster one by half.
+void SorKeresesTeszt::szeletUtemezo() {
+  using std::chrono::nanoseconds;
+  ui::TSzeletUtemezo Utemezo(100, 1000);
+  QCOMPARE(Utemezo.Kovetkezo(nanoseconds(1'000'000), true, 5000), std::size_t{100});
+  QCOMPARE(Utemezo.Kovetkezo(nanoseconds(1'000'000), true, 30), std::size_t{30});
+  Utemezo.Mert(100, nanoseconds(1000));  // 10 ns a line
+  // 2,500 ns: 250 lines, two pieces; or the rest where it fits.
+  QCOMPARE(Utemezo.Kovetkezo(nanoseconds(5000), false, 5000), std::size_t{200});
+  QCOMPARE(Utemezo.Kovetkezo(nanoseconds(5000), false, 250), std::size_t{250});
+  QCOMPARE(Utemezo.Kovetkezo(nanoseconds(1'000'000), false, 5000), std::size_t{1000});
+  QCOMPARE(Utemezo.Kovetkezo(nanoseconds(1999), false, 5000), std::size_t{0});
+  QCOMPARE(Utemezo.Kovetkezo(nanoseconds(1999), false, 90), std::size_t{90});
+  QCOMPARE(Utemezo.Kovetkezo(nanoseconds(1999), true, 5000), std::size_t{100});
+  QCOMPARE(Utemezo.Kovetkezo(nanoseconds(-5), true, 5000), std::size_t{100});
+  QCOMPARE(Utemezo.Kovetkezo(nanoseconds(1'000'000), true, 0), std::size_t{0});
+  Utemezo.Mert(200, nanoseconds(8000));  // 40 ns a line: at once
+  QCOMPARE(Utemezo.Kovetkezo(nanoseconds(16000), false, 5000), std::size_t{200});
+  Utemezo.Mert(200, nanoseconds(0));  // faster: by half, 20 ns a line
+  QCOMPARE(Utemezo.Kovetkezo(nanoseconds(16000), false, 5000), std::size_t{400});
 }
 
 QTEST_GUILESS_MAIN(SorKeresesTeszt)
