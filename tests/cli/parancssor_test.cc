@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "cli/csere_kapcsolok.h"
@@ -138,13 +140,22 @@ TEST(ParancssorTest, ValidCommandLines) {
       const auto Parancs = Ertelmez(Eset.Szavak);
       EXPECT_EQ(Parancs.Muvelet, Eset.Muvelet);
       EXPECT_EQ(Parancs.Fajlok, Eset.Fajlok);
-      EXPECT_EQ(Parancs.Laphossz, Eset.Laphossz);
-      EXPECT_EQ(Parancs.Kodolas, Eset.Kodolas);
-      if (Eset.Muvelet == TMuvelet::Lista) {
-        EXPECT_EQ(Parancs.Stilus, Eset.Stilus);
-      }
-      EXPECT_EQ(Parancs.Formatum, Eset.Formatum);
       EXPECT_EQ(Parancs.Celfajl, Eset.Celfajl);
+      // The listing's lines in UTF-8 unless cp1250; the summary's texts always.
+      EXPECT_EQ(Parancs.Utf8,
+                Eset.Muvelet == TMuvelet::Kimutatas ||
+                    (Eset.Muvelet == TMuvelet::Lista && Eset.Kodolas == TKodolas::Utf8));
+      if (const auto* Generalas = std::get_if<cli::TGeneralasKapcsolok>(&Parancs.Sajat)) {
+        EXPECT_EQ(Generalas->Laphossz, Eset.Laphossz);
+      }
+      if (const auto* Lista = std::get_if<cli::TListaKapcsolok>(&Parancs.Sajat)) {
+        EXPECT_EQ(Lista->Laphossz, Eset.Laphossz);
+        EXPECT_EQ(Lista->Stilus, Eset.Stilus);
+      }
+      if (const auto* Kimutatas = std::get_if<cli::TKimutatasKapcsolok>(&Parancs.Sajat)) {
+        EXPECT_EQ(Kimutatas->Formatum, Eset.Formatum);
+      }
+      EXPECT_EQ(Parancs.Sajat.index() == 0, Eset.Muvelet == TMuvelet::MaxTanszek);
     } catch (const cli::THasznalatiHiba& Hiba) {
       ADD_FAILURE() << Hiba.what();
     }
@@ -161,7 +172,7 @@ TEST(ParancssorTest, PdfTarget) {
        }) {
     SCOPED_TRACE(Egyben(Szavak));
     try {
-      EXPECT_EQ(Ertelmez(Szavak).Pdf, Pdf);
+      EXPECT_EQ(Ertelmez(Szavak).Celfajl, Pdf);
     } catch (const cli::THasznalatiHiba& Hiba) {
       ADD_FAILURE() << Hiba.what();
     }
@@ -252,9 +263,9 @@ TEST(ParancssorTest, ExchangeSettings) {
       EXPECT_EQ(Beallitas.Kodolas, Eset.Kodolas);
       EXPECT_EQ(Beallitas.Elvalaszto, Eset.Elvalaszto);
       EXPECT_EQ(Beallitas.Egyetem, Eset.Egyetem);
-      EXPECT_EQ(Parancs.Csere.Ellenorzes, Eset.Ellenorzes);
+      EXPECT_EQ(std::get<cli::TImportKapcsolok>(Parancs.Sajat).Ellenorzes, Eset.Ellenorzes);
       EXPECT_EQ(Parancs.Fajlok, TSzavak{"a.csv"});
-      EXPECT_EQ(Parancs.Csere.Cel, "b.dat");
+      EXPECT_EQ(Parancs.Celfajl, "b.dat");
     } catch (const cli::THasznalatiHiba& Hiba) {
       ADD_FAILURE() << Hiba.what();
     }
@@ -314,7 +325,7 @@ TEST(ParancssorTest, OptionsAfterFileNamesWhateverPosixlyCorrectSays) {
   const TKornyezet Posix("POSIXLY_CORRECT", "1");
   try {
     const auto Parancs = Ertelmez({"lista", "sima", "a.dat", "-l", "30"});
-    EXPECT_EQ(Parancs.Laphossz, 30);
+    EXPECT_EQ(std::get<cli::TListaKapcsolok>(Parancs.Sajat).Laphossz, 30);
     EXPECT_EQ(Parancs.Fajlok, TSzavak{"a.dat"});
   } catch (const cli::THasznalatiHiba& Hiba) {
     ADD_FAILURE() << Hiba.what();
@@ -486,7 +497,15 @@ TEST(ParancssorTest, TheCommandsNameTheOptionsOfTheTable) {
       EXPECT_NE(Kapcsolo.Kapcsolo, nullptr) << Kapcsolo.Nev;
       if (Kapcsolo.Kapcsolo == nullptr) continue;
       EXPECT_FALSE(Kapcsolo.Kapcsolo->ParancsHelyett) << Kapcsolo.Nev;
-      EXPECT_EQ(Kapcsolo.Ertek.empty(), Kapcsolo.Kapcsolo->Ertek.empty()) << Kapcsolo.Nev;
+      EXPECT_EQ(Kapcsolo.Ertek.empty(), !cli::ErteketKap(*Kapcsolo.Kapcsolo)) << Kapcsolo.Nev;
+      // A command takes some of an option's words, never another.
+      if (!Kapcsolo.Kapcsolo->Szavak.empty()) {
+        const std::string Szavai = "|" + cli::ErtekAlak(*Kapcsolo.Kapcsolo) + "|";
+        std::istringstream Be(Kapcsolo.Ertek);
+        for (std::string Szo; std::getline(Be, Szo, '|');) {
+          EXPECT_NE(Szavai.find("|" + Szo + "|"), std::string::npos) << Kapcsolo.Ertek;
+        }
+      }
       EXPECT_TRUE(Nevek.insert(Kapcsolo.Nev).second) << Kapcsolo.Nev;
       Veszik.insert(Kapcsolo.Kapcsolo);
     }
