@@ -1,6 +1,8 @@
 #include "cli/adatfajl_kapcsolok.h"
 
 #include <algorithm>
+#include <string>
+#include <variant>
 
 #include "cli/kozos_kapcsolok.h"
 #include "cli/parancssor.h"

@@ -1,6 +1,7 @@
 #include "cli/csere_kapcsolok.h"
 
 #include <string>
+#include <variant>
 
 #include "cli/ertek_szavak.h"
 #include "cli/fajlnev_szoveg.h"

@@ -16,8 +16,8 @@
 
 namespace cli {
 
-// The file goes to TParancs::Celfajl. The settings' Definialatlanok and
-// Lathato are the run's (ExportBeallitas, cli/export_parancs.h).
+// The file goes to TParancs::Celfajl. The settings' Definialatlanok
+// (ExportBeallitas) and Lathato (cli/export_parancs.h) are the run's.
 struct TExportKapcsolok {
   csere::TExportBeallitas Beallitas;
 };

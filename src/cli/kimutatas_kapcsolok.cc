@@ -1,5 +1,8 @@
 #include "cli/kimutatas_kapcsolok.h"
 
+#include <string>
+#include <variant>
+
 #include "cli/kozos_kapcsolok.h"
 #include "cli/parancssor.h"
 #include "cli/valasztas.h"

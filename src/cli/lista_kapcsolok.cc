@@ -1,5 +1,8 @@
 #include "cli/lista_kapcsolok.h"
 
+#include <string>
+#include <variant>
+
 #include "cli/ertek_szavak.h"
 #include "cli/kapcsolo_olvaso.h"
 #include "cli/kozos_kapcsolok.h"

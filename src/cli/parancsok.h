@@ -3,9 +3,9 @@
 // written from the rows (each command's line and description), the run calls
 // the row's function; the manual page's test compares its commands with it.
 //
-// A new command is one row here, its value of TMuvelet, its reading (with
-// the struct of its options, cli/parancs_kapcsolok.h) and the function that
-// runs it.
+// A new command is one row here, its value of TMuvelet, its reading and the
+// struct of its options' values (cli/parancs_kapcsolok.h; the struct one of
+// TParancs::Sajat's) and the function that runs it.
 #pragma once
 
 #include <cstddef>
