@@ -20,12 +20,16 @@
 namespace cli {
 namespace {
 
+TFormatum Formatum(const TParancs& Parancs) {
+  return std::get<TKimutatasKapcsolok>(Parancs.Sajat).Formatum;
+}
+
 // Refuses, before anything is read, a PNG on a terminal: standard output,
 // or the file named (/dev/tty, /dev/stdout) when it is one. (An output that
 // is the data file itself is refused by Futtat, as for every command.)
-void KimenetEllenorzese(TFormatum Formatum, const data::TBiztonsagosFajl* Fajl) {
+void KimenetEllenorzese(const TParancs& Parancs, const data::TBiztonsagosFajl* Fajl) {
   const bool Terminalra = Fajl != nullptr ? Fajl->Terminalra() : ::isatty(STDOUT_FILENO) == 1;
-  if (Formatum == TFormatum::Png && Terminalra) {
+  if (Formatum(Parancs) == TFormatum::Png && Terminalra) {
     throw std::runtime_error(
         "a PNG-kép bináris adat, terminálra nem írom: irányítsa fájlba, vagy adja meg a "
         "--celfajl kapcsolót");
@@ -68,9 +72,9 @@ std::string Png(const std::string& Adatfajl, const listing::TUtf8Atalakito& Utf8
 }
 
 // The text forms and the SVG, written to Kimenet as they are made.
-void Iras(TFormatum Formatum, const kimutatas::TKimutatas& Adatok,
+void Iras(const TParancs& Parancs, const kimutatas::TKimutatas& Adatok,
           const listing::TUtf8Atalakito& Utf8, kimutatas::TKimutatasKimenet& Kimenet) {
-  switch (Formatum) {
+  switch (Formatum(Parancs)) {
     case TFormatum::Szoveg:
       kimutatas::KimutatasTablazat(Adatok, Utf8, Kimenet);
       break;
@@ -90,11 +94,10 @@ void Iras(TFormatum Formatum, const kimutatas::TKimutatas& Adatok,
 void Kimutatas(const TParancs& Parancs, const listing::TUtf8Atalakito& Utf8) {
   // The target is opened first (so that its terminal check sees the
   // descriptor written); it is not touched before Befejez.
-  const TFormatum Formatum = std::get<TKimutatasKapcsolok>(Parancs.Sajat).Formatum;
   std::optional<data::TBiztonsagosFajl> Fajl;
   if (!Parancs.Celfajl.empty()) Fajl.emplace(Parancs.Celfajl);
-  KimenetEllenorzese(Formatum, Fajl ? &*Fajl : nullptr);
-  if (Formatum == TFormatum::Png) {
+  KimenetEllenorzese(Parancs, Fajl ? &*Fajl : nullptr);
+  if (Formatum(Parancs) == TFormatum::Png) {
     // Made whole first: a failure of its helper leaves the target as it was.
     const std::string Kep = Png(Parancs.Fajlok.front(), Utf8);
     if (!Fajl) {
@@ -109,11 +112,11 @@ void Kimutatas(const TParancs& Parancs, const listing::TUtf8Atalakito& Utf8) {
   const kimutatas::TKimutatas Adatok = kimutatas::Kimutatas(Parancs.Fajlok.front());
   if (!Fajl) {
     TStdoutKimutatas Kimenet;
-    Iras(Formatum, Adatok, Utf8, Kimenet);
+    Iras(Parancs, Adatok, Utf8, Kimenet);
     return;
   }
   kimutatas::TFajlKimenet Kimenet(*Fajl);
-  Iras(Formatum, Adatok, Utf8, Kimenet);
+  Iras(Parancs, Adatok, Utf8, Kimenet);
   Fajl->Befejez();
 }
 
