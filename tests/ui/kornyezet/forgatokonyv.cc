@@ -80,8 +80,7 @@ void TForgatokonyv::QtNevjegy(QWidget*) {
 bool TForgatokonyv::Nyomtatas(QWidget*, QPrinter& Nyomtato) {
   KurzorFeljegyzese();
   ++NyomtatasiParbeszedek;
-  const std::optional<QString> Ut =
-      KovetkezoUt(Nyomtatasok, QStringLiteral("nyomtatás"), Varatlan);
+  const std::optional<QString> Ut = KovetkezoUt(Nyomtatasok, QStringLiteral("nyomtatás"), Varatlan);
   if (!Ut) return false;
   Nyomtato.setOutputFormat(QPrinter::PdfFormat);
   Nyomtato.setOutputFileName(*Ut);
