@@ -109,6 +109,7 @@ std::unique_ptr<ui::TFolyamatJelzo> TForgatokonyv::Folyamat(QWidget*, const QStr
                                                             std::uint64_t Osszes,
                                                             ui::TFolyamatEgyseg Egyseg) {
   Folyamatok.push_back({Cim, Osszes, 0, Egyseg});
+  if (FolyamatMegjelent) FolyamatMegjelent();
   return std::make_unique<TForgatokonyvFolyamat>(*this, Folyamatok.size() - 1);
 }
 
