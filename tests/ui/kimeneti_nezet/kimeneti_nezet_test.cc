@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "kornyezet/forgatokonyv.h"
+#include "kornyezet/varakozas.h"
 #include "ui/alkalmazas/cp1250.h"
 #include "ui/dokumentum/lista_dokumentum.h"
 
@@ -644,11 +645,12 @@ void KimenetiNezetTeszt::sugo() {
   Nezet->setToolTip(Leiras);
   const auto Sugo = [&](QWidget* Hol) {
     QToolTip::hideText();  // it fades out
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(stays)");
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, teszt::VarakozasiHatar)) {
+      return QStringLiteral("(stays)");
+    }
     const QPoint Pont(Hol->width() / 2, Hol->height() / 2);
     QHelpEvent Kerdes(QEvent::ToolTip, Pont, Hol->mapToGlobal(Pont));
-    QApplication::sendEvent(Hol, &Kerdes);
-    QTest::qWait(20);
+    QApplication::sendEvent(Hol, &Kerdes);  // shown, or not, while it is handled
     return QToolTip::isVisible() ? QToolTip::text() : QString();
   };
   QCOMPARE(Sugo(Nezet->viewport()), Leiras);
