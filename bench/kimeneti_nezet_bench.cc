@@ -13,12 +13,13 @@
 // ADATFELDOLGOZAS_NAGY_FAJL names a data file) opened and listed through the
 // menu: when its first page is painted, how long its build takes, how late a
 // 10 ms timer of the window fires meanwhile (the event loop's longest wait),
-// and the process's memory.
+// and the process's memory; and the same file opened through the menu: how
+// long its largest-department scan takes, and how late the timer fires.
 //
 //   build/adatfeldolgozas-ui-bench                 (offscreen unless QT_QPA_PLATFORM is set)
 //   build/adatfeldolgozas-nagyfajl 100000000 /tmp/100m.dat 20
 //   ADATFELDOLGOZAS_NAGY_FAJL=/tmp/100m.dat build/adatfeldolgozas-ui-bench
-//       --benchmark_filter=BM_NagyListazas               (one command line)
+//       --benchmark_filter='BM_NagyListazas|BM_NagyMegnyitas'   (one command line)
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -143,8 +144,16 @@ struct TKornyezet {
     Ablak.show();
     QCoreApplication::processEvents();
     Nezet().viewport()->installEventFilter(&Szamlalo);
-    Menupont("miMegnyit").trigger();
+    Megnyit();
     if (!Ablak.ListazasEngedelyezve()) throw std::runtime_error("the file did not open");
+  }
+  // "&Megnyit" on the file the open dialog answers with, until its largest
+  // department is scanned.
+  void Megnyit() {
+    Menupont("miMegnyit").trigger();
+    while (Ablak.TanszekKeresesFut()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
   }
   ui::TKimenetiNezet& Nezet() { return Ablak.mmOutput(); }
   QAction& Menupont(const char* Nev) {
@@ -436,7 +445,7 @@ double Percentilis(std::vector<double>& Ertekek, double p) {
 void BM_NagyListazas(benchmark::State& State, TKornyezet& K) {
   const std::string Ut = NagyFajlUt();
   K.Parbeszed.Megnyitando(Ut);
-  K.Menupont("miMegnyit").trigger();
+  K.Megnyit();
   if (!K.Ablak.ListazasEngedelyezve()) return State.SkipWithError("the big file did not open");
   const ui::TListaDokumentum& Lista = K.Ablak.Dokumentum();
   std::vector<double> Kesesek;
@@ -480,7 +489,43 @@ void BM_NagyListazas(benchmark::State& State, TKornyezet& K) {
   State.counters["rezidens_MB"] = Rezidens() / 1e6;
   State.counters["csucs_rezidens_MB"] = Csucs() / 1e6;
   K.Parbeszed.Megnyitando(meres::IdeiglenesNagyFajl(Rekordok, 20));
-  K.Menupont("miMegnyit").trigger();
+  K.Megnyit();
+}
+
+// The big file opened through the menu while a 10 ms timer of the window
+// asks to fire: how long the largest-department scan takes, and how late
+// the timer fires meanwhile (the scan runs on a worker; the event loop only
+// follows it). The million-record file is current again afterwards.
+void BM_NagyMegnyitas(benchmark::State& State, TKornyezet& K) {
+  K.Parbeszed.Megnyitando(NagyFajlUt());
+  std::vector<double> Kesesek;
+  double Kereses = 0;
+  for (auto _ : State) {
+    Kesesek.clear();
+    QElapsedTimer Ora;
+    QElapsedTimer Utoljara;
+    QTimer Idozito;
+    Idozito.setTimerType(Qt::PreciseTimer);
+    Idozito.setInterval(10);
+    QObject::connect(&Idozito, &QTimer::timeout, [&] {
+      Kesesek.push_back(std::max(0.0, static_cast<double>(Utoljara.nsecsElapsed()) / 1e6 - 10));
+      Utoljara.restart();
+    });
+    Ora.start();
+    Utoljara.start();
+    Idozito.start();
+    K.Megnyit();
+    Kereses = static_cast<double>(Ora.nsecsElapsed()) / 1e9;
+    Idozito.stop();
+  }
+  if (!K.Ablak.ListazasEngedelyezve()) State.SkipWithError("the big file did not open");
+  State.counters["kereses_s"] = Kereses;
+  State.counters["keses_max_ms"] =
+      Kesesek.empty() ? 0 : *std::max_element(Kesesek.begin(), Kesesek.end());
+  State.counters["keses_p99_ms"] = Percentilis(Kesesek, 99);
+  State.counters["idozitesek"] = static_cast<double>(Kesesek.size());
+  K.Parbeszed.Megnyitando(meres::IdeiglenesNagyFajl(Rekordok, 20));
+  K.Megnyit();
 }
 
 }  // namespace
@@ -537,6 +582,10 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_QtLapRajzolas", BM_QtLapRajzolas, std::ref(K))
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_NagyListazas", BM_NagyListazas, std::ref(K))
+      ->Iterations(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kSecond);
+  benchmark::RegisterBenchmark("BM_NagyMegnyitas", BM_NagyMegnyitas, std::ref(K))
       ->Iterations(1)
       ->UseRealTime()
       ->Unit(benchmark::kSecond);

@@ -5,20 +5,23 @@
 // The import either writes a data file and finds no problem, or finds one and
 // writes nothing. Every problem it lists has a line (but the name given apart)
 // and a text that is UTF-8 without a control character. What it writes is a
-// register of the generator's order, every record valid, and written out by
-// the export's rows and read back it is the same file byte for byte.
+// register in hierarchy order, every record valid, and written out by the
+// export's rows (Windows-1250 and UTF-8) and read back it is the same file
+// byte for byte.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "csere/definialatlan.h"
 #include "csere/export.h"
 #include "csere/import.h"
 #include "csere/kodolas.h"
 #include "csere/rekord_cel.h"
 #include "data/elem.h"
 #include "lapok_ellenorzese.h"
+#include "listing/utf8_atalakito.h"
 
 namespace {
 
@@ -63,18 +66,20 @@ bool Utf8Tiszta(std::string_view Szoveg) {
   return true;
 }
 
-// The records in the generator's order, each valid.
+// The records in hierarchy order, each valid: universities one after
+// another, each first before its own faculties (or no record at all).
 void Nyilvantartas(const std::string& Bajtok) {
-  fuzz::Elvar(Bajtok.size() % data::ElemMeret == 0 && !Bajtok.empty(), "egész rekordok");
+  fuzz::Elvar(Bajtok.size() % data::ElemMeret == 0, "egész rekordok");
   data::TSzint Elozo = data::TSzint::Ures;
   bool VoltKar = false;
   for (std::size_t i = 0; i < Bajtok.size(); i += data::ElemMeret) {
     const data::TElem Elem =
         data::ElemDekodol(reinterpret_cast<const unsigned char*>(Bajtok.data() + i));
     fuzz::Elvar(data::ElemErvenyes(Elem) && Elem.Szint != data::TSzint::Ures, "érvényes rekord");
-    fuzz::Elvar((i == 0) == (Elem.Szint == data::TSzint::Egyetem), "egy egyetem, elöl");
+    fuzz::Elvar(i > 0 || Elem.Szint == data::TSzint::Egyetem, "elöl egyetem");
+    if (Elem.Szint == data::TSzint::Egyetem) VoltKar = false;
     if (Elem.Szint == data::TSzint::Kar) VoltKar = true;
-    fuzz::Elvar(Elem.Szint != data::TSzint::Tanszek || VoltKar, "tanszék kar után");
+    fuzz::Elvar(Elem.Szint != data::TSzint::Tanszek || VoltKar, "tanszék az egyeteme kara után");
     fuzz::Elvar(Elem.Szint != data::TSzint::Dolgozo || Elozo == data::TSzint::Tanszek ||
                     Elozo == data::TSzint::Dolgozo,
                 "dolgozó a tanszéke után");
@@ -82,8 +87,11 @@ void Nyilvantartas(const std::string& Bajtok) {
   }
 }
 
-// The records as the export writes them, read back.
+// The records as the export writes them, read back: its Windows-1250 rows,
+// and the same rows in UTF-8 (the bytes Windows-1250 leaves undefined as C1
+// controls).
 void OdaVissza(const std::string& Bajtok) {
+  static const listing::TUtf8Atalakito Utf8 = csere::CsereUtf8Atalakito();
   for (const char Elvalaszto : {',', ';'}) {
     std::string Csv = "szint,nev,cim,tel,fizu\r\n";
     if (Elvalaszto == ';') Csv = "szint;nev;cim;tel;fizu\r\n";
@@ -97,6 +105,10 @@ void OdaVissza(const std::string& Bajtok) {
     const TFutas Vissza = Importal(Csv, Beallitas);
     fuzz::Elvar(Vissza.Eredmeny.Rendben() && Vissza.Bajtok == Bajtok,
                 "az export visszaolvasva ugyanaz");
+    Beallitas.Kodolas = csere::TBeKodolas::Utf8;
+    const TFutas Utf8Vissza = Importal(Utf8.Atalakit(Csv), Beallitas);
+    fuzz::Elvar(Utf8Vissza.Eredmeny.Rendben() && Utf8Vissza.Bajtok == Bajtok,
+                "az UTF-8 export visszaolvasva ugyanaz");
   }
 }
 
@@ -109,6 +121,10 @@ void Ellenoriz(std::string_view Csv, const csere::TImportBeallitas& Beallitas) {
   fuzz::Elvar((E.ProblemakSzama == 0) == (E.Problemak.empty()), "probléma listázva, ha van");
   fuzz::Elvar(E.Irva == Futas.Befejezve && E.Irva == E.Rendben(),
               "ír, ha és csak ha nincs probléma");
+  fuzz::Elvar(!E.Ketertelmu || (E.Utf8 && Beallitas.Kodolas == csere::TBeKodolas::Auto),
+              "csak a felismert UTF-8 kétértelmű");
+  fuzz::Elvar(!E.EgyetemFelesleges || (!E.Rendben() && E.Alak == csere::TAlak::Rekordok),
+              "a rekordos alakhoz adott egyetemnév probléma");
   for (const csere::TProblema& P : E.Problemak) {
     fuzz::Elvar(P.Sor > 0 || !Beallitas.Egyetem.empty(), "a probléma sora");
     fuzz::Elvar(Utf8Tiszta(csere::ProblemaSzoveg(P)), "a probléma szövege tiszta UTF-8");

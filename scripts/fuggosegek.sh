@@ -15,9 +15,12 @@ CSOMAGOK=(
   clang libclang-rt-14-dev           # libFuzzer: the fuzz targets (fuzz/)
   qt6-base-dev                       # Qt 6 Widgets and Print Support: the window programs (src/ui);
                                      # libqt6gui6 holds the xcb and offscreen platform plugins
-  zlib1g-dev                         # zlib: the PDF writer's compression (src/nyomtatas)
-  libxlsxwriter-dev                  # libxlsxwriter: the export's XLSX workbooks (src/csere)
+  zlib1g-dev                         # zlib: the compression of the PDF writer (src/nyomtatas) and
+                                     # of the export's XLSX workbooks (src/csere), the rollback
+                                     # journal's checksums (src/data)
   python3-openpyxl                   # openpyxl: the tests read the exported XLSX back with /usr/bin/python3
+  libreoffice-calc-nogui             # LibreOffice Calc without a window: the tests read the exported
+                                     # XLSX back with it too (soffice --convert-to csv)
   libcsv-dev                         # libcsv: the yardstick the CSV reader is measured against (bench/)
   qt6-svg-dev                        # Qt SVG: the window's icon (and SVG pictures)
   qt6-translations-l10n              # Qt's own Hungarian texts for Qt's dialogs

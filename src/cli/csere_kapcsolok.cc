@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "cli/fajlnev_szoveg.h"
+#include "cli/futtatas.h"
+
 namespace cli {
 namespace {
 
@@ -43,6 +46,12 @@ csere::TExportBeallitas ExportBeallitas(const TParancs& Parancs) {
   if (K.Formatum == "xlsx") Beallitas.Formatum = csere::TExportFormatum::Xlsx;
   if (K.Kodolas == "cp1250") Beallitas.Kodolas = csere::TCsvKodolas::Cp1250;
   if (!K.Elvalaszto.empty()) Beallitas.Elvalaszto = Elvalaszto(K.Elvalaszto);
+  const bool Nyers = Beallitas.Formatum == csere::TExportFormatum::Csv &&
+                     Beallitas.Kodolas == csere::TCsvKodolas::Cp1250;
+  Beallitas.Definialatlanok = [Nev = FajlnevSzoveg(Parancs.Fajlok.front()),
+                               Nyers](const csere::TDefinialatlanBajtok& Bajtok) {
+    Hibauzenet(Nev + ": " + csere::DefinialatlanLeiras(Bajtok, Nyers));
+  };
   return Beallitas;
 }
 

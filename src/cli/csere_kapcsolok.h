@@ -19,7 +19,8 @@ void ImportFajlok(TParancs& Parancs);
 // CSV's encoding or separator).
 void CsereKapcsolokEllenorzese(const TParancs& Parancs);
 
-// The checked options as the core's settings.
+// The checked options as the core's settings; the export's, with its note
+// on stderr of the bytes Windows-1250 leaves undefined that it carried.
 csere::TExportBeallitas ExportBeallitas(const TParancs& Parancs);
 csere::TImportBeallitas ImportBeallitas(const TParancs& Parancs);
 

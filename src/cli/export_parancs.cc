@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "cli/csere_kapcsolok.h"
+#include "cli/fajlnev_szoveg.h"
+#include "cli/futtatas.h"
 #include "cli/stdout_kimenet.h"
 #include "cli/teljes_iras.h"
 #include "csere/bajt_cel.h"
@@ -26,24 +29,37 @@ class TStdoutCel final : public csere::TBajtCel {
       "--celfajl kapcsolót");
 }
 
+// The bytes after the last whole record, which the export left out, noted
+// as the editor notes them.
+void ToredekMegjegyzes(const std::string& Adatfajl, const csere::TExportEredmeny& Eredmeny) {
+  if (Eredmeny.Toredek == 0) return;
+  Hibauzenet(FajlnevSzoveg(Adatfajl) + ": a fájl végén " + std::to_string(Eredmeny.Toredek) +
+             " bájt nem ad ki egész rekordot: az export kihagyta");
+}
+
 }  // namespace
 
 void Export(const TParancs& Parancs) {
-  const csere::TExportBeallitas Beallitas = ExportBeallitas(Parancs);
+  csere::TExportBeallitas Beallitas = ExportBeallitas(Parancs);
   const bool Xlsx = Beallitas.Formatum == csere::TExportFormatum::Xlsx;
+  const std::string& Adatfajl = Parancs.Fajlok.front();
   // What is written is checked, before anything is read: the descriptor
   // standard output is, or the one the file named opens (/dev/tty,
   // /dev/stdout on a terminal).
   if (Parancs.Celfajl.empty()) {
-    if (Xlsx && ::isatty(STDOUT_FILENO) == 1) TerminalraNem();
+    const bool Terminalra = ::isatty(STDOUT_FILENO) == 1;
+    if (Xlsx && Terminalra) TerminalraNem();
+    Beallitas.Lathato = Terminalra;
     TStdoutCel Cel;
-    csere::Exportal(Parancs.Fajlok.front(), Beallitas, Cel);
+    ToredekMegjegyzes(Adatfajl, csere::Exportal(Adatfajl, Beallitas, Cel));
     return;
   }
   csere::TBiztonsagosCel Cel(Parancs.Celfajl);
   if (Xlsx && Cel.Terminalra()) TerminalraNem();
-  csere::Exportal(Parancs.Fajlok.front(), Beallitas, Cel);
+  Beallitas.Lathato = Cel.Terminalra();
+  const csere::TExportEredmeny Eredmeny = csere::Exportal(Adatfajl, Beallitas, Cel);
   Cel.Befejez();
+  ToredekMegjegyzes(Adatfajl, Eredmeny);
 }
 
 }  // namespace cli

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "cli/fajlnev_szoveg.h"
+#include "cli/felbeszakadt_atirasok.h"
 #include "cli/parancsok.h"
 #include "cli/stdout_kimenet.h"
 #include "cli/teljes_iras.h"
 #include "data/hiba.h"
 #include "data/utvonal_bejaras.h"
+#include "data/visszaallito_naplo.h"
 #include "listing/utf8_atalakito.h"
 
 namespace cli {
@@ -93,6 +95,10 @@ void Vegrehajt(const TParancs& Parancs, TFutas& Futas) {
 
 // The core's failure as this tool says it: "<file>: <text>" in UTF-8.
 std::string HibaSzoveg(const data::THiba& Hiba, TLustaUtf8& Utf8) {
+  if (const auto* Naplo = dynamic_cast<const data::TNaploHiba*>(&Hiba)) {
+    return NaploJelentesSzoveg(Naplo->Jelentes(),
+                               [&Utf8](std::string_view Cp1250) { return Utf8.Szoveg(Cp1250); });
+  }
   const std::string Szoveg = Utf8.Szoveg(Hiba.Cp1250());
   return Hiba.Utvonal().empty() ? Szoveg : FajlnevSzoveg(Hiba.Utvonal()) + ": " + Szoveg;
 }
@@ -114,13 +120,6 @@ void Hibauzenet(std::string_view Szoveg) {
 
 int Futtat(const TParancs& Parancs) {
   const TParancsLeiras* Leiras = ParancsLeirasa(Parancs.Muvelet);  // none for --help, --version
-  // Refused before anything is read.
-  if (Leiras != nullptr && Leiras->Kiir) {
-    if (const std::string Ok = KimenetAzAdatfajlba(Parancs); !Ok.empty()) {
-      Hibauzenet(Ok);
-      return 1;
-    }
-  }
   std::optional<TLustaUtf8> Utf8;
   try {
     const TUtf8Igeny Igeny = Leiras != nullptr ? Leiras->Utf8 : TUtf8Igeny::Nem;
@@ -129,6 +128,20 @@ int Futtat(const TParancs& Parancs) {
   } catch (const std::runtime_error& Hiba) {
     Hibauzenet(Hiba.what());
     return 1;
+  }
+  // A rewrite of the command's files that a stopped run left is settled
+  // before anything else.
+  if (Leiras != nullptr &&
+      !FelbeszakadtAtirasokRendezese(
+          Parancs, [&Utf8](std::string_view Cp1250) { return Utf8->Szoveg(Cp1250); })) {
+    return 1;
+  }
+  // Refused before anything is read.
+  if (Leiras != nullptr && Leiras->Kiir) {
+    if (const std::string Ok = KimenetAzAdatfajlba(Parancs); !Ok.empty()) {
+      Hibauzenet(Ok);
+      return 1;
+    }
   }
   TStdoutKimenet Kimenet(STDOUT_FILENO, Utf8->Listahoz());
   TFutas Futas{Kimenet, Utf8->Listahoz()};
@@ -153,6 +166,12 @@ int Futtat(const TParancs& Parancs) {
     Kiurit();
     Hibauzenet(MemoriaHiba);
     return 1;
+  } catch (const THasznalatiHiba& Hiba) {
+    // A command line only its input shows to be wrong (import --egyetem of
+    // a file that names its own university): a usage error all the same.
+    Kiurit();
+    Hibauzenet(std::string(Hiba.what()) + "\n" + SugoTipp);
+    return 2;
   } catch (const std::exception& Hiba) {
     // This tool's own failures: their texts are UTF-8 already.
     Hibauzenet(Hiba.what());

@@ -1,7 +1,7 @@
 // Runs a parsed command of adatfeldolgozas-cli on the core and turns its
 // failures into an exit status: 0 success, 1 a failed file operation,
 // invalid data or unwritable output (the text on stderr, the lines written
-// before it kept on stdout).
+// before it kept on stdout), 2 a usage error that only the input shows.
 //
 // A list of files to generate stops at the first that fails: the failure is
 // told, then each file as written ("elkészült") or not ("nem készült el").

@@ -47,6 +47,16 @@ void Import(const TParancs& Parancs) {
   }
   const csere::TImportEredmeny Eredmeny =
       csere::ImportFajlbol(Csv, Ellenorzes ? std::string() : Cel, ImportBeallitas(Parancs));
+  if (Eredmeny.EgyetemFelesleges) {
+    // What the option asks cannot be done: the command as typed is wrong, not the file.
+    throw THasznalatiHiba("az --egyetem a dolgozói táblázathoz való: " + FajlnevSzoveg(Csv) +
+                          " rekordos alakú (szint oszloppal), az egyetemét maga adja");
+  }
+  if (Eredmeny.Ketertelmu) {
+    Hibauzenet(FajlnevSzoveg(Csv) +
+               ": UTF-8-ként olvastam, de Windows-1250-ként is olvasható; ha az (például a "
+               "program Windows-1250-es exportja), adja meg: --kodolas cp1250");
+  }
   for (const csere::TProblema& Problema : Eredmeny.Problemak) {
     Hibauzenet((Problema.Sor > 0 ? FajlnevSzoveg(Csv) + ", " : std::string()) +
                csere::ProblemaSzoveg(Problema));

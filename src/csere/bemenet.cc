@@ -11,6 +11,7 @@
 
 #include "data/fajl_hiba.h"
 #include "data/utvonal_bejaras.h"
+#include "data/visszaallito_naplo.h"
 
 namespace csere {
 namespace {
@@ -46,6 +47,9 @@ TFajlBemenet::TFajlBemenet(std::string Utvonal) : Ut(std::move(Utvonal)) {
   struct stat Adatok {};
   if (::fstat(Uj.Szama(), &Adatok) != 0) Hiba(errno, Ut);
   if (!S_ISREG(Adatok.st_mode)) Hiba(EACCES, Ut);
+  // A rewrite of it that stopped midway is undone before it is read.
+  data::FelbeszakadtAtirasVisszavonasa(Uj.Szama(), Ut);
+  if (::fstat(Uj.Szama(), &Adatok) != 0) Hiba(errno, Ut);
   Hossz = static_cast<std::uint64_t>(Adatok.st_size);
   Leiro = std::move(Uj);
 }

@@ -78,19 +78,29 @@ bool TCsvTagolo::EgyszeruSor(const char*& p, const char* Vege) {
   Mezok.clear();
   std::uint64_t Db = 0;
   std::size_t Megtartott = 0;
+  bool Vagott = false;
+  // A line shorter than the record's limit cannot meet it.
+  const bool Rovid = static_cast<std::size_t>(SorVege - p) <= RekordKorlat;
   for (const char* Eleje = p;; ++Db) {
     const char* Vegen = Keres(Eleje, SorVege, Elvalaszto);
     if (Vegen == nullptr) Vegen = SorVege;
     const auto Hossz = static_cast<std::size_t>(Vegen - Eleje);
     if (Mezok.size() < MezoSzamKorlat) {
-      const std::size_t Marad = std::min({Hossz, MezoKorlat, RekordKorlat - Megtartott});
+      std::size_t Marad = 0;
+      if (Tartja(Db)) {
+        Marad = std::min(Hossz, MezoKorlat);
+        if (!Rovid && Marad > RekordKorlat - Megtartott) {
+          Marad = RekordKorlat - Megtartott;
+          Vagott = true;
+        }
+      }
       Mezok.push_back({std::string_view(Eleje, Marad), Hossz, Sor});
       Megtartott += Marad;
     }
     if (Vegen == SorVege) break;
     Eleje = Vegen + 1;
   }
-  Fogado.Rekord({Sor, Mezok, Db + 1});
+  Fogado.Rekord({Sor, Mezok, Db + 1, Vagott});
   ++Sor;
   p = Lf + 1;
   return true;
@@ -115,10 +125,11 @@ void TCsvTagolo::RekordVege() {
     Mezok.push_back(
         {std::string_view(Puffer.get() + Hely.Eleje, Hely.Meret), Hely.Hossz, Hely.Sor});
   }
-  Fogado.Rekord({RekordSor, Mezok, MezokSzama});
+  Fogado.Rekord({RekordSor, Mezok, MezokSzama, Levagva});
   PufferMeret = 0;
   Helyek.clear();
   MezokSzama = 0;
+  Levagva = false;
   RekordUres = true;
 }
 
@@ -224,6 +235,7 @@ void TCsvTagolo::Vege() {
       PufferMeret = 0;
       Helyek.clear();
       MezokSzama = 0;
+      Levagva = false;
       RekordUres = true;
       break;
   }

@@ -37,6 +37,7 @@ struct TCsvRekord {
   std::uint64_t Sor = 0;            // the line it begins on
   std::span<const TCsvMezo> Mezok;  // the first MezoSzamKorlat fields
   std::uint64_t MezokSzama = 0;     // all its fields
+  bool Levagva = false;             // a kept field lost bytes to the record's RekordKorlat
 };
 
 enum class TIdezesHiba {
@@ -64,6 +65,14 @@ class TCsvTagolo {
 
   TCsvTagolo(char Elvalaszto, TCsvFogado& Fogado);
 
+  // From the next record on, only the fields Tartott marks (by place, from
+  // 0) keep their bytes: the others are there with their length only, and
+  // then no record comes near RekordKorlat, whatever its other fields hold.
+  // Empty: every field (as at the start).
+  void Megtart(const std::vector<bool>& Tartott) {
+    Tartando.assign(Tartott.begin(), Tartott.end());
+  }
+
   // The next piece of the input, of any size.
   void Etet(std::string_view Darab);
   // The end of the input: the last record, when it has no line end.
@@ -75,12 +84,16 @@ class TCsvTagolo {
  private:
   enum class TAllapot { MezoEleje, Idezetlen, Idezett, IdezetUtan };
 
+  // Whether the field at place i keeps its bytes.
+  bool Tartja(std::uint64_t i) const {
+    return i < MezoSzamKorlat && (Tartando.empty() || (i < Tartando.size() && Tartando[i]));
+  }
   void Hozzafuz(const char* Eleje, std::size_t Meret) {
     Mezo.Hossz += Meret;
-    const std::size_t Marad =
-        Helyek.size() >= MezoSzamKorlat
-            ? 0
-            : std::min({Meret, MezoKorlat - Mezo.Meret, RekordKorlat - PufferMeret});
+    if (!Tartja(MezokSzama)) return;
+    const std::size_t Fer = std::min(Meret, MezoKorlat - Mezo.Meret);
+    const std::size_t Marad = std::min(Fer, RekordKorlat - PufferMeret);
+    if (Marad < Fer) Levagva = true;
     if (Marad == 0) return;
     if (PufferMeret + Marad > PufferKapacitas) Novel(PufferMeret + Marad);
     std::memcpy(Puffer.get() + PufferMeret, Eleje, Marad);
@@ -122,7 +135,9 @@ class TCsvTagolo {
   std::vector<THely> Helyek;        // its kept fields
   std::vector<TCsvMezo> Mezok;      // handed to the receiver
   std::uint64_t MezokSzama = 0;
-  THely Mezo{};  // the field being read
+  bool Levagva = false;        // the current record lost bytes to RekordKorlat
+  std::vector<char> Tartando;  // the fields that keep their bytes; empty: all
+  THely Mezo{};                // the field being read
 };
 
 }  // namespace csere

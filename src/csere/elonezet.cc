@@ -67,24 +67,20 @@ TElonezet Elonezet(TBemenet& Bemenet, TBeKodolas Kodolas, char Elvalaszto, std::
   const auto Puffer = std::make_unique_for_overwrite<char[]>(Darab);
   Bemenet.Elejere();
   std::size_t Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
-  const std::string_view Elso(Puffer.get(), Olvasott);
-  const bool Bom = Elso.starts_with(Utf8Bom);
-  Eredmeny.Utf16 = Elso.starts_with("\xFF\xFE") || Elso.starts_with("\xFE\xFF");
-  // The encoding as the import decides it.
-  if (Kodolas == TBeKodolas::Cp1250) {
-    Eredmeny.Utf8 = false;
-  } else if (Kodolas == TBeKodolas::Auto && !Bom && Olvasott > 0) {
-    Eredmeny.Utf8 = Utf8Ervenyes(Bemenet);
-    Bemenet.Elejere();
-    Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
-  }
-  std::size_t Kihagy = Eredmeny.Utf8 && Bom ? Utf8Bom.size() : 0;
+  const TKodolasDontes Dontes =
+      KodolasDontes(Bemenet, std::string_view(Puffer.get(), Olvasott), Kodolas);
+  Bemenet.Elejere();  // read again from its start: the decision may have read it whole
+  Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
+  Eredmeny.Utf8 = Dontes.Utf8;
+  Eredmeny.Ketertelmu = Dontes.Ketertelmu;
+  std::size_t Kihagy = Dontes.Kihagy();
   Eredmeny.Elvalaszto =
       Elvalaszto != '\0'
           ? Elvalaszto
           : ElvalasztoFelismerese(
                 std::string_view(Puffer.get(), Olvasott).substr(std::min(Kihagy, Olvasott)));
-  if (Eredmeny.Utf16) return Eredmeny;
+  Eredmeny.Elutasitas = JeloloHiba(Dontes);
+  if (!Eredmeny.Elutasitas.empty()) return Eredmeny;
 
   const TMezoDekodolo Dekodolo(Eredmeny.Utf8);
   TGyujto Gyujto(Dekodolo, MaxSor + 1, MaxJel, Eredmeny);

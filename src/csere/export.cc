@@ -1,7 +1,5 @@
 #include "csere/export.h"
 
-#include <sys/stat.h>
-
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -13,6 +11,7 @@
 #include "csere/xlsx_export.h"
 #include "data/fajl.h"
 #include "listing/csv_mezo.h"
+#include "listing/lathato_szoveg.h"
 #include "listing/utf8_atalakito.h"
 
 namespace csere {
@@ -20,14 +19,6 @@ namespace {
 
 constexpr std::size_t Blokk = std::size_t{1} << 20;  // bytes a write
 constexpr std::uint64_t JelentesKoz = 65536;         // records between two reports
-
-// The records of the file at Ut, for the progress and the XLSX's limit; 0
-// when it cannot be told.
-std::uint64_t RekordokSzama(const std::string& Ut) {
-  struct stat Adatok {};
-  if (::stat(Ut.c_str(), &Adatok) != 0 || !S_ISREG(Adatok.st_mode)) return 0;
-  return static_cast<std::uint64_t>(Adatok.st_size) / data::ElemMeret;
-}
 
 void Ellenoriz(const TExportBeallitas& Beallitas, std::uint64_t Rekordok) {
   if (Beallitas.Formatum == TExportFormatum::Xlsx && Rekordok > XlsxMaxRekord) {
@@ -38,16 +29,47 @@ void Ellenoriz(const TExportBeallitas& Beallitas, std::uint64_t Rekordok) {
   }
 }
 
+// A record as a CSV row (Windows-1250), appended to Sor; its texts as
+// Lathato shows them when there is one (in its encoding already).
+void SorIras(const data::TElem& Elem, char Elvalaszto, const listing::TLathatoSzoveg* Lathato,
+             std::string& Sor) {
+  Sor += SzintSzo(static_cast<unsigned>(Elem.Szint));
+  for (const std::string_view Szoveg : {Elem.Nev.Szoveg(), Elem.Cim.Szoveg(), Elem.Tel.Szoveg()}) {
+    Sor += Elvalaszto;
+    if (Lathato == nullptr) {
+      listing::CsvSzovegMezo(Sor, Szoveg, Elvalaszto);
+    } else {
+      char Latszo[3 * 255];  // 3 bytes a byte at most
+      listing::CsvSzovegMezo(
+          Sor,
+          std::string_view(Latszo,
+                           static_cast<std::size_t>(Lathato->Atalakit(Szoveg, Latszo) - Latszo)),
+          Elvalaszto);
+    }
+  }
+  Sor += Elvalaszto;
+  char Szam[16];
+  Sor.append(Szam, std::to_chars(Szam, Szam + sizeof Szam, Elem.Fizu).ptr);
+}
+
 void CsvExport(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas& Beallitas,
-               TBajtCel& Cel, const TFolyamat& Folyamat) {
+               TBajtCel& Cel, const TFolyamat& Folyamat, TDefinialatlanGyujto& Definialatlanok) {
   std::optional<listing::TUtf8Atalakito> Utf8;
-  if (Beallitas.Kodolas == TCsvKodolas::Utf8) Utf8.emplace();
+  if (Beallitas.Kodolas == TCsvKodolas::Utf8) Utf8.emplace(CsereUtf8Atalakito());
+  // For a terminal: the texts as the summary shows them, and the rows then
+  // in their encoding already.
+  std::optional<listing::TUtf8Atalakito> Mutatott;
+  std::optional<listing::TLathatoSzoveg> Lathato;
+  if (Beallitas.Lathato) {
+    Mutatott.emplace();
+    Lathato.emplace(*Mutatott, !Utf8);
+  }
   // A row's bytes gathered here, converted when UTF-8 (3 bytes a byte at most).
   constexpr std::size_t Tartalek = 4096;
   const auto Puffer = std::make_unique_for_overwrite<char[]>(Blokk + Tartalek);
   std::size_t Hossz = 0;
   const auto Hozzafuz = [&](std::string_view Sor) {
-    if (Utf8) {
+    if (Utf8 && !Lathato) {
       Hossz = static_cast<std::size_t>(Utf8->Atalakit(Sor, Puffer.get() + Hossz) - Puffer.get());
     } else {
       std::memcpy(Puffer.get() + Hossz, Sor.data(), Sor.size());
@@ -76,61 +98,58 @@ void CsvExport(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas
   while (!Fajl.Vege()) {
     Fajl.Olvas(Elem);
     Sor.clear();
-    CsvSor(Elem, Elv, Sor);
+    SorIras(Elem, Elv, Lathato ? &*Lathato : nullptr, Sor);
+    // The row's bytes tell quickest whether an undefined byte is in it, but
+    // only while they are still Windows-1250.
+    Definialatlanok.Rekord(Elem, ++Db, Lathato ? std::string_view() : std::string_view(Sor));
     Sor += "\r\n";
     Hozzafuz(Sor);
-    if (++Db % JelentesKoz == 0) Jelent(Folyamat, Db, Rekordok);
+    if (Db % JelentesKoz == 0) Jelent(Folyamat, Db, Rekordok);
   }
   if (Hossz > 0) Cel.Ir(std::string_view(Puffer.get(), Hossz));
   Jelent(Folyamat, Db, Rekordok);
 }
 
-std::uint64_t Export(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas& Beallitas,
-                     TBajtCel& Cel, const TFolyamat& Folyamat) {
+TExportEredmeny Export(data::TFile& Fajl, const TExportBeallitas& Beallitas, TBajtCel& Cel,
+                       const TFolyamat& Folyamat) {
+  const std::uint64_t Rekordok = Fajl.Rekordok();
+  TDefinialatlanGyujto Definialatlanok;
   if (Beallitas.Formatum == TExportFormatum::Xlsx) {
-    XlsxExport(Fajl, Rekordok, Cel, Folyamat);
+    XlsxExport(Fajl, Rekordok, Cel, Folyamat, Definialatlanok);
   } else {
-    CsvExport(Fajl, Rekordok, Beallitas, Cel, Folyamat);
+    CsvExport(Fajl, Rekordok, Beallitas, Cel, Folyamat, Definialatlanok);
   }
-  const std::uint64_t Db = Fajl.Hely();
+  const TExportEredmeny Eredmeny{Fajl.Hely(), Fajl.Toredek()};
   Fajl.Lezar();
-  return Db;
+  if (Definialatlanok.Eredmeny().Rekordok > 0 && Beallitas.Definialatlanok) {
+    Beallitas.Definialatlanok(Definialatlanok.Eredmeny());
+  }
+  return Eredmeny;
 }
 
 }  // namespace
 
 void CsvSor(const data::TElem& Elem, char Elvalaszto, std::string& Sor) {
-  Sor += SzintSzo(static_cast<unsigned>(Elem.Szint));
-  Sor += Elvalaszto;
-  listing::CsvSzovegMezo(Sor, Elem.Nev.Szoveg(), Elvalaszto);
-  Sor += Elvalaszto;
-  listing::CsvSzovegMezo(Sor, Elem.Cim.Szoveg(), Elvalaszto);
-  Sor += Elvalaszto;
-  listing::CsvSzovegMezo(Sor, Elem.Tel.Szoveg(), Elvalaszto);
-  Sor += Elvalaszto;
-  char Szam[16];
-  Sor.append(Szam, std::to_chars(Szam, Szam + sizeof Szam, Elem.Fizu).ptr);
+  SorIras(Elem, Elvalaszto, nullptr, Sor);
 }
 
-std::uint64_t Exportal(const std::string& Adatfajl, const TExportBeallitas& Beallitas,
-                       TBajtCel& Cel, const TFolyamat& Folyamat) {
+TExportEredmeny Exportal(const std::string& Adatfajl, const TExportBeallitas& Beallitas,
+                         TBajtCel& Cel, const TFolyamat& Folyamat) {
   data::TFile Fajl;
   Fajl.Megnyit(Adatfajl, data::TMegnyitasMod::Olvasas);
-  const std::uint64_t Rekordok = RekordokSzama(Adatfajl);
-  Ellenoriz(Beallitas, Rekordok);
-  return Export(Fajl, Rekordok, Beallitas, Cel, Folyamat);
+  Ellenoriz(Beallitas, Fajl.Rekordok());
+  return Export(Fajl, Beallitas, Cel, Folyamat);
 }
 
-std::uint64_t ExportFajlba(const std::string& Adatfajl, const std::string& Celfajl,
-                           const TExportBeallitas& Beallitas, const TFolyamat& Folyamat) {
+TExportEredmeny ExportFajlba(const std::string& Adatfajl, const std::string& Celfajl,
+                             const TExportBeallitas& Beallitas, const TFolyamat& Folyamat) {
   data::TFile Fajl;
   Fajl.Megnyit(Adatfajl, data::TMegnyitasMod::Olvasas);
-  const std::uint64_t Rekordok = RekordokSzama(Adatfajl);
-  Ellenoriz(Beallitas, Rekordok);
+  Ellenoriz(Beallitas, Fajl.Rekordok());
   TBiztonsagosCel Cel(Celfajl);
-  const std::uint64_t Db = Export(Fajl, Rekordok, Beallitas, Cel, Folyamat);
+  const TExportEredmeny Eredmeny = Export(Fajl, Beallitas, Cel, Folyamat);
   Cel.Befejez();
-  return Db;
+  return Eredmeny;
 }
 
 }  // namespace csere

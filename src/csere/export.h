@@ -6,17 +6,25 @@
 // CSV is RFC 4180: UTF-8 with a byte-order mark (Excel then reads accents
 // right) or Windows-1250, fields apart by ",", ";" or tab, rows ended by
 // CR LF; text cells a spreadsheet would run as formulas get the mark of
-// listing/csv_mezo.h, which the import takes off again. XLSX (libxlsxwriter)
-// has typed cells (the salary a number), the header row frozen and column
-// widths set; a control character of a text shows as U+FFFD there.
+// listing/csv_mezo.h, which the import takes off again. XLSX
+// (csere/xlsx_export.h) has typed cells (the salary a number), the header row
+// frozen and column widths set; its texts read back exactly, control
+// characters included (csere/xlsx_szoveg.h). The bytes Windows-1250 leaves
+// undefined are carried losslessly (csere/definialatlan.h): as the C1
+// controls of their values in UTF-8 and XLSX, as themselves in Windows-1250;
+// the export tells which it met.
 //
-// Both stream: memory stays flat whatever the size of the file.
+// Both stream: memory stays flat whatever the size of the file. Bytes after
+// the data file's last whole record make no record and are left out; the
+// result says how many there were.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "csere/bajt_cel.h"
+#include "csere/definialatlan.h"
 #include "csere/folyamat.h"
 #include "data/elem.h"
 
@@ -29,6 +37,20 @@ struct TExportBeallitas {
   TExportFormatum Formatum = TExportFormatum::Csv;
   TCsvKodolas Kodolas = TCsvKodolas::Utf8;  // CSV only: XLSX is UTF-8 by its nature
   char Elvalaszto = ',';                    // CSV only: ',', ';' or '\t'
+  // Told once, when the records are written, of the undefined bytes their
+  // texts held (none: not called).
+  std::function<void(const TDefinialatlanBajtok&)> Definialatlanok;
+  // CSV only: for a person to read on a terminal, each text as the summary
+  // shows it (listing/lathato_szoveg.h), its control characters as U+FFFD
+  // ("?" in Windows-1250), which would otherwise act on the terminal. A
+  // file gets the texts exactly.
+  bool Lathato = false;
+};
+
+// What an export wrote.
+struct TExportEredmeny {
+  std::uint64_t Rekordok = 0;  // the records
+  std::uint64_t Toredek = 0;   // the bytes after the last whole record, left out
 };
 
 // The most records a worksheet holds below its header row.
@@ -37,17 +59,17 @@ inline constexpr std::uint64_t XlsxMaxRekord = 1048575;
 // One record as a CSV row (Windows-1250, without its line end), appended to Sor.
 void CsvSor(const data::TElem& Elem, char Elvalaszto, std::string& Sor);
 
-// Writes the data file at Adatfajl to Cel; returns the records written. Fails
-// with data::TFajlHiba (the data file), data::THiba (XLSX: more records than
-// a worksheet holds, or libxlsxwriter's failure), std::runtime_error (the C
-// library cannot convert Windows-1250), or what Cel throws. Folyamat hears of
-// the records written and may cancel (TMegszakitva).
-std::uint64_t Exportal(const std::string& Adatfajl, const TExportBeallitas& Beallitas,
-                       TBajtCel& Cel, const TFolyamat& Folyamat = {});
+// Writes the data file at Adatfajl to Cel. Fails with data::TFajlHiba (the
+// data file), data::THiba (XLSX: more records than a worksheet holds, or a
+// compression failure), std::runtime_error (the C library cannot convert
+// Windows-1250), or what Cel throws (a failed write: the system's reason).
+// Folyamat hears of the records written and may cancel (TMegszakitva).
+TExportEredmeny Exportal(const std::string& Adatfajl, const TExportBeallitas& Beallitas,
+                         TBajtCel& Cel, const TFolyamat& Folyamat = {});
 
 // The same into the file at Celfajl, replaced through the safe writer only
 // when complete: a failure or a cancel leaves it exactly as it was.
-std::uint64_t ExportFajlba(const std::string& Adatfajl, const std::string& Celfajl,
-                           const TExportBeallitas& Beallitas, const TFolyamat& Folyamat = {});
+TExportEredmeny ExportFajlba(const std::string& Adatfajl, const std::string& Celfajl,
+                             const TExportBeallitas& Beallitas, const TFolyamat& Folyamat = {});
 
 }  // namespace csere

@@ -42,9 +42,12 @@ namespace {
 // to the form the header names.
 class TImportalo final : public TCsvFogado {
  public:
-  TImportalo(TImportKornyezet& Kornyezet, const TCelKeszito& CelKeszito,
-             std::optional<std::string> Egyetem)
-      : K(Kornyezet), Keszito(CelKeszito), AdottEgyetem(std::move(Egyetem)) {}
+  TImportalo(TImportKornyezet& Kornyezet, const TCelKeszito& CelKeszito, std::string Egyetem)
+      : K(Kornyezet), Keszito(CelKeszito), AdottNev(std::move(Egyetem)) {}
+
+  // The reader that hands this the records: told after the header which
+  // fields the rows are read for.
+  void Olvaso(TCsvTagolo& Tagolo) { Tagolo_ = &Tagolo; }
 
   void Rekord(const TCsvRekord& Rekord) override {
     if (TImportKornyezet::Ures(Rekord)) return;
@@ -95,6 +98,7 @@ class TImportalo final : public TCsvFogado {
   }
 
   TAlak Alak = TAlak::Ismeretlen;
+  bool EgyetemFelesleges = false;
   std::uint64_t Rekordok() const {
     return Rekordos ? Rekordos->Rekordok() : Tabla ? Tabla->Rekordok() : 0;
   }
@@ -102,6 +106,17 @@ class TImportalo final : public TCsvFogado {
  private:
   void Fejlec(const TCsvRekord& Rekord) {
     K.FejlecSor = Rekord.Sor;
+    if (Rekord.MezokSzama > Rekord.Mezok.size()) {
+      K.Problema(Rekord.Sor, 0, {},
+                 "a fejlécben " + std::to_string(Rekord.MezokSzama) +
+                     " oszlop van: az import legfeljebb " + std::to_string(Rekord.Mezok.size()) +
+                     " oszlopot olvas");
+      return;
+    }
+    if (Rekord.Levagva) {
+      K.Problema(Rekord.Sor, 0, {}, TImportKornyezet::SorKorlatSzabaly(Rekord));
+      return;
+    }
     std::string Cp1250;
     for (std::size_t i = 0; i < Rekord.Mezok.size(); ++i) {
       const TCsvMezo& Mezo = Rekord.Mezok[i];
@@ -121,8 +136,6 @@ class TImportalo final : public TCsvFogado {
         Hely = i;
       }
     }
-    // Fields beyond those the reader keeps are named by nothing.
-    K.Feliratok.resize(static_cast<std::size_t>(Rekord.MezokSzama));
 
     const auto Van = [&](TOszlop Oszlop) { return K.Hely(Oszlop).has_value(); };
     std::vector<TOszlop> Kellenek;
@@ -142,6 +155,20 @@ class TImportalo final : public TCsvFogado {
                      "bl\xE1zathoz kar \xE9s tanszek oszlop kell"));
       return;
     }
+    std::optional<std::string> Egyetem;
+    if (Alak == TAlak::Rekordok && !AdottNev.empty()) {
+      // The record form names its universities itself: a name given apart
+      // has no place to go.
+      EgyetemFelesleges = true;
+      TProblema P;
+      P.Ertek = TMezoDekodolo(true).Idezet(AdottNev);
+      P.Szabaly =
+          "a rekordos alak (szint oszloppal) maga adja az egyetem nevét: külön egyetemnév a "
+          "dolgozói táblázathoz való";
+      K.Problemak.Felvesz(std::move(P));
+    } else if (Alak == TAlak::DolgozoiTabla) {
+      Egyetem = AdottEgyetem(K);
+    }
     for (const TOszlop Oszlop : Kellenek) {
       if (Van(Oszlop)) continue;
       // hiányzik, fejléce
@@ -152,48 +179,53 @@ class TImportalo final : public TCsvFogado {
                      ElfogadottFeliratok(Oszlop) + ")"));
     }
     if (K.VanProblema()) return;  // the rows cannot be read without their columns
+    // Only the known columns are kept of the rows: a row's other cells,
+    // however long, cost nothing.
+    if (Tagolo_ != nullptr) {
+      std::vector<bool> Tartott(K.Feliratok.size());
+      for (const auto& Hely : K.Helyek) {
+        if (Hely) Tartott[*Hely] = true;
+      }
+      Tagolo_->Megtart(Tartott);
+    }
     if (Alak == TAlak::Rekordok) {
       Rekordos.emplace(K, Keszito);
     } else {
-      Tabla.emplace(K, Keszito, AdottEgyetem);
+      Tabla.emplace(K, Keszito, std::move(Egyetem));
     }
+  }
+
+  // The university's name given apart, in Windows-1250; its problems have no line.
+  std::optional<std::string> AdottEgyetem(TImportKornyezet& Kornyezet) const {
+    if (AdottNev.empty()) return std::nullopt;
+    const TMezoDekodolo Dekodolo(true);
+    std::string Cp1250;
+    TRosszJelek Rossz;
+    const std::size_t Kapacitas = data::TElem{}.Nev.Kapacitas;
+    const auto Felvesz = [&](std::string Szabaly) {
+      TProblema P;
+      P.Ertek = Dekodolo.Idezet(AdottNev);
+      P.Szabaly = std::move(Szabaly);
+      Kornyezet.Problemak.Felvesz(std::move(P));
+    };
+    if (!Dekodolo.Cp1250(AdottNev, Cp1250, Rossz)) {
+      for (std::string& Szabaly : RosszJelekSzabalyai(Rossz)) Felvesz(std::move(Szabaly));
+    } else if (Cp1250.size() > Kapacitas) {
+      Felvesz(Dekodolo.Utf8Szoveg("az egyetem neve " + std::to_string(Cp1250.size()) +
+                                  " karakter, legfeljebb " + std::to_string(Kapacitas) +
+                                  " f\xE9r el"));  // fér
+    }
+    return Cp1250;
   }
 
   TImportKornyezet& K;
   const TCelKeszito& Keszito;
-  std::optional<std::string> AdottEgyetem;
+  std::string AdottNev;  // UTF-8, as given; empty: none
+  TCsvTagolo* Tagolo_ = nullptr;
   bool VoltFejlec = false;
   std::optional<TRekordosAlak> Rekordos;
   std::optional<TDolgozoiTabla> Tabla;
 };
-
-// The university's name given apart, in Windows-1250; its problems have no line.
-std::optional<std::string> AdottEgyetem(const std::string& Utf8, TImportKornyezet& K) {
-  if (Utf8.empty()) return std::nullopt;
-  const TMezoDekodolo Dekodolo(true);
-  std::string Cp1250;
-  TRosszJelek Rossz;
-  const std::size_t Kapacitas = data::TElem{}.Nev.Kapacitas;
-  if (!Dekodolo.Cp1250(Utf8, Cp1250, Rossz)) {
-    std::string Jelek;
-    for (const char32_t Jel : Rossz.Jelek) Jelek += (Jelek.empty() ? "" : ", ") + JelNeve(Jel);
-    if (Jelek.empty()) Jelek = "\xC3\xA9rv\xC3\xA9nytelen UTF-8";  // érvénytelen
-    TProblema P;
-    P.Ertek = Dekodolo.Idezet(Utf8);
-    P.Szabaly = "a(z) " + Jelek +
-                " karakter nem f\xC3\xA9r el a Windows-1250 k\xC3\xB3"
-                "dlapon";
-    K.Problemak.Felvesz(std::move(P));
-  } else if (Cp1250.size() > Kapacitas) {
-    TProblema P;
-    P.Ertek = Dekodolo.Idezet(Utf8);
-    P.Szabaly = Dekodolo.Utf8Szoveg("az egyetem neve " + std::to_string(Cp1250.size()) +
-                                    " karakter, legfeljebb " + std::to_string(Kapacitas) +
-                                    " f\xE9r el");  // fér
-    K.Problemak.Felvesz(std::move(P));
-  }
-  return Cp1250;
-}
 
 }  // namespace
 
@@ -209,49 +241,32 @@ TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
   std::size_t Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
   // The marks a file begins with: read once, before a check for UTF-8 reads
   // the input again.
-  const std::string_view Elso(Puffer.get(), Olvasott);
-  const bool Bom = Elso.starts_with(Utf8Bom);
-  const bool Utf16 = Elso.starts_with("\xFF\xFE") || Elso.starts_with("\xFE\xFF");
-
-  switch (Beallitas.Kodolas) {
-    case TBeKodolas::Auto:
-      if (!Bom && Olvasott > 0) {
-        Eredmeny.Utf8 = Utf8Ervenyes(Bemenet);
-        Bemenet.Elejere();
-        Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
-      }
-      break;
-    case TBeKodolas::Utf8:
-      break;
-    case TBeKodolas::Cp1250:
-      Eredmeny.Utf8 = false;
-      break;
-  }
+  const TKodolasDontes Kodolas =
+      KodolasDontes(Bemenet, std::string_view(Puffer.get(), Olvasott), Beallitas.Kodolas);
+  Bemenet.Elejere();  // read again from its start: the decision may have read it whole
+  Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
+  Eredmeny.Utf8 = Kodolas.Utf8;
+  Eredmeny.Ketertelmu = Kodolas.Ketertelmu;
   const TMezoDekodolo Dekodolo(Eredmeny.Utf8);
   TImportKornyezet Kornyezet(Dekodolo, Problemak);
 
-  if (Utf16) {
-    // kódolású, fájl, mentse
-    Kornyezet.Problema(1, 0, {},
-                       Kornyezet.U("UTF-16 k\xF3"
-                                   "dol\xE1s\xFA f\xE1jl: mentse CSV-k\xE9nt UTF-8 "
-                                   "vagy Windows-1250 k\xF3"
-                                   "dol\xE1ssal"));
+  if (const std::string Hiba = JeloloHiba(Kodolas); !Hiba.empty()) {
+    Kornyezet.Problema(1, 0, {}, Hiba);
     Eredmeny.ProblemakSzama = Problemak.Szam();
     Eredmeny.Problemak = Problemak.Atad();
     return Eredmeny;
   }
 
-  std::optional<std::string> Egyetem = AdottEgyetem(Beallitas.Egyetem, Kornyezet);
-  std::size_t Kihagy = Eredmeny.Utf8 && Bom ? Utf8Bom.size() : 0;
+  std::size_t Kihagy = Kodolas.Kihagy();
   Eredmeny.Elvalaszto =
       Beallitas.Elvalaszto != '\0'
           ? Beallitas.Elvalaszto
           : ElvalasztoFelismerese(
                 std::string_view(Puffer.get(), Olvasott).substr(std::min(Kihagy, Olvasott)));
 
-  TImportalo Importalo(Kornyezet, Cel, std::move(Egyetem));
+  TImportalo Importalo(Kornyezet, Cel, Beallitas.Egyetem);
   TCsvTagolo Tagolo(Eredmeny.Elvalaszto, Importalo);
+  Importalo.Olvaso(Tagolo);
   std::uint64_t Kesz = 0;
   while (Olvasott > 0) {
     const std::size_t Eleje = std::min(Kihagy, Olvasott);
@@ -264,6 +279,7 @@ TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
   Tagolo.Vege();
   Eredmeny.Irva = Importalo.Vege();
   Eredmeny.Alak = Importalo.Alak;
+  Eredmeny.EgyetemFelesleges = Importalo.EgyetemFelesleges;
   Eredmeny.Rekordok = Importalo.Rekordok();
   Eredmeny.ProblemakSzama = Problemak.Szam();
   Eredmeny.Problemak = Problemak.Atad();

@@ -5,18 +5,22 @@
 // Two forms, told apart by the header:
 //   the record form (what the export writes): a column "szint" and the
 //     columns "nev", "cim", "tel", "fizu"; one row a record, in file order,
-//     the level as a word (egyetem, kar, tanszek, dolgozo), the hierarchy the
-//     generator writes (the university first, a department after a faculty,
-//     employees after their department). Read back exactly: an export
-//     imported gives the data file byte for byte.
+//     the level as one of its words (egyetem, kar, tanszek, dolgozo, whatever
+//     their case and accents, and nothing else), in hierarchy order (a
+//     university first, a department after a faculty of its university,
+//     employees after their department): one university or several in a
+//     row, or no record at all. Read back exactly: an export imported gives
+//     the data file byte for byte, the bytes Windows-1250 leaves undefined
+//     included (as C1 controls in UTF-8).
 //   the employee table (what an HR export looks like): columns "kar",
 //     "tanszek", "nev", "cim", "tel", "fizu", optionally "egyetem"; one row an
 //     employee. Faculties and departments are made in the order they first
 //     appear, each employee goes under its department in row order.
 // Columns stand in any order, extra columns are ignored, captions match
 // whatever their case and accents (csere/oszlopok.h). A row of empty cells
-// only is skipped. Text cells lose the formula mark the export gives them
-// (listing/csv_mezo.h); a text longer than its field is a problem, never cut.
+// only is skipped; a header of more columns than the reader keeps is a
+// problem, and only the known columns' cells of a row are kept. Text cells lose the formula mark
+// the export gives them (listing/csv_mezo.h); a text longer than its field is a problem, never cut.
 //
 // Memory: the record form streams (a few MB whatever the size); the employee
 // table holds its employees' records until every row is checked.
@@ -41,16 +45,19 @@ namespace csere {
 enum class TAlak { Ismeretlen, Rekordok, DolgozoiTabla };
 
 struct TImportBeallitas {
-  TBeKodolas Kodolas = TBeKodolas::Auto;  // Auto: a byte-order mark or valid UTF-8 means UTF-8
+  TBeKodolas Kodolas = TBeKodolas::Auto;  // Auto: as csere::KodolasDontes decides
   char Elvalaszto = '\0';                 // ',', ';' or '\t'; '\0': the header line's
   std::string Egyetem;                    // the university's name (UTF-8) for an employee
-                                          // table without an egyetem column; empty: none
+                                          // table (a problem with the record form); empty: none
   std::size_t ProblemaKorlat = 100;       // problems listed; all are counted
 };
 
 struct TImportEredmeny {
   TAlak Alak = TAlak::Ismeretlen;
   bool Utf8 = true;                  // the encoding it was read in (else Windows-1250)
+  bool Ketertelmu = false;           // Auto's guess could have gone the other way
+                                     // (TKodolasDontes::Ketertelmu)
+  bool EgyetemFelesleges = false;    // a university's name was given to the record form
   char Elvalaszto = ',';             // the separator it was read with
   std::uint64_t Rekordok = 0;        // the records of the data file (written, or that would be)
   std::vector<TProblema> Problemak;  // the first ProblemaKorlat, in the order found

@@ -26,19 +26,6 @@ std::string_view MezoNeve(TSzovegMezo Mezo) {
   return {};
 }
 
-// "0xE9, 0xF5"
-std::string Bajtlista(const std::vector<unsigned char>& Bajtok) {
-  static constexpr char Jegy[] = "0123456789ABCDEF";
-  std::string Szoveg;
-  for (const unsigned char b : Bajtok) {
-    if (!Szoveg.empty()) Szoveg += ", ";
-    Szoveg += "0x";
-    Szoveg += Jegy[b >> 4];
-    Szoveg += Jegy[b & 0xF];
-  }
-  return Szoveg;
-}
-
 }  // namespace
 
 TImportKornyezet::TImportKornyezet(const TMezoDekodolo& MezoDekodolo, TProblemak& Lista)
@@ -60,7 +47,8 @@ void TImportKornyezet::Problema(std::uint64_t Sor, std::uint64_t Oszlop, std::st
 }
 
 bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzovegMezo Mezo,
-                              std::size_t Kapacitas, std::string& Cel) {
+                              std::size_t Kapacitas, std::string& Cel,
+                              TDefinialatlanok Definialatlanok) {
   const TCsvMezo& Cella = Rekord.Mezok[Oszlop];
   const std::string_view Nev = MezoNeve(Mezo);
   Cel.clear();
@@ -73,25 +61,9 @@ bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzo
   }
   const std::string_view Szoveg = listing::KepletJelNelkul(Cella.Szoveg);
   TRosszJelek Rossz;
-  if (!Dekodolo.Cp1250(Szoveg, Cel, Rossz)) {
-    if (!Rossz.Jelek.empty()) {
-      std::string Jelek;
-      for (const char32_t Jel : Rossz.Jelek) Jelek += (Jelek.empty() ? "" : ", ") + JelNeve(Jel);
-      Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
-               "a(z) " + Jelek +
-                   " karakter nem f\xC3\xA9r el a Windows-1250 k\xC3\xB3"
-                   "dlapon");
-    }
-    if (!Rossz.NemUtf8.empty()) {
-      Problema(
-          Cella.Sor, Oszlop + 1, Cella.Szoveg,
-          U("\xE9rv\xE9nytelen UTF-8 b\xE1jt: ") + Bajtlista(Rossz.NemUtf8));  // érvénytelen, bájt
-    }
-    if (!Rossz.Definialatlan.empty()) {
-      Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
-               U("a Windows-1250 k\xF3"
-                 "dlapon karaktert nem jel\xF6l\xF5 b\xE1jt: ") +  // kódlapon, jelölő bájt
-                   Bajtlista(Rossz.Definialatlan));
+  if (!Dekodolo.Cp1250(Szoveg, Cel, Rossz, Definialatlanok)) {
+    for (const std::string& Szabaly : RosszJelekSzabalyai(Rossz)) {
+      Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg, Szabaly);
     }
     return false;
   }
@@ -104,10 +76,13 @@ bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzo
   return true;
 }
 
-bool TImportKornyezet::Szovegek(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Szoveg) {
+bool TImportKornyezet::Szovegek(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Szoveg,
+                                TDefinialatlanok Definialatlanok) {
   // Each field on its own, so that every cell's problem is told.
   const auto Mezo = [&](TOszlop Oszlop, TSzovegMezo Mit, auto& Cel) {
-    if (!this->Szoveg(Rekord, *Hely(Oszlop), Mit, Cel.Kapacitas, Szoveg)) return false;
+    if (!this->Szoveg(Rekord, *Hely(Oszlop), Mit, Cel.Kapacitas, Szoveg, Definialatlanok)) {
+      return false;
+    }
     Cel.Beallit(Szoveg);
     return true;
   };
@@ -164,13 +139,26 @@ bool TImportKornyezet::Ures(const TCsvRekord& Rekord) {
 }
 
 bool TImportKornyezet::MezoszamRendben(const TCsvRekord& Rekord) {
-  if (Rekord.MezokSzama == Feliratok.size()) return true;
-  Problema(Rekord.Sor, 0, {},
-           U("a sorban " + std::to_string(Rekord.MezokSzama) +
-             " mez\xF5 van, a fejl\xE9"
-             "cben " +
-             std::to_string(Feliratok.size())));  // mező, fejlécben
-  return false;
+  if (Rekord.MezokSzama != Feliratok.size()) {
+    Problema(Rekord.Sor, 0, {},
+             U("a sorban " + std::to_string(Rekord.MezokSzama) +
+               " mez\xF5 van, a fejl\xE9"
+               "cben " +
+               std::to_string(Feliratok.size())));  // mező, fejlécben
+    return false;
+  }
+  if (Rekord.Levagva) {
+    Problema(Rekord.Sor, 0, {}, SorKorlatSzabaly(Rekord));
+    return false;
+  }
+  return true;
+}
+
+std::string TImportKornyezet::SorKorlatSzabaly(const TCsvRekord& Rekord) {
+  std::uint64_t Bajtok = 0;
+  for (const TCsvMezo& Mezo : Rekord.Mezok) Bajtok += Mezo.Hossz;
+  return "a sor mezői együtt " + std::to_string(Bajtok) + " bájtosak: az import egy sorból " +
+         std::to_string(TCsvTagolo::RekordKorlat) + " bájtot olvas, ennél hosszabb sor nem lehet";
 }
 
 }  // namespace csere

@@ -53,18 +53,22 @@ class TImportKornyezet {
   // Kapacitas characters, in Windows-1250, its formula mark taken off; false,
   // with its problem told, when it cannot be one.
   bool Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzovegMezo Mezo, std::size_t Kapacitas,
-              std::string& Cel);
+              std::string& Cel, TDefinialatlanok Definialatlanok = TDefinialatlanok::Hibak);
   // The name, address and telephone cells into Elem's fields (Szoveg, a
   // buffer reused from record to record); false when any of them is not one,
   // every problem told.
-  bool Szovegek(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Szoveg);
+  bool Szovegek(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Szoveg,
+                TDefinialatlanok Definialatlanok = TDefinialatlanok::Hibak);
   // The cell as a salary; an empty cell is 0 where UresNulla, else a problem.
   bool Fizetes(const TCsvRekord& Rekord, std::size_t Oszlop, bool UresNulla, std::int32_t& Cel);
 
   // A record of only empty cells (a blank line, a spreadsheet's empty row).
   static bool Ures(const TCsvRekord& Rekord);
-  // Whether the record has the header's number of cells; the problem told when not.
+  // Whether the record has the header's number of cells, every byte of them
+  // kept by the reader; the problem told when not.
   bool MezoszamRendben(const TCsvRekord& Rekord);
+  // The rule a record breaks whose bytes the reader could not keep (UTF-8).
+  static std::string SorKorlatSzabaly(const TCsvRekord& Rekord);
 };
 
 }  // namespace csere

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "csere/definialatlan.h"
 #include "listing/cp1250_jelek.h"
 
 namespace csere {
@@ -53,9 +54,7 @@ bool Lathatatlan(char32_t c) {
 
 template <typename T>
 void Felvesz(std::vector<T>& Lista, T Elem) {
-  if (Lista.size() < 3 && std::find(Lista.begin(), Lista.end(), Elem) == Lista.end()) {
-    Lista.push_back(Elem);
-  }
+  if (std::find(Lista.begin(), Lista.end(), Elem) == Lista.end()) Lista.push_back(Elem);
 }
 
 }  // namespace
@@ -85,7 +84,9 @@ TUtf8Jel Utf8Jel(const char* p, const char* Vege) {
   return {Jel, Hossz};
 }
 
-bool Utf8Ervenyes(TBemenet& Bemenet) {
+TUtf8Kep Utf8Kep(TBemenet& Bemenet) {
+  const listing::TCp1250Jelek& Tabla = CsereJelek();
+  TUtf8Kep Kep;
   const std::size_t Darab = DarabMeret(Bemenet);
   const auto Puffer = std::make_unique_for_overwrite<char[]>(Darab + 4);
   std::size_t Maradek = 0;  // the bytes of a sequence cut by the last read
@@ -101,15 +102,112 @@ bool Utf8Ervenyes(TBemenet& Bemenet) {
         p += 8;
         continue;
       }
-      if (!Vege && Hatar - p < 4 && static_cast<unsigned char>(*p) >= 0x80) break;  // read on
-      const TUtf8Jel Jel = Utf8Jel(p, Hatar);
-      if (Jel.Hossz == 0) return false;
-      p += Jel.Hossz;
+      const auto b = static_cast<unsigned char>(*p);
+      if (b < 0x80) {
+        ++p;
+        continue;
+      }
+      if (!Vege && Hatar - p < 4) break;  // read on
+      // A byte no sequence begins with, or a lead not followed by a
+      // continuation (a Windows-1250 letter before an ASCII one, mostly):
+      // told at once.
+      std::size_t Hossz = 1;
+      if (b < 0xC2 || b > 0xF4 || p + 1 == Hatar ||
+          (static_cast<unsigned char>(p[1]) & 0xC0) != 0x80) {
+        ++Kep.Ervenytelen;
+      } else {
+        const TUtf8Jel Jel = Utf8Jel(p, Hatar);
+        Hossz = std::max<std::size_t>(Jel.Hossz, 1);
+        ++(Jel.Hossz == 0 ? Kep.Ervenytelen : Kep.Sorozatok);
+      }
+      // Of use only while the file may be UTF-8 through and through.
+      for (std::size_t i = 0; i < Hossz && Kep.Ervenytelen == 0; ++i) {
+        const auto Bajt = static_cast<unsigned char>(p[i]);
+        Kep.Definialatlan = Kep.Definialatlan || listing::DefinialatlanJele(Tabla, Bajt);
+      }
+      p += Hossz;
     }
-    if (Vege) return true;
+    if (Vege) return Kep;
     Maradek = static_cast<std::size_t>(Hatar - p);
     std::memmove(Puffer.get(), p, Maradek);
   }
+}
+
+bool Utf8Ervenyes(TBemenet& Bemenet) { return Utf8Kep(Bemenet).Ervenytelen == 0; }
+
+TJelolo Jelolo(std::string_view Eleje) {
+  using namespace std::string_view_literals;
+  if (Eleje.starts_with(Utf8Bom)) return TJelolo::Utf8;
+  if (Eleje.starts_with("\xFF\xFE\0\0"sv) || Eleje.starts_with("\0\0\xFE\xFF"sv)) {
+    return TJelolo::Utf32;
+  }
+  if (Eleje.starts_with("\xFF\xFE") || Eleje.starts_with("\xFE\xFF")) return TJelolo::Utf16;
+  return TJelolo::Nincs;
+}
+
+TKodolasDontes KodolasDontes(TBemenet& Bemenet, std::string_view Eleje, TBeKodolas Kodolas) {
+  TKodolasDontes Dontes;
+  Dontes.Jelolo = Jelolo(Eleje);
+  switch (Kodolas) {
+    case TBeKodolas::Utf8:
+      break;
+    case TBeKodolas::Cp1250:
+      Dontes.Utf8 = false;
+      break;
+    case TBeKodolas::Auto:
+      if (Dontes.Jelolo == TJelolo::Nincs && !Eleje.empty()) {
+        const TUtf8Kep Kep = Utf8Kep(Bemenet);
+        Dontes.Utf8 = Kep.Sorozatok >= Kep.Ervenytelen;
+        Dontes.Ketertelmu = Kep.Ervenytelen == 0 && Kep.Sorozatok > 0 && !Kep.Definialatlan;
+      }
+      break;
+  }
+  return Dontes;
+}
+
+std::string JeloloHiba(const TKodolasDontes& Dontes) {
+  switch (Dontes.Jelolo) {
+    case TJelolo::Utf16:
+      return "UTF-16 kódolású fájl: mentse CSV-ként UTF-8 vagy Windows-1250 kódolással";
+    case TJelolo::Utf32:
+      return "UTF-32 kódolású fájl: mentse CSV-ként UTF-8 vagy Windows-1250 kódolással";
+    case TJelolo::Utf8:
+      if (Dontes.Utf8) return {};
+      return "a fájl UTF-8 bájtsorrend-jellel (EF BB BF) kezdődik, nem Windows-1250 kódolású: "
+             "olvassa UTF-8-ként vagy a kódolás felismerésével";
+    case TJelolo::Nincs:
+      break;
+  }
+  return {};
+}
+
+std::vector<std::string> RosszJelekSzabalyai(const TRosszJelek& Rossz) {
+  constexpr std::size_t Felsorolt = 8;  // of the kinds that can have many
+  const auto Lista = [](const auto& Ertekek, std::size_t Legfeljebb, auto Nev) {
+    std::string Szoveg;
+    for (std::size_t i = 0; i < Ertekek.size() && i < Legfeljebb; ++i) {
+      if (i > 0) Szoveg += ", ";
+      Szoveg += Nev(Ertekek[i]);
+    }
+    if (Ertekek.size() > Legfeljebb) {
+      Szoveg += " és még " + std::to_string(Ertekek.size() - Legfeljebb) + " másik";
+    }
+    return Szoveg;
+  };
+  const auto Bajt = [](unsigned char b) { return "0x" + Hex(b, 2); };
+  std::vector<std::string> Szabalyok;
+  if (!Rossz.Jelek.empty()) {
+    Szabalyok.push_back("a(z) " + Lista(Rossz.Jelek, Felsorolt, JelNeve) +
+                        " karakter nem fér el a Windows-1250 kódlapon");
+  }
+  if (!Rossz.NemUtf8.empty()) {
+    Szabalyok.push_back("érvénytelen UTF-8 bájt: " + Lista(Rossz.NemUtf8, Felsorolt, Bajt));
+  }
+  if (!Rossz.Definialatlan.empty()) {  // five at most: all of them named
+    Szabalyok.push_back("a Windows-1250 kódlapon karaktert nem jelölő bájt: " +
+                        Lista(Rossz.Definialatlan, Rossz.Definialatlan.size(), Bajt));
+  }
+  return Szabalyok;
 }
 
 std::string JelNeve(char32_t Jel) {
@@ -120,17 +218,7 @@ std::string JelNeve(char32_t Jel) {
   return Nev + "\xE2\x80\x9D (" + Szam + ")";  // ”
 }
 
-TMezoDekodolo::TMezoDekodolo(bool Utf8) : Utf8Mod(Utf8) {
-  // Asked of iconv once a process; a failure is not kept, the next one asks again.
-  static const listing::TCp1250Jelek Jelek = [] {
-    const std::optional<listing::TCp1250Jelek> Tabla = listing::Cp1250Jelek();
-    if (!Tabla) {
-      if (errno == ENOMEM) throw std::bad_alloc();
-      throw std::runtime_error("a Windows-1250 kódolás nem érhető el (iconv)");
-    }
-    return *Tabla;
-  }();
-  Jelek1250 = Jelek;
+TMezoDekodolo::TMezoDekodolo(bool Utf8) : Utf8Mod(Utf8), Jelek1250(CsereJelek()) {
   char32_t Legnagyobb = 0;
   for (const char32_t Jel : Jelek1250) {
     if (Jel != U'\uFFFD') Legnagyobb = std::max(Legnagyobb, Jel);
@@ -141,7 +229,9 @@ TMezoDekodolo::TMezoDekodolo(bool Utf8) : Utf8Mod(Utf8) {
   }
 }
 
-bool TMezoDekodolo::Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek& Rossz) const {
+bool TMezoDekodolo::Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek& Rossz,
+                           TDefinialatlanok Definialatlanok) const {
+  const bool C1 = Definialatlanok == TDefinialatlanok::C1Vezerlokent;
   // Windows-1250 is never longer than its source: written in place, cut to size.
   const std::size_t Eleje = Cel.size();
   Cel.resize(Eleje + Mezo.size());
@@ -158,7 +248,8 @@ bool TMezoDekodolo::Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek&
     }
     if (!Utf8Mod) {
       ++p;
-      if (Jelek1250[b] == U'\uFFFD') {
+      if (Jelek1250[b] == U'\uFFFD' ||
+          (!C1 && listing::DefinialatlanJele(Jelek1250, Jelek1250[b]))) {
         Felvesz(Rossz.Definialatlan, b);
         Rendben = false;
       } else {
@@ -180,7 +271,8 @@ bool TMezoDekodolo::Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek&
       continue;
     }
     p += Jel.Hossz;
-    if (Jel.Jel < Bajtok.size() && Bajtok[Jel.Jel] >= 0) {
+    if (Jel.Jel < Bajtok.size() && Bajtok[Jel.Jel] >= 0 &&
+        (C1 || !listing::DefinialatlanJele(Jelek1250, Jel.Jel))) {
       *Ki++ = static_cast<char>(Bajtok[Jel.Jel]);
     } else {
       Felvesz(Rossz.Jelek, Jel.Jel);

@@ -1,7 +1,8 @@
 // The encodings a CSV comes in: UTF-8 (with or without a byte-order mark)
-// and Windows-1250, told apart as a spreadsheet would (a mark or valid UTF-8
-// means UTF-8), and one field's bytes decoded: to the Windows-1250 text a
-// record holds, to characters, or to a UTF-8 text a message can quote.
+// and Windows-1250, told apart as a spreadsheet would (a mark means UTF-8,
+// and so does a file mostly of valid multi-byte UTF-8), and one field's bytes
+// decoded: to the Windows-1250 text a record holds, to characters, or to a
+// UTF-8 text a message can quote.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "csere/bemenet.h"
+#include "listing/cp1250_jelek.h"
 
 namespace csere {
 
@@ -28,10 +30,47 @@ struct TUtf8Jel {
 };
 TUtf8Jel Utf8Jel(const char* p, const char* Vege);
 
-// Whether the whole input is UTF-8 (a byte-order mark included); reads it
-// from the start, stops at the first byte that is not, and leaves the
-// position anywhere.
+// What the whole input is as UTF-8, read from the start (the position is
+// left anywhere): its valid multi-byte sequences, the bytes that begin none
+// (each counted where a field's decoding would meet it), and, while it is
+// valid UTF-8, whether a byte Windows-1250 leaves undefined stands in it.
+struct TUtf8Kep {
+  std::uint64_t Sorozatok = 0;
+  std::uint64_t Ervenytelen = 0;
+  bool Definialatlan = false;
+};
+TUtf8Kep Utf8Kep(TBemenet& Bemenet);
+
+// Whether the whole input is UTF-8 (a byte-order mark included).
 bool Utf8Ervenyes(TBemenet& Bemenet);
+
+// The byte-order mark a file begins with (UTF-32's before UTF-16's, whose
+// first two bytes it shares).
+enum class TJelolo { Nincs, Utf8, Utf16, Utf32 };
+TJelolo Jelolo(std::string_view Eleje);
+
+// The encoding a file is read in, decided once for the import and its
+// preview. Auto: a UTF-8 mark means UTF-8; otherwise the whole file is read,
+// and UTF-8 it is when it holds valid multi-byte sequences at least as many
+// as its bytes that are no UTF-8 (a UTF-8 file with a stray Windows-1250 row
+// stays UTF-8, its stray bytes told at their lines), else Windows-1250.
+struct TKodolasDontes {
+  bool Utf8 = true;
+  TJelolo Jelolo = TJelolo::Nincs;
+  // A guess that could have gone the other way: Auto took a file without a
+  // mark as UTF-8 while its bytes beyond ASCII are Windows-1250 text too
+  // (none of them one the code page leaves undefined).
+  bool Ketertelmu = false;
+  // Where the fields start: after a UTF-8 mark read as UTF-8.
+  std::size_t Kihagy() const { return Utf8 && Jelolo == TJelolo::Utf8 ? Utf8Bom.size() : 0; }
+};
+// Eleje: the file's first bytes (its mark). Reads Bemenet whole for Auto.
+TKodolasDontes KodolasDontes(TBemenet& Bemenet, std::string_view Eleje, TBeKodolas Kodolas);
+
+// The rule (UTF-8) a file breaks by its mark alone, before any row is read:
+// UTF-16 or UTF-32, or a UTF-8 mark on a file read as Windows-1250; empty
+// when none.
+std::string JeloloHiba(const TKodolasDontes& Dontes);
 
 // A character as a message names it: „õ” (U+00F5); a control or an invisible
 // formatting character by its number only: U+200E.
@@ -40,13 +79,23 @@ std::string JelNeve(char32_t Jel);
 // What of a field cannot become Windows-1250: its characters that the code
 // page has no byte for, its bytes that are no UTF-8 (when read as UTF-8) and
 // its bytes that Windows-1250 leaves undefined (when read as Windows-1250);
-// each kind the first three different ones.
+// of each kind every different one, in the order met.
 struct TRosszJelek {
   std::vector<char32_t> Jelek;
   std::vector<unsigned char> NemUtf8;
   std::vector<unsigned char> Definialatlan;
   bool Ures() const { return Jelek.empty() && NemUtf8.empty() && Definialatlan.empty(); }
 };
+
+// The rules (UTF-8) that what Rossz holds breaks, one for each kind it has;
+// every byte Windows-1250 leaves undefined named, of the others the first
+// few and how many more: "érvénytelen UTF-8 bájt: 0xE1, 0xE9".
+std::vector<std::string> RosszJelekSzabalyai(const TRosszJelek& Rossz);
+
+// The bytes Windows-1250 leaves undefined, in a record's text: errors (a
+// text that is to be Windows-1250 text), or carried as the C1 controls of
+// their values (the record form, which gives back any record as it was).
+enum class TDefinialatlanok { Hibak, C1Vezerlokent };
 
 class TMezoDekodolo {
  public:
@@ -58,7 +107,8 @@ class TMezoDekodolo {
   bool Utf8() const { return Utf8Mod; }
   // The field as Windows-1250 bytes, appended to Cel; false, with Rossz
   // filled, when something of it cannot be (Cel then holds the rest).
-  bool Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek& Rossz) const;
+  bool Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek& Rossz,
+              TDefinialatlanok Definialatlanok = TDefinialatlanok::Hibak) const;
   // The field's characters; a byte that is no character gives U+FFFD.
   std::u32string Jelek(std::string_view Mezo) const;
   // The field as a message quotes it: UTF-8, at most MaxJel characters (then
@@ -75,8 +125,8 @@ class TMezoDekodolo {
   std::string Idezo(std::string_view Mezo, std::size_t MaxJel, bool Utf8) const;
 
   bool Utf8Mod;
-  std::array<char32_t, 256> Jelek1250{};  // U+FFFD for an undefined byte
-  std::vector<std::int16_t> Bajtok;       // by character: its Windows-1250 byte, or -1
+  listing::TCp1250Jelek Jelek1250{};  // an undefined byte as the C1 control of its value
+  std::vector<std::int16_t> Bajtok;   // by character: its Windows-1250 byte, or -1
 };
 
 }  // namespace csere

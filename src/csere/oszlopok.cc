@@ -116,6 +116,14 @@ const std::vector<std::pair<std::string, TOszlop>>& Kulcsok() {
 constexpr std::array<std::string_view, data::SzintekSzama> SzintSzavak = {"dolgozo", "tanszek",
                                                                           "kar", "egyetem", "ures"};
 
+// A letter as captions and levels compare it: small, without its accent;
+// '\0' for anything else (ß, the one letter of two, is the caller's).
+char Betu(unsigned char b) {
+  if (b >= 'a' && b <= 'z') return static_cast<char>(b);
+  if (b >= 'A' && b <= 'Z') return static_cast<char>(b - 'A' + 'a');
+  return Ekezetlen(b);
+}
+
 }  // namespace
 
 std::string_view OszlopSzo(TOszlop Oszlop) { return Leiras(Oszlop).Szo; }
@@ -126,16 +134,12 @@ std::string Kulcs(std::string_view Cp1250) {
   std::string Eredmeny;
   for (const char c : Cp1250) {
     const auto b = static_cast<unsigned char>(c);
-    if (b >= 'a' && b <= 'z') {
-      Eredmeny += c;
-    } else if (b >= 'A' && b <= 'Z') {
-      Eredmeny += static_cast<char>(b - 'A' + 'a');
-    } else if (b >= '0' && b <= '9') {
+    if (b >= '0' && b <= '9') {
       Eredmeny += c;
     } else if (b == 0xDF) {  // ß
       Eredmeny += "ss";
-    } else if (const char Betu = Ekezetlen(b); Betu != '\0') {
-      Eredmeny += Betu;
+    } else if (const char Kicsi = Betu(b); Kicsi != '\0') {
+      Eredmeny += Kicsi;
     }
   }
   return Eredmeny;
@@ -155,7 +159,14 @@ std::string_view SzintSzo(unsigned Szint) {
 }
 
 std::optional<unsigned> SzintSzobol(std::string_view Cp1250) {
-  const std::string Keresett = Kulcs(Cp1250);
+  // Letters only, every one of them: a sign, a digit or a space is no part
+  // of a level's word, not even dropped.
+  std::string Keresett;
+  for (const char c : Cp1250) {
+    const char Kicsi = Betu(static_cast<unsigned char>(c));
+    if (Kicsi == '\0') return std::nullopt;
+    Keresett += Kicsi;
+  }
   // The empty level is no level of a register: it is not read back.
   for (unsigned Szint = 0; Szint < static_cast<unsigned>(data::TSzint::Ures); ++Szint) {
     if (SzintSzavak[Szint] == Keresett) return Szint;

@@ -31,8 +31,9 @@ std::string Kulcs(std::string_view Cp1250);
 std::optional<TOszlop> FeliratOszlopa(std::string_view Cp1250);
 
 // A level as its word: egyetem, kar, tanszek, dolgozo (and ures for the
-// empty level, which no register holds); the word read back, matched as a
-// caption is (whatever its case and accents).
+// empty level, which no register holds); the word read back whatever its
+// case and accents ("Dolgozó", "TANSZÉK"), and nothing else: unlike a
+// caption's, no character of it is dropped ("dolgozo~" is no level).
 std::string_view SzintSzo(unsigned Szint);
 std::optional<unsigned> SzintSzobol(std::string_view Cp1250);
 

@@ -8,15 +8,7 @@ std::string TSorrendOr::Kovetkezo(data::TSzint Szint) {
   using data::TSzint;
   std::string Hiba;
   if (Szint == TSzint::Egyetem) {
-    if (VoltEgyetem) {
-      Hiba = "m\xE1sodik egyetem: egy f\xE1jlban egy egyetem lehet";  // második, fájlban
-    } else if (!Elso) {
-      // első, nyilvántartás, kezdődik
-      Hiba =
-          "az egyetem nem az els\xF5 rekord: a nyilv\xE1ntart\xE1s az egyetemmel kezd\xF5"
-          "dik";
-    }
-    VoltEgyetem = true;
+    VoltKar = false;  // its departments need a faculty of its own
   } else if (Elso) {
     Hiba =
         "az els\xF5 rekord nem egyetem: a nyilv\xE1ntart\xE1s az egyetemmel kezd\xF5"
@@ -45,38 +37,43 @@ std::string TSorrendOr::Kovetkezo(data::TSzint Szint) {
 TRekordosAlak::TRekordosAlak(TImportKornyezet& Kornyezet, const TCelKeszito& CelKeszito)
     : K(Kornyezet), Keszito(CelKeszito) {}
 
+std::optional<data::TSzint> TRekordosAlak::Szint(const TCsvMezo& Cella) {
+  if (Cella.Hossz != Cella.Szoveg.size()) return std::nullopt;  // cut: far too long
+  // The export's own words first: no decoding, no folding.
+  for (unsigned i = 0; i < static_cast<unsigned>(data::TSzint::Ures); ++i) {
+    if (Cella.Szoveg == SzintSzo(i)) return static_cast<data::TSzint>(i);
+  }
+  // Every character of it must be one: a byte that is none, or a character
+  // Windows-1250 has not, is no letter of a level's word.
+  TRosszJelek Rossz;
+  Szoveg.clear();
+  if (!K.Dekodolo.Cp1250(Cella.Szoveg, Szoveg, Rossz)) return std::nullopt;
+  if (const auto Szam = SzintSzobol(Szoveg)) return static_cast<data::TSzint>(*Szam);
+  return std::nullopt;
+}
+
 bool TRekordosAlak::Beolvas(const TCsvRekord& Rekord, data::TElem& Elem) {
   bool Rendben = true;
   const std::size_t SzintHely = *K.Hely(TOszlop::Szint);
   const TCsvMezo& SzintCella = Rekord.Mezok[SzintHely];
-  std::optional<unsigned> Szint;
-  if (SzintCella.Hossz == SzintCella.Szoveg.size()) {
-    // The export's own words first: no decoding, no folding.
-    for (unsigned i = 0; i < static_cast<unsigned>(data::TSzint::Ures) && !Szint; ++i) {
-      if (SzintCella.Szoveg == SzintSzo(i)) Szint = i;
-    }
-    if (!Szint) {
-      TRosszJelek Rossz;
-      Szoveg.clear();
-      K.Dekodolo.Cp1250(SzintCella.Szoveg, Szoveg, Rossz);
-      Szint = SzintSzobol(Szoveg);
-    }
-  }
-  if (!Szint) {
+  const std::optional<data::TSzint> Olvasott = Szint(SzintCella);
+  if (!Olvasott) {
     K.Problema(SzintCella.Sor, SzintHely + 1, SzintCella.Szoveg,
                K.U("ismeretlen szint (egyetem, kar, tanszek vagy dolgozo lehet)"));
     Rendben = false;
   } else {
-    Elem.Szint = static_cast<data::TSzint>(*Szint);
+    Elem.Szint = *Olvasott;
     if (const std::string Hiba = Sorrend.Kovetkezo(Elem.Szint); !Hiba.empty()) {
       K.Problema(SzintCella.Sor, SzintHely + 1, SzintCella.Szoveg, K.U(Hiba));
       Rendben = false;
     }
   }
 
-  if (!K.Szovegek(Rekord, Elem, Szoveg)) Rendben = false;
+  // The record form gives back any record as it was: a byte Windows-1250
+  // leaves undefined comes as the C1 control of its value.
+  if (!K.Szovegek(Rekord, Elem, Szoveg, TDefinialatlanok::C1Vezerlokent)) Rendben = false;
   // A unit's salary may be left empty: it is 0, as in every file the program writes.
-  const bool Egyseg = Szint && *Szint != static_cast<unsigned>(data::TSzint::Dolgozo);
+  const bool Egyseg = Olvasott && *Olvasott != data::TSzint::Dolgozo;
   if (!K.Fizetes(Rekord, *K.Hely(TOszlop::Fizu), Egyseg, Elem.Fizu)) Rendben = false;
   return Rendben;
 }
@@ -88,10 +85,7 @@ void TRekordosAlak::Sor(const TCsvRekord& Rekord) {
     // not blamed for its place.
     const std::size_t SzintHely = *K.Hely(TOszlop::Szint);
     if (SzintHely < Rekord.Mezok.size()) {
-      std::string Szo;
-      TRosszJelek Rossz;
-      K.Dekodolo.Cp1250(Rekord.Mezok[SzintHely].Szoveg, Szo, Rossz);
-      if (const auto Szint = SzintSzobol(Szo)) Sorrend.Kovetkezo(static_cast<data::TSzint>(*Szint));
+      if (const auto Olvasott = Szint(Rekord.Mezok[SzintHely])) Sorrend.Kovetkezo(*Olvasott);
     }
     return;
   }
@@ -108,17 +102,12 @@ void TRekordosAlak::Sor(const TCsvRekord& Rekord) {
 }
 
 bool TRekordosAlak::Vege() {
-  if (Db == 0) {
-    // fejléc, után, nincs, rekordja
-    K.Problema(K.FejlecSor, 0, {},
-               K.U("a fejl\xE9"
-                   "c ut\xE1n nincs rekord: legal\xE1"
-                   "bb az egyetem rekordja kell"));
-  }
-  if (K.VanProblema() || !Cel) {
+  if (K.VanProblema()) {
     Cel.reset();
     return false;
   }
+  if (!Keszito) return false;
+  if (!Cel) Cel = Keszito();  // no record at all: an empty data file, as the export's
   Cel->Befejez();
   Cel.reset();
   return true;

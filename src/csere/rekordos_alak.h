@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "csere/csv_tagolo.h"
 #include "csere/import.h"
@@ -13,10 +15,12 @@
 
 namespace csere {
 
-// The order the generator writes: the university first and only once; a
-// faculty anywhere after it; a department after a faculty; an employee right
-// after a department or its employees. Each wrong step is told once: what
-// follows it is checked as if it had been right.
+// Hierarchy order, as the generator writes it and the listings list it: a
+// university first; a faculty anywhere after one; a department after a
+// faculty of its university; an employee right after a department or its
+// employees; another university after any record (a file of several, one
+// after another, as the editor opens and saves). Each wrong step is told
+// once: what follows it is checked as if it had been right.
 class TSorrendOr {
  public:
   // The rule the record of level Szint breaks where it stands (Windows-1250);
@@ -24,8 +28,7 @@ class TSorrendOr {
   std::string Kovetkezo(data::TSzint Szint);
 
  private:
-  bool VoltEgyetem = false;  // a university record was met
-  bool VoltKar = false;
+  bool VoltKar = false;  // a faculty of the current university was met
   bool Elso = true;
   data::TSzint Elozo = data::TSzint::Ures;
 };
@@ -41,6 +44,8 @@ class TRekordosAlak {
 
  private:
   bool Beolvas(const TCsvRekord& Rekord, data::TElem& Elem);
+  // The level the cell names; nothing for any other text.
+  std::optional<data::TSzint> Szint(const TCsvMezo& Cella);
 
   TImportKornyezet& K;
   const TCelKeszito& Keszito;

@@ -1,169 +1,261 @@
 #include "csere/xlsx_export.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <xlsxwriter.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <memory>
+#include <array>
+#include <charconv>
 #include <string>
 #include <string_view>
 
 #include "csere/oszlopok.h"
-#include "data/fajl_hiba.h"
-#include "data/leiro.h"
+#include "csere/xlsx_szoveg.h"
+#include "csere/zip_iro.h"
 #include "listing/utf8_atalakito.h"
 
 namespace csere {
 namespace {
 
-constexpr std::uint64_t JelentesKoz = 65536;
+constexpr std::uint64_t JelentesKoz = 65536;            // records between two reports
+constexpr std::size_t SorBlokk = std::size_t{1} << 18;  // rows' bytes compressed at a time
 
-[[noreturn]] void XlsxHiba(std::string_view Miert) {
-  throw data::THiba("az XLSX nem k\xE9sz\xFClt el: " + std::string(Miert));  // készült
+#define XML_FEJ "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+#define FO_NS "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+#define KAPCSOLAT_NS "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+#define TIPUS "application/vnd.openxmlformats-officedocument.spreadsheetml."
+
+constexpr std::string_view Tartalomtipusok = XML_FEJ
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" "
+    "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/xl/workbook.xml\" ContentType=\"" TIPUS
+    "sheet.main+xml\"/>"
+    "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"" TIPUS
+    "worksheet+xml\"/>"
+    "<Override PartName=\"/xl/styles.xml\" ContentType=\"" TIPUS
+    "styles+xml\"/>"
+    "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"" TIPUS
+    "sharedStrings+xml\"/>"
+    "</Types>";
+
+constexpr std::string_view CsomagKapcsolatok = XML_FEJ
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"" KAPCSOLAT_NS
+    "/officeDocument\" Target=\"xl/workbook.xml\"/>"
+    "</Relationships>";
+
+constexpr std::string_view Munkafuzet =
+    XML_FEJ "<workbook xmlns=\"" FO_NS "\" xmlns:r=\"" KAPCSOLAT_NS
+            "\">"
+            "<bookViews><workbookView/></bookViews>"
+            "<sheets><sheet name=\"nyilvantartas\" sheetId=\"1\" r:id=\"rId1\"/></sheets>"
+            "</workbook>";
+
+constexpr std::string_view MunkafuzetKapcsolatok = XML_FEJ
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"" KAPCSOLAT_NS
+    "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+    "<Relationship Id=\"rId2\" Type=\"" KAPCSOLAT_NS
+    "/styles\" Target=\"styles.xml\"/>"
+    "<Relationship Id=\"rId3\" Type=\"" KAPCSOLAT_NS
+    "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+    "</Relationships>";
+
+// The cell formats: 0 plain, 1 the header's bold, 2 text ("@": a telephone
+// number typed in stays text, its leading zeros kept), 3 the salary in plain
+// digits without grouping (a spreadsheet that saves its cells as shown then
+// writes "26000", which any import reads, not the "26,000" of an English
+// locale).
+enum class TStilus : char { Alap = '0', Felkover = '1', Szoveg = '2', Egesz = '3' };
+constexpr std::string_view Stilusok = XML_FEJ
+    "<styleSheet xmlns=\"" FO_NS
+    "\">"
+    "<numFmts count=\"2\"><numFmt numFmtId=\"164\" formatCode=\"@\"/>"
+    "<numFmt numFmtId=\"165\" formatCode=\"0\"/></numFmts>"
+    "<fonts count=\"2\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font>"
+    "<font><b/><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
+    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+    "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
+    "</cellStyleXfs>"
+    "<cellXfs count=\"4\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+    "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
+    "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+    "applyNumberFormat=\"1\"/>"
+    "<xf numFmtId=\"165\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+    "applyNumberFormat=\"1\"/></cellXfs>"
+    "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+    "</styleSheet>";
+
+// The worksheet up to its rows: the header row frozen, the columns as wide as
+// their fields (each field's capacity and a little, in characters, plus the
+// padding a spreadsheet adds), the telephone's column text, the salary's
+// plain digits.
+constexpr std::string_view LapEleje1 =
+    XML_FEJ "<worksheet xmlns=\"" FO_NS "\" xmlns:r=\"" KAPCSOLAT_NS "\"><dimension ref=\"A1:E";
+constexpr std::string_view LapEleje2 =
+    "\"/><sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\">"
+    "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"
+    "<selection pane=\"bottomLeft\"/></sheetView></sheetViews>"
+    "<sheetFormatPr defaultRowHeight=\"15\"/><cols>"
+    "<col min=\"1\" max=\"1\" width=\"10.7109375\" customWidth=\"1\"/>"
+    "<col min=\"2\" max=\"2\" width=\"30.7109375\" customWidth=\"1\"/>"
+    "<col min=\"3\" max=\"3\" width=\"28.7109375\" customWidth=\"1\"/>"
+    "<col min=\"4\" max=\"4\" width=\"12.7109375\" style=\"2\" customWidth=\"1\"/>"
+    "<col min=\"5\" max=\"5\" width=\"14.7109375\" style=\"3\" customWidth=\"1\"/>"
+    "</cols><sheetData>";
+constexpr std::string_view LapVege =
+    "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+    "header=\"0.3\" footer=\"0.3\"/></worksheet>";
+
+constexpr std::string_view KozosEleje = XML_FEJ "<sst xmlns=\"" FO_NS "\">";
+constexpr std::string_view KozosVege = "</sst>";
+
+#undef XML_FEJ
+#undef FO_NS
+#undef KAPCSOLAT_NS
+#undef TIPUS
+
+void Szam(std::string& Ki, std::uint64_t Ertek) {
+  char Jegyek[24];
+  Ki.append(Jegyek, std::to_chars(Jegyek, Jegyek + sizeof Jegyek, Ertek).ptr);
 }
 
-// The temporary folder: $TMPDIR when it names one, otherwise /tmp.
-std::string AtmenetiMappa() {
-  const char* Mappa = std::getenv("TMPDIR");
-  return Mappa != nullptr && Mappa[0] == '/' ? Mappa : "/tmp";
-}
-
-// A file for the library to write its ZIP into, and to read it back from:
-// an unnamed one where the file system has them (nothing is left behind
-// whatever happens), otherwise a named one removed at once after the library
-// is done with its name.
-class TAtmenetiZip {
+// The worksheet's rows, gathered and handed to the archive in blocks; the
+// texts that go to the shared strings compressed aside as they come.
+class TLapIro {
  public:
-  TAtmenetiZip() {
-    const std::string Mappa = AtmenetiMappa();
-    Leiro = data::TLeiro(::open(Mappa.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-    if (Leiro.Nyitva()) {
-      Ut = "/proc/self/fd/" + std::to_string(Leiro.Szama());
-      return;
-    }
-    std::string Minta = Mappa + "/adatfeldolgozas-XXXXXX.xlsx";
-    Leiro = data::TLeiro(::mkostemps(Minta.data(), 5, O_CLOEXEC));
-    if (!Leiro.Nyitva()) {
-      throw data::TFajlHiba(data::RendszerHibaSzoveg(errno, Mappa), Mappa);
-    }
-    Ut = Minta;
-    Nevvel = true;
+  explicit TLapIro(TZipIro& Archivum) : Zip(Archivum) {
+    KozosTomorito.Ir(KozosEleje, KozosTomoritett);
   }
-  ~TAtmenetiZip() {
-    if (Nevvel) ::unlink(Ut.c_str());
+
+  void SorKezd(std::uint64_t Sorszam) {
+    Sor = Sorszam;
+    Sorok += "<row r=\"";
+    Szam(Sorok, Sor);
+    Sorok += "\">";
   }
-  TAtmenetiZip(const TAtmenetiZip&) = delete;
-  TAtmenetiZip& operator=(const TAtmenetiZip&) = delete;
-
-  const std::string& Utvonal() const { return Ut; }
-
-  // Its bytes, in blocks, to Cel.
-  void Atad(TBajtCel& Cel) const {
-    constexpr std::size_t Blokk = std::size_t{1} << 20;
-    const auto Puffer = std::make_unique_for_overwrite<char[]>(Blokk);
-    off_t Hely = 0;
-    for (;;) {
-      const ssize_t Olvasott = ::pread(Leiro.Szama(), Puffer.get(), Blokk, Hely);
-      if (Olvasott < 0 && errno == EINTR) continue;
-      if (Olvasott < 0) throw data::TFajlHiba(data::RendszerHibaSzoveg(errno, Ut), Ut);
-      if (Olvasott == 0) return;
-      Cel.Ir(std::string_view(Puffer.get(), static_cast<std::size_t>(Olvasott)));
-      Hely += Olvasott;
+  void SorZar() {
+    Sorok += "</row>";
+    if (Sorok.size() >= SorBlokk) Kiurit();
+  }
+  // A text cell of column Oszlop ('A'...); an empty text leaves the cell
+  // empty.
+  void Szoveg(char Oszlop, TStilus Stilus, std::string_view Utf8) {
+    if (Utf8.empty()) return;
+    Elem.clear();
+    const bool Kozos = XlsxSzoveg(Utf8, Elem);
+    CellaKezd(Oszlop, Stilus);
+    if (Kozos) {
+      // The shared strings need not be different ones: each such text its own.
+      Sorok += " t=\"s\"><v>";
+      Szam(Sorok, KozosDb++);
+      Sorok += "</v></c>";
+      for (const std::string_view Resz :
+           {std::string_view("<si>"), std::string_view(Elem), std::string_view("</si>")}) {
+        KozosTomorito.Ir(Resz, KozosTomoritett);
+      }
+    } else {
+      Sorok += " t=\"inlineStr\"><is>";
+      Sorok += Elem;
+      Sorok += "</is></c>";
     }
+  }
+  void Egesz(char Oszlop, TStilus Stilus, std::int64_t Ertek) {
+    CellaKezd(Oszlop, Stilus);
+    Sorok += "><v>";
+    char Jegyek[24];
+    Sorok.append(Jegyek, std::to_chars(Jegyek, Jegyek + sizeof Jegyek, Ertek).ptr);
+    Sorok += "</v></c>";
+  }
+  void Nyers(std::string_view Xml) { Sorok += Xml; }
+  void Kiurit() {
+    Zip.Ir(Sorok);
+    Sorok.clear();
+  }
+  // The shared strings' member, after the worksheet's.
+  void KozosLezarasa() {
+    KozosTomorito.Ir(KozosVege, KozosTomoritett);
+    KozosTomorito.Lezar(KozosTomoritett);
+    Zip.Tag("xl/sharedStrings.xml", KozosTomorito, KozosTomoritett);
   }
 
  private:
-  data::TLeiro Leiro;
-  std::string Ut;
-  bool Nevvel = false;
-};
-
-struct TMunkafuzetTorlo {
-  void operator()(lxw_workbook* Munkafuzet) const { lxw_workbook_free(Munkafuzet); }
-};
-
-// A record field as a cell's text: UTF-8, a control character (which XML
-// cannot carry) as U+FFFD.
-std::string Cella(std::string_view Cp1250, const listing::TUtf8Atalakito& Utf8) {
-  std::string Szoveg = Utf8.Atalakit(Cp1250);
-  for (std::size_t i = 0; i < Szoveg.size(); ++i) {
-    const auto b = static_cast<unsigned char>(Szoveg[i]);
-    if (b < 0x20 && b != '\t' && b != '\n' && b != '\r') {
-      Szoveg.replace(i, 1, "\xEF\xBF\xBD");
-      i += 2;
+  void CellaKezd(char Oszlop, TStilus Stilus) {
+    Sorok += "<c r=\"";
+    Sorok += Oszlop;
+    Szam(Sorok, Sor);
+    Sorok += '"';
+    if (Stilus != TStilus::Alap) {
+      Sorok += " s=\"";
+      Sorok += static_cast<char>(Stilus);
+      Sorok += '"';
     }
   }
-  return Szoveg;
-}
 
-void Ellenoriz(lxw_error Hiba) {
-  if (Hiba != LXW_NO_ERROR) XlsxHiba(lxw_strerror(Hiba));
-}
+  TZipIro& Zip;
+  std::string Sorok;
+  std::string Elem;
+  std::uint64_t Sor = 0;
+  TZipTomorito KozosTomorito;
+  std::string KozosTomoritett;
+  std::uint64_t KozosDb = 0;
+};
 
 }  // namespace
 
-void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
-                const TFolyamat& Folyamat) {
-  const listing::TUtf8Atalakito Utf8;
-  TAtmenetiZip Zip;
-  lxw_workbook_options Beallitas{};
-  Beallitas.constant_memory = LXW_TRUE;
-  std::unique_ptr<lxw_workbook, TMunkafuzetTorlo> Munkafuzet(
-      workbook_new_opt(Zip.Utvonal().c_str(), &Beallitas));
-  if (!Munkafuzet) XlsxHiba("libxlsxwriter");
-  lxw_worksheet* Lap = workbook_add_worksheet(Munkafuzet.get(), "nyilvantartas");
-  lxw_format* Fejlec = workbook_add_format(Munkafuzet.get());
-  lxw_format* Szam = workbook_add_format(Munkafuzet.get());
-  lxw_format* Szoveg = workbook_add_format(Munkafuzet.get());
-  if (Lap == nullptr || Fejlec == nullptr || Szam == nullptr || Szoveg == nullptr) {
-    XlsxHiba("libxlsxwriter");
-  }
-  format_set_bold(Fejlec);
-  // The salary in plain digits, without grouping: a spreadsheet that saves
-  // its cells as shown then writes "26000", which any import reads, not the
-  // "26,000" of an English locale. A telephone number typed in stays text
-  // (its leading zeros kept).
-  format_set_num_format(Szam, "0");
-  format_set_num_format(Szoveg, "@");
+void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel, const TFolyamat& Folyamat,
+                TDefinialatlanGyujto& Definialatlanok) {
+  const listing::TUtf8Atalakito Utf8 = CsereUtf8Atalakito();
+  TZipIro Zip(Cel);
+  Zip.Tag("[Content_Types].xml", Tartalomtipusok);
+  Zip.Tag("_rels/.rels", CsomagKapcsolatok);
+  Zip.Tag("xl/workbook.xml", Munkafuzet);
+  Zip.Tag("xl/_rels/workbook.xml.rels", MunkafuzetKapcsolatok);
+  Zip.Tag("xl/styles.xml", Stilusok);
 
-  // Widths in characters: each field's capacity and a little.
-  constexpr struct {
-    TOszlop Oszlop;
-    double Szelesseg;
-  } Oszlopok[] = {{TOszlop::Szint, 10},
-                  {TOszlop::Nev, 30},
-                  {TOszlop::Cim, 28},
-                  {TOszlop::Tel, 12},
-                  {TOszlop::Fizu, 14}};
-  for (lxw_col_t i = 0; i < 5; ++i) {
-    const TOszlop Oszlop = Oszlopok[i].Oszlop;
-    Ellenoriz(worksheet_set_column(Lap, i, i, Oszlopok[i].Szelesseg,
-                                   Oszlop == TOszlop::Fizu  ? Szam
-                                   : Oszlop == TOszlop::Tel ? Szoveg
-                                                            : nullptr));
-    const std::string Szo(OszlopSzo(Oszlopok[i].Oszlop));
-    Ellenoriz(worksheet_write_string(Lap, 0, i, Szo.c_str(), Fejlec));
-  }
-  worksheet_freeze_panes(Lap, 1, 0);
+  Zip.Kezd("xl/worksheets/sheet1.xml");
+  TLapIro Lap(Zip);
+  Lap.Nyers(LapEleje1);
+  std::string Meret;
+  Szam(Meret, Fajl.Rekordok() + 1);
+  Lap.Nyers(Meret);
+  Lap.Nyers(LapEleje2);
+  constexpr std::array<char, 5> Oszlopok = {'A', 'B', 'C', 'D', 'E'};
+  constexpr std::array<TOszlop, 5> Fejlec = {TOszlop::Szint, TOszlop::Nev, TOszlop::Cim,
+                                             TOszlop::Tel, TOszlop::Fizu};
+  Lap.SorKezd(1);
+  for (std::size_t i = 0; i < Oszlopok.size(); ++i)
+    Lap.Szoveg(Oszlopok[i], TStilus::Felkover, OszlopSzo(Fejlec[i]));
+  Lap.SorZar();
 
+  // A field's UTF-8: at most 3 bytes a byte of its 255.
+  std::array<char, 3 * 255> Puffer;
+  const auto Mezo = [&](std::string_view Cp1250) {
+    return std::string_view(
+        Puffer.data(),
+        static_cast<std::size_t>(Utf8.Atalakit(Cp1250, Puffer.data()) - Puffer.data()));
+  };
   data::TElem Elem;
-  lxw_row_t Sor = 0;
+  std::uint64_t Db = 0;
   while (!Fajl.Vege()) {
     Fajl.Olvas(Elem);
-    ++Sor;
-    const std::string SzintSzoveg(SzintSzo(static_cast<unsigned>(Elem.Szint)));
-    Ellenoriz(worksheet_write_string(Lap, Sor, 0, SzintSzoveg.c_str(), nullptr));
-    Ellenoriz(worksheet_write_string(Lap, Sor, 1, Cella(Elem.Nev.Szoveg(), Utf8).c_str(), nullptr));
-    Ellenoriz(worksheet_write_string(Lap, Sor, 2, Cella(Elem.Cim.Szoveg(), Utf8).c_str(), nullptr));
-    Ellenoriz(worksheet_write_string(Lap, Sor, 3, Cella(Elem.Tel.Szoveg(), Utf8).c_str(), Szoveg));
-    Ellenoriz(worksheet_write_number(Lap, Sor, 4, Elem.Fizu, Szam));
-    if (Sor % JelentesKoz == 0) Jelent(Folyamat, Sor, Rekordok);
+    ++Db;
+    Lap.SorKezd(Db + 1);
+    Lap.Szoveg('A', TStilus::Alap, SzintSzo(static_cast<unsigned>(Elem.Szint)));
+    Lap.Szoveg('B', TStilus::Alap, Mezo(Elem.Nev.Szoveg()));
+    Lap.Szoveg('C', TStilus::Alap, Mezo(Elem.Cim.Szoveg()));
+    Lap.Szoveg('D', TStilus::Szoveg, Mezo(Elem.Tel.Szoveg()));
+    Lap.Egesz('E', TStilus::Egesz, Elem.Fizu);
+    Lap.SorZar();
+    Definialatlanok.Rekord(Elem, Db);
+    if (Db % JelentesKoz == 0) Jelent(Folyamat, Db, Rekordok);
   }
-  Ellenoriz(workbook_close(Munkafuzet.release()));
-  Zip.Atad(Cel);
-  Jelent(Folyamat, Sor, Rekordok);
+  Lap.Nyers(LapVege);
+  Lap.Kiurit();
+  Zip.Zar();
+  Lap.KozosLezarasa();
+  Zip.Befejez();
+  Jelent(Folyamat, Db, Rekordok);
 }
 
 }  // namespace csere

@@ -1,20 +1,24 @@
-// A data file's records as an XLSX workbook, through libxlsxwriter: one
-// worksheet, the header row bold and frozen, the texts as strings and the
-// salary as a number, columns wide enough for their fields. The library
-// writes its ZIP into an unnamed temporary file, whose bytes then go to the
-// target; with its constant-memory mode no row stays in memory.
+// A data file's records as an XLSX workbook: one worksheet, the header row
+// bold and frozen, the texts as strings (csere/xlsx_szoveg.h: every character
+// read back as it was) and the salary as a number, columns wide enough for
+// their fields. Written as it is made, straight into the target
+// (csere/zip_iro.h): no temporary file, no row held in memory, and every
+// byte goes through the target's own checked writes, so a full disk or a
+// file-size limit fails with the system's reason, as every output does.
 #pragma once
 
 #include <cstdint>
 
 #include "csere/bajt_cel.h"
+#include "csere/definialatlan.h"
 #include "csere/folyamat.h"
 #include "data/fajl.h"
 
 namespace csere {
 
-// Fajl is open for reading at its first record and holds Rekordok records.
-void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel,
-                const TFolyamat& Folyamat);
+// Fajl is open for reading at its first record and holds Rekordok records;
+// Definialatlanok hears of every record written.
+void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel, const TFolyamat& Folyamat,
+                TDefinialatlanGyujto& Definialatlanok);
 
 }  // namespace csere

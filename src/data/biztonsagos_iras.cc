@@ -107,8 +107,8 @@ struct TMappaZaro {
 
 }  // namespace
 
-TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti)
-    : Utvonal(std::move(Ut)) {
+TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti, TTartalom Tartalom)
+    : Utvonal(std::move(Ut)), Fajta(Tartalom) {
   TUtvonalCel Cel = UtvonalFeloldas(Utvonal);
   if (Cel.Sajat.Nyitva()) {
     // A descriptor we hold: written through, if it was opened for writing.
@@ -144,6 +144,9 @@ TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti)
       IrasMod = TIrasMod::Kozvetlen;
       return;
     }
+    // A rewrite of it that stopped midway is undone before anything else.
+    if (Fajta == TTartalom::Felhasznaloi)
+      FelbeszakadtAtirasVisszavonasa(Megnyitott.Szama(), Utvonal);
     Regi = std::move(Megnyitott);
     VoltRegi = true;
     RegiMod = Adatok.st_mode;
@@ -161,7 +164,7 @@ TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti)
     Kod = AtmenetiNyitas(Atmeneti) ? 0 : errno;
     if (Kod == 0) return;
   }
-  if (!VoltRegi) Hiba(Kod);
+  if (!VoltRegi || Fajta == TTartalom::Naplo) Hiba(Kod);
   // The folder cannot take a new file, the file can be written: in place.
   HelybenElokeszites();
 }
@@ -185,7 +188,7 @@ bool TBiztonsagosFajl::AtmenetiNyitas(TAtmenetiFajl Atmeneti) {
   ElhagyottakTorlese();
   // The file is the process's own until it is complete: a replacement gets
   // the old file's bits at the end.
-  const mode_t Mod = VoltRegi ? 0600 : 0666;
+  const mode_t Mod = VoltRegi || Fajta == TTartalom::Naplo ? 0600 : 0666;
   struct stat Proc {};
   // An unnamed file is named through /proc/self/fd (or, for root, through
   // its descriptor): without /proc it could not be named at all.
@@ -245,8 +248,10 @@ void TBiztonsagosFajl::ElhagyottakTorlese() const {
 }
 
 // The content of an in-place rewrite waits in the temporary folder; the
-// target is not touched yet.
+// target is not touched yet. Its journal must be possible before any work.
 void TBiztonsagosFajl::HelybenElokeszites() {
+  Naplo.emplace(Regi.Szama(), Utvonal, MappaLeiro.Szama(), Nev);
+  UjCrc = Crc32(0, nullptr, 0);
   Fajl = NevtelenPuffer();
   if (!Fajl.Nyitva()) Hiba(errno);
   Blokkolo(Regi.Szama());
@@ -276,6 +281,7 @@ int TBiztonsagosFajl::TVisszairas::Halad(int Leiro, std::uint64_t Vege) {
 void TBiztonsagosFajl::Ir(const void* Adat, std::size_t Meret) {
   if (!Fajl.Nyitva()) Hiba(EBADF);
   const auto* Bajtok = static_cast<const char*>(Adat);
+  if (IrasMod == TIrasMod::Helyben) UjCrc = Crc32(UjCrc, Adat, Meret);
   while (Meret > 0) {
     const ssize_t Most = ::write(Fajl.Szama(), Bajtok, Meret);
     if (Most < 0) {
@@ -337,6 +343,22 @@ void TBiztonsagosFajl::HelybenIras() {
       errno != ENOSYS) {
     Hiba(errno);
   }
+  // The old content into its journal, on the disk, before the first byte changes.
+  Naplo->Mentes(static_cast<std::uint64_t>(Meret), UjCrc);
+  try {
+    HelybenMasolas(Meret);
+  } catch (...) {
+    Naplo->Visszaallitas();  // else the next run puts it back
+    throw;
+  }
+  Naplo->Torles();
+  Fajl.Bezar();
+  if (Regi.Bezar() != 0) Hiba(errno);  // the lock goes with it
+}
+
+// The content over the file, cut to its length and flushed.
+void TBiztonsagosFajl::HelybenMasolas(off_t Meret) {
+  const int Cel = Regi.Szama();
   std::vector<char> Darab(std::min<std::size_t>(MasoloDarab, static_cast<std::size_t>(Meret)));
   for (off_t Hely = 0; Hely < Meret;) {
     const ssize_t Olvasott = ::pread(Fajl.Szama(), Darab.data(), Darab.size(), Hely);
@@ -356,8 +378,6 @@ void TBiztonsagosFajl::HelybenIras() {
   }
   if (::ftruncate(Cel, Meret) != 0) Hiba(errno);
   if (::fsync(Cel) != 0) Hiba(errno);
-  Fajl.Bezar();
-  if (Regi.Bezar() != 0) Hiba(errno);  // the lock goes with it
 }
 
 // The complete temporary file takes the target's name.

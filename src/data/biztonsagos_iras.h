@@ -33,9 +33,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/leiro.h"
+#include "data/visszaallito_naplo.h"
 
 namespace data {
 
@@ -56,10 +58,14 @@ enum class TIrasMod {
   // Befejez: the content waits in an unnamed file of the temporary folder
   // ($TMPDIR, else /tmp), and Befejez, holding the file's lock (flock, so
   // that writers in place take turns), makes room for it first (a full disk
-  // or a size limit then fails with the file untouched), copies it over,
-  // cuts the file to its length and flushes it. The file keeps its inode, so
-  // its owner, mode, ACL and attributes; only a failure in the copy itself
-  // (an I/O error) leaves it torn.
+  // or a size limit then fails with the file untouched), keeps the old
+  // content in a rollback journal on the disk (data/visszaallito_naplo.h),
+  // copies the new one over, cuts the file to its length, flushes it and
+  // removes the journal. The file keeps its inode, so its owner, mode, ACL
+  // and attributes. A failure in the copy puts the old content back at once;
+  // a kill (or a crash) leaves the journal, and the next run that opens the
+  // file puts it back. Where no journal can be kept (no folder for it, a
+  // file that may not be read), the rewrite is refused, the file untouched.
   Helyben,
   // A target that is not a regular file (/dev/null, a pipe, a terminal):
   // written as it is.
@@ -74,13 +80,25 @@ enum class TIrasMod {
 // the named one on file systems that have both).
 enum class TAtmenetiFajl { NevtelenHaLehet, Nevesitett };
 
+// What is written.
+enum class TTartalom {
+  // A file of the user's. A journal a stopped rewrite left for it is settled
+  // first (data/visszaallito_naplo.h); where its folder takes no new file,
+  // it is rewritten in place.
+  Felhasznaloi,
+  // A rollback journal: a new one is the user's alone (0600), and it is never
+  // rewritten in place (that would need a journal of its own).
+  Naplo,
+};
+
 class TBiztonsagosFajl {
  public:
   // The pieces the content is sent to the disk in.
   static constexpr std::uint64_t VisszairasDarab = std::uint64_t{8} << 20;
 
   explicit TBiztonsagosFajl(std::string Utvonal,
-                            TAtmenetiFajl Atmeneti = TAtmenetiFajl::NevtelenHaLehet);
+                            TAtmenetiFajl Atmeneti = TAtmenetiFajl::NevtelenHaLehet,
+                            TTartalom Tartalom = TTartalom::Felhasznaloi);
   ~TBiztonsagosFajl();
   TBiztonsagosFajl(const TBiztonsagosFajl&) = delete;
   TBiztonsagosFajl& operator=(const TBiztonsagosFajl&) = delete;
@@ -114,6 +132,7 @@ class TBiztonsagosFajl {
   std::string UjAtmenetiNev() const;
   void HelybenElokeszites();
   void HelybenIras();
+  void HelybenMasolas(off_t Meret);
   void Nevadas();
 
   std::string Utvonal;  // as given: failures name it
@@ -130,6 +149,10 @@ class TBiztonsagosFajl {
   std::uint64_t Irva = 0;  // the bytes Ir wrote
   TVisszairas Visszairas;
   bool Kesz = false;
+  TTartalom Fajta = TTartalom::Felhasznaloi;
+  // In place: the journal, and the checksum of the content Ir wrote.
+  std::optional<TAtirasNaplo> Naplo;
+  std::uint32_t UjCrc = 0;
 };
 
 // A write beyond the process's file-size limit (ulimit -f) fails with EFBIG,

@@ -11,6 +11,7 @@
 
 #include "data/fajl_hiba.h"
 #include "data/utvonal_bejaras.h"
+#include "data/visszaallito_naplo.h"
 
 namespace data {
 namespace {
@@ -30,6 +31,7 @@ void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
   Utvonal = UjUtvonal;
   Pozicio = 0;
   RekordokSzama = 0;
+  ToredekHossz = 0;
   OlvasasiHely = 0;
   PufferEleje = PufferVege = 0;
 
@@ -40,6 +42,7 @@ void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
   struct stat Adatok {};
   Leiro = OlvasasraNyitas(Utvonal, Adatok);
   RekordokSzama = static_cast<std::uint64_t>(Adatok.st_size) / ElemMeret;
+  ToredekHossz = static_cast<std::uint64_t>(Adatok.st_size) % ElemMeret;
   // A small file gets a small buffer: one record more than it holds.
   const std::size_t Kell = static_cast<std::size_t>(
       std::min<std::uint64_t>(BlokkMeret, (RekordokSzama + 1) * ElemMeret));
@@ -151,6 +154,9 @@ TLeiro OlvasasraNyitas(const std::string& Utvonal, struct stat& Adatok) {
   if (::fstat(Uj.Szama(), &Adatok) != 0) Hiba(errno);
   // Only a regular file is a data file: a folder, a pipe or a device is refused.
   if (!S_ISREG(Adatok.st_mode)) Hiba(EACCES);
+  // A rewrite of it that stopped midway is undone before it is read.
+  FelbeszakadtAtirasVisszavonasa(Uj.Szama(), Utvonal);
+  if (::fstat(Uj.Szama(), &Adatok) != 0) Hiba(errno);
   return Uj;
 }
 

@@ -38,7 +38,9 @@ class TFile {
   // needs read access only, and a regular file: a folder, a named pipe or a
   // device is refused with "Access denied". A name of a descriptor the
   // process holds (/dev/stdin) reads that open file, from its first byte,
-  // leaving the descriptor's offset as it was.
+  // leaving the descriptor's offset as it was. A rewrite in place of the
+  // file that a stopped run left is settled first (data/visszaallito_naplo.h):
+  // a file that is not whole gets its old content back before it is read.
   void Megnyit(const std::string& Utvonal, TMegnyitasMod Mod);
   void Lezar();
 
@@ -62,6 +64,10 @@ class TFile {
   std::uint64_t Hely() const { return Pozicio; }
   // The path the file was opened with.
   const std::string& Ut() const { return Utvonal; }
+  // Opened for reading: its whole records, and the bytes after the last of
+  // them (a trailing fragment, which no read returns).
+  std::uint64_t Rekordok() const { return RekordokSzama; }
+  std::uint64_t Toredek() const { return ToredekHossz; }
 
  private:
   [[noreturn]] void RendszerHiba(int Hibakod) const;
@@ -72,6 +78,7 @@ class TFile {
   std::string Utvonal;
   std::uint64_t Pozicio = 0;
   std::uint64_t RekordokSzama = 0;
+  std::uint64_t ToredekHossz = 0;
   std::uint64_t OlvasasiHely =
       0;  // where the next read starts (pread: the descriptor may be shared)
   // Reading goes through a buffer of whole blocks: [Eleje, Vege) is unread.
@@ -82,8 +89,9 @@ class TFile {
 };
 
 // A data file opened for reading as TFile opens it (through the path walk,
-// a held descriptor as it is, a regular file only), with its fstat in
-// Adatok; a failure throws TFajlHiba naming Utvonal.
+// a held descriptor as it is, a regular file only, a stopped rewrite of it
+// settled first), with its fstat in Adatok; a failure throws TFajlHiba
+// naming Utvonal (TNaploHiba where it stays torn).
 TLeiro OlvasasraNyitas(const std::string& Utvonal, struct stat& Adatok);
 
 // Whether anything (a file of any permissions, a folder, a device, a link)

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "data/rekord_olvaso.h"
 #include "listing/osszegfok_bejaras.h"
 
 namespace kimutatas {
@@ -15,15 +16,20 @@ constexpr auto Szam(data::TSzint Szint) { return static_cast<std::size_t>(Szint)
 // university becomes a unit of the summary.
 class TGyujto : public listing::TOsszegfokFigyelo {
  public:
-  // Legfeljebb: the units kept; beyond them only counted.
-  explicit TGyujto(std::size_t Legfeljebb) : Korlat(Legfeljebb) {}
+  // Legfeljebb: the units kept; beyond them only counted. Folyamat (when
+  // there is one) hears of the records read of Rekordok.
+  explicit TGyujto(std::size_t Legfeljebb, const TKimutatasFolyamat* Folyamat_ = nullptr,
+                   std::uint64_t Rekordok = 0)
+      : Korlat(Legfeljebb), Folyamat(Folyamat_), Osszes(Rekordok) {}
 
   void CsoportKezdes() override {}
-  void Nyito(const data::TElem&, data::TSzint Szint, std::uint64_t) override {
+  void Nyito(const data::TElem&, data::TSzint Szint, std::uint64_t Rekord) override {
     Nyitott[Szam(Szint)] = true;
+    Halad(Rekord);
   }
-  void Tag(const data::TElem& Elem, std::uint64_t) override {
+  void Tag(const data::TElem& Elem, std::uint64_t Rekord) override {
     if (Elem.Szint == data::TSzint::Dolgozo) ++Letszam;
+    Halad(Rekord);
   }
   void Zaras(data::TSzint Szint, const data::TElem& Elem, std::int64_t Osszeg,
              std::uint64_t) override {
@@ -56,6 +62,11 @@ class TGyujto : public listing::TOsszegfokFigyelo {
   }
   void CsoportVege() override {}
 
+  // Every record read at last.
+  void Vege() const {
+    if (Folyamat != nullptr && !(*Folyamat)(Osszes, Osszes)) throw TLeallitva();
+  }
+
   TKimutatas Eredmeny;
   TKimutatasDb Db;
 
@@ -69,7 +80,19 @@ class TGyujto : public listing::TOsszegfokFigyelo {
     return false;
   }
 
+  // Told at every JelzesKoz-th record: often enough for a stop to take
+  // effect at once, seldom enough to cost nothing.
+  static constexpr std::uint64_t JelzesKoz = std::uint64_t{1} << 14;
+  void Halad(std::uint64_t Rekord) {
+    if (Folyamat == nullptr || Rekord < Kovetkezo) return;
+    Kovetkezo = Rekord + JelzesKoz;
+    if (!(*Folyamat)(Rekord, Osszes)) throw TLeallitva();
+  }
+
   std::size_t Korlat;
+  const TKimutatasFolyamat* Folyamat;
+  std::uint64_t Osszes;
+  std::uint64_t Kovetkezo = 0;
   bool Elengedve = false;
   std::size_t KarEleje = 0, EgyetemEleje = 0;      // the first department, faculty of the next
   std::array<bool, data::SzintekSzama> Nyitott{};  // a record opened the level since it last closed
@@ -101,6 +124,15 @@ const TKimutatasKar& TanszekKara(const TKimutatas& Kimutatas, std::size_t Tansze
 TKimutatas Kimutatas(const std::string& FajlNev) {
   TGyujto Gyujto(std::numeric_limits<std::size_t>::max());
   listing::OsszegfokBejaras(FajlNev, Gyujto);
+  return std::move(Gyujto.Eredmeny);
+}
+
+TKimutatas Kimutatas(const std::string& FajlNev, const TKimutatasFolyamat& Folyamat) {
+  // The records to read: the file's whole records as the listings' reader counts them.
+  const std::uint64_t Rekordok = data::TRekordOlvaso(FajlNev).RekordokSzama();
+  TGyujto Gyujto(std::numeric_limits<std::size_t>::max(), Folyamat ? &Folyamat : nullptr, Rekordok);
+  listing::OsszegfokBejaras(FajlNev, Gyujto);
+  Gyujto.Vege();
   return std::move(Gyujto.Eredmeny);
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/biztonsagos_iras.h"
+#include "listing/lathato_szoveg.h"
 #include "listing/utf8_atalakito.h"
 
 namespace kimutatas {
@@ -51,15 +52,6 @@ std::size_t Jegyszam(std::uint64_t n);
 // The digits of n written so that they end at Vege; returns where they begin.
 char* JegyekIde(char* Vege, std::uint64_t n);
 
-// A control character: what no text of the summary shows as itself.
-constexpr bool VezerloJel(char Jel) {
-  const auto b = static_cast<unsigned char>(Jel);
-  return b < 0x20 || b == 0x7F;
-}
-
-// U+FFFD, the replacement character, in UTF-8.
-inline constexpr std::string_view Helyettesito = "\xEF\xBF\xBD";
-
 // Writes a form into a TKimutatasKimenet: pieces gathered into blocks of
 // BlokkMeret bytes, handed on when full and by Kiurit, which the writer of a
 // form calls at its end (what is left unflushed when a failure stops the form
@@ -84,13 +76,15 @@ class TKimutatasIro {
   }
   // Windows-1250 text in UTF-8.
   void Szoveg(std::string_view Cp1250) { Hozzaad(Utf8.Atalakit(Cp1250, Hely(3 * Cp1250.size()))); }
-  // A record's text as the window shows it: in UTF-8, each control character
-  // (0x00-0x1F, 0x7F), which a terminal or a spreadsheet would act on, as
-  // U+FFFD.
+  // A record's text as the window shows it (listing/lathato_szoveg.h): in
+  // UTF-8, each control character (0x00-0x1F, 0x7F), which a terminal or a
+  // spreadsheet would act on, as U+FFFD.
   void Lathato(std::string_view Cp1250) { Hozzaad(LathatoIde(Cp1250, Hely(3 * Cp1250.size()))); }
   // Lathato's bytes written to Cel, which has room for 3 bytes a byte;
   // returns the end.
-  char* LathatoIde(std::string_view Cp1250, char* Cel) const;
+  char* LathatoIde(std::string_view Cp1250, char* Cel) const {
+    return Latszo.Atalakit(Cp1250, Cel);
+  }
   // A whole number in plain digits.
   void Szam(std::int64_t Ertek) { Hozzaad(EgeszIde(Hely(EgeszHossz), Ertek)); }
 
@@ -114,15 +108,9 @@ class TKimutatasIro {
   // Hands on what is gathered, and makes room for Legfeljebb bytes.
   void Tovabbad(std::size_t Legfeljebb);
 
-  // A byte's UTF-8 form as Lathato writes it.
-  struct TJel {
-    std::uint8_t Hossz = 0;
-    std::array<char, 3> Bajtok{};
-  };
-
   TKimutatasKimenet& Kimenet;
   const listing::TUtf8Atalakito& Utf8;
-  std::array<TJel, 256> Latszo;
+  listing::TLathatoSzoveg Latszo;
   std::string Puffer;
   std::size_t Hossz = 0;
 };

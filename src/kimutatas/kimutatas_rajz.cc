@@ -42,10 +42,11 @@ struct TRajzSor {
 // The figure columns, left to right: what each shows.
 constexpr std::array<TMutato, 3> SzamOszlopok = {TMutato::Osszeg, TMutato::Letszam, TMutato::Atlag};
 
-// Texts are measured once, at this size; at the size drawn their widths are
-// taken in proportion, with Raadas to spare for the font's hinting.
-constexpr double MintaMeret = 10;
+// Widths measured at MeresMeret are taken at the size drawn in
+// proportion, with Raadas to spare for the font's hinting.
 constexpr double Raadas = 1.06;
+
+constexpr std::size_t Index(TMutato Mutato) { return static_cast<std::size_t>(Mutato); }
 
 double Ertek(const TKimutatasEgyseg& Egyseg, TMutato Mutato) {
   switch (Mutato) {
@@ -59,9 +60,29 @@ double Ertek(const TKimutatasEgyseg& Egyseg, TMutato Mutato) {
   return 0;
 }
 
-// Hands every row of Kimutatas to Sorra in turn, made in place: a row's
-// texts live until the next row is made. Without Szamokkal its figures stay
-// empty (the rectangles need none).
+// Tells a TKimutatasFolyamat of the rows done, every few thousand.
+class TSorJelzo {
+ public:
+  TSorJelzo(const TKimutatasFolyamat& Folyamat, std::uint64_t Sorok)
+      : Cel(Folyamat ? &Folyamat : nullptr), Osszes(Sorok) {}
+  void Sor() {
+    if (Cel != nullptr && ++Kesz % Koz == 0 && !(*Cel)(Kesz, Osszes)) throw TLeallitva();
+  }
+  void Vege() const {
+    if (Cel != nullptr && !(*Cel)(Osszes, Osszes)) throw TLeallitva();
+  }
+
+ private:
+  static constexpr std::uint64_t Koz = 4096;
+  const TKimutatasFolyamat* Cel;
+  std::uint64_t Osszes;
+  std::uint64_t Kesz = 0;
+};
+
+// Hands the rows of Kimutatas to Sorra in turn, made in place: a row's texts
+// live until the next row is made. Without Szamokkal its figures stay empty
+// (the rectangles need none). Any run of rows is found at once: where each
+// unit's row stands follows from the counts of the units before it.
 class TSorok {
  public:
   explicit TSorok(const TKimutatas& Adatok) : Kimutatas(Adatok) {}
@@ -70,45 +91,152 @@ class TSorok {
     return 2 + Kimutatas.Karok.size() + Kimutatas.Tanszekek.size() + Kimutatas.Egyetemek.size();
   }
 
+  // Rows Elso .. Vege-1.
   template <typename F>
-  void Bejar(bool Szamokkal, F&& Sorra) {
+  void Bejar(std::size_t Elso, std::size_t Vege, bool Szamokkal, F&& Sorra) {
+    Vege = std::min(Vege, Db());
+    std::size_t r = Elso;
     TRajzSor Sor{TRajzSor::Cim, KimutatasCim, {}};
-    Sorra(Sor);
-    // Tanszék; Összeg, Létszám, Átlag (the columns of SzamOszlopok)
-    Sor = {TRajzSor::Fejlec, "Tansz\xE9k", {"\xD6sszeg", "L\xE9tsz\xE1m", "\xC1tlag"}};
-    Sorra(Sor);
-    std::size_t KarSorszam = 0;
-    for (const TKimutatasEgyetem& Egyetem : Kimutatas.Egyetemek) {
-      for (std::size_t k = Egyetem.KarEleje; k < Egyetem.KarVege; ++k, ++KarSorszam) {
-        const TKimutatasKar& Kar = Kimutatas.Karok[k];
-        Sor = {TRajzSor::Kar, MegjelenitettNev(Kar.Adat, TKimutatasSzint::Kar), {}, &Kar.Adat, k,
-               KarSorszam};
-        Sorra(Szamokkal ? SzamokkalEgyutt(Sor) : Sor);
-        for (std::size_t t = Kar.TanszekEleje; t < Kar.TanszekVege; ++t) {
-          const TKimutatasEgyseg& Tanszek = Kimutatas.Tanszekek[t];
-          Sor = {TRajzSor::Tanszek,
-                 MegjelenitettNev(Tanszek, TKimutatasSzint::Tanszek),
-                 {},
-                 &Tanszek,
-                 t,
-                 KarSorszam};
-          Sorra(Szamokkal ? SzamokkalEgyutt(Sor) : Sor);
-        }
-      }
-      const std::string_view Nev = MegjelenitettNev(Egyetem.Adat, TKimutatasSzint::Egyetem);
-      const std::string_view Osszesen = " \xF6sszesen";  // összesen
-      char* Vege = std::copy(Nev.begin(), Nev.end(), EgyetemNev.data());
-      Vege = std::copy(Osszesen.begin(), Osszesen.end(), Vege);
-      Sor = {
-          TRajzSor::Egyetem,
-          std::string_view(EgyetemNev.data(), static_cast<std::size_t>(Vege - EgyetemNev.data())),
-          {},
-          &Egyetem.Adat};
+    if (r == 0 && r < Vege) {
+      Sorra(Sor);
+      ++r;
+    }
+    if (r == 1 && r < Vege) {
+      // Tanszék; Összeg, Létszám, Átlag (the columns of SzamOszlopok)
+      Sor = {TRajzSor::Fejlec, "Tansz\xE9k", {"\xD6sszeg", "L\xE9tsz\xE1m", "\xC1tlag"}};
+      Sorra(Sor);
+      ++r;
+    }
+    if (r >= Vege) return;
+    for (THely Hely = Keres(r); r < Vege; ++r, Lep(Hely)) {
+      Sor = Keszit(Hely);
       Sorra(Szamokkal ? SzamokkalEgyutt(Sor) : Sor);
     }
   }
+  template <typename F>
+  void Bejar(bool Szamokkal, F&& Sorra) {
+    Bejar(0, Db(), Szamokkal, std::forward<F>(Sorra));
+  }
+
+  std::size_t TanszekDb() const { return Kimutatas.Tanszekek.size(); }
+  // The row of department t.
+  std::size_t TanszekSora(std::size_t t) const {
+    const auto Kar =
+        std::upper_bound(Kimutatas.Karok.begin(), Kimutatas.Karok.end(), t,
+                         [](std::size_t i, const TKimutatasKar& K) { return i < K.TanszekVege; });
+    const auto k = static_cast<std::size_t>(Kar - Kimutatas.Karok.begin());
+    const auto Egyetem =
+        std::upper_bound(Kimutatas.Egyetemek.begin(), Kimutatas.Egyetemek.end(), k,
+                         [](std::size_t i, const TKimutatasEgyetem& E) { return i < E.KarVege; });
+    return 3 + t + k + static_cast<std::size_t>(Egyetem - Kimutatas.Egyetemek.begin());
+  }
 
  private:
+  // A unit's row: the unit of its kind.
+  struct THely {
+    TRajzSor::TFajta Fajta = TRajzSor::Egyetem;
+    std::size_t Egyetem = 0, Kar = 0, Tanszek = 0;
+  };
+
+  // The rows above a row: the title and the header, a row for each unit
+  // before it.
+  std::size_t EgyetemSora(std::size_t e) const {
+    const std::size_t KarVege = Kimutatas.Egyetemek[e].KarVege;
+    const std::size_t Tanszekek = KarVege > 0 ? Kimutatas.Karok[KarVege - 1].TanszekVege : 0;
+    return 2 + e + KarVege + Tanszekek;
+  }
+  std::size_t KarSora(std::size_t k, std::size_t e) const {
+    return 2 + e + k + Kimutatas.Karok[k].TanszekEleje;
+  }
+  // Row r (2 or more, below Db): the first university whose total row is
+  // not above it, then the last of its faculties whose row is not below it.
+  THely Keres(std::size_t r) const {
+    std::size_t Also = 0, Felso = Kimutatas.Egyetemek.size() - 1;
+    while (Also < Felso) {
+      const std::size_t Kozep = (Also + Felso) / 2;
+      if (EgyetemSora(Kozep) < r) {
+        Also = Kozep + 1;
+      } else {
+        Felso = Kozep;
+      }
+    }
+    const std::size_t e = Also;
+    if (EgyetemSora(e) == r) return {TRajzSor::Egyetem, e};
+    std::size_t Elso = Kimutatas.Egyetemek[e].KarEleje, Utolso = Kimutatas.Egyetemek[e].KarVege - 1;
+    while (Elso < Utolso) {
+      const std::size_t Kozep = (Elso + Utolso + 1) / 2;
+      if (KarSora(Kozep, e) <= r) {
+        Elso = Kozep;
+      } else {
+        Utolso = Kozep - 1;
+      }
+    }
+    const std::size_t k = Elso;
+    if (KarSora(k, e) == r) return {TRajzSor::Kar, e, k};
+    return {TRajzSor::Tanszek, e, k, Kimutatas.Karok[k].TanszekEleje + (r - KarSora(k, e) - 1)};
+  }
+  // The row after H's: its faculty's next department, the next faculty, its
+  // university's total row, the next university's first faculty.
+  void Lep(THely& H) const {
+    const TKimutatasKar& Kar = Kimutatas.Karok[H.Kar];
+    switch (H.Fajta) {
+      case TRajzSor::Kar:
+        if (Kar.TanszekEleje < Kar.TanszekVege) {
+          H = {TRajzSor::Tanszek, H.Egyetem, H.Kar, Kar.TanszekEleje};
+          return;
+        }
+        break;
+      case TRajzSor::Tanszek:
+        if (H.Tanszek + 1 < Kar.TanszekVege) {
+          ++H.Tanszek;
+          return;
+        }
+        break;
+      default: {
+        ++H.Egyetem;
+        if (H.Egyetem >= Kimutatas.Egyetemek.size()) return;
+        const TKimutatasEgyetem& Egyetem = Kimutatas.Egyetemek[H.Egyetem];
+        H.Fajta = Egyetem.KarEleje < Egyetem.KarVege ? TRajzSor::Kar : TRajzSor::Egyetem;
+        H.Kar = Egyetem.KarEleje;
+        return;
+      }
+    }
+    if (H.Kar + 1 < Kimutatas.Egyetemek[H.Egyetem].KarVege) {
+      H = {TRajzSor::Kar, H.Egyetem, H.Kar + 1};
+    } else {
+      H.Fajta = TRajzSor::Egyetem;
+    }
+  }
+  TRajzSor Keszit(const THely& H) {
+    switch (H.Fajta) {
+      case TRajzSor::Kar: {
+        const TKimutatasKar& Kar = Kimutatas.Karok[H.Kar];
+        return {
+            TRajzSor::Kar, MegjelenitettNev(Kar.Adat, TKimutatasSzint::Kar), {}, &Kar.Adat, H.Kar,
+            H.Kar};
+      }
+      case TRajzSor::Tanszek: {
+        const TKimutatasEgyseg& Tanszek = Kimutatas.Tanszekek[H.Tanszek];
+        return {TRajzSor::Tanszek,
+                MegjelenitettNev(Tanszek, TKimutatasSzint::Tanszek),
+                {},
+                &Tanszek,
+                H.Tanszek,
+                H.Kar};
+      }
+      default:
+        break;
+    }
+    const TKimutatasEgyetem& Egyetem = Kimutatas.Egyetemek[H.Egyetem];
+    const std::string_view Nev = MegjelenitettNev(Egyetem.Adat, TKimutatasSzint::Egyetem);
+    const std::string_view Osszesen = " \xF6sszesen";  // összesen
+    char* Vege = std::copy(Nev.begin(), Nev.end(), EgyetemNev.data());
+    Vege = std::copy(Osszesen.begin(), Osszesen.end(), Vege);
+    return {TRajzSor::Egyetem,
+            std::string_view(EgyetemNev.data(), static_cast<std::size_t>(Vege - EgyetemNev.data())),
+            {},
+            &Egyetem.Adat};
+  }
   TRajzSor& SzamokkalEgyutt(TRajzSor& Sor) {
     for (std::size_t i = 0; i < SzamOszlopok.size(); ++i) {
       Sor.Szamok[i] = Szam(i, *Sor.Egyseg, SzamOszlopok[i]);
@@ -159,18 +287,26 @@ std::string Rovidit(std::string_view Szoveg, double Szeles, double Meret, bool F
   return Kipontozva(Jo);
 }
 
+}  // namespace
+
 // The layout: where the columns stand, how large the text is, the bars'
-// scale; measured over every row once. Rajzol then lays the rows out one by
-// one, in drawing order.
-class TElrendezes {
+// scale, from the rows' measurements. Rajzol then lays any run of rows out
+// one by one, in drawing order.
+class TKimutatasTerv::TElrendezes {
  public:
-  TElrendezes(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesseg, double Magassag,
-              const TSzovegMero& Mero);
-  void Rajzol(TRajzCel& Cel);
+  TElrendezes(const TKimutatas& Kimutatas, const TRajzMeretek& Meretek, TMutato Mutato,
+              double Szelesseg, double Magassag, const TSzovegMero& Mero);
+  void Rajzol(TRajzCel& Cel, std::size_t Elso, std::size_t Vege, TSorJelzo& Jelzo);
+
+  double Szelesseg = 0, Magassag = 0, Sor = 0;
+  std::size_t SorDb = 0;
+
+  // The top of row r.
+  double Y(std::size_t r) const { return Margo + static_cast<double>(r) * Sor; }
 
  private:
-  void Teglalapok(TRajzCel& Cel);
-  void Feliratok(TRajzCel& Cel);
+  void Teglalapok(TRajzCel& Cel, std::size_t Elso, std::size_t Vege, TSorJelzo& Jelzo);
+  void Feliratok(TRajzCel& Cel, std::size_t Elso, std::size_t Vege, TSorJelzo& Jelzo);
   // A row's name as it fits Szeles: measured again only when its width in
   // proportion does not fit.
   std::string_view Elfer(const TRajzSor& Egy, double Szeles);
@@ -178,7 +314,6 @@ class TElrendezes {
   TSorok Sorok;
   TMutato Mutato;
   const TSzovegMero& Mero;
-  double Szelesseg = 0, Magassag = 0, Sor = 0;
   double Betu = 0, Arany = 0, Koz = 0, Behuzas = 0, NevSzeles = 0, SavX = 0, SavSzeles = 0;
   std::array<double, 3> SzamJobb{};  // each figure column's right edge
   double Tartomany = 0, Nulla = 0, SavKoz = 0;
@@ -186,42 +321,56 @@ class TElrendezes {
   bool MindElfer = false;  // the widest name fits its column: every name does
 };
 
-TElrendezes::TElrendezes(const TKimutatas& Kimutatas, TMutato Mit, double Szeles, double Magas,
-                         const TSzovegMero& Meres)
+TRajzMeretek RajzMeres(const TKimutatas& Kimutatas, const TSzovegMero& Mero,
+                       const TKimutatasFolyamat& Folyamat) {
+  // The widest name (a department's indented by an em) and figures at
+  // MeresMeret; each figure's smallest value (or 0) and largest (or 0).
+  TRajzMeretek Meretek;
+  TSorok Sorok(Kimutatas);
+  TSorJelzo Jelzo(Folyamat, Sorok.Db());
+  Sorok.Bejar(true, [&](const TRajzSor& Egy) {
+    Jelzo.Sor();
+    if (Egy.Fajta == TRajzSor::Cim) return;
+    const bool Felkover = Egy.Felkover();
+    for (std::size_t i = 0; i < 3; ++i) {
+      Meretek.Szamok[i] =
+          std::max(Meretek.Szamok[i], Mero.Szelesseg(Egy.Szamok[i], MeresMeret, Felkover));
+    }
+    const double Behuzva = Egy.Fajta == TRajzSor::Tanszek ? MeresMeret : 0;
+    Meretek.Nev = std::max(Meretek.Nev, Behuzva + Mero.Szelesseg(Egy.Nev, MeresMeret, Felkover));
+    if (Egy.Fajta == TRajzSor::Tanszek) {
+      for (const TMutato Mutato : SzamOszlopok) {
+        const double v = Ertek(*Egy.Egyseg, Mutato);
+        Meretek.Legkisebb[Index(Mutato)] = std::min(Meretek.Legkisebb[Index(Mutato)], v);
+        Meretek.Legnagyobb[Index(Mutato)] = std::max(Meretek.Legnagyobb[Index(Mutato)], v);
+      }
+    }
+  });
+  Jelzo.Vege();
+  return Meretek;
+}
+
+TKimutatasTerv::TElrendezes::TElrendezes(const TKimutatas& Kimutatas, const TRajzMeretek& Meretek,
+                                         TMutato Mit, double Szeles, double Magas,
+                                         const TSzovegMero& Meres)
     : Sorok(Kimutatas), Mutato(Mit), Mero(Meres) {
-  const auto n = static_cast<double>(Sorok.Db());
+  SorDb = Sorok.Db();
+  const auto n = static_cast<double>(SorDb);
   Sor = std::floor(std::clamp((Magas - 2 * Margo) / n, SorMin, SorMax));
   Szelesseg = std::floor(std::max(Szeles, 200.0));
   Magassag = std::max(std::floor(Magas), 2 * Margo + n * Sor);
   const double Hasznos = Szelesseg - 2 * Margo;
 
-  // Columns: names, bars, then the three figures right-aligned at the right:
-  // the widest name (a department's indented by an em) and figures, measured
-  // once at MintaMeret. The bars' scale: from the smallest value (or 0) to
-  // the largest (or 0).
-  double NevMinta = 0;
-  std::array<double, 3> SzamMinta{};
-  double Legkisebb = 0, Legnagyobb = 0;
-  Sorok.Bejar(true, [&](const TRajzSor& Egy) {
-    if (Egy.Fajta == TRajzSor::Cim) return;
-    const bool Felkover = Egy.Felkover();
-    for (std::size_t i = 0; i < 3; ++i) {
-      SzamMinta[i] = std::max(SzamMinta[i], Mero.Szelesseg(Egy.Szamok[i], MintaMeret, Felkover));
-    }
-    const double Behuzva = Egy.Fajta == TRajzSor::Tanszek ? MintaMeret : 0;
-    NevMinta = std::max(NevMinta, Behuzva + Mero.Szelesseg(Egy.Nev, MintaMeret, Felkover));
-    if (Egy.Fajta == TRajzSor::Tanszek) {
-      Legkisebb = std::min(Legkisebb, Ertek(*Egy.Egyseg, Mutato));
-      Legnagyobb = std::max(Legnagyobb, Ertek(*Egy.Egyseg, Mutato));
-    }
-  });
+  // Columns: names, bars, then the three figures right-aligned at the right.
+  const double NevMinta = Meretek.Nev;
+  const std::array<double, 3>& SzamMinta = Meretek.Szamok;
   // The text is 0.6 of a row, or smaller where the names and figures with
   // the four gaps between them (an em each) would leave the bars less than a
   // quarter of the width; never below BetuMin (then names are shortened).
   const double Emek =
-      Raadas * (NevMinta + SzamMinta[0] + SzamMinta[1] + SzamMinta[2]) / MintaMeret + 4;
+      Raadas * (NevMinta + SzamMinta[0] + SzamMinta[1] + SzamMinta[2]) / MeresMeret + 4;
   Betu = std::max(BetuMin, std::min(Sor * 0.6, Hasznos * 0.75 / Emek));
-  Arany = Betu / MintaMeret * Raadas;  // a width at MintaMeret -> at Betu
+  Arany = Betu / MeresMeret * Raadas;  // a width at MeresMeret -> at Betu
   Koz = std::round(Betu);              // the gap between columns
   Behuzas = Betu;                      // departments stand under their faculty's name
   NevSzeles = std::ceil(NevMinta * Arany);
@@ -233,32 +382,44 @@ TElrendezes::TElrendezes(const TKimutatas& Kimutatas, TMutato Mit, double Szeles
       NevSzeles, 0.0, std::max(Hasznos * 0.12, Hasznos - Szamoknak - Hasznos / 5 - Koz)));
   SavX = Margo + NevSzeles + Koz;
   SavSzeles = std::floor(std::max(Hasznos * 0.1, Szelesseg - Margo - Szamoknak - SavX));
-  // (A department's name, indented by an em at MintaMeret in NevMinta, is
+  // (A department's name, indented by an em at MeresMeret in NevMinta, is
   // indented by less where it is drawn: 0.06 of the font to spare.)
   MindElfer = NevMinta * Arany <= NevSzeles;
   SzamJobb[2] = Szelesseg - Margo;
   SzamJobb[1] = SzamJobb[2] - SzamSzeles[2] - Koz;
   SzamJobb[0] = SzamJobb[1] - SzamSzeles[1] - Koz;
 
-  Tartomany = Legnagyobb - Legkisebb;
+  const double Legkisebb = Meretek.Legkisebb[Index(Mutato)];
+  Tartomany = Meretek.Legnagyobb[Index(Mutato)] - Legkisebb;
   Nulla = SavX + (Tartomany > 0 ? std::round(SavSzeles * -Legkisebb / Tartomany) : 0);
   SavKoz = std::round(Sor * 0.2);  // above and below a bar, in its row
 }
 
-void TElrendezes::Rajzol(TRajzCel& Cel) {
+void TKimutatasTerv::TElrendezes::Rajzol(TRajzCel& Cel, std::size_t Elso, std::size_t Vege,
+                                         TSorJelzo& Jelzo) {
+  Vege = std::min(Vege, SorDb);
+  Elso = std::min(Elso, Vege);
   Cel.Kezdes(Szelesseg, Magassag, Sor, KimutatasCim);
-  Teglalapok(Cel);
+  Teglalapok(Cel, Elso, Vege, Jelzo);
   // The rule under the header row, the second.
-  const double Y = Margo + Sor;
-  Cel.Vonal({Margo, Y + Sor - 0.5, Szelesseg - Margo, Y + Sor - 0.5, Fekete});
-  Feliratok(Cel);
+  if (Elso <= 1 && 1 < Vege) {
+    const double Alja = Y(2) - 0.5;
+    Cel.Vonal({Margo, Alja, Szelesseg - Margo, Alja, Fekete});
+  }
+  Feliratok(Cel, Elso, Vege, Jelzo);
+  Jelzo.Vege();
 }
 
-void TElrendezes::Teglalapok(TRajzCel& Cel) {
-  Cel.Teglalap({0, 0, Szelesseg, Magassag, Feher, {}});
-  double Y = Margo;
-  double TanszekekTeteje = -1, TanszekekAlja = -1;
-  Sorok.Bejar(false, [&](const TRajzSor& Egy) {
+void TKimutatasTerv::TElrendezes::Teglalapok(TRajzCel& Cel, std::size_t Elso, std::size_t Vege,
+                                             TSorJelzo& Jelzo) {
+  // The background: the whole picture, or the band of the rows.
+  const double Teteje = Elso == 0 ? 0 : Y(Elso);
+  const double Alja = Vege == SorDb ? Magassag : Y(Vege);
+  Cel.Teglalap({0, Teteje, Szelesseg, Alja - Teteje, Feher, {}});
+  std::size_t r = Elso;
+  Sorok.Bejar(Elso, Vege, false, [&](const TRajzSor& Egy) {
+    Jelzo.Sor();
+    const double Y_ = Y(r++);
     switch (Egy.Fajta) {
       case TRajzSor::Cim:
       case TRajzSor::Fejlec:
@@ -266,40 +427,42 @@ void TElrendezes::Teglalapok(TRajzCel& Cel) {
       case TRajzSor::Kar:
       case TRajzSor::Egyetem:
         Cel.Teglalap({Margo,
-                      Y + 1,
+                      Y_ + 1,
                       Szelesseg - 2 * Margo,
                       Sor - 2,
                       Egy.Fajta == TRajzSor::Kar ? KarSav : EgyetemSav,
                       {}});
         break;
       case TRajzSor::Tanszek: {
-        if (TanszekekTeteje < 0) TanszekekTeteje = Y;
-        TanszekekAlja = Y + Sor;
         const double v = Ertek(*Egy.Egyseg, Mutato);
         if (Tartomany > 0 && v != 0) {
           const double Hossz = SavSzeles * std::abs(v) / Tartomany;
-          Cel.Teglalap({v > 0 ? Nulla : Nulla - Hossz, Y + SavKoz, Hossz, Sor - 2 * SavKoz,
+          Cel.Teglalap({v > 0 ? Nulla : Nulla - Hossz, Y_ + SavKoz, Hossz, Sor - 2 * SavKoz,
                         SavSzinek[Egy.KarSorszam % SavSzinek.size()], Egy.Index});
         }
         break;
       }
     }
-    Y += Sor;
   });
-  // The zero: a pixel wide, just left of it, so that no bar covers it.
-  if (TanszekekTeteje >= 0 && Tartomany > 0) {
-    Cel.Teglalap({Nulla - 1, TanszekekTeteje, 1, TanszekekAlja - TanszekekTeteje, Tengely, {}});
+  // The zero: a pixel wide, just left of it, so that no bar covers it; from
+  // the first department's row to the last one's, as far as these rows go.
+  if (Sorok.TanszekDb() > 0 && Tartomany > 0) {
+    const double Fent = std::max(Y(Sorok.TanszekSora(0)), Y(Elso));
+    const double Lent = std::min(Y(Sorok.TanszekSora(Sorok.TanszekDb() - 1) + 1), Y(Vege));
+    if (Lent > Fent) Cel.Teglalap({Nulla - 1, Fent, 1, Lent - Fent, Tengely, {}});
   }
 }
 
-void TElrendezes::Feliratok(TRajzCel& Cel) {
+void TKimutatasTerv::TElrendezes::Feliratok(TRajzCel& Cel, std::size_t Elso, std::size_t Vege,
+                                            TSorJelzo& Jelzo) {
   const auto Szoveg = [&](double X, double Alap, std::string_view Mit, bool Felkover,
                           TIgazitas Hova) {
     Cel.Felirat({X, Alap, Mit, Betu, Felkover, Hova, Fekete});
   };
-  double Y = Margo;
-  Sorok.Bejar(true, [&](const TRajzSor& Egy) {
-    const double Alapvonal = Y + Sor / 2 + Betu * 0.36;
+  std::size_t r = Elso;
+  Sorok.Bejar(Elso, Vege, true, [&](const TRajzSor& Egy) {
+    Jelzo.Sor();
+    const double Alapvonal = Y(r++) + Sor / 2 + Betu * 0.36;
     const bool Felkover = Egy.Felkover();
     switch (Egy.Fajta) {
       case TRajzSor::Cim: {
@@ -328,36 +491,54 @@ void TElrendezes::Feliratok(TRajzCel& Cel) {
         Szoveg(SzamJobb[i], Alapvonal, Egy.Szamok[i], Kiemelt, TIgazitas::Jobbra);
       }
     }
-    Y += Sor;
   });
 }
 
-std::string_view TElrendezes::Elfer(const TRajzSor& Egy, double Szeles) {
+std::string_view TKimutatasTerv::TElrendezes::Elfer(const TRajzSor& Egy, double Szeles) {
   if (MindElfer) return Egy.Nev;
-  if (Mero.Szelesseg(Egy.Nev, MintaMeret, Egy.Felkover()) * Arany <= Szeles) return Egy.Nev;
+  if (Mero.Szelesseg(Egy.Nev, MeresMeret, Egy.Felkover()) * Arany <= Szeles) return Egy.Nev;
   Rovidult = Rovidit(Egy.Nev, Szeles, Betu, Egy.Felkover(), Mero);
   return Rovidult;
 }
 
-// Gathers a plan whole.
-class TRajzGyujto : public TRajzCel {
- public:
-  void Kezdes(double Szelesseg, double Magassag, double SorMagassag, std::string_view) override {
-    Rajz.Szelesseg = Szelesseg;
-    Rajz.Magassag = Magassag;
-    Rajz.SorMagassag = SorMagassag;
-  }
-  void Teglalap(const TTeglalap& Teglalap) override { Rajz.Teglalapok.push_back(Teglalap); }
-  void Vonal(const TVonal& Vonal) override { Rajz.Vonalak.push_back(Vonal); }
-  void Felirat(const TFeliratNezet& F) override {
-    Rajz.Feliratok.push_back(
-        {F.X, F.Y, std::string(F.Szoveg), F.Meret, F.Felkover, F.Igazitas, F.Szin});
-  }
+TKimutatasTerv::TKimutatasTerv(const TKimutatas& Kimutatas, const TRajzMeretek& Meretek,
+                               TMutato Mutato, double Szelesseg, double Magassag,
+                               const TSzovegMero& Mero)
+    : Elrendezes(
+          std::make_unique<TElrendezes>(Kimutatas, Meretek, Mutato, Szelesseg, Magassag, Mero)) {}
+TKimutatasTerv::~TKimutatasTerv() = default;
+TKimutatasTerv::TKimutatasTerv(TKimutatasTerv&&) noexcept = default;
+TKimutatasTerv& TKimutatasTerv::operator=(TKimutatasTerv&&) noexcept = default;
 
-  TRajz Rajz;
-};
+double TKimutatasTerv::Szelesseg() const { return Elrendezes->Szelesseg; }
+double TKimutatasTerv::Magassag() const { return Elrendezes->Magassag; }
+double TKimutatasTerv::SorMagassag() const { return Elrendezes->Sor; }
+std::size_t TKimutatasTerv::Sorok() const { return Elrendezes->SorDb; }
 
-}  // namespace
+std::size_t TKimutatasTerv::Sora(double y) const {
+  const double Sor = (y - Margo) / Elrendezes->Sor;
+  if (!(Sor > 0)) return 0;
+  return std::min(Sorok() - 1, static_cast<std::size_t>(std::min(Sor, 1e18)));
+}
+
+void TKimutatasTerv::Rajzolas(TRajzCel& Cel, std::size_t Elso, std::size_t Vege,
+                              const TKimutatasFolyamat& Folyamat) {
+  const std::size_t Utan = std::min(Vege, Sorok());
+  TSorJelzo Jelzo(Folyamat, 2 * (Utan - std::min(Elso, Utan)));
+  Elrendezes->Rajzol(Cel, Elso, Vege, Jelzo);
+}
+
+void TRajzGyujto::Kezdes(double Szelesseg, double Magassag, double SorMagassag, std::string_view) {
+  Rajz.Szelesseg = Szelesseg;
+  Rajz.Magassag = Magassag;
+  Rajz.SorMagassag = SorMagassag;
+}
+void TRajzGyujto::Teglalap(const TTeglalap& Teglalap) { Rajz.Teglalapok.push_back(Teglalap); }
+void TRajzGyujto::Vonal(const TVonal& Vonal) { Rajz.Vonalak.push_back(Vonal); }
+void TRajzGyujto::Felirat(const TFeliratNezet& F) {
+  Rajz.Feliratok.push_back(
+      {F.X, F.Y, std::string(F.Szoveg), F.Meret, F.Felkover, F.Igazitas, F.Szin});
+}
 
 double TBecsultMero::Szelesseg(std::string_view Szoveg, double Meret, bool Felkover) const {
   // Each byte's width in ems, by its kind.
@@ -442,7 +623,8 @@ std::string Tagolt(std::int64_t Szam) {
 
 void KimutatasRajzolas(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesseg,
                        double Magassag, const TSzovegMero& Mero, TRajzCel& Cel) {
-  TElrendezes(Kimutatas, Mutato, Szelesseg, Magassag, Mero).Rajzol(Cel);
+  const TRajzMeretek Meretek = RajzMeres(Kimutatas, Mero);
+  TKimutatasTerv(Kimutatas, Meretek, Mutato, Szelesseg, Magassag, Mero).Rajzolas(Cel);
 }
 
 TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesseg, double Magassag,

@@ -17,8 +17,10 @@
 // between a dark and a light colour, which stay apart in grey print too.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -120,11 +122,85 @@ inline constexpr double SorMin = 18;
 inline constexpr double SorMax = 36;
 inline constexpr double BetuMin = 9;
 
-// The plan of Kimutatas at Szelesseg x Magassag: rows share the height, each
-// between SorMin and SorMax, so the plan is taller than Magassag when the
-// rows do not fit (a view scrolls); when even SorMax leaves room, the rest
-// stays blank below. Names too long for their column are shortened with "…".
-// Its first text is its title, KimutatasCim.
+// Texts are measured for a layout at this size; at the size they are drawn
+// their widths are taken in proportion.
+inline constexpr double MeresMeret = 10;
+
+// What a layout needs to know of every row, whatever the size it is laid
+// out at: measured once, in one pass over the rows, and then a layout at any
+// size, for any figure, takes no pass at all.
+struct TRajzMeretek {
+  // The widest name at MeresMeret (a department's indented by an em).
+  double Nev = 0;
+  // The widest text of each figure column (Összeg, Létszám, Átlag), the
+  // header's included.
+  std::array<double, 3> Szamok{};
+  // By TMutato: the departments' smallest and largest figure, 0 included.
+  std::array<double, 3> Legkisebb{}, Legnagyobb{};
+};
+
+// The measurements of Kimutatas's rows with Mero. Folyamat (when there is
+// one) hears of the rows measured and may stop it (TLeallitva).
+TRajzMeretek RajzMeres(const TKimutatas& Kimutatas, const TSzovegMero& Mero,
+                       const TKimutatasFolyamat& Folyamat = {});
+
+// The plan of Kimutatas laid out at Szelesseg x Magassag: rows share the
+// height, each between SorMin and SorMax, so the plan is taller than
+// Magassag when the rows do not fit (a view scrolls); when even SorMax
+// leaves room, the rest stays blank below. Names too long for their column
+// are shortened with "…". Its first text is its title, KimutatasCim.
+//
+// It holds no shape: it hands the shapes of any run of rows to a TRajzCel
+// when asked, each row made from the summary as it is reached. A view draws
+// the rows in sight, a writer all of them, and neither holds more than a
+// row. Kimutatas, Meretek and Mero must outlive it.
+class TKimutatasTerv {
+ public:
+  TKimutatasTerv(const TKimutatas& Kimutatas, const TRajzMeretek& Meretek, TMutato Mutato,
+                 double Szelesseg, double Magassag, const TSzovegMero& Mero);
+  ~TKimutatasTerv();
+  TKimutatasTerv(TKimutatasTerv&&) noexcept;
+  TKimutatasTerv& operator=(TKimutatasTerv&&) noexcept;
+
+  double Szelesseg() const;
+  double Magassag() const;
+  double SorMagassag() const;
+  // The rows, top to bottom: the title, the header, then for each
+  // university its faculties' rows, each followed by its departments', and
+  // its total row.
+  std::size_t Sorok() const;
+  // The row that holds height y (the first above the rows, the last below).
+  std::size_t Sora(double y) const;
+
+  // Cel.Kezdes, then the shapes of rows Elso .. Vege-1 in the order they
+  // are drawn (the rectangles, the lines, the texts): with the background
+  // and the bars' zero as far as those rows reach. All of them are the whole
+  // plan. Folyamat (when there is one) hears of the rows laid out, each
+  // counted twice (the shapes, then the texts), and may stop it (TLeallitva).
+  void Rajzolas(TRajzCel& Cel, std::size_t Elso, std::size_t Vege,
+                const TKimutatasFolyamat& Folyamat = {});
+  void Rajzolas(TRajzCel& Cel, const TKimutatasFolyamat& Folyamat = {}) {
+    Rajzolas(Cel, 0, Sorok(), Folyamat);
+  }
+
+ private:
+  class TElrendezes;
+  std::unique_ptr<TElrendezes> Elrendezes;
+};
+
+// Gathers the shapes it is given into a plan held whole.
+class TRajzGyujto final : public TRajzCel {
+ public:
+  void Kezdes(double Szelesseg, double Magassag, double SorMagassag, std::string_view Cim) override;
+  void Teglalap(const TTeglalap& Teglalap) override;
+  void Vonal(const TVonal& Vonal) override;
+  void Felirat(const TFeliratNezet& Felirat) override;
+
+  TRajz Rajz;
+};
+
+// The whole plan of Kimutatas at Szelesseg x Magassag (TKimutatasTerv's),
+// gathered: for a picture of a few rows.
 TRajz KimutatasRajz(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesseg, double Magassag,
                     const TSzovegMero& Mero);
 

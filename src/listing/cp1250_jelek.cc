@@ -42,12 +42,17 @@ class TIconv {
 
 }  // namespace
 
-std::optional<TCp1250Jelek> Cp1250Jelek() {
+std::optional<TCp1250Jelek> Cp1250Jelek(TDefinialatlan Mod) {
   TIconv Iconv;
   if (!Iconv.Megnyilt()) return std::nullopt;  // errno as iconv_open left it
   TCp1250Jelek Jelek;
   for (unsigned b = 0; b < 256; ++b) {
     Jelek[b] = b < 0x80 ? char32_t{b} : Iconv.Egy(static_cast<unsigned char>(b));
+    // Only the C1 range: a byte above it that iconv did not know would stay
+    // U+FFFD rather than become the letter of its value.
+    if (Mod == TDefinialatlan::C1Vezerlo && Jelek[b] == U'\uFFFD' && b >= 0x80 && b < 0xA0) {
+      Jelek[b] = char32_t{b};
+    }
   }
   return Jelek;
 }

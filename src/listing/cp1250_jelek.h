@@ -1,7 +1,10 @@
 // The character each Windows-1250 byte stands for, as the C library's iconv
 // knows it: what the command line's UTF-8 and the PDF's glyphs are made from.
 // The five bytes Windows-1250 leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98)
-// stand for U+FFFD, the replacement character.
+// stand for U+FFFD, the replacement character, wherever they are shown (the
+// listings, the view, the PDF); the register's exchange carries them as the
+// WHATWG encoding standard maps them, each as the C1 control of its value
+// (0x81 as U+0081), so that they come back as they were.
 #pragma once
 
 #include <array>
@@ -11,8 +14,21 @@ namespace listing {
 
 using TCp1250Jelek = std::array<char32_t, 256>;
 
+// What the bytes Windows-1250 leaves undefined stand for.
+enum class TDefinialatlan {
+  Helyettesito,  // U+FFFD: shown
+  C1Vezerlo,     // the C1 control of the byte's value: carried losslessly
+};
+
 // Nothing when iconv cannot convert from Windows-1250 (errno says why).
-std::optional<TCp1250Jelek> Cp1250Jelek();
+std::optional<TCp1250Jelek> Cp1250Jelek(TDefinialatlan Mod = TDefinialatlan::Helyettesito);
+
+// Whether Jel is the C1 control a byte Windows-1250 leaves undefined stands
+// for in a table of TDefinialatlan::C1Vezerlo (0x80-0x9F are otherwise
+// letters and signs in Windows-1250, never their own values).
+constexpr bool DefinialatlanJele(const TCp1250Jelek& Jelek, char32_t Jel) {
+  return Jel >= 0x80 && Jel < 0xA0 && Jelek[Jel] == Jel;
+}
 
 // The characters no byte shows as itself on screen or paper, where a stand-in
 // takes their cell: the control characters (0x00-0x1F, 0x7F-0x9F) and U+FFFD.

@@ -24,7 +24,7 @@ bool VanMegEgyMegabajt() {
 }
 
 // The UTF-8 form of a character of the Basic Multilingual Plane, where every
-// Windows-1250 character is.
+// Windows-1250 character (and C1 control) is.
 std::string Utf8(char32_t Jel) {
   const auto c = static_cast<std::uint32_t>(Jel);
   if (c < 0x80) return std::string(1, static_cast<char>(c));
@@ -40,8 +40,8 @@ std::string Utf8(char32_t Jel) {
 
 }  // namespace
 
-TUtf8Atalakito::TUtf8Atalakito() {
-  const std::optional<TCp1250Jelek> Jelek = Cp1250Jelek();
+TUtf8Atalakito::TUtf8Atalakito(TDefinialatlan Mod) {
+  const std::optional<TCp1250Jelek> Jelek = Cp1250Jelek(Mod);
   if (!Jelek) {
     const int Hibakod = errno;
     // Loading the conversion module may need more memory than is left, and

@@ -4,10 +4,13 @@
 //
 //   adatfeldolgozas [FAJL]   opens FAJL at start, as "&Megnyit" would
 #include <QApplication>
-#include <optional>
+#include <QFile>
+#include <string>
+#include <vector>
 
 #include "data/biztonsagos_iras.h"
 #include "ui/alkalmazas/alkalmazas.h"
+#include "ui/alkalmazas/felbeszakadt_atirasok.h"
 #include "ui/alkalmazas/indito_kapcsolok.h"
 #include "ui/alkalmazas/qt_parbeszed.h"
 #include "ui/foablak/fo_ablak.h"
@@ -23,16 +26,25 @@ int main(int argc, char** argv) {
   if (const auto Kod = ui::InditoKapcsolok(Fejlesztoi, argc, argv)) return *Kod;
   data::FajlmeretKorlatHibakent();
   QApplication Alkalmazas(argc, argv);
+  // What Qt has left of the command line (it takes its own options out).
+  const ui::TKezdoArgumentumok Kezdes =
+      ui::KezdoArgumentumok(std::vector<std::string>(argv + 1, argv + argc));
+  if (!Kezdes.Hiba.empty()) return ui::HasznalatiHiba(Fejlesztoi, Kezdes.Hiba);
   ui::TAlkalmazas Beallitas(Alkalmazas);
   ui::TQtParbeszed Parbeszed;
+  // A rewrite in place that a stopped run left is undone before anything else.
+  ui::FelbeszakadtAtirasokRendezese(Parbeszed, nullptr);
   // Creates the main window (which runs FormCreate), then the page-length
   // window, hidden.
   ui::TfmFoAblak fmFoAblak(Parbeszed);
   fmFoAblak.show();
   // Once the loop runs, so that a box the opening shows stands over the window.
-  if (const std::optional<QString> Fajl = ui::KezdoFajl(QCoreApplication::arguments())) {
+  if (Kezdes.Fajl) {
     QMetaObject::invokeMethod(
-        &fmFoAblak, [&fmFoAblak, Ut = *Fajl] { fmFoAblak.KulsoMegnyitas(Ut); },
+        &fmFoAblak,
+        [&fmFoAblak, Ut = QFile::decodeName(QByteArray::fromStdString(*Kezdes.Fajl))] {
+          fmFoAblak.KulsoMegnyitas(Ut);
+        },
         Qt::QueuedConnection);
   }
   return Alkalmazas.exec();

@@ -103,6 +103,7 @@ struct TRosszCsv {
   const char* Miert;
   std::string Csv;
   std::vector<std::string> Vart;  // stderr's lines after "adatfeldolgozas-cli: be.csv, "
+  bool Ketertelmu = false;        // UTF-8 without a mark that reads as Windows-1250 too: said first
 };
 
 // Broken files: status 1, each problem at its line and column, the count, and
@@ -120,7 +121,8 @@ TEST_F(CsereCliTest, BrokenFiles) {
            "dolgozo;b;;;1,5\r\n",
        {"5. sor, 2. oszlop (nev): „Jaszovszkyné Bukovszky Gyöngyvér”: a név 32 karakter, "
         "legfeljebb 28 fér el",
-        "6. sor, 5. oszlop (fizu): „1,5”: a fizetés nem egész szám (például 350000 vagy 350 000)"}},
+        "6. sor, 5. oszlop (fizu): „1,5”: a fizetés nem egész szám (például 350000 vagy 350 000)"},
+       true},
       {"quoting",
        F + "kar;\"BTK;;;0\r\n",
        {"4. sor, 2. oszlop (nev): a mező idézőjele nincs lezárva a fájl végéig"}},
@@ -132,6 +134,11 @@ TEST_F(CsereCliTest, BrokenFiles) {
     EXPECT_EQ(Eredmeny.Kod, 1);
     EXPECT_EQ(Eredmeny.Ki, "");
     std::string Vart;
+    if (Eset.Ketertelmu) {
+      Vart = "adatfeldolgozas-cli: " + Ut("be.csv") +
+             ": UTF-8-ként olvastam, de Windows-1250-ként is olvasható; ha az (például a program "
+             "Windows-1250-es exportja), adja meg: --kodolas cp1250\n";
+    }
     for (const auto& Sor : Eset.Vart)
       Vart += "adatfeldolgozas-cli: " + Ut("be.csv") + ", " + Sor + "\n";
     Vart += "adatfeldolgozas-cli: " + Ut("be.csv") + ": " + std::to_string(Eset.Vart.size()) +

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "support/allapot_mappa.h"
 #include "support/folyamat.h"
 #include "support/ideiglenes_mappa.h"
 
@@ -38,6 +39,7 @@ class KimenetBiztonsagTest : public ::testing::TestWithParam<TSor> {
         {"/bin/sh", "-c", "cd \"$0\" || exit 98; " + Szkript, Mappa.Ut().string()});
   }
   teszt::TIdeiglenesMappa Mappa;
+  teszt::TAllapotMappa AllapotMappa;  // the journals of rewrites in place go there
 };
 
 TEST_P(KimenetBiztonsagTest, Row) {

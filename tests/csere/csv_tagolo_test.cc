@@ -120,3 +120,34 @@ TEST(CsvTagoloTest, LimitsKeepMemoryFlat) {
 }
 
 }  // namespace
+
+// Told which fields matter, the reader keeps only their bytes, the others'
+// lengths counted; and a record whose kept fields would pass the record's
+// limit says that it lost bytes, on either of the reader's two paths.
+TEST(CsvTagoloTest, KeptFieldsAndTheRecordsLimit) {
+  const std::string Hosszu(TCsvTagolo::MezoKorlat, 'x');
+  std::string Sor;
+  for (int i = 0; i < 70; ++i) Sor += Hosszu + ",";  // 70 * 4096 bytes: past 256 KiB
+  for (const std::string& Vege : {std::string("a,b\n"), std::string("\"a\",b\n")}) {
+    SCOPED_TRACE(Vege);
+    struct TLevagott final : csere::TCsvFogado {
+      std::vector<std::pair<std::string, bool>> Sorok;  // the last field, and whether cut
+      void Rekord(const csere::TCsvRekord& Rekord) override {
+        Sorok.emplace_back(std::string(Rekord.Mezok.back().Szoveg) + "+" +
+                               std::to_string(Rekord.Mezok.front().Szoveg.size()),
+                           Rekord.Levagva);
+      }
+      void IdezesHiba(TIdezesHiba, std::uint64_t, std::uint64_t) override {}
+    } Fogado;
+    TCsvTagolo Tagolo(',', Fogado);
+    Tagolo.Etet(Sor + Vege);
+    std::vector<bool> Tartott(72);
+    Tartott[0] = Tartott[71] = true;
+    Tagolo.Megtart(Tartott);
+    Tagolo.Etet(Sor + Vege);
+    Tagolo.Vege();
+    ASSERT_EQ(Fogado.Sorok.size(), 2u);
+    EXPECT_EQ(Fogado.Sorok[0], std::make_pair(std::string("+4096"), true));
+    EXPECT_EQ(Fogado.Sorok[1], std::make_pair(std::string("b+4096"), false));
+  }
+}

@@ -91,10 +91,34 @@ TEST(Elonezet, LegfeljebbMaxSorSorEsAHosszuCellaVagva) {
   EXPECT_EQ(E.Sorok.back()[1], std::string(40, 'x') + "\xE2\x80\xA6");
 }
 
-TEST(Elonezet, AzUtf16FajlNemAdSort) {
-  const csere::TElonezet E = Elonezet(std::string("\xFF\xFEk\0a\0r\0", 8));
-  EXPECT_TRUE(E.Utf16);
-  EXPECT_TRUE(E.Sorok.empty());
+// What the import refuses by the file's mark alone is said, and no row is read.
+TEST(Elonezet, AzElutasitottJeloluFajlNemAdSort) {
+  const struct {
+    std::string Csv;
+    csere::TBeKodolas Kodolas;
+    const char* Eleje;
+  } Esetek[] = {
+      {std::string("\xFF\xFEk\0a\0r\0", 8), csere::TBeKodolas::Auto, "UTF-16 kódolású fájl"},
+      {std::string("\xFF\xFE\0\0k\0\0\0", 8), csere::TBeKodolas::Auto, "UTF-32 kódolású fájl"},
+      {"\xEF\xBB\xBFszint,nev,cim,tel,fizu\n", csere::TBeKodolas::Cp1250,
+       "a fájl UTF-8 bájtsorrend-jellel (EF BB BF) kezdődik"},
+  };
+  for (const auto& Eset : Esetek) {
+    SCOPED_TRACE(Eset.Eleje);
+    const csere::TElonezet E = Elonezet(Eset.Csv, Eset.Kodolas);
+    EXPECT_TRUE(E.Elutasitas.starts_with(Eset.Eleje)) << E.Elutasitas;
+    EXPECT_TRUE(E.Sorok.empty());
+  }
+  EXPECT_EQ(Elonezet("\xEF\xBB\xBFszint\n").Elutasitas, "");
+}
+
+// A guess that could have gone the other way is said, as the import says it.
+TEST(Elonezet, AKetertelmuKodolastJelzi) {
+  const std::string Ketertelmu = "szint,nev,cim,tel,fizu\negyetem,Kiss \xC3\xA1,,,0\n";
+  EXPECT_TRUE(Elonezet(Ketertelmu).Ketertelmu);
+  EXPECT_TRUE(Elonezet(Ketertelmu).Utf8);
+  EXPECT_FALSE(Elonezet(Ketertelmu, csere::TBeKodolas::Utf8).Ketertelmu);
+  EXPECT_FALSE(Elonezet("\xEF\xBB\xBF" + Ketertelmu).Ketertelmu);
 }
 
 }  // namespace

@@ -228,8 +228,6 @@ TEST(ImportTest, BrokenFilesTellEveryProblem) {
   const std::vector<TRosszEset> Esetek = {
       {"empty", "", "1. sor: üres fájl: nincs benne fejléc\n"},
       {"blank lines only", "\r\n\r\n", "1. sor: üres fájl: nincs benne fejléc\n"},
-      {"header only", Fejlec,
-       "1. sor: a fejléc után nincs rekord: legalább az egyetem rekordja kell\n"},
       {"missing columns", "szint,név,fizu\r\negyetem,Z,0\r\n",
        "1. sor: hiányzik a(z) cim oszlop (fejléce lehet: cím, címe, lakcím, lakcíme, "
        "postacím, lakhely)\n"
@@ -268,13 +266,13 @@ TEST(ImportTest, BrokenFilesTellEveryProblem) {
       {"department before a faculty", Fejlec + E + "tanszek,Algebra,,,0\r\ndolgozo,a,,,1\r\n",
        "3. sor, 1. oszlop (szint): „tanszek”: tanszék kar előtt: a tanszék a karában, a kar "
        "rekordja után áll\n"},
-      {"a second university", Fejlec + E + KT + E,
-       "5. sor, 1. oszlop (szint): „egyetem”: második egyetem: egy fájlban egy egyetem lehet\n"},
       {"university not first", Fejlec + KT + E,
        "2. sor, 1. oszlop (szint): „kar”: az első rekord nem egyetem: a nyilvántartás az "
-       "egyetemmel kezdődik\n"
-       "4. sor, 1. oszlop (szint): „egyetem”: az egyetem nem az első rekord: a nyilvántartás az "
        "egyetemmel kezdődik\n"},
+      {"a second university's department before its faculty",
+       Fejlec + E + KT + E + "tanszek,B,,,0\r\n",
+       "6. sor, 1. oszlop (szint): „tanszek”: tanszék kar előtt: a tanszék a karában, a kar "
+       "rekordja után áll\n"},
       {"malformed quoting", Fejlec + E + "kar,T\"TK,,,0\r\nkar,\"B\"TK,,,0\r\nkar,\"BTK,,,0\r\n",
        "3. sor, 2. oszlop (nev): idézőjel idézőjel nélküli mezőben: az ilyen mezőt idézőjelek "
        "közé kell tenni, idézőjeleit megkettőzve\n"

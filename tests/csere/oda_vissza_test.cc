@@ -1,9 +1,12 @@
 // Export, then import: the same data file byte for byte, for files the
-// generator writes at several page lengths and for random registers whose
-// texts hold every character Windows-1250 has (quotes, separators, line ends,
-// formula marks), in each encoding and with each separator.
+// generator writes at several page lengths, for files of several
+// universities and of none, and for random registers whose texts hold every
+// byte (every character Windows-1250 has, quotes, separators, line ends,
+// formula marks, and the five bytes it leaves undefined), in each encoding
+// and with each separator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,7 +18,6 @@
 #include "data/futas_allapot.h"
 #include "data/generalas.h"
 #include "data/veletlen.h"
-#include "listing/cp1250_jelek.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 
@@ -28,12 +30,10 @@ using data::TSzint;
 // employees.
 std::vector<data::TElem> VeletlenNyilvantartas(std::mt19937& Motor) {
   static const std::string Betuk = [] {
-    std::string Jo;
-    const auto Jelek = listing::Cp1250Jelek();
-    for (unsigned b = 0; b < 256; ++b) {
-      if ((*Jelek)[b] != U'\uFFFD') Jo += static_cast<char>(b);
-    }
-    return Jo + "\"\"\",,;;\t\r\n\r\n'''''====+-@";  // the troublesome ones more often
+    std::string Mind;
+    for (unsigned b = 0; b < 256; ++b) Mind += static_cast<char>(b);
+    // The troublesome ones more often.
+    return Mind + "\"\"\",,;;\t\r\n\r\n'''''====+-@\x81\x83\x88\x90\x98";
   }();
   const auto Szam = [&](int Tol, int Ig) {
     return std::uniform_int_distribution<int>(Tol, Ig)(Motor);
@@ -96,7 +96,11 @@ void OdaVissza(const std::string& Adat, bool AutoKodolas) {
       ASSERT_TRUE(Eredmeny.Rendben()) << csere::ProblemaSzoveg(Eredmeny.Problemak.front()) << "\n"
                                       << Csv.Tartalom;
       EXPECT_EQ(Eredmeny.Elvalaszto, Elvalaszto);
-      EXPECT_EQ(Eredmeny.Utf8, Kodolas == csere::TCsvKodolas::Utf8);
+      // (Bytes of ASCII only, as of an empty file, are both.)
+      if (std::any_of(Csv.Tartalom.begin(), Csv.Tartalom.end(),
+                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        EXPECT_EQ(Eredmeny.Utf8, Kodolas == csere::TCsvKodolas::Utf8);
+      }
       EXPECT_TRUE(Visszaolvasott == Eredeti) << Csv.Tartalom;
     }
   }
@@ -112,6 +116,26 @@ TEST(OdaVisszaTest, GeneratedFilesAtSeveralPageLengths) {
     data::Generalas(Mappa / "z.dat", Allapot, Veletlen);
     OdaVissza(Mappa / "z.dat", true);
   }
+}
+
+// What the generator writes twice in a row (`cat a.dat b.dat`), cut
+// anywhere (a file of many records made so), and a file of no record.
+TEST(OdaVisszaTest, SeveralUniversitiesAndNone) {
+  teszt::TIdeiglenesMappa Mappa;
+  data::TVeletlen Veletlen;
+  data::TFutasAllapot Allapot;
+  Allapot.Laphossz = 8;
+  data::Generalas(Mappa / "a.dat", Allapot, Veletlen);
+  data::Generalas(Mappa / "b.dat", Allapot, Veletlen);
+  const std::string Ketto = teszt::FajlOlvas(Mappa / "a.dat") + teszt::FajlOlvas(Mappa / "b.dat");
+  const std::size_t Db = Ketto.size() / data::ElemMeret;
+  for (const std::size_t Rekordok : {Db, std::size_t{1}, Db / 2 + 3}) {
+    SCOPED_TRACE(Rekordok);
+    teszt::FajlIr(Mappa / "z.dat", Ketto.substr(0, Rekordok * data::ElemMeret));
+    OdaVissza(Mappa / "z.dat", true);
+  }
+  teszt::FajlIr(Mappa / "z.dat", "");
+  OdaVissza(Mappa / "z.dat", true);
 }
 
 TEST(OdaVisszaTest, RandomRegisters) {

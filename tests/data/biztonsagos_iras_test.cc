@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -25,6 +26,7 @@
 
 #include "data/elem.h"
 #include "data/fajl_hiba.h"
+#include "support/allapot_mappa.h"
 #include "support/folyamat.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
@@ -183,6 +185,7 @@ class BiztonsagosIrasTest : public ::testing::Test {
   }
 
   teszt::TIdeiglenesMappa Mappa;
+  teszt::TAllapotMappa AllapotMappa;  // the journals of rewrites in place go there
 };
 
 TEST_F(BiztonsagosIrasTest, AReplacedFileKeepsItsModeOwnerAndGroup) {
@@ -448,6 +451,7 @@ bool SenkiLesz() {
 class HelybenKudarcTest : public ::testing::TestWithParam<TKudarc> {
  protected:
   teszt::TIdeiglenesMappa Mappa;
+  teszt::TAllapotMappa AllapotMappa;  // the rewrite's journal goes there
 };
 
 TEST_P(HelybenKudarcTest, LeavesTheOldFileWhole) {
@@ -568,6 +572,64 @@ TEST_F(HelybenTest, TwoWritersInPlaceEachLeaveAWholeFile) {
                 },
                 /*JogokatElhagy=*/true),
             teszt::RootkentFut() ? "helyben egesz egesz" : "<root>");
+}
+
+// A rewrite in place keeps the old content in a journal while it copies:
+// where it cannot (no folder of its own for the journal, a file it may not
+// read), the file is not rewritten, and the reason says what to do.
+TEST_F(HelybenTest, WithoutAJournalTheFileIsNotRewrittenInPlace) {
+  if (!teszt::RootkentFut()) GTEST_SKIP() << "needs root, to be \"nobody\"";
+  const std::string Idegen = Ut("idegen");  // root's: "nobody" makes nothing there
+  std::filesystem::create_directory(Idegen);
+  const std::string Nemolvashato = Zart + "/csakirhato.dat";
+  ::chmod(Zart.c_str(), 0755);
+  teszt::FajlIr(Nemolvashato, Regi);
+  ::chmod(Nemolvashato.c_str(), 0222);
+  ::chmod(Zart.c_str(), 0555);
+  const std::string Eleje =
+      "Access denied (a mappa nem fogad \xFAj f\xE1jlt, a f\xE1jl pedig csak napl\xF3val "
+      "\xEDrhat\xF3 \xE1t helyben: ";
+  const std::string Tanacs =
+      "; \xE1ll\xEDtsa az XDG_STATE_HOME v\xE1ltoz\xF3t egy saj\xE1t, \xEDrhat\xF3 mapp\xE1ra)";
+  struct {
+    const char* Nev;
+    std::string Fajl;
+    std::optional<std::string> Allapot;  // XDG_STATE_HOME
+    std::optional<std::string> Otthon;   // HOME
+    std::string Hiba;
+  } const Esetek[] = {
+      {"a folder of another's", Cel, Idegen, "/h",
+       Eleje + "a napl\xF3 mapp\xE1ja, " + Idegen +
+           "/adatfeldolgozas, nem \xEDrhat\xF3 (Permission denied)" + Tanacs},
+      // Debian's "nobody" has the home folder /nonexistent.
+      {"no HOME: the user database's home", Cel, std::nullopt, std::nullopt,
+       Eleje +
+           "a napl\xF3 mapp\xE1ja, /nonexistent/.local/state/adatfeldolgozas, nem "
+           "\xEDrhat\xF3 (Permission denied)" +
+           Tanacs},
+      {"a file that may not be read", Nemolvashato, std::nullopt, "/h",
+       Eleje + "a r\xE9gi tartalma nem olvashat\xF3 (Permission denied))"},
+  };
+  for (const auto& Eset : Esetek) {
+    SCOPED_TRACE(Eset.Nev);
+    const std::string Eredmeny = teszt::GyermekbenFuttat(
+        [&] {
+          for (const auto& [Nev, Ertek] :
+               {std::pair{"XDG_STATE_HOME", Eset.Allapot}, std::pair{"HOME", Eset.Otthon}}) {
+            if (Ertek) {
+              ::setenv(Nev, Ertek->c_str(), 1);
+            } else {
+              ::unsetenv(Nev);
+            }
+          }
+          return Hibaja([&] { TBiztonsagosFajl Fajl(Eset.Fajl); });
+        },
+        /*JogokatElhagy=*/true);
+    EXPECT_EQ(Eredmeny, Eset.Hiba);
+  }
+  EXPECT_TRUE(teszt::FajlOlvas(Cel) == Regi);
+  EXPECT_EQ(Bejegyzesek(Zart), (std::vector<std::string>{"a.dat", "csakirhato.dat"}));
+  EXPECT_EQ(Bejegyzesek(Idegen), std::vector<std::string>{});
 }
 
 // A content of several write-back pieces, written in pieces that do not

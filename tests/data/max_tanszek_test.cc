@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -143,6 +144,70 @@ TEST(MaxTanszekNagyTest, CountsPast2To31) {
   teszt::FajlIr(Ut, teszt::Vaz("EKT"));
   ASSERT_EQ(::truncate(Ut.c_str(), static_cast<off_t>(((std::int64_t{1} << 31) + 8) * 76)), 0);
   EXPECT_EQ(data::MaxTanszek(Ut), 2147483653);
+}
+
+// --- Progress: what the window shows while it scans a big file -------------------
+
+struct TJelentes {
+  std::uint64_t Kesz;
+  std::uint64_t Osszes;
+};
+
+// Records a scan's reports of its progress.
+std::vector<TJelentes> Jelentesek(const std::string& Ut, std::int64_t& Eredmeny) {
+  std::vector<TJelentes> Latott;
+  Eredmeny = data::MaxTanszek(Ut, [&Latott](std::uint64_t Kesz, std::uint64_t Osszes) {
+    Latott.push_back({Kesz, Osszes});
+  });
+  return Latott;
+}
+
+// The first report comes with the file open, before a record is read; then
+// one every block of records, whatever the records are: a long department,
+// or records that are no employees at all. The count is the one without reports.
+TEST(MaxTanszekFolyamatTest, ReportsFromTheStartAndEveryBlock) {
+  teszt::TIdeiglenesMappa Mappa;
+  constexpr std::uint64_t Rekordok = 200'003;
+  for (const char Szint : {'D', 'T'}) {
+    SCOPED_TRACE(Szint);
+    const std::string Ut = Mappa / "a.dat";
+    teszt::FajlIr(Ut, teszt::Vaz("EKT" + std::string(Rekordok - 3, Szint)));
+    std::int64_t Eredmeny = -1;
+    const std::vector<TJelentes> Latott = Jelentesek(Ut, Eredmeny);
+    EXPECT_EQ(Eredmeny, data::MaxTanszek(Ut));
+    ASSERT_GE(Latott.size(), std::size_t{2});
+    EXPECT_EQ(Latott.front().Kesz, 0u);
+    for (std::size_t i = 0; i < Latott.size(); ++i) {
+      EXPECT_EQ(Latott[i].Osszes, Rekordok);
+      if (i > 0) {
+        EXPECT_GT(Latott[i].Kesz, Latott[i - 1].Kesz);
+      }
+      const std::uint64_t Kovetkezo = i + 1 < Latott.size() ? Latott[i + 1].Kesz : Rekordok;
+      EXPECT_LE(Kovetkezo - Latott[i].Kesz, std::uint64_t{1} << 15) << "a report missed at " << i;
+    }
+  }
+}
+
+// What the hook throws ends the scan at once, and the file is closed.
+TEST(MaxTanszekFolyamatTest, AThrowEndsTheScanAndClosesTheFile) {
+  struct TLeallitva {};
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = Mappa / "a.dat";
+  teszt::FajlIr(Ut, teszt::Vaz("EKT" + std::string(100'000, 'D')));
+  const auto Leirok = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator());
+  };
+  const auto Elotte = Leirok();
+  std::uint64_t Utolso = 0;
+  EXPECT_THROW(data::MaxTanszek(Ut,
+                                [&Utolso](std::uint64_t Kesz, std::uint64_t) {
+                                  Utolso = Kesz;
+                                  if (Kesz > 0) throw TLeallitva();
+                                }),
+               TLeallitva);
+  EXPECT_EQ(Utolso, std::uint64_t{1} << 15);
+  EXPECT_EQ(Leirok(), Elotte);
 }
 
 TEST(MaxTanszekGeneraltTest, WorkedExampleAndPageLength8) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -259,6 +260,133 @@ TEST_F(KimutatasRajzTest, TheStreamedSvgIsThePlansSvg) {
   EXPECT_GT(Blokkok.Db, 3u);
   EXPECT_EQ(Blokkok.Osszes, Svg(kimutatas::KimutatasRajz(Sok, TMutato::Osszeg, 1000,
                                                          kimutatas::RajzMagassag(Sok, 24), Mero)));
+}
+
+// Any run of rows of a plan is that part of the whole plan: the same bars,
+// bands, rule and texts in the same order, with the background and the
+// bars' zero as far as the run reaches; however the units stand (several
+// universities, employees before any department).
+TEST_F(KimutatasRajzTest, ARunOfRowsIsThatPartOfTheWholePlan) {
+  const auto Teglalap = [](const kimutatas::TTeglalap& T) {
+    return std::tuple(T.X, T.Y, T.Szelesseg, T.Magassag, T.Kitoltes.R, T.Kitoltes.G, T.Kitoltes.B,
+                      T.Tanszek);
+  };
+  const auto Felirat = [](const kimutatas::TFelirat& F) {
+    return std::tuple(F.X, F.Y, F.Szoveg, F.Meret, F.Felkover, F.Igazitas);
+  };
+  const auto Tengely = [](const kimutatas::TTeglalap& T) {
+    return T.Szelesseg == 1 && T.Kitoltes == kimutatas::TSzin{128, 128, 128};
+  };
+  auto Kezzel = teszt::Vaz("DTDDKTTDDDEKTDEKTDTDDKTDEKTTD");
+  Kezzel[3].Fizu = -90000;
+  const kimutatas::TKimutatas Kezi = Kimutatas(Kezzel);
+  ASSERT_EQ(Kezi.Egyetemek.size(), 4u);
+  for (const kimutatas::TKimutatas* Adatok : {&std::as_const(Generalt), &Kezi}) {
+    for (const TMutato Mutato : {TMutato::Osszeg, TMutato::Atlag}) {
+      const kimutatas::TRajzMeretek Meretek = kimutatas::RajzMeres(*Adatok, Mero);
+      kimutatas::TKimutatasTerv Terv(*Adatok, Meretek, Mutato, 701, 200, Mero);
+      const kimutatas::TRajz Egesz = kimutatas::KimutatasRajz(*Adatok, Mutato, 701, 200, Mero);
+      const std::size_t n = Terv.Sorok();
+      ASSERT_EQ(n, 2 + Adatok->Tanszekek.size() + Adatok->Karok.size() + Adatok->Egyetemek.size());
+      const double Sor = Terv.SorMagassag();
+      const double Margo =
+          (kimutatas::RajzMagassag(*Adatok, Sor) - static_cast<double>(n) * Sor) / 2;
+      const auto Y = [&](std::size_t r) { return Margo + static_cast<double>(r) * Sor; };
+      EXPECT_EQ(Terv.Sora(-100), 0u);
+      EXPECT_EQ(Terv.Sora(1e15), n - 1);
+      for (std::size_t r = 0; r < n; ++r) EXPECT_EQ(Terv.Sora(Y(r) + Sor / 2), r);
+      const kimutatas::TTeglalap* EgeszTengely = nullptr;
+      for (const auto& T : Egesz.Teglalapok) {
+        if (Tengely(T)) EgeszTengely = &T;
+      }
+      ASSERT_NE(EgeszTengely, nullptr);
+      for (std::size_t Elso = 0; Elso < n; ++Elso) {
+        for (std::size_t Vege = Elso + 1; Vege <= n; ++Vege) {
+          SCOPED_TRACE(std::to_string(Elso) + ".." + std::to_string(Vege));
+          kimutatas::TRajzGyujto Gyujto;
+          Terv.Rajzolas(Gyujto, Elso, Vege);
+          const kimutatas::TRajz& Resz = Gyujto.Rajz;
+          EXPECT_EQ(Resz.Szelesseg, Egesz.Szelesseg);
+          EXPECT_EQ(Resz.Magassag, Egesz.Magassag);
+          const auto Benne = [&](double y) {
+            const std::size_t r = Terv.Sora(y);
+            return r >= Elso && r < Vege;
+          };
+          std::vector<decltype(Teglalap(Egesz.Teglalapok[0]))> Vart, Kapott;
+          for (std::size_t i = 1; i < Egesz.Teglalapok.size(); ++i) {
+            if (!Tengely(Egesz.Teglalapok[i]) && Benne(Egesz.Teglalapok[i].Y)) {
+              Vart.push_back(Teglalap(Egesz.Teglalapok[i]));
+            }
+          }
+          ASSERT_FALSE(Resz.Teglalapok.empty());
+          const kimutatas::TTeglalap& Hatter = Resz.Teglalapok.front();
+          EXPECT_EQ(Hatter.Y, Elso == 0 ? 0 : Y(Elso));
+          EXPECT_EQ(Hatter.Y + Hatter.Magassag, Vege == n ? Egesz.Magassag : Y(Vege));
+          const double Fent = std::max(EgeszTengely->Y, Y(Elso));
+          const double Lent = std::min(EgeszTengely->Y + EgeszTengely->Magassag, Y(Vege));
+          int Tengelyek = 0;
+          for (std::size_t i = 1; i < Resz.Teglalapok.size(); ++i) {
+            const auto& T = Resz.Teglalapok[i];
+            if (!Tengely(T)) {
+              Kapott.push_back(Teglalap(T));
+              continue;
+            }
+            ++Tengelyek;
+            EXPECT_EQ(T.X, EgeszTengely->X);
+            EXPECT_EQ(T.Y, Fent);
+            EXPECT_EQ(T.Y + T.Magassag, Lent);
+          }
+          EXPECT_EQ(Tengelyek, Lent > Fent ? 1 : 0);
+          EXPECT_TRUE(Kapott == Vart);
+          EXPECT_EQ(Resz.Vonalak.size(), Elso <= 1 && Vege > 1 ? 1u : 0u);
+          std::vector<decltype(Felirat(Egesz.Feliratok[0]))> VartSzoveg, KapottSzoveg;
+          for (const auto& F : Egesz.Feliratok) {
+            if (Benne(F.Y)) VartSzoveg.push_back(Felirat(F));
+          }
+          for (const auto& F : Resz.Feliratok) KapottSzoveg.push_back(Felirat(F));
+          EXPECT_TRUE(KapottSzoveg == VartSzoveg);
+          if (HasFailure()) return;
+        }
+      }
+    }
+  }
+}
+
+// Measuring and laying out a long summary tell how far they have come, and
+// a stop ends either at once.
+TEST_F(KimutatasRajzTest, MeasuringAndLayingOutTellTheirProgressAndMayStop) {
+  std::string Betuk = "EK";
+  for (int i = 0; i < 5'000; ++i) Betuk += "TD";
+  const kimutatas::TKimutatas Sok = Kimutatas(teszt::Vaz(Betuk));
+  const std::uint64_t Sorok = 2 + 5'000 + 1 + 1;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> Hallott;
+  const auto Figyelo = [&](std::uint64_t Kesz, std::uint64_t Osszes) {
+    Hallott.emplace_back(Kesz, Osszes);
+    return true;
+  };
+  const kimutatas::TRajzMeretek Meretek = kimutatas::RajzMeres(Sok, Mero, Figyelo);
+  ASSERT_GE(Hallott.size(), 2u);
+  EXPECT_EQ(Hallott.back(), std::make_pair(Sorok, Sorok));
+  Hallott.clear();
+  kimutatas::TKimutatasTerv Terv(Sok, Meretek, TMutato::Osszeg, 1000, 500, Mero);
+  kimutatas::TSzovegKimenet Kimenet;
+  {
+    kimutatas::TKimutatasIro Iro(Kimenet, listing::TUtf8Atalakito());
+    kimutatas::TSvgIro Svg(Iro);
+    Terv.Rajzolas(Svg, Figyelo);
+    Svg.Befejez();
+  }
+  EXPECT_EQ(Kimenet.Szoveg, Svg(kimutatas::KimutatasRajz(Sok, TMutato::Osszeg, 1000, 500, Mero)));
+  ASSERT_GE(Hallott.size(), 3u);
+  EXPECT_EQ(Hallott.back(), std::make_pair(2 * Sorok, 2 * Sorok));
+  for (std::size_t i = 1; i < Hallott.size(); ++i)
+    EXPECT_LT(Hallott[i - 1].first, Hallott[i].first);
+
+  const auto Megallito = [](std::uint64_t, std::uint64_t) { return false; };
+  EXPECT_THROW(kimutatas::RajzMeres(Sok, Mero, Megallito), kimutatas::TLeallitva);
+  kimutatas::TRajzGyujto Gyujto;
+  EXPECT_THROW(Terv.Rajzolas(Gyujto, Megallito), kimutatas::TLeallitva);
+  EXPECT_LE(Gyujto.Rajz.Teglalapok.size(), 4'100u);
 }
 
 // Coordinates are written as listing::TizedesIr writes them with two decimals (the

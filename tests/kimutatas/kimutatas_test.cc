@@ -252,6 +252,46 @@ TEST_F(KimutatasTest, ALimitedSummaryCountsWhatItDoesNotKeep) {
   EXPECT_NE(Hibaja([&] { kimutatas::Kimutatas(Ut); }), "");
 }
 
+// Read with a progress: the same summary, told the records read in order of
+// the file's records, last of all every record; a stop told at any point
+// ends it with TLeallitva at once; a failure is the one without a progress.
+TEST_F(KimutatasTest, AProgressHearsOfTheRecordsAndMayStop) {
+  std::string Betuk = "EK";
+  for (int i = 0; i < 3'000; ++i) Betuk += "TDDDDDDDDDDD";  // 36,002 records
+  teszt::FajlIr(Ut, teszt::Vaz(Betuk));
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> Hallott;
+  const kimutatas::TKimutatas Kimutatas =
+      kimutatas::Kimutatas(Ut, [&](std::uint64_t Kesz, std::uint64_t Osszes) {
+        Hallott.emplace_back(Kesz, Osszes);
+        return true;
+      });
+  EXPECT_TRUE(teszt::KimutatasOsszegSorai(Kimutatas) ==
+              teszt::KimutatasOsszegSorai(kimutatas::Kimutatas(Ut)));
+  ASSERT_GE(Hallott.size(), 3u);
+  EXPECT_EQ(Hallott.back(), std::make_pair(std::uint64_t{36'002}, std::uint64_t{36'002}));
+  for (std::size_t i = 1; i < Hallott.size(); ++i) {
+    EXPECT_LT(Hallott[i - 1].first, Hallott[i].first);
+    EXPECT_EQ(Hallott[i].second, 36'002u);
+  }
+
+  for (const std::size_t Hanyadik : {std::size_t{0}, std::size_t{1}, Hallott.size() - 1}) {
+    SCOPED_TRACE(Hanyadik);
+    std::size_t Db = 0;
+    EXPECT_THROW(
+        kimutatas::Kimutatas(Ut, [&](std::uint64_t, std::uint64_t) { return Db++ < Hanyadik; }),
+        kimutatas::TLeallitva);
+    EXPECT_EQ(Db, Hanyadik + 1);
+  }
+
+  std::string Hibas = teszt::Bajtok(teszt::Vaz(Betuk));
+  Hibas[30'000 * 76] = 7;
+  teszt::FajlIr(Ut, Hibas);
+  EXPECT_EQ(
+      Hibaja([&] { kimutatas::Kimutatas(Ut, [](std::uint64_t, std::uint64_t) { return true; }); }),
+      Hibaja([&] { kimutatas::Kimutatas(Ut); }));
+  EXPECT_EQ(Hibaja([&] { kimutatas::Kimutatas(Mappa / "nincs.dat", {}); }), "File not found");
+}
+
 TEST(KimutatasAtlag, RoundsToTheNearestAHalfAwayFromZero) {
   struct TEset {
     std::int64_t Osszeg, Letszam;

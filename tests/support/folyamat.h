@@ -3,6 +3,7 @@
 // without touching the test process).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,29 @@ TFutasEredmeny ProgramFuttat(const std::vector<std::string>& Parancs);
 // as root (through setpriv); unchanged otherwise.
 std::vector<std::string> JogokNelkul(std::vector<std::string> Parancs);
 bool RootkentFut();
+
+// What became of a command HivasnalMegol ran.
+enum class TMegolesEredmeny {
+  Megolve,       // killed as it entered that call
+  Befejezte,     // it ended without making it
+  NemKovetheto,  // no process may be traced here (ptrace or seccomp refused)
+};
+
+// A system call of a given number (SYS_pwrite64, ...), and where Argumentum
+// is not negative, with that argument (counting from 0) equal to Ertek.
+struct THivas {
+  long Szam = 0;
+  int Argumentum = -1;
+  std::uint64_t Ertek = 0;
+};
+
+// Runs Parancs (its standard streams on /dev/null) traced, as a debugger
+// does, and kills it with SIGKILL as it enters its first call Hivas (a
+// program it runs in turn, as setpriv runs one, counts too; setpriv makes no
+// such call): a kill at an exact point of its work, whatever the
+// machine's speed. Only that call stops it (a seccomp filter hands it to the
+// tracer); it runs without LeakSanitizer, which cannot work under a tracer.
+TMegolesEredmeny HivasnalMegol(const std::vector<std::string>& Parancs, const THivas& Hivas);
 
 // Runs Munka in a forked child and returns the text it returned; a child that
 // cannot drop its privileges, throws or dies gives "<gyermek: ...>".

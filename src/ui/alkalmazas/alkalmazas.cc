@@ -24,20 +24,7 @@ TAlkalmazas::TAlkalmazas(QApplication& Alkalmazas) {
   QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
   QtForditas = Forditas.Betoltes();
   Alkalmazas.installTranslator(&Forditas);
-}
-
-std::optional<QString> KezdoFajl(const QStringList& Argumentumok) {
-  bool Opciok = true;
-  for (qsizetype i = 1; i < Argumentumok.size(); ++i) {
-    const QString& Arg = Argumentumok.at(i);
-    if (Opciok && Arg == QStringLiteral("--")) {
-      Opciok = false;
-      continue;
-    }
-    if (Opciok && Arg.startsWith(u'-') && Arg.size() > 1) continue;
-    return Arg;
-  }
-  return std::nullopt;
+  Alkalmazas.installEventFilter(&CimSzelesseg);
 }
 
 }  // namespace ui

@@ -3,13 +3,10 @@
 // them, the icon, and Hungarian for everything Qt shows of its own: Qt's
 // translation for its dialogs' texts, and the Hungarian locale for their
 // dates, numbers and file types (the program speaks Hungarian whatever the
-// user's locale is).
+// user's locale is); and message boxes as wide as their titles, Qt's too.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <optional>
-
+#include "ui/alkalmazas/cim_szelesseg.h"
 #include "ui/alkalmazas/qt_forditas.h"
 
 class QApplication;
@@ -26,10 +23,7 @@ class TAlkalmazas {
  private:
   TQtForditas Forditas;
   bool QtForditas = false;
+  TCimSzelesseg CimSzelesseg;
 };
-
-// The data file named on the command line (Qt's own options already taken
-// out): the first argument that is not an option; "--" ends the options.
-std::optional<QString> KezdoFajl(const QStringList& Argumentumok);
 
 }  // namespace ui

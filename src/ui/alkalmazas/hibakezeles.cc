@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "data/hiba.h"
+#include "data/visszaallito_naplo.h"
 #include "ui/alkalmazas/cp1250.h"
+#include "ui/alkalmazas/felbeszakadt_atirasok.h"
 
 namespace ui {
 namespace {
@@ -24,6 +26,11 @@ QString HibaSzovegUtf8(std::string_view Utf8) {
 }
 
 QString HibaSzoveg(const data::THiba& Hiba) {
+  // A file a stopped rewrite left torn: the report names its paths itself,
+  // and ends in the shell command that restores it.
+  if (const auto* Naplo = dynamic_cast<const data::TNaploHiba*>(&Hiba)) {
+    return NaploJelentesSzovege(Naplo->Jelentes());
+  }
   QString Szoveg = HibaSzoveg(Hiba.Cp1250());
   if (!Hiba.Utvonal().empty()) {
     Szoveg += u'\n' + QFile::decodeName(QByteArray::fromStdString(Hiba.Utvonal()));

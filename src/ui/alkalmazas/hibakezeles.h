@@ -22,7 +22,8 @@ QString HibaSzoveg(std::string_view Cp1250);
 // C++ library says).
 QString HibaSzovegUtf8(std::string_view Utf8);
 // A failure of the core as the report shows it: its text, and on the line
-// under it the path of the file it is about, when it is about one.
+// under it the path of the file it is about, when it is about one (a file a
+// stopped rewrite left torn: the report of its journal, its paths in it).
 QString HibaSzoveg(const data::THiba& Hiba);
 
 class THibakezelo {

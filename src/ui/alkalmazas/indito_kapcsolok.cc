@@ -11,6 +11,10 @@
 namespace ui {
 namespace {
 
+std::string_view ProgramNeve(bool Fejlesztoi) {
+  return Fejlesztoi ? "adatfeldolgozas-fejlesztoi" : "adatfeldolgozas";
+}
+
 std::string Sugo(std::string_view ProgramNev, bool Fejlesztoi) {
   std::string Szoveg = "Használat: " + std::string(ProgramNev) +
                        " [Qt-kapcsolók] [FAJL]\n"
@@ -47,7 +51,7 @@ int Kiir(std::string_view ProgramNev, const std::string& Szoveg) {
 }  // namespace
 
 std::optional<int> InditoKapcsolok(bool Fejlesztoi, int argc, char** argv) {
-  const std::string_view ProgramNev = Fejlesztoi ? "adatfeldolgozas-fejlesztoi" : "adatfeldolgozas";
+  const std::string_view ProgramNev = ProgramNeve(Fejlesztoi);
   for (int i = 1; i < argc; ++i) {
     const std::string_view Arg = argv[i];
     if (Arg == "--help" || Arg == "-h") return Kiir(ProgramNev, Sugo(ProgramNev, Fejlesztoi));
@@ -56,6 +60,36 @@ std::optional<int> InditoKapcsolok(bool Fejlesztoi, int argc, char** argv) {
     }
   }
   return std::nullopt;
+}
+
+TKezdoArgumentumok KezdoArgumentumok(std::span<const std::string> Argumentumok) {
+  TKezdoArgumentumok Eredmeny;
+  std::size_t Fajlok = 0;
+  bool Opciok = true;
+  for (const std::string& Arg : Argumentumok) {
+    if (Opciok && Arg == "--") {
+      Opciok = false;
+      continue;
+    }
+    if (Opciok && Arg.size() > 1 && Arg.front() == '-') {
+      if (Eredmeny.Hiba.empty()) Eredmeny.Hiba = "ismeretlen kapcsoló: \"" + Arg + "\"";
+      continue;
+    }
+    if (Fajlok++ == 0) Eredmeny.Fajl = Arg;
+  }
+  if (Eredmeny.Hiba.empty() && Fajlok > 1) {
+    Eredmeny.Hiba = "egyetlen fájlnév kell, " + std::to_string(Fajlok) + " érkezett";
+  }
+  if (!Eredmeny.Hiba.empty()) Eredmeny.Fajl.reset();
+  return Eredmeny;
+}
+
+int HasznalatiHiba(bool Fejlesztoi, std::string_view Ok) {
+  const std::string_view ProgramNev = ProgramNeve(Fejlesztoi);
+  const std::string Szoveg = std::string(ProgramNev) + ": " + std::string(Ok) +
+                             "\nPróbálja: " + std::string(ProgramNev) + " --help\n";
+  std::fwrite(Szoveg.data(), 1, Szoveg.size(), stderr);
+  return 2;
 }
 
 }  // namespace ui

@@ -3,46 +3,25 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QFontMetrics>
-#include <QGridLayout>
-#include <QLocale>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QStyle>
 #include <QTreeView>
 #include <algorithm>
 
+#include "ui/alkalmazas/cim_szelesseg.h"
 #include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/haladas_szoveg.h"
 #include "ui/alkalmazas/helyi_fajladatok.h"
 
 namespace ui {
 namespace {
 
 QString UzenetCim() { return QString::fromUtf8("Adatfeldolgozás"); }
-
-// The width a box needs for its whole title on the title bar: the text in a
-// bold title font, and room for the frame's icon and buttons. Qt sizes a
-// message box to its text and leaves 50 pixels beside its title, which a
-// window manager's buttons take alone: "Adatfe…gozás".
-int CimSzelesseg(const QWidget& Ablak) {
-  QFont Betu = QApplication::font("QMdiSubWindowTitleBar");
-  Betu.setBold(true);
-  const int Szoveg = QFontMetrics(Betu).horizontalAdvance(Ablak.windowTitle());
-  const int Sor = Ablak.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &Ablak);
-  return Szoveg * 5 / 4 + 6 * std::max(Sor, 16);
-}
-
-// A message box sets its own size from its layout's minimum whenever it is
-// shown: a strut in its layout keeps it as wide as its title needs.
-void CimetMegtart(QMessageBox& Doboz) {
-  auto* Racs = qobject_cast<QGridLayout*>(Doboz.layout());
-  if (Racs == nullptr) return;
-  Racs->addItem(new QSpacerItem(CimSzelesseg(Doboz), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
-                Racs->rowCount(), 0, 1, Racs->columnCount());
-}
 
 // Qt's progress dialog, modal to its window: it lets the events through
 // while the job runs, so the window repaints and the Cancel button works.
@@ -51,8 +30,10 @@ class TQtFolyamat : public TFolyamatJelzo {
  public:
   TQtFolyamat(QWidget* Szulo, const QString& Cim, std::uint64_t Osszes, TFolyamatEgyseg Mit)
       : Dialogus(Cim, QString::fromUtf8("&Mégse"), 0, Lepes(Osszes, Osszes), Szulo),
+        Cim_(Cim),
         Osszes_(Osszes),
         Egyseg(Mit) {
+    Dialogus.setLabelText(Felirat(0));
     Dialogus.setObjectName(QStringLiteral("dlgFolyamat"));
     Dialogus.setWindowTitle(UzenetCim());
     Dialogus.setMinimumWidth(CimSzelesseg(Dialogus));
@@ -66,7 +47,7 @@ class TQtFolyamat : public TFolyamatJelzo {
 
   bool Halad(std::uint64_t Kesz) override {
     if (Kesz >= Osszes_ || Ora.elapsed() >= 40) {
-      Dialogus.setLabelText(Szoveg(Kesz));
+      Dialogus.setLabelText(Felirat(Kesz));
       Dialogus.setValue(Lepes(Kesz, Osszes_));
       Ora.restart();
     }
@@ -80,28 +61,33 @@ class TQtFolyamat : public TFolyamatJelzo {
     if (Osszes <= Legtobb) return static_cast<int>(std::min(Kesz, Osszes));
     return static_cast<int>(std::min(Kesz, Osszes) * Legtobb / Osszes);
   }
-  QString Szoveg(std::uint64_t Kesz) const {
-    switch (Egyseg) {
-      case TFolyamatEgyseg::Rekord: {
-        const QLocale Magyar(QLocale::Hungarian, QLocale::Hungary);
-        return QString::fromUtf8("%1 / %2 rekord")
-            .arg(Magyar.toString(static_cast<qulonglong>(Kesz)),
-                 Magyar.toString(static_cast<qulonglong>(Osszes_)));
-      }
-      case TFolyamatEgyseg::Szazalek:
-        return QString::fromUtf8("%1%").arg(std::min(Kesz, Osszes_));
-      case TFolyamatEgyseg::Lap:
-        break;
-    }
-    return QString::fromUtf8("%1 / %2 lap").arg(Kesz).arg(Osszes_);
+  // What is being done, and on the line under it how far it has come.
+  QString Felirat(std::uint64_t Kesz) const {
+    return Cim_ + u'\n' + HaladasSzoveg(Kesz, Osszes_, Egyseg);
   }
 
   TEgerMutato Nyil{Qt::ArrowCursor};
   QProgressDialog Dialogus;
+  QString Cim_;
   std::uint64_t Osszes_;
   TFolyamatEgyseg Egyseg;
   QElapsedTimer Ora;
 };
+
+// The file list's size, type and date columns as wide as what they show
+// (in the program's locale, THelyiFajladatok), each time a folder's files
+// are read; the name takes the rest of the list's width. Qt sets them once
+// for its own texts, or as a dialog of another run left them.
+void FajlOszlopok(QFileDialog& Dialogus, QTreeView& Lista) {
+  auto* Fajlok = Dialogus.findChild<QFileSystemModel*>();
+  if (Fajlok == nullptr) return;
+  Lista.header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  QObject::connect(Fajlok, &QFileSystemModel::directoryLoaded, &Lista, [&Lista] {
+    for (int Oszlop = 1; Oszlop < Lista.header()->count(); ++Oszlop) {
+      Lista.resizeColumnToContents(Oszlop);
+    }
+  });
+}
 
 }  // namespace
 
@@ -119,6 +105,7 @@ std::optional<TValasztottFajl> TQtParbeszed::FajlValasztas(QWidget* Szulo,
   Dialogus.setViewMode(QFileDialog::Detail);
   if (auto* Lista = Dialogus.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     Lista->setItemDelegate(new THelyiFajladatok(Lista));
+    FajlOszlopok(Dialogus, *Lista);
   }
   Dialogus.setDefaultSuffix(Leiras.Kiterjesztes);
   Dialogus.setNameFilters(Leiras.Szurok);
@@ -149,14 +136,12 @@ bool TQtParbeszed::Kerdes(QWidget* Szulo, const QString& Szoveg) {
                     Szulo);
   Doboz.setDefaultButton(QMessageBox::Yes);
   Doboz.setEscapeButton(QMessageBox::No);
-  CimetMegtart(Doboz);
   return Doboz.exec() == QMessageBox::Yes;
 }
 
 void TQtParbeszed::Informacio(QWidget* Szulo, const QString& Szoveg) {
   TEgerMutato Nyil(Qt::ArrowCursor);
   QMessageBox Doboz(QMessageBox::Information, UzenetCim(), Szoveg, QMessageBox::Ok, Szulo);
-  CimetMegtart(Doboz);
   Doboz.exec();
 }
 
@@ -171,7 +156,6 @@ THibaValasz TQtParbeszed::HibaJelentes(QWidget* Szulo, const QString& Szoveg) {
   QPushButton* Kilep = Doboz.addButton(QString::fromUtf8("&Kilépés"), QMessageBox::DestructiveRole);
   Doboz.setDefaultButton(Folytat);
   Doboz.setEscapeButton(Folytat);  // closing the box goes on
-  CimetMegtart(Doboz);
   Doboz.exec();
   return Doboz.clickedButton() == Kilep ? THibaValasz::Befejezes : THibaValasz::Folytatas;
 }
@@ -214,7 +198,6 @@ TMentetlenValasz TQtParbeszed::MentetlenValtozasok(QWidget* Szulo, const QString
   QPushButton* Megse = Doboz.addButton(QString::fromUtf8("Mégse"), QMessageBox::RejectRole);
   Doboz.setDefaultButton(Mentes);
   Doboz.setEscapeButton(Megse);
-  CimetMegtart(Doboz);
   Doboz.exec();
   if (Doboz.clickedButton() == Mentes) return TMentetlenValasz::Mentes;
   if (Doboz.clickedButton() == Elvetes) return TMentetlenValasz::Elvetes;

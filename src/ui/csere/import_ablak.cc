@@ -61,8 +61,8 @@ void TImportAblak::Letrehozas(const QString& Nev) {
   Kodolas->setObjectName(QStringLiteral("cbKodolas"));
   Kodolas->addItems({U("Felismerés"), U("UTF-8"), U("Windows-1250")});
   Kodolas->setToolTip(
-      U("A fájl karakterkódolása; felismerve: bájtsorrend-jel vagy érvényes "
-        "UTF-8 esetén UTF-8, egyébként Windows-1250"));
+      U("A fájl karakterkódolása; felismerve: bájtsorrend-jel, vagy többségében "
+        "érvényes UTF-8 esetén UTF-8, egyébként Windows-1250"));
   Elvalaszto = new QComboBox(this);
   Elvalaszto->setObjectName(QStringLiteral("cbElvalaszto"));
   Elvalaszto->addItems({U("Felismerés"), U("Vessző (,)"), U("Pontosvessző (;)"), U("Tabulátor")});
@@ -136,8 +136,9 @@ void TImportAblak::Elonezet() {
   }
   TablaKitoltese(Kep);
   EgyetemKell = Kep.Alak == csere::TAlak::DolgozoiTabla && !Kep.EgyetemOszlop;
-  if (Kep.Utf16) {
-    Leiras = U("UTF-16 kódolású fájl: mentse CSV-ként UTF-8 vagy Windows-1250 kódolással.");
+  if (!Kep.Elutasitas.empty()) {
+    Leiras = QString::fromStdString(Kep.Elutasitas) + QLatin1Char('.');
+    Leiras[0] = Leiras[0].toUpper();  // a sentence of its own
   } else {
     QString Alak;
     switch (Kep.Alak) {
@@ -156,6 +157,13 @@ void TImportAblak::Elonezet() {
     Leiras =
         U("%1; %2, %3 elválasztó.")
             .arg(Alak, Kep.Utf8 ? U("UTF-8") : U("Windows-1250"), ElvalasztoNeve(Kep.Elvalaszto));
+    // The guess said as a guess, with the way to the other reading.
+    if (Kep.Ketertelmu) {
+      Leiras +=
+          U(" A fájl Windows-1250-ként is olvasható: ha az, válassza a Windows-1250 "
+            "kódolást (a program Windows-1250-es exportja csak így jön vissza "
+            "pontosan).");
+    }
   }
   AllapotFrissitese();
 }

@@ -51,6 +51,7 @@ void TListaDokumentum::Atvesz(std::shared_ptr<listing::TSorIndex> UjIndex,
   Olvaso = UjOlvaso ? std::move(UjOlvaso) : std::make_unique<data::TRekordOlvaso>();
   Lista = Uj;
   Latott = {};
+  Reszlet.reset();
   ++Valtozas;
   PufferTeli = false;
   emit Torolve();
@@ -135,6 +136,7 @@ void TListaDokumentum::Frissites() {
   UtolsoHiba = Futo->Hiba();
   UtolsoLeallitva = Futo->Leallitva();
   UtolsoAllapot = Futo->Allapot();
+  if (Atveve && UtolsoLeallitva) Reszlet = TReszlet{Feldolgozott, Osszes};
   Futo.reset();
   Figyelo.stop();
   emit EpitesHaladt(Feldolgozott, Osszes);

@@ -112,6 +112,15 @@ class TListaDokumentum : public QObject {
   std::exception_ptr EpitesHibaja() const { return UtolsoHiba; }
   bool EpitesLeallitva() const { return UtolsoLeallitva; }
   const data::TFutasAllapot& EpitesAllapota() const { return UtolsoAllapot; }
+  // The listing on show was stopped before its end (by another command):
+  // Kesz records of the file's Osszes are in it. Nothing for a listing that
+  // completed, failed (it ends where the failure is, as it always did) or is
+  // still being built.
+  struct TReszlet {
+    std::uint64_t Kesz = 0;
+    std::uint64_t Osszes = 0;
+  };
+  const std::optional<TReszlet>& Reszleges() const { return Reszlet; }
 
   bool Ures() const { return Latott.Sorok == 0; }
   std::size_t Sorok() const { return static_cast<std::size_t>(Latott.Sorok); }
@@ -207,6 +216,7 @@ class TListaDokumentum : public QObject {
   std::exception_ptr UtolsoHiba;
   bool UtolsoLeallitva = false;
   data::TFutasAllapot UtolsoAllapot;
+  std::optional<TReszlet> Reszlet;
 };
 
 // The sink a listing writes into on the document's own thread: its clear

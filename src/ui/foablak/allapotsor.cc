@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/alkalmazas/haladas_szoveg.h"
+
 namespace ui {
 namespace {
 
@@ -78,7 +80,7 @@ void TAllapotsor::Haladas(std::uint64_t Kesz, std::uint64_t Osszes) {
   const std::uint64_t Oszto = Osszes > Legtobb ? Osszes / Legtobb + 1 : 1;
   pbListazas->setRange(0, static_cast<int>(Osszes / Oszto));
   pbListazas->setValue(static_cast<int>(std::min(Kesz, Osszes) / Oszto));
-  pbListazas->setFormat(QString::fromUtf8("%1 / %2 rekord").arg(Kesz).arg(Osszes));
+  pbListazas->setFormat(HaladasSzoveg(Kesz, Osszes, TFolyamatEgyseg::Rekord));
   if (Epitesben.elapsed() >= 250) pbListazas->show();
 }
 

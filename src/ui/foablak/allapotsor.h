@@ -1,7 +1,8 @@
 // sbAllapotok, the main window's status bar: eight panels side by side. The
 // even ones carry a fixed label, the odd ones the values the window shows.
-// While a listing is built for longer than a moment, a progress bar at its
-// right end shows the records listed of the file's records.
+// While a listing is built, or a file being opened is scanned, for longer
+// than a moment, a progress bar at its right end shows the records listed
+// (or read) of the file's records.
 #pragma once
 
 #include <QElapsedTimer>
@@ -42,10 +43,10 @@ class TAllapotsor : public QStatusBar {
   QString Szoveg(TPanel Melyik) const;
   QLabel& Panel(TPanel Melyik) const;
 
-  // A listing is being built: Kesz records listed of Osszes. The bar shows
-  // once the build has run for a quarter of a second.
+  // A listing is being built (or a file scanned): Kesz records of Osszes.
+  // The bar shows once the work has run for a quarter of a second.
   void Haladas(std::uint64_t Kesz, std::uint64_t Osszes);
-  // The build has ended: the bar goes.
+  // The work has ended: the bar goes.
   void HaladasVege();
   QProgressBar& HaladasJelzo() const { return *pbListazas; }
 

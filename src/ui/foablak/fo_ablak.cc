@@ -22,7 +22,6 @@
 
 #include "data/fajl.h"
 #include "data/generalas.h"
-#include "data/max_tanszek.h"
 #include "data/veletlen.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/szoveg.h"
@@ -83,6 +82,8 @@ TfmFoAblak::TfmFoAblak(TParbeszed& Dialogusreteg, QWidget* Szulo)
   connect(&Lista, &TListaDokumentum::TartalomValtozott, this, &TfmFoAblak::MenukFrissitese);
   connect(&Lista, &TListaDokumentum::EpitesHaladt, this, &TfmFoAblak::ListazasHalad);
   connect(&Lista, &TListaDokumentum::EpitesVege, this, &TfmFoAblak::ListazasVege);
+  connect(&Kereses, &TTanszekKereses::Haladt, this, &TfmFoAblak::ListazasHalad);
+  connect(&Kereses, &TTanszekKereses::Vege, this, &TfmFoAblak::TanszekKeresesVege);
   HelyBeallitasa();
   Hibakezelo.Futtat([this] { FormCreate(); });
   ParameterAblakLetrehozasa();
@@ -91,6 +92,8 @@ TfmFoAblak::TfmFoAblak(TParbeszed& Dialogusreteg, QWidget* Szulo)
 // The view, the find bar and the preview read the document: they go first.
 // A build still running stops, unheard.
 TfmFoAblak::~TfmFoAblak() {
+  Kereses.disconnect(this);
+  Kereses.Leallitas();
   Lista.disconnect(this);
   Lista.Leallitas();
   delete Elonezet;
@@ -188,6 +191,7 @@ void TfmFoAblak::closeEvent(QCloseEvent* Esemeny) {
     Esemeny->ignore();
     return;
   }
+  TanszekKeresesLeallitasa();
   Beallitasok.GeometriaMentese(saveGeometry());
   QMainWindow::closeEvent(Esemeny);
 }
@@ -243,6 +247,7 @@ void TfmFoAblak::AlaphelyzetbeAllitas() {
 }
 
 void TfmFoAblak::LaphosszMezoElhagyva() {
+  TanszekKeresesLeallitasa();
   FutasAllapot.FajlNev.clear();
   AlaphelyzetbeAllitas();
 }
@@ -260,6 +265,7 @@ void TfmFoAblak::FormActivate() {
 
 void TfmFoAblak::miGeneralClick() {
   Lista.Leallitas();
+  TanszekKeresesLeallitasa();
   bool Kesz = false;  // the user has cancelled
   bool Ujra = true;   // ask for a name again
   while (!Kesz && Ujra) {
@@ -291,6 +297,7 @@ void TfmFoAblak::miGeneralClick() {
 
 void TfmFoAblak::miMegnyitClick() {
   Lista.Leallitas();
+  TanszekKeresesLeallitasa();
   const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, odBe());
   if (!Valasztott) {
     AktualisFajlBeallitasa(false);
@@ -300,8 +307,8 @@ void TfmFoAblak::miMegnyitClick() {
   FajlMegnyitas(Valasztott->Ut);
 }
 
-bool TfmFoAblak::KulsoMegnyitas(const QString& Ut) {
-  return Hibakezelo.Futtat([this, &Ut] {
+void TfmFoAblak::KulsoMegnyitas(const QString& Ut) {
+  Hibakezelo.Futtat([this, &Ut] {
     TEgerMutato Varakozas(Qt::WaitCursor);
     FajlMegnyitas(Ut);
   });
@@ -310,27 +317,57 @@ bool TfmFoAblak::KulsoMegnyitas(const QString& Ut) {
 // A recent file gone since, or no longer readable, would fail again at each
 // choice: it leaves the list once its failure is reported.
 void TfmFoAblak::LegutobbiMegnyitas(const QString& Ut) {
-  if (!KulsoMegnyitas(Ut)) mmLegutobbi->Eltavolit(Ut);
+  Hibakezelo.Futtat([this, &Ut] {
+    TEgerMutato Varakozas(Qt::WaitCursor);
+    FajlMegnyitas(Ut, true);
+  });
 }
 
-// A file whose largest department does not fit on a page forces a longer
-// page through the page-length window, which forgets the file: it has to be
-// opened again at the new length.
-void TfmFoAblak::FajlMegnyitas(const QString& Ut) {
+// The file is current at once, and its scan starts; the commands that read
+// the file wait for the scan's end (TanszekKeresesVege), which goes on where
+// the scan would have returned.
+void TfmFoAblak::FajlMegnyitas(const QString& Ut, bool Legutobbi) {
   Lista.Leallitas();
+  TanszekKeresesLeallitasa();
   FutasAllapot.FajlNev = Utvonal(Ut);
   AktualisFajlBeallitasa(true);
   Lista.Torol();
   FajlNevKiirasa();
-  const std::int64_t Legnagyobb = data::MaxTanszek(FutasAllapot.FajlNev);
-  mmLegutobbi->Hozzaad(Ut);
-  // The page length the largest department needs.
-  const std::int64_t Kell = (FutasAllapot.MinLaphossz - 2) + Legnagyobb;
-  if (Kell > FutasAllapot.Laphossz) {
-    Parbeszed.Informacio(this, Utf8("Laphossz-módosítás!"));
-    fmGeneralParameter().Kenyszerit(Kell);
-  }
-  Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(Kell - (FutasAllapot.MinLaphossz - 2)));
+  KeresettUt = Ut;
+  KeresettLegutobbi = Legutobbi;
+  Kereses.Inditas(FutasAllapot.FajlNev);
+  MenukFrissitese();
+}
+
+// A file whose largest department does not fit on a page forces a longer
+// page through the page-length window, which forgets the file: it has to be
+// opened again at the new length. A failed scan leaves the file current and
+// the largest department shown as it was.
+void TfmFoAblak::TanszekKeresesVege(std::int64_t Legnagyobb, const std::exception_ptr& Hiba) {
+  Allapotsor->HaladasVege();
+  MenukFrissitese();
+  // What is reported may open another file meanwhile.
+  const QString Ut = KeresettUt;
+  const bool Legutobbi = KeresettLegutobbi;
+  const bool Lefutott = Hibakezelo.Futtat([&] {
+    if (Hiba) std::rethrow_exception(Hiba);
+    mmLegutobbi->Hozzaad(Ut);
+    // The page length the largest department needs.
+    const std::int64_t Kell = (FutasAllapot.MinLaphossz - 2) + Legnagyobb;
+    if (Kell > FutasAllapot.Laphossz) {
+      Parbeszed.Informacio(this, Utf8("Laphossz-módosítás!"));
+      fmGeneralParameter().Kenyszerit(Kell);
+    }
+    Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(Kell - (FutasAllapot.MinLaphossz - 2)));
+  });
+  if (!Lefutott && Legutobbi) mmLegutobbi->Eltavolit(Ut);
+}
+
+void TfmFoAblak::TanszekKeresesLeallitasa() {
+  if (!Kereses.Fut()) return;
+  Kereses.Leallitas();
+  Allapotsor->HaladasVege();
+  MenukFrissitese();
 }
 
 void TfmFoAblak::miListaClick(const listing::TListaStilus& Stilus) {

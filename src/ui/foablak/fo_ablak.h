@@ -15,7 +15,15 @@
 // command that changes what the document shows (another listing, "&Generál",
 // "&Megnyit", leaving the page-length field) stops a running build first;
 // "&Kimenet" waits for it to end, with its progress, before it reads the
-// listing.
+// listing, and asks before it takes a listing that was stopped midway.
+//
+// Opening a file (from "&Megnyit", the command line, a recent file, a drop,
+// an import or an editor's save) makes it current and starts the scan for
+// its largest department on a worker, with its progress in the status bar;
+// the scan's end does the rest of the opening (the page-length rule, the
+// status bar) or reports its failure. Meanwhile the commands that read the
+// current file wait, disabled; "&Megnyit", "&Generál", leaving the
+// page-length field and closing the window stop the scan first.
 #pragma once
 
 #include <QKeySequence>
@@ -25,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <span>
@@ -37,6 +46,7 @@
 #include "ui/alkalmazas/hibakezeles.h"
 #include "ui/alkalmazas/parbeszed.h"
 #include "ui/dokumentum/lista_dokumentum.h"
+#include "ui/foablak/tanszek_kereses.h"
 
 class QAction;
 class QMenu;
@@ -89,10 +99,12 @@ class TfmFoAblak : public QMainWindow {
   QList<TfmSzerkeszto*> Szerkesztok() const;
 
   // Opens the file at Ut as "&Megnyit" does once the file is chosen: from the
-  // command line, a file dropped on the window. False when opening failed.
-  bool KulsoMegnyitas(const QString& Ut);
+  // command line, a file dropped on the window.
+  void KulsoMegnyitas(const QString& Ut);
   // The same for a recent file, which leaves the list when it fails.
   void LegutobbiMegnyitas(const QString& Ut);
+  // The largest-department scan of a file being opened runs.
+  bool TanszekKeresesFut() const { return Kereses.Fut(); }
 
   // What the window holds and shows.
   data::TFutasAllapot& Allapot() { return FutasAllapot; }
@@ -101,9 +113,10 @@ class TfmFoAblak : public QMainWindow {
   TAllapotsor& sbAllapotok() const { return *Allapotsor; }
   TKimenetiNezet& mmOutput() const { return *Nezet; }
   TfmGeneralParameter& fmGeneralParameter() const { return *ParameterAblak; }
-  // A file is current: the listings and the summary may run.
+  // A file is current (its scan may still run).
   bool VanAktualisFajl() const { return AktualisFajl; }
-  // "&Listázások" as the menu shows it: enabled exactly while a file is current.
+  // "&Listázások" as the menu shows it: enabled exactly while a file is
+  // current and its scan has ended.
   bool ListazasEngedelyezve() const;
   // The printer's settings, kept from one print dialog to the next: A4
   // portrait, 15 mm margins until the dialog changes them.
@@ -120,7 +133,7 @@ class TfmFoAblak : public QMainWindow {
   // When a menu item is enabled.
   enum class TFeltetel {
     Mindig,
-    AktualisFajl,  // while a file is current
+    AktualisFajl,  // while a file is current and not being scanned
     Lista,         // while the document holds a listing
   };
   // One item of a menu's table.
@@ -161,6 +174,8 @@ class TfmFoAblak : public QMainWindow {
   void AktualisFajlBeallitasa(bool Aktualis);
   void MenukFrissitese();
   bool Teljesul(TFeltetel Feltetel) const;
+  // A file is current and its scan has ended: what reads it may run.
+  bool FajlKesz() const { return AktualisFajl && !Kereses.Fut(); }
 
   // The run state's defaults: page length 20, empty output view, counters at
   // 0, no listing name or file shown, no file current. At start, and
@@ -179,9 +194,20 @@ class TfmFoAblak : public QMainWindow {
   // when the user cancelled or it ended otherwise (its failure is reported
   // by itself).
   bool EpitesVarasa();
+  // A listing stopped midway: the user is told and asked Kerdes (UTF-8);
+  // true when the listing is whole, or the answer is Yes.
+  bool ReszlegesListaVallalasa(const char* Kerdes);
+  // Before an item of "&Kimenet" reads the listing: the wait, then the
+  // question; false when the command is not to go on.
+  bool KimenetiLista(const char* Kerdes);
 
-  // The steps of "&Megnyit" after the file is chosen.
-  void FajlMegnyitas(const QString& Ut);
+  // The steps of "&Megnyit" after the file is chosen, up to the scan; its
+  // end does the rest. Legutobbi: a recent file, which leaves the list when
+  // the scan fails.
+  void FajlMegnyitas(const QString& Ut, bool Legutobbi = false);
+  void TanszekKeresesVege(std::int64_t Legnagyobb, const std::exception_ptr& Hiba);
+  // Stops a running scan: the command that stops it decides what is current.
+  void TanszekKeresesLeallitasa();
   // The folder of Ut, for the data-file dialogs next time.
   void MappaMegjegyzese(const QString& Ut);
   // A new data file's path from the save dialog Leiras, asking before an
@@ -204,6 +230,10 @@ class TfmFoAblak : public QMainWindow {
 
   data::TFutasAllapot FutasAllapot;
   TListaDokumentum Lista;
+  TTanszekKereses Kereses;
+  // The file the running scan belongs to, as it was chosen.
+  QString KeresettUt;
+  bool KeresettLegutobbi = false;
   TParbeszed& Parbeszed;
   THibakezelo Hibakezelo;
   TBeallitasok Beallitasok;

@@ -68,7 +68,7 @@ void TfmFoAblak::miImportClick() {
 }
 
 void TfmFoAblak::miExportClick() {
-  if (!AktualisFajl) return;
+  if (!FajlKesz()) return;
   const QString Adatfajl = QFile::decodeName(QByteArray::fromStdString(FutasAllapot.FajlNev));
   const std::optional<TValasztottFajl> Cel =
       Parbeszed.FajlValasztas(this, ExportParbeszed(Adatfajl, Beallitasok.Mappa(CsereMappa)));

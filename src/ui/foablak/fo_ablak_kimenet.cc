@@ -6,9 +6,10 @@
 // cancel leaves no file behind and an old file as it was.
 //
 // Each waits first for a listing still being built, with its progress (a
-// cancel there ends the command): it never takes part of a listing for the
-// whole. A listing cut short by a failure, reported when it happened, is
-// what it is, as before.
+// cancel there ends the command), and takes a listing that another command
+// stopped midway only when the user says so, told how much of the file it
+// holds: it never takes part of a listing for the whole. A listing cut
+// short by a failure, reported when it happened, is what it is, as before.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include "nyomtatas/pdf_mentes.h"
 #include "nyomtatas/szoveg_mentes.h"
 #include "ui/alkalmazas/folyamat_kapcsolo.h"
+#include "ui/alkalmazas/haladas_szoveg.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/dokumentum/lista_lapjai.h"
 #include "ui/foablak/fo_ablak.h"
@@ -100,6 +102,22 @@ bool TfmFoAblak::EpitesVarasa() {
   return !Lista.EpitesHibaja() && !Lista.EpitesLeallitva();
 }
 
+// The question names the records in the listing and the file's records.
+bool TfmFoAblak::ReszlegesListaVallalasa(const char* Kerdes) {
+  const std::optional<TListaDokumentum::TReszlet>& Reszlet = Lista.Reszleges();
+  if (!Reszlet) return true;
+  return Parbeszed.Kerdes(
+      this, Utf8("A lista nem teljes: a listázás leállt, mielőtt a végére ért. A fájl %1 "
+                 "rekordjából %2 került a listába.\n\n%3")
+                .arg(Szamkent(Reszlet->Osszes), Szamkent(Reszlet->Kesz), Utf8(Kerdes)));
+}
+
+// What every item of "&Kimenet" asks first: the whole listing, or the
+// user's word for the part there is.
+bool TfmFoAblak::KimenetiLista(const char* Kerdes) {
+  return EpitesVarasa() && !Lista.Ures() && ReszlegesListaVallalasa(Kerdes);
+}
+
 std::optional<TValasztottFajl> TfmFoAblak::KimenetValasztas(const TFajlParbeszed& Leiras) {
   std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, Leiras);
   if (Valasztott) Beallitasok.MappaMentese(KimenetMappa, QFileInfo(Valasztott->Ut).absolutePath());
@@ -107,7 +125,7 @@ std::optional<TValasztottFajl> TfmFoAblak::KimenetValasztas(const TFajlParbeszed
 }
 
 void TfmFoAblak::miSzovegMentesClick() {
-  if (!EpitesVarasa() || Lista.Ures()) return;
+  if (!KimenetiLista("Így is menti szövegként?")) return;
   const std::optional<TValasztottFajl> Valasztott = KimenetValasztas(sdSzoveg());
   if (!Valasztott) return;
   const TListaLapjai Lapok(Lista);
@@ -125,7 +143,7 @@ void TfmFoAblak::miSzovegMentesClick() {
 }
 
 void TfmFoAblak::miPdfMentesClick() {
-  if (!EpitesVarasa() || Lista.Ures()) return;
+  if (!KimenetiLista("Így is menti PDF-be?")) return;
   const std::optional<TValasztottFajl> Valasztott = KimenetValasztas(sdPdf());
   if (!Valasztott) return;
   const TListaLapjai Lapok(Lista);
@@ -142,7 +160,7 @@ void TfmFoAblak::miPdfMentesClick() {
 }
 
 void TfmFoAblak::miNyomtatasClick() {
-  if (!EpitesVarasa() || Lista.Ures()) return;
+  if (!KimenetiLista("Így is kinyomtatja?")) return;
   QPrinter& Cel = Nyomtato();
   const TListaLapjai Lapok(Lista);
   Cel.setFromTo(1, static_cast<int>(std::min<std::uint64_t>(Lapok.Lapok(), INT_MAX)));
@@ -159,7 +177,7 @@ void TfmFoAblak::miNyomtatasClick() {
 }
 
 void TfmFoAblak::miNyomtatasiKepClick() {
-  if (!EpitesVarasa() || Lista.Ures()) return;
+  if (!KimenetiLista("Így is megnyitja a nyomtatási képét?")) return;
   if (Elonezet) Elonezet->close();
   Elonezet = new TElonezetAblak(Lista, Papir(Nyomtato().pageLayout()), this);
   connect(

@@ -1,22 +1,13 @@
-// The main window's "Ki&mutatás": the current file read once into its
-// summary, shown in a window of its own (kimutatas/kimutatas_ablak.h).
-#include <QFile>
-
-#include "kimutatas/kimutatas.h"
-#include "ui/alkalmazas/eger_mutato.h"
+// The main window's "Ki&mutatás": a window of its own that reads the current
+// file into its summary (kimutatas/kimutatas_ablak.h).
 #include "ui/foablak/fo_ablak.h"
 #include "ui/kimutatas/kimutatas_ablak.h"
 
 namespace ui {
 
-// A failure (the file gone, an invalid record) is reported by the guard and
-// no window opens.
-void TfmFoAblak::miKimutatasClick() {
-  kimutatas::TKimutatas Adatok = kimutatas::Kimutatas(FutasAllapot.FajlNev);
-  auto* Ablak =
-      new TfmKimutatas(Parbeszed, std::move(Adatok),
-                       QFile::decodeName(QByteArray::fromStdString(FutasAllapot.FajlNev)), this);
-  Ablak->show();
-}
+// The window reads the file on a worker and shows itself once the summary is
+// made (a long reading with its progress); a failure (the file gone, an
+// invalid record) is reported and no window stays.
+void TfmFoAblak::miKimutatasClick() { new TfmKimutatas(Parbeszed, FutasAllapot.FajlNev, this); }
 
 }  // namespace ui

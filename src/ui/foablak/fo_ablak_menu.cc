@@ -138,7 +138,7 @@ void TfmFoAblak::ListaMenuLetrehozasa() {
         Pont(mmMuvelet, QString::fromLatin1(Stilus.Nev), Cp1250(Stilus.Felirat),
              Cp1250(Stilus.Sugo), QKeySequence(QStringLiteral("Ctrl+%1").arg(Sorszam)));
     connect(Muvelet, &QAction::triggered, this, [this, &Stilus] {
-      if (!AktualisFajl) return;
+      if (!FajlKesz()) return;
       Hibakezelo.Futtat([this, &Stilus] {
         TEgerMutato Varakozas(Qt::WaitCursor);
         miListaClick(Stilus);
@@ -165,7 +165,7 @@ void TfmFoAblak::AktualisFajlBeallitasa(bool Aktualis) {
 bool TfmFoAblak::Teljesul(TFeltetel Feltetel) const {
   switch (Feltetel) {
     case TFeltetel::AktualisFajl:
-      return AktualisFajl;
+      return FajlKesz();
     case TFeltetel::Lista:
       return !Lista.Ures();
     case TFeltetel::Mindig:
@@ -174,12 +174,13 @@ bool TfmFoAblak::Teljesul(TFeltetel Feltetel) const {
   return true;
 }
 
-// "&Listázások" itself is disabled with its items while no file is current;
-// the preview closes with the listing it showed.
+// "&Listázások" itself is disabled with its items while no file is current,
+// or the current one is being scanned; the preview closes with the listing
+// it showed.
 void TfmFoAblak::MenukFrissitese() {
   if (mmMuvelet == nullptr) return;  // the menus are being made
   for (const auto& [Pont, Feltetel] : FeltetelesPontok) Pont->setEnabled(Teljesul(Feltetel));
-  mmMuvelet->menuAction()->setEnabled(AktualisFajl);
+  mmMuvelet->menuAction()->setEnabled(FajlKesz());
   if (Lista.Ures() && Elonezet) Elonezet->close();
 }
 

@@ -32,7 +32,7 @@ QList<TfmSzerkeszto*> TfmFoAblak::Szerkesztok() const {
 }
 
 void TfmFoAblak::miSzerkesztesClick() {
-  if (!AktualisFajl) return;
+  if (!FajlKesz()) return;
   const QString Ut = QFile::decodeName(QByteArray::fromStdString(FutasAllapot.FajlNev));
   for (TfmSzerkeszto* Nyitott : Szerkesztok()) {
     if (Nyitott->isVisible() && !Nyitott->Utvonal().isEmpty() &&

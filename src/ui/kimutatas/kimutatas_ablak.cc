@@ -8,12 +8,16 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +35,12 @@ namespace {
 // The size it opens at: the main window's described size.
 constexpr QSize KezdoMeret(701, 347);
 
+// A summary made within this time shows at once; a longer one shows its
+// progress from then on, as a listing does.
+constexpr int VarakozasIdo = 250;
+// How often the progress is looked at meanwhile.
+constexpr int FigyelesiIdo = 40;
+
 // The tallest and widest PNG picture saved, in device pixels.
 constexpr qreal PngMaxOldal = 32767;
 
@@ -38,6 +48,10 @@ constexpr qreal PngMaxOldal = 32767;
 const QString KepMappa = QStringLiteral("kep");
 
 QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
+
+QString FajlNeve(const std::string& FajlNev) {
+  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(FajlNev))).fileName();
+}
 
 struct TMutatoGomb {
   const char* Nev;
@@ -52,22 +66,42 @@ constexpr TMutatoGomb MutatoGombok[] = {
     {"rbAtlag", "Á&tlagbér", "A sávok hossza a tanszék átlagbére", kimutatas::TMutato::Atlag},
 };
 
+// A progress dialog of the dialog layer as the core's progress: a cancel
+// there stops the work (kimutatas::TLeallitva).
+kimutatas::TKimutatasFolyamat Jelzes(TFolyamatJelzo& Jelzo) {
+  return [&Jelzo](std::uint64_t Kesz, std::uint64_t Osszes) {
+    return Jelzo.Halad(Osszes == 0 ? 100 : Kesz * 100 / Osszes);
+  };
+}
+
 }  // namespace
 
-TfmKimutatas::TfmKimutatas(TParbeszed& Dialogusreteg, kimutatas::TKimutatas Adatok,
-                           const QString& FajlNev, QWidget* Szulo)
+TfmKimutatas::TfmKimutatas(TParbeszed& Dialogusreteg, const std::string& FajlNev, QWidget* Szulo)
     : QWidget(Szulo, Qt::Window),
-      Kimutatas(std::move(Adatok)),
-      Adatfajl(FajlNev),
       Parbeszed(Dialogusreteg),
+      Adatfajl(FajlNev),
       Hibakezelo(Dialogusreteg, this, [] { QCoreApplication::exit(1); }) {
   setObjectName(QStringLiteral("fmKimutatas"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(U("Kimutatás – %1").arg(QFileInfo(FajlNev).fileName()));
+  setWindowTitle(U("Kimutatás – %1").arg(FajlNeve(FajlNev)));
   VezerlokLetrehozasa();
   new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);  // Esc closes it
   resize(KezdoMeret);
+
+  TQtSzovegMero Mero;
+  Mero.Elokeszites(kimutatas::MeresMeret);
+  Figyelo.setInterval(FigyelesiIdo);
+  connect(&Figyelo, &QTimer::timeout, this, &TfmKimutatas::Haladas);
+  Figyelo.start();
+  QTimer::singleShot(VarakozasIdo, this, [this] {
+    if (Epul()) show();
+  });
+  Epites = std::make_unique<TKimutatasEpites>(FajlNev, std::move(Mero), [this] {
+    QMetaObject::invokeMethod(this, &TfmKimutatas::EpitesVege, Qt::QueuedConnection);
+  });
 }
+
+TfmKimutatas::~TfmKimutatas() = default;
 
 void TfmKimutatas::VezerlokLetrehozasa() {
   auto* Elrendezes = new QVBoxLayout(this);
@@ -77,6 +111,7 @@ void TfmKimutatas::VezerlokLetrehozasa() {
   auto* Sav = new QHBoxLayout;
   auto* Cim = new QLabel(U("Sávhossz:"), this);
   Sav->addWidget(Cim);
+  Vezerlok << Cim;
   Mutatok = new QButtonGroup(this);
   for (const TMutatoGomb& Leiras : MutatoGombok) {
     auto* Gomb = new QRadioButton(U(Leiras.Felirat), this);
@@ -85,6 +120,7 @@ void TfmKimutatas::VezerlokLetrehozasa() {
     Gomb->setChecked(Leiras.Mutato == kimutatas::TMutato::Osszeg);
     Mutatok->addButton(Gomb, static_cast<int>(Leiras.Mutato));
     Sav->addWidget(Gomb);
+    Vezerlok << Gomb;
   }
   connect(Mutatok, &QButtonGroup::idClicked, this, [this](int Azonosito) {
     Hibakezelo.Futtat(
@@ -100,36 +136,106 @@ void TfmKimutatas::VezerlokLetrehozasa() {
     connect(Uj, &QPushButton::clicked, this,
             [this, Kezelo] { Hibakezelo.Futtat([this, Kezelo] { (this->*Kezelo)(); }); });
     Sav->addWidget(Uj);
+    Vezerlok << Uj;
   };
   Gomb("bbPng", "&PNG mentése…", "A kép mentése PNG-fájlba", &TfmKimutatas::bbPngClick);
   Gomb("bbSvg", "&SVG mentése…", "A kép mentése SVG-fájlba", &TfmKimutatas::bbSvgClick);
   Elrendezes->addLayout(Sav);
+  for (QWidget* Vezerlo : Vezerlok) Vezerlo->setEnabled(false);
 
-  Diagram = new TKimutatasNezet(Kimutatas, this);
-  Elrendezes->addWidget(Diagram, 1);
+  // While the summary is made: what it does, how far it is, and a way out.
+  Varakozas = new QWidget(this);
+  auto* Oszlop = new QVBoxLayout(Varakozas);
+  Oszlop->addStretch();
+  auto* Keszul = new QLabel(U("A kimutatás készül…"), Varakozas);
+  Keszul->setObjectName(QStringLiteral("lbKimutatasKeszul"));
+  Keszul->setAlignment(Qt::AlignCenter);
+  Oszlop->addWidget(Keszul);
+  Folyamat = new QProgressBar(Varakozas);
+  Folyamat->setObjectName(QStringLiteral("pbKimutatasKeszul"));
+  Folyamat->setAlignment(Qt::AlignCenter);
+  Folyamat->setRange(0, 0);
+  Oszlop->addWidget(Folyamat);
+  auto* Megse = new QPushButton(U("Mégse"), Varakozas);
+  Megse->setObjectName(QStringLiteral("bbMegse"));
+  Megse->setToolTip(U("A kimutatás leállítása és az ablak bezárása"));
+  Megse->setAutoDefault(false);
+  connect(Megse, &QPushButton::clicked, this, &QWidget::close);
+  auto* Gombsor = new QHBoxLayout;
+  Gombsor->addStretch();
+  Gombsor->addWidget(Megse);
+  Gombsor->addStretch();
+  Oszlop->addLayout(Gombsor);
+  Oszlop->addStretch();
+
+  Diagram = new TKimutatasNezet(this);
+  Lapok = new QStackedLayout;
+  Lapok->addWidget(Varakozas);
+  Lapok->addWidget(Diagram);
+  Elrendezes->addLayout(Lapok, 1);
+}
+
+void TfmKimutatas::Haladas() {
+  if (!Epites) return;
+  const std::uint64_t Osszes = Epites->Osszes();
+  if (Osszes == 0) return;
+  const std::uint64_t Kesz = std::min(Epites->Kesz(), Osszes);
+  // The bar counts in int: a count too large for it is scaled down.
+  constexpr std::uint64_t Legtobb = std::numeric_limits<int>::max();
+  const std::uint64_t Oszto = Osszes > Legtobb ? Osszes / Legtobb + 1 : 1;
+  Folyamat->setRange(0, static_cast<int>(Osszes / Oszto));
+  Folyamat->setValue(static_cast<int>(Kesz / Oszto));
+  const QLocale Magyar(QLocale::Hungarian, QLocale::Hungary);
+  Folyamat->setFormat(U("%1 / %2 rekord")
+                          .arg(Magyar.toString(static_cast<qulonglong>(Kesz)),
+                               Magyar.toString(static_cast<qulonglong>(Osszes))));
+}
+
+void TfmKimutatas::EpitesVege() {
+  Figyelo.stop();
+  const std::unique_ptr<TKimutatasEpites> Kesz = std::move(Epites);
+  if (const std::exception_ptr Hiba = Kesz->Hiba()) {
+    // Reported over the window that shows: this one, or the one it was
+    // opened from while it has not shown yet.
+    THibakezelo Jelentes(Parbeszed, isVisible() ? this : parentWidget(),
+                         [] { QCoreApplication::exit(1); });
+    Jelentes.Futtat([&Hiba] { std::rethrow_exception(Hiba); });
+    emit Elkeszult();
+    deleteLater();
+    return;
+  }
+  if (!Kesz->Eredmeny()) return;  // stopped: the window is going
+  Kimutatas = std::move(Kesz->Eredmeny()->Kimutatas);
+  Meretek = Kesz->Eredmeny()->Meretek;
+  Diagram->Beallitas(Kimutatas, Meretek);
+  Lapok->setCurrentWidget(Diagram);
+  for (QWidget* Vezerlo : Vezerlok) Vezerlo->setEnabled(true);
+  Diagram->setFocus();
+  show();
+  emit Elkeszult();
 }
 
 void TfmKimutatas::MutatoValtas(kimutatas::TMutato Mutato) {
   if (QAbstractButton* Gomb = Mutatok->button(static_cast<int>(Mutato))) Gomb->setChecked(true);
-  Diagram->Rajz().MutatoBeallitas(Mutato);
+  Diagram->MutatoBeallitas(Mutato);
 }
 
 void TfmKimutatas::bbPngClick() { Mentes(TKepFormatum::Png); }
 void TfmKimutatas::bbSvgClick() { Mentes(TKepFormatum::Svg); }
 
 QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
-  const kimutatas::TRajz& Rajz = Diagram->Rajz().Rajz();
+  if (!Diagram->VanKimutatas()) return {};
+  kimutatas::TKimutatasTerv Terv = Diagram->Terv();
   if (Formatum == TKepFormatum::Svg) {
-    kimutatas::TSzovegKimenet Svg;
-    kimutatas::SvgRajz(Rajz, listing::TUtf8Atalakito(), Svg);
-    return QByteArray::fromStdString(Svg.Szoveg);
+    kimutatas::TSzovegKimenet Kimenet;
+    kimutatas::TKimutatasIro Iro(Kimenet, listing::TUtf8Atalakito());
+    kimutatas::TSvgIro Svg(Iro);
+    Terv.Rajzolas(Svg);
+    Svg.Befejez();
+    return QByteArray::fromStdString(Kimenet.Szoveg);
   }
-  const QSize Meret(static_cast<int>(std::ceil(Rajz.Szelesseg)),
-                    static_cast<int>(std::ceil(Rajz.Magassag)));
-  const QRectF Egesz(QPointF(0, 0), QSizeF(Meret));
-  QByteArray Tartalom;
-  QBuffer Puffer(&Tartalom);
-  Puffer.open(QIODevice::WriteOnly);
+  const QSize Meret(static_cast<int>(std::ceil(Terv.Szelesseg())),
+                    static_cast<int>(std::ceil(Terv.Magassag())));
   // As sharp as the screen shows it.
   const qreal Arany = std::max<qreal>(1, devicePixelRatioF());
   QImage Kep;
@@ -145,13 +251,18 @@ QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
   Kep.fill(Qt::white);
   {
     QPainter Festo(&Kep);
-    RajzFestes(Festo, Rajz, Egesz);
+    TQtRajzFesto Festes(Festo);
+    Terv.Rajzolas(Festes);
   }
+  QByteArray Tartalom;
+  QBuffer Puffer(&Tartalom);
+  Puffer.open(QIODevice::WriteOnly);
   Kep.save(&Puffer, "PNG");
   return Tartalom;
 }
 
 void TfmKimutatas::Mentes(TKepFormatum Formatum) {
+  if (!Diagram->VanKimutatas()) return;  // nothing to save before the summary is made
   const bool Png = Formatum == TKepFormatum::Png;
   TFajlParbeszed Leiras;
   Leiras.Nev = Png ? QStringLiteral("sdPng") : QStringLiteral("sdSvg");
@@ -161,21 +272,34 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   Leiras.Kiterjesztes = Png ? QStringLiteral("png") : QStringLiteral("svg");
   Leiras.Szurok = {Png ? U("PNG-kép (*.png)") : U("SVG-rajz (*.svg)")};
   Leiras.Mappa = Beallitasok.Mappa(KepMappa);
-  Leiras.Fajl = QFileInfo(Adatfajl).completeBaseName() + QStringLiteral("-kimutatas");
+  Leiras.Fajl = QFileInfo(FajlNeve(Adatfajl)).completeBaseName() + QStringLiteral("-kimutatas");
   const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, Leiras);
   if (!Valasztott) return;
   Beallitasok.MappaMentese(KepMappa, QFileInfo(Valasztott->Ut).absolutePath());
-  TEgerMutato Varakozas(Qt::WaitCursor);
+  TEgerMutato Varakozo(Qt::WaitCursor);
   // Written beside the target and renamed over it only when complete.
   data::TBiztonsagosFajl Fajl(QFile::encodeName(Valasztott->Ut).toStdString());
   if (Png) {
     const QByteArray Tartalom = Kep(Formatum);
     Fajl.Ir(Tartalom.constData(), static_cast<std::size_t>(Tartalom.size()));
-  } else {
-    // The SVG writer of the command line, on the plan the window shows.
-    kimutatas::TFajlKimenet Kimenet(Fajl);
-    kimutatas::SvgRajz(Diagram->Rajz().Rajz(), listing::TUtf8Atalakito(), Kimenet);
+    Fajl.Befejez();
+    return;
   }
+  // The SVG writer of the command line, on the plan the window shows, written
+  // as it is laid out; a long one with its progress, which may cancel it
+  // (the old file stays as it was).
+  const std::unique_ptr<TFolyamatJelzo> Jelzo =
+      Parbeszed.Folyamat(this, U("SVG mentése…"), 100, TFolyamatEgyseg::Szazalek);
+  kimutatas::TKimutatasTerv Terv = Diagram->Terv();
+  kimutatas::TFajlKimenet Kimenet(Fajl);
+  kimutatas::TKimutatasIro Iro(Kimenet, listing::TUtf8Atalakito());
+  kimutatas::TSvgIro Svg(Iro);
+  try {
+    Terv.Rajzolas(Svg, Jelzes(*Jelzo));
+  } catch (const kimutatas::TLeallitva&) {
+    return;  // cancelled
+  }
+  Svg.Befejez();
   Fajl.Befejez();
 }
 

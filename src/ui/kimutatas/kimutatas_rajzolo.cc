@@ -1,8 +1,8 @@
 #include "ui/kimutatas/kimutatas_rajzolo.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <cmath>
+#include <string>
 
 namespace ui {
 namespace {
@@ -21,48 +21,65 @@ QFont RajzBetu(double Meret, bool Felkover) {
   return Betu;
 }
 
-double TQtSzovegMero::Szelesseg(std::string_view Szoveg, double Meret, bool Felkover) const {
+const TQtSzovegMero::TTabla& TQtSzovegMero::Tabla(double Meret, bool Felkover) const {
   const auto Kulcs = std::pair{Kepponttok(Meret), Felkover};
-  auto Betu = Betuk.find(Kulcs);
-  if (Betu == Betuk.end()) {
-    Betu = Betuk.emplace(Kulcs, TBetuMeret{QFontMetricsF(RajzBetu(Meret, Felkover)), {}}).first;
+  auto Hely = Tablak.find(Kulcs);
+  if (Hely != Tablak.end()) return Hely->second;
+  const QFontMetricsF Metrika(RajzBetu(Meret, Felkover));
+  TCp1250Dekodolo Dekodolo;
+  TTabla Uj{};
+  for (std::size_t Bajt = 0; Bajt < Uj.size(); ++Bajt) {
+    const char Jel = static_cast<char>(Bajt);
+    Uj[Bajt] = Metrika.horizontalAdvance(Dekodolo(std::string_view(&Jel, 1)));
   }
-  auto& [Metrika, Szelessegek] = Betu->second;
-  const auto [Hely, Uj] = Szelessegek.try_emplace(std::string(Szoveg), 0.0);
-  if (Uj) Hely->second = Metrika.horizontalAdvance(Dekodolo(Szoveg));
-  return Hely->second;
+  return Tablak.emplace(Kulcs, Uj).first->second;
 }
 
-void RajzFestes(QPainter& Festo, const kimutatas::TRajz& Rajz, const QRectF& Lathato) {
+void TQtSzovegMero::Elokeszites(double Meret) {
+  Tabla(Meret, false);
+  Tabla(Meret, true);
+}
+
+double TQtSzovegMero::Szelesseg(std::string_view Szoveg, double Meret, bool Felkover) const {
+  const TTabla& Szelessegek = Tabla(Meret, Felkover);
+  double Osszeg = 0;
+  for (const char Jel : Szoveg) Osszeg += Szelessegek[static_cast<unsigned char>(Jel)];
+  return Osszeg;
+}
+
+TQtRajzFesto::TQtRajzFesto(QPainter& Festo_, double Eltolas_) : Festo(Festo_), Eltolas(Eltolas_) {
   Festo.save();
   Festo.setRenderHint(QPainter::Antialiasing, false);
-  Festo.setPen(Qt::NoPen);
-  for (const kimutatas::TTeglalap& T : Rajz.Teglalapok) {
-    const QRectF Hely(T.X, T.Y, T.Szelesseg, T.Magassag);
-    if (Hely.intersects(Lathato)) Festo.fillRect(Hely, Szin(T.Kitoltes));
-  }
-  for (const kimutatas::TVonal& V : Rajz.Vonalak) {
-    const QLineF Vonal(V.X1, V.Y1, V.X2, V.Y2);
-    if (!QRectF(Vonal.p1(), Vonal.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(Lathato)) {
-      continue;
-    }
-    Festo.setPen(QPen(Szin(V.Szin), 1));
-    Festo.drawLine(Vonal);
-  }
   Festo.setRenderHint(QPainter::TextAntialiasing, true);
-  TCp1250Dekodolo Dekodolo;
-  for (const kimutatas::TFelirat& F : Rajz.Feliratok) {
-    if (F.Y + F.Meret < Lathato.top() || F.Y - 2 * F.Meret > Lathato.bottom()) continue;
-    const QFont Betu = RajzBetu(F.Meret, F.Felkover);
-    const QString Szoveg = Dekodolo(F.Szoveg);
-    double X = F.X;
-    if (F.Igazitas == kimutatas::TIgazitas::Jobbra)
-      X -= QFontMetricsF(Betu).horizontalAdvance(Szoveg);
+  Festo.setPen(Qt::NoPen);
+}
+
+TQtRajzFesto::~TQtRajzFesto() { Festo.restore(); }
+
+void TQtRajzFesto::Kezdes(double, double, double, std::string_view) {}
+
+void TQtRajzFesto::Teglalap(const kimutatas::TTeglalap& T) {
+  Festo.fillRect(QRectF(T.X, T.Y - Eltolas, T.Szelesseg, T.Magassag), Szin(T.Kitoltes));
+}
+
+void TQtRajzFesto::Vonal(const kimutatas::TVonal& V) {
+  Festo.setPen(QPen(Szin(V.Szin), 1));
+  Festo.drawLine(QLineF(V.X1, V.Y1 - Eltolas, V.X2, V.Y2 - Eltolas));
+}
+
+void TQtRajzFesto::Felirat(const kimutatas::TFeliratNezet& F) {
+  const auto Kulcs = std::pair{Kepponttok(F.Meret), F.Felkover};
+  if (BetuKulcs != Kulcs) {
+    BetuKulcs = Kulcs;
+    Betu = RajzBetu(F.Meret, F.Felkover);
+    Metrika.emplace(Betu);
     Festo.setFont(Betu);
-    Festo.setPen(Szin(F.Szin));
-    Festo.drawText(QPointF(X, F.Y), Szoveg);
   }
-  Festo.restore();
+  const QString Szoveg = Dekodolo(F.Szoveg);
+  double X = F.X;
+  if (F.Igazitas == kimutatas::TIgazitas::Jobbra) X -= Metrika->horizontalAdvance(Szoveg);
+  Festo.setPen(Szin(F.Szin));
+  Festo.drawText(QPointF(X, F.Y - Eltolas), Szoveg);
 }
 
 }  // namespace ui

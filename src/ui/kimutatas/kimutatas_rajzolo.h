@@ -1,21 +1,19 @@
 // The summary's drawing plan (kimutatas/kimutatas_rajz.h) painted with
-// QPainter: on the screen, into a PNG image, into an SVG document. Texts are
-// measured with the font they are painted in, so the layout fits them.
+// QPainter: on the screen, into a PNG image. Texts are measured with the
+// font they are painted in, so the layout fits them.
 #pragma once
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QRectF>
+#include <QPainter>
+#include <array>
 #include <map>
-#include <string>
+#include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "kimutatas/kimutatas_rajz.h"
 #include "ui/alkalmazas/cp1250.h"
-
-class QPainter;
 
 namespace ui {
 
@@ -23,24 +21,48 @@ namespace ui {
 // size (whole pixels) and weight the plan asks for.
 QFont RajzBetu(double Meret, bool Felkover);
 
-// Measures with RajzBetu, remembering every width it has measured: a chart
-// laid out again (a resized window) measures nothing twice.
+// Measures with RajzBetu: a text as the sum of its characters' advances
+// (each byte one character), from a table of the 256 bytes made once for
+// each size and weight (what the font's kerning takes off or adds between
+// two letters is within the room the layout leaves to spare). However many
+// texts it measures, it holds those tables only. A copy measures alike on another thread:
+// Elokeszites makes the tables of a size before it is copied there, so that the copy asks nothing
+// of the fonts.
 class TQtSzovegMero : public kimutatas::TSzovegMero {
  public:
   double Szelesseg(std::string_view Szoveg, double Meret, bool Felkover) const override;
+  // The tables of Meret, both weights.
+  void Elokeszites(double Meret);
 
  private:
-  struct TBetuMeret {
-    QFontMetricsF Metrika;
-    std::unordered_map<std::string, double> Szelessegek;
-  };
-  mutable TCp1250Dekodolo Dekodolo;
-  mutable std::map<std::pair<int, bool>, TBetuMeret> Betuk;
+  using TTabla = std::array<double, 256>;
+  const TTabla& Tabla(double Meret, bool Felkover) const;
+
+  mutable std::map<std::pair<int, bool>, TTabla> Tablak;
 };
 
-// Paints the parts of Rajz that meet Lathato (logical coordinates): the
+// Paints the shapes it is given with Festo, in the picture's coordinates
+// moved up by Eltolas (the picture's height at the device's top): the
 // rectangles and lines without antialiasing, so that their edges fall on
 // whole device pixels at any scale factor; the texts antialiased.
-void RajzFestes(QPainter& Festo, const kimutatas::TRajz& Rajz, const QRectF& Lathato);
+class TQtRajzFesto final : public kimutatas::TRajzCel {
+ public:
+  TQtRajzFesto(QPainter& Festo, double Eltolas = 0);
+  ~TQtRajzFesto() override;
+
+  void Kezdes(double Szelesseg, double Magassag, double SorMagassag, std::string_view Cim) override;
+  void Teglalap(const kimutatas::TTeglalap& Teglalap) override;
+  void Vonal(const kimutatas::TVonal& Vonal) override;
+  void Felirat(const kimutatas::TFeliratNezet& Felirat) override;
+
+ private:
+  QPainter& Festo;
+  double Eltolas;
+  TCp1250Dekodolo Dekodolo;
+  // The font of the last text, and its metrics.
+  std::optional<std::pair<int, bool>> BetuKulcs;
+  QFont Betu;
+  std::optional<QFontMetricsF> Metrika;
+};
 
 }  // namespace ui

@@ -23,7 +23,11 @@ int Egesz(std::uint64_t Szam) {
 
 TElonezetAblak::TElonezetAblak(const TListaDokumentum& Lista, const nyomtatas::TPapir& Papir,
                                QWidget* Szulo)
-    : QDialog(Szulo), Forras(Lista), LapRajzolo(Papir, Forras.Laphossz()) {
+    : TElonezetAblak(std::make_unique<TListaLapForras>(Lista), Papir, Szulo) {}
+
+TElonezetAblak::TElonezetAblak(std::unique_ptr<const TLapForras> LapForras,
+                               const nyomtatas::TPapir& Papir, QWidget* Szulo)
+    : QDialog(Szulo), Forras(std::move(LapForras)), LapRajzolo(Papir, Forras->Laphossz()) {
   setObjectName(QStringLiteral("dlgElonezet"));
   setWindowTitle(Utf8("Nyomtatási kép"));
   setWindowModality(Qt::WindowModal);
@@ -32,7 +36,7 @@ TElonezetAblak::TElonezetAblak(const TListaDokumentum& Lista, const nyomtatas::T
   auto* Elrendezes = new QVBoxLayout(this);
   Elrendezes->setContentsMargins(0, 0, 0, 0);
   Elrendezes->setSpacing(0);
-  Lapok = new TLapNezet(Forras, LapRajzolo, this);
+  Lapok = new TLapNezet(*Forras, LapRajzolo, this);
   EszkoztarLetrehozasa();
   Elrendezes->addWidget(Lapok, 1);
   connect(Lapok, &TLapNezet::LapValtozott, this, &TElonezetAblak::LapKijelzes);
@@ -40,7 +44,11 @@ TElonezetAblak::TElonezetAblak(const TListaDokumentum& Lista, const nyomtatas::T
   Lapok->setFocus();
 }
 
-TElonezetAblak::~TElonezetAblak() = default;
+TElonezetAblak::~TElonezetAblak() {
+  // A preview destroyed while it is shown hides in QDialog's destructor, and
+  // the number box, losing the focus, would jump in a view gone by then.
+  disconnect(Szam, nullptr, this, nullptr);
+}
 
 void TElonezetAblak::EszkoztarLetrehozasa() {
   auto* Sav = new QToolBar(this);
@@ -61,19 +69,19 @@ void TElonezetAblak::EszkoztarLetrehozasa() {
   });
   Szam = new QSpinBox(Sav);
   Szam->setObjectName(QStringLiteral("seLap"));
-  Szam->setRange(Forras.Lapok() > 0 ? 1 : 0, Egesz(Forras.Lapok()));
+  Szam->setRange(Forras->Lapok() > 0 ? 1 : 0, Egesz(Forras->Lapok()));
   Szam->setAccessibleName(Utf8("Lap száma"));
   Sav->addWidget(Szam);
-  Osszes = new QLabel(Utf8(" / %1 ").arg(Forras.Lapok()), Sav);
+  Osszes = new QLabel(Utf8(" / %1 ").arg(Forras->Lapok()), Sav);
   Sav->addWidget(Osszes);
   connect(Szam, &QSpinBox::editingFinished, this, [this] {
     if (Szam->value() > 0) Lapok->Ugras(static_cast<std::uint64_t>(Szam->value() - 1));
   });
   Gomb("miKovetkezoLap", "&Következő", QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] {
-    Lapok->Ugras(std::min(Lapok->AktualisLap() + 1, Forras.Lapok() > 0 ? Forras.Lapok() - 1 : 0));
+    Lapok->Ugras(Lapok->AktualisLap() + 1);  // the last stays the last
   });
   Gomb("miUtolsoLap", "&Utolsó", QKeySequence(Qt::CTRL | Qt::Key_End),
-       [this] { Lapok->Ugras(Forras.Lapok() > 0 ? Forras.Lapok() - 1 : 0); });
+       [this] { Lapok->Ugras(Forras->Lapok() > 0 ? Forras->Lapok() - 1 : 0); });
   Sav->addSeparator();
   auto* Nagyitas = new QComboBox(Sav);
   Nagyitas->setObjectName(QStringLiteral("cbNagyitas"));
@@ -91,7 +99,7 @@ void TElonezetAblak::EszkoztarLetrehozasa() {
 }
 
 void TElonezetAblak::LapKijelzes(std::uint64_t k) {
-  if (Forras.Lapok() == 0) return;
+  if (Forras->Lapok() == 0) return;
   const QSignalBlocker Csend(Szam);
   Szam->setValue(Egesz(k + 1));
 }

@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "nyomtatas/lap_terv.h"
-#include "ui/dokumentum/lista_lapjai.h"
+#include "ui/dokumentum/lista_dokumentum.h"
+#include "ui/nyomtato/lap_forras.h"
 #include "ui/nyomtato/lap_nezet.h"
 #include "ui/nyomtato/qt_lap_rajzolo.h"
 
@@ -25,6 +26,9 @@ class TElonezetAblak : public QDialog {
   // The pages of Lista, which must outlive the preview, on Papir. Fails
   // with TNyomtatasHiba when the font is missing.
   TElonezetAblak(const TListaDokumentum& Lista, const nyomtatas::TPapir& Papir, QWidget* Szulo);
+  // The pages of Forras.
+  TElonezetAblak(std::unique_ptr<const TLapForras> Forras, const nyomtatas::TPapir& Papir,
+                 QWidget* Szulo);
   ~TElonezetAblak() override;
 
   TLapNezet& Nezet() const { return *Lapok; }
@@ -38,7 +42,7 @@ class TElonezetAblak : public QDialog {
   void EszkoztarLetrehozasa();
   void LapKijelzes(std::uint64_t k);
 
-  TListaLapjai Forras;
+  std::unique_ptr<const TLapForras> Forras;
   TQtLapRajzolo LapRajzolo;
   TLapNezet* Lapok = nullptr;
   QSpinBox* Szam = nullptr;

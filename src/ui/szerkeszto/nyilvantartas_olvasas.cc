@@ -12,6 +12,7 @@
 
 #include "data/fajl_hiba.h"
 #include "data/leiro.h"
+#include "data/visszaallito_naplo.h"
 
 namespace ui {
 namespace {
@@ -106,6 +107,9 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
   struct stat Adatok {};
   if (::fstat(Fajl.Szama(), &Adatok) != 0) RendszerHiba(errno, Ut);
   if (!S_ISREG(Adatok.st_mode)) RendszerHiba(EACCES, Ut);  // only a regular file is a data file
+  // A rewrite of it that stopped midway is undone before it is read.
+  data::FelbeszakadtAtirasVisszavonasa(Fajl.Szama(), Ut);
+  if (::fstat(Fajl.Szama(), &Adatok) != 0) RendszerHiba(errno, Ut);
   TBeolvasottNyilvantartas Eredmeny;
   Eredmeny.Allapot = FajlAllapot(Fajl.Szama());
 

@@ -61,7 +61,9 @@ class QtParbeszedTeszt : public QObject {
   void folyamat();
   void magyarQt();
   void helyiFajladatok();
+  void fajlOszlopok();
   void egeszCim();
+  void felulirasKerdes();
 };
 
 // The dialog shows what it is told: title, mode, filters, folder, name; the
@@ -190,7 +192,9 @@ void QtParbeszedTeszt::nyilMutato() {
 }
 
 // The progress dialog counts the steps and reports a press of its Cancel
-// button; the arrow is shown over it while it is open.
+// button; the arrow is shown over it while it is open. Its label says what
+// is being done, and under it how far it has come, counts grouped as the
+// status bar groups them.
 void QtParbeszedTeszt::folyamat() {
   ui::TEgerMutato Varakozas(Qt::WaitCursor);
   QWidget Ablak;
@@ -199,11 +203,23 @@ void QtParbeszedTeszt::folyamat() {
       Parbeszed.Folyamat(&Ablak, QString::fromUtf8("PDF-be mentés…"), 3'000'000'000ULL);
   auto* Dialogus = Ablak.findChild<QProgressDialog*>(QStringLiteral("dlgFolyamat"));
   QVERIFY(Dialogus != nullptr);
+  QCOMPARE(Dialogus->labelText(),
+           QString::fromUtf8("PDF-be mentés…\n0 / 3\u00a0000\u00a0000\u00a0000 lap"));
   QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
   QVERIFY(Jelzo->Halad(1));
   QVERIFY(Jelzo->Halad(3'000'000'000ULL));  // more steps than an int counts
   QCOMPARE(Dialogus->value(), Dialogus->maximum());
-  QVERIFY(Dialogus->labelText().contains(QStringLiteral("3000000000 / 3000000000")));
+  QCOMPARE(Dialogus->labelText(),
+           QString::fromUtf8("PDF-be mentés…\n3\u00a0000\u00a0000\u00a0000 / "
+                             "3\u00a0000\u00a0000\u00a0000 lap"));
+  {
+    const std::unique_ptr<ui::TFolyamatJelzo> Varakozo = Parbeszed.Folyamat(
+        &Ablak, QString::fromUtf8("A lista készül…"), 100'000'000, ui::TFolyamatEgyseg::Rekord);
+    QVERIFY(Varakozo->Halad(100'000'000));
+    QCOMPARE(
+        Ablak.findChildren<QProgressDialog*>(QStringLiteral("dlgFolyamat")).back()->labelText(),
+        QString::fromUtf8("A lista készül…\n100\u00a0000\u00a0000 / 100\u00a0000\u00a0000 rekord"));
+  }
   Dialogus->cancel();
   QVERIFY(!Jelzo->Halad(3'000'000'000ULL));
   Jelzo.reset();
@@ -257,6 +273,47 @@ void QtParbeszedTeszt::helyiFajladatok() {
   QCOMPARE(Szoveg(3), QStringLiteral("2024. 03. 05. 14:07"));
 }
 
+// The file list's size, type and date columns are as wide as what they
+// show (in the Hungarian form) whenever a folder is read, however narrow
+// they were (a dialog of another run may leave them so).
+void QtParbeszedTeszt::fajlOszlopok() {
+  teszt::TIdeiglenesMappa Mappa;
+  std::filesystem::create_directory(Mappa / "alma");
+  std::ofstream(Mappa.Ut() / "alma" / "zova.dat") << std::string(2867, 'x');
+  ui::TFajlParbeszed Leiras;
+  Leiras.Mappa = QString::fromStdString(Mappa.Ut().string());
+  QStringList Szuk;
+  bool Betoltve = false;
+  QTimer::singleShot(0, [&] {
+    auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (D == nullptr) return;
+    auto* Lista = D->findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* Fajlok = D->findChild<QFileSystemModel*>();
+    if (Lista != nullptr && Fajlok != nullptr) {
+      for (int Oszlop = 1; Oszlop < 4; ++Oszlop) Lista->setColumnWidth(Oszlop, 20);
+      const QString Alma = QString::fromStdString(Mappa / "alma");
+      D->setDirectory(Alma);
+      const QAbstractItemView& Nezet = *Lista;
+      const auto Szukek = [&] {
+        QStringList Nevek;
+        for (int Oszlop = 1; Oszlop < 4; ++Oszlop) {
+          if (Lista->columnWidth(Oszlop) < Nezet.sizeHintForColumn(Oszlop)) {
+            Nevek << Fajlok->headerData(Oszlop, Qt::Horizontal).toString();
+          }
+        }
+        return Nevek;
+      };
+      Betoltve = QTest::qWaitFor(
+          [&] { return Fajlok->rowCount(Fajlok->index(Alma)) == 1 && Szukek().isEmpty(); });
+      Szuk = Szukek();
+    }
+    D->reject();
+  });
+  QVERIFY(!Parbeszed.FajlValasztas(nullptr, Leiras));
+  QCOMPARE(Szuk, QStringList());
+  QVERIFY(Betoltve);
+}
+
 // A box with a short text keeps the width its title needs beside a title
 // bar's icon and buttons; so does the progress dialog.
 void QtParbeszedTeszt::egeszCim() {
@@ -279,6 +336,46 @@ void QtParbeszedTeszt::egeszCim() {
   QVERIFY(Dialogus != nullptr);
   QVERIFY2(Dialogus->minimumWidth() >= Cim + 100,
            qPrintable(QString::number(Dialogus->minimumWidth())));
+}
+
+// The save dialog's own question before a file is replaced (a dialog that
+// asks it): Qt's box, in Hungarian, titled as the dialog and as wide as that
+// title; No goes back to the dialog, Yes takes the file.
+void QtParbeszedTeszt::felulirasKerdes() {
+  teszt::TIdeiglenesMappa Mappa;
+  std::ofstream(Mappa / "lista.txt") << "x";
+  ui::TFajlParbeszed Leiras;
+  Leiras.Cim = QString::fromUtf8("Lista mentése szövegként");
+  Leiras.Mentes = true;
+  Leiras.FelulirasKerdes = true;
+  Leiras.Kiterjesztes = QStringLiteral("txt");
+  Leiras.Mappa = QString::fromStdString(Mappa.Ut().string());
+  Leiras.Fajl = QStringLiteral("lista.txt");
+  QStringList Latott;
+  int Szelesseg = 0;
+  QTimer::singleShot(0, [&] {
+    auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (D == nullptr) return;
+    DobozzalTeendo([&](QMessageBox& Doboz) {
+      Latott << Doboz.windowTitle() << Doboz.text();
+      Szelesseg = Doboz.width();
+      Doboz.button(QMessageBox::No)->click();
+    });
+    QMetaObject::invokeMethod(D, "accept");
+    Latott << QString::number(D->isVisible());
+    DobozzalTeendo([](QMessageBox& Doboz) { Doboz.button(QMessageBox::Yes)->click(); });
+    QMetaObject::invokeMethod(D, "accept");
+  });
+  const auto Valasztott = Parbeszed.FajlValasztas(nullptr, Leiras);
+  QVERIFY(Valasztott);
+  QCOMPARE(Valasztott->Ut, QString::fromStdString(Mappa / "lista.txt"));
+  QCOMPARE(Latott, QStringList({Leiras.Cim,
+                                QString::fromUtf8("lista.txt már létezik.\nSzeretné lecserélni?"),
+                                QStringLiteral("1")}));
+  QFont Betu = QApplication::font("QMdiSubWindowTitleBar");
+  Betu.setBold(true);
+  const int Cim = QFontMetrics(Betu).horizontalAdvance(Leiras.Cim);
+  QVERIFY2(Szelesseg >= Cim + 100, qPrintable(QString::number(Szelesseg)));
 }
 
 QTEST_MAIN(QtParbeszedTeszt)

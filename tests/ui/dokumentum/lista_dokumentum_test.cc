@@ -13,6 +13,7 @@
 #include "data/generalas.h"
 #include "data/hiba.h"
 #include "data/veletlen.h"
+#include "dokumentum/leallo_lista.h"
 #include "listing/lista_stilusok.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
@@ -94,6 +95,7 @@ class ListaDokumentumTeszt : public QObject {
   void epitesMindenStilusban();
   void epitesKozbenOlvashato();
   void leallitas();
+  void reszlegesLista();
   void hibaKozben();
   void hibaKezdetElott();
   void kicsereltFajl();
@@ -375,6 +377,59 @@ void ListaDokumentumTeszt::leallitas() {
   QVERIFY(Lista.Ures());
   QCOMPARE(Lista.Stilus(), nullptr);
   QCOMPARE(Vege.count(), 4);
+}
+
+// A listing stopped before its end says how much of the file it holds, for
+// as long as it is on show; one that completed, or that failed midway (it
+// ends where the failure is, as it always did), is whole.
+void ListaDokumentumTeszt::reszlegesLista() {
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = NagyFajl(Mappa, "nagy.dat", 1'000);
+  const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Sima);
+  const std::vector<std::string> Teljes = Listazas(Stilus, Ut, 20).Sorok;
+  ui::TListaDokumentum Lista;
+  const auto Leallo = [&] {
+    data::TFutasAllapot Allapot;
+    Lista.Epites({&Stilus, 20, Ut}, Allapot, teszt::LealloLista(Stilus, 45));
+    QVERIFY(Megvar(Lista));
+  };
+  Leallo();
+  QVERIFY(Lista.EpitesLeallitva());
+  QVERIFY(Lista.Reszleges().has_value());
+  QCOMPARE(Lista.Reszleges()->Osszes, std::uint64_t{1'003});
+  QCOMPARE(Lista.Reszleges()->Kesz, Lista.FeldolgozottRekordok());
+  QVERIFY(Lista.Reszleges()->Kesz > 0 && Lista.Reszleges()->Kesz < 1'003);
+  const std::vector<std::string> Megallt = Sorai(Lista);
+  QCOMPARE(Megallt.size(), std::size_t{45});
+  QVERIFY(std::equal(Megallt.begin(), Megallt.end(), Teljes.begin()));
+
+  // A build that fails before it clears leaves the stopped listing on show,
+  // partial as it was.
+  Epit(Lista, Stilus, Mappa / "nincs.dat", 20);
+  QVERIFY(Megvar(Lista));
+  QVERIFY(Lista.EpitesHibaja());
+  QVERIFY(Sorai(Lista) == Megallt);
+  QVERIFY(Lista.Reszleges().has_value());
+
+  // The whole listing, and a clear, are partial no more.
+  Epit(Lista, Stilus, Ut, 20);
+  QVERIFY(Megvar(Lista));
+  QVERIFY(!Lista.Reszleges().has_value());
+  QVERIFY(Sorai(Lista) == Teljes);
+  Leallo();
+  Lista.Torol();
+  QVERIFY(!Lista.Reszleges().has_value());
+
+  // A listing that meets an invalid record is whole as it was written.
+  std::string Bajtok = teszt::Bajtok(teszt::Vaz("EKTDDDDDDDDDDDTDDDDDDDDDDDDDDD"));
+  Bajtok[20 * 76] = 9;  // record 21's level
+  const std::string Hibas = Mappa / "hibas.dat";
+  teszt::FajlIr(Hibas, Bajtok);
+  Leallo();
+  Epit(Lista, Stilus, Hibas, 20);
+  QVERIFY(Megvar(Lista));
+  QVERIFY(Lista.EpitesHibaja());
+  QVERIFY(!Lista.Reszleges().has_value());
 }
 
 // A record found invalid midway ends the build with the listing's failure,

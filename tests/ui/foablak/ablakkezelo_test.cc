@@ -116,6 +116,7 @@ void AblakkezeloTeszt::elfogadottKenyszerFokuszNelkul() {
   K.Parbeszed.Megnyitasok.push_back(teszt::Q(Nagy));
   QTest::keySequence(&K.Ablak, QKeySequence::Open);
   QVERIFY(K.Parbeszed.Megnyitasok.empty());
+  K.EpitesVege();
   QVERIFY(K.Ablak.ListazasEngedelyezve());
   QCOMPARE(K.Ablak.Allapot().Laphossz, 21);
 

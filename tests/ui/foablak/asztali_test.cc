@@ -14,10 +14,13 @@
 #include <QUrl>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "kornyezet/ablak_kornyezet.h"
 #include "support/rekordok.h"
 #include "ui/alkalmazas/alkalmazas.h"
+#include "ui/alkalmazas/indito_kapcsolok.h"
 #include "ui/foablak/allapotsor.h"
 #include "ui/foablak/legutobbi_menu.h"
 #include "verzio.h"
@@ -138,6 +141,7 @@ void AsztaliTeszt::legutobbiFajlok() {
   K->Parbeszed.Uzenetek.clear();
   QVERIFY(K->Valaszt("miLegutobbi3"));
   QTRY_COMPARE(K->Panel(ui::TPanel::Fajl), Utak.at(2));
+  K->EpitesVege();
   QVERIFY(K->Ablak.ListazasEngedelyezve());
   QCOMPARE(Almenu.menu()->actions().front()->toolTip(), Utak.at(2));
 }
@@ -201,16 +205,19 @@ void AsztaliTeszt::ablakHelyeKepernyonMarad() {
 void AsztaliTeszt::kulsoMegnyitas() {
   const std::string Ut = K->TanszekFajl("a.dat", 3);
   K->Ablak.KulsoMegnyitas(teszt::Q(Ut));
+  K->EpitesVege();
   QVERIFY(K->Ablak.ListazasEngedelyezve());
   QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Ut));
 
   K->Ablak.KulsoMegnyitas(teszt::Q(K->TanszekFajl("b.dat", 15)));
+  K->EpitesVege();
   QCOMPARE(K->Parbeszed.Uzenetek, QStringList{U8("Laphossz-módosítás!")});
   QCOMPARE(K->Ablak.Allapot().Laphossz, 21);
   QVERIFY(!K->Ablak.ListazasEngedelyezve());
 
   const std::string Nincs = K->Mappa / "nincs.dat";
-  QVERIFY(!K->Ablak.KulsoMegnyitas(teszt::Q(Nincs)));
+  K->Ablak.KulsoMegnyitas(teszt::Q(Nincs));
+  K->EpitesVege();
   QCOMPARE(K->Parbeszed.Hibak, QStringList{QStringLiteral("File not found.\n") + teszt::Q(Nincs)});
 }
 
@@ -229,6 +236,7 @@ void AsztaliTeszt::fajlRaejtese() {
   QDropEvent Ejtes(QPointF(Hely), Qt::CopyAction, &Adat, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&K->Ablak, &Ejtes);
   QTRY_COMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Ut));
+  K->EpitesVege();
   QVERIFY(K->Ablak.ListazasEngedelyezve());
 
   QMimeData Webcim;
@@ -240,22 +248,32 @@ void AsztaliTeszt::fajlRaejtese() {
 }
 
 void AsztaliTeszt::kezdoFajl_data() {
-  QTest::addColumn<QStringList>("Argumentumok");
+  QTest::addColumn<QStringList>("Argumentumok");  // what Qt left of the command line
   QTest::addColumn<QString>("Fajl");
-  const QString P = QStringLiteral("adatfeldolgozas");
-  QTest::newRow("none") << QStringList{P} << QString();
-  QTest::newRow("a file") << QStringList{P, QStringLiteral("a.dat")} << QStringLiteral("a.dat");
-  QTest::newRow("options skipped")
-      << QStringList{P, QStringLiteral("-style"), QStringLiteral("b.dat")}
-      << QStringLiteral("b.dat");
-  QTest::newRow("after --") << QStringList{P, QStringLiteral("--"), QStringLiteral("-c.dat")}
-                            << QStringLiteral("-c.dat");
+  QTest::addColumn<QString>("Hiba");
+  QTest::newRow("none") << QStringList{} << QString() << QString();
+  QTest::newRow("a file") << QStringList{"a.dat"} << QStringLiteral("a.dat") << QString();
+  QTest::newRow("after --") << QStringList{"--", "-c.dat"} << QStringLiteral("-c.dat") << QString();
+  QTest::newRow("a file called -") << QStringList{"-"} << QStringLiteral("-") << QString();
+  QTest::newRow("an unknown option")
+      << QStringList{"a.dat", "--foo"} << QString() << U8("ismeretlen kapcsoló: \"--foo\"");
+  QTest::newRow("a second file") << QStringList{"a.dat", "b.dat"} << QString()
+                                 << U8("egyetlen fájlnév kell, 2 érkezett");
+  QTest::newRow("the option first")
+      << QStringList{"-x", "a.dat", "b.dat"} << QString() << U8("ismeretlen kapcsoló: \"-x\"");
 }
 
+// The window takes one data file from its command line, once Qt has taken
+// its own options out; anything else is a usage error.
 void AsztaliTeszt::kezdoFajl() {
   QFETCH(QStringList, Argumentumok);
   QFETCH(QString, Fajl);
-  QCOMPARE(ui::KezdoFajl(Argumentumok).value_or(QString()), Fajl);
+  QFETCH(QString, Hiba);
+  std::vector<std::string> Szavak;
+  for (const QString& Szo : Argumentumok) Szavak.push_back(Szo.toStdString());
+  const ui::TKezdoArgumentumok Kezdes = ui::KezdoArgumentumok(Szavak);
+  QCOMPARE(QString::fromStdString(Kezdes.Fajl.value_or(std::string())), Fajl);
+  QCOMPARE(QString::fromStdString(Kezdes.Hiba), Hiba);
 }
 
 // "&Névjegy": the name, the one version, what it does, the licence.

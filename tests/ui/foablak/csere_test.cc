@@ -1,7 +1,11 @@
 // "&Importálás…" and "&Exportálás…" in the main window, driven through the
 // menu with scripted dialogs: the new items beside the described ones, a good
 // CSV made the current file, a broken one listed and nothing written, a
-// cancel, and the current file exported to both CSV forms and XLSX.
+// cancel, and the current file exported to both CSV forms and XLSX (a failed
+// write reported with the system's reason, the old file kept).
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -90,6 +94,8 @@ class CsereTeszt : public QObject {
   void exportBothForms_data();
   void exportBothForms();
   void exportAzAdatfajlbaNem();
+  void exportIrasHibaOka_data();
+  void exportIrasHibaOka();
 };
 
 // The additions come after "&Megnyit" and its recent files, before "&Kilép";
@@ -293,6 +299,26 @@ void CsereTeszt::importAblakFelismer() {
     QVERIFY(!Ablak.leEgyetem().isEnabled());
     QVERIFY(Ablak.bbImport().isEnabled());
   }
+  {
+    // A guess that could have gone the other way is said as one, with the
+    // way to the other reading; choosing it ends the guess.
+    ui::TImportAblak Ablak(Csv("k.csv", "szint,nev,cim,tel,fizu\r\negyetem,Kiss \xC3\xA1,,,0\r\n"),
+                           nullptr);
+    const QString Megjegyzes = U8("A fájl Windows-1250-ként is olvasható");
+    QVERIFY(Ablak.lbFelismert().text().startsWith(U8("Rekordos alak (szint oszloppal); UTF-8")));
+    QVERIFY(Ablak.lbFelismert().text().contains(Megjegyzes));
+    Ablak.cbKodolas().setCurrentIndex(2);
+    QVERIFY(Ablak.lbFelismert().text().contains(QStringLiteral("Windows-1250, ")));
+    QVERIFY(!Ablak.lbFelismert().text().contains(Megjegyzes));
+    QCOMPARE(Ablak.tbElonezet().item(0, 1)->text(), U8("Kiss Ăˇ"));
+  }
+  {
+    // What the import refuses by the mark alone.
+    ui::TImportAblak Ablak(Csv("m.csv", "\xEF\xBB\xBFszint,nev,cim,tel,fizu\r\n"), nullptr);
+    Ablak.cbKodolas().setCurrentIndex(2);
+    QVERIFY(Ablak.lbFelismert().text().startsWith(
+        U8("A fájl UTF-8 bájtsorrend-jellel (EF BB BF) kezdődik")));
+  }
   QVERIFY_THROWS_EXCEPTION(data::THiba, ui::TImportAblak(Ut("nincs.csv"), nullptr));
 }
 
@@ -361,6 +387,35 @@ void CsereTeszt::exportAzAdatfajlbaNem() {
   QVERIFY2(K->Parbeszed.Hibak[0].startsWith(U8("A(z) zova.dat maga az adatfájl")),
            qPrintable(K->Parbeszed.Hibak[0]));
   QVERIFY(teszt::FajlOlvas(Adat) == Tartalom);
+}
+
+void CsereTeszt::exportIrasHibaOka_data() { exportBothForms_data(); }
+
+// A write that fails midway (here a file-size limit, lowered for the export
+// only, SIGXFSZ ignored as a shell does) is reported as the command line
+// reports it: the system's reason and the target; the old file stays.
+void CsereTeszt::exportIrasHibaOka() {
+  QFETCH(int, Szuro);
+  QFETCH(QString, Nev);
+  const std::string Adat = K->TanszekFajl("zova.dat", 3);
+  K->Megnyit(Adat);
+  const std::string Cel = Ut(Nev.toUtf8().constData());
+  teszt::FajlIr(Cel, "regi");
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Cel));
+  K->Parbeszed.Szurok.push_back(Szuro);
+  rlimit Elotte{};
+  QCOMPARE(::getrlimit(RLIMIT_FSIZE, &Elotte), 0);
+  const auto ElozoJelzes = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit Korlat = Elotte;
+  Korlat.rlim_cur = 256;  // the soft limit only, so that it can be raised again
+  QCOMPARE(::setrlimit(RLIMIT_FSIZE, &Korlat), 0);
+  const bool Valasztotta = K->Valaszt("miExport");
+  ::setrlimit(RLIMIT_FSIZE, &Elotte);
+  ::signal(SIGXFSZ, ElozoJelzes);
+  QVERIFY(Valasztotta);
+  QCOMPARE(K->Parbeszed.Hibak,
+           QStringList(U8("Unknown Run-Time error : 027 (File too large).\n") + teszt::Q(Cel)));
+  QVERIFY(teszt::FajlOlvas(Cel) == "regi");
 }
 
 QTEST_MAIN(CsereTeszt)

@@ -179,7 +179,7 @@ void HatterEpitesTeszt::haladasJelzo() {
   QCOMPARE(Jelzo.value(), 40);
   QCOMPARE(Jelzo.maximum(), 100);
   Sav.Haladas(7'500'000'000, 10'000'000'000);
-  QCOMPARE(Jelzo.text(), QStringLiteral("7500000000 / 10000000000 rekord"));
+  QCOMPARE(Jelzo.text(), U8("7\u00a0500\u00a0000\u00a0000 / 10\u00a0000\u00a0000\u00a0000 rekord"));
   QVERIFY(Jelzo.maximum() > 0);
   QCOMPARE(Jelzo.value(), Jelzo.maximum() / 4 * 3);
   Sav.HaladasVege();

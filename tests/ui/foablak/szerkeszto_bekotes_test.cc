@@ -93,6 +93,7 @@ void SzerkesztoBekotesTeszt::mentesMintMegnyitas() {
   // Another file is current meanwhile: the save makes the edited one current.
   K->Megnyit(K->TanszekFajl("b.dat", 2));
   QVERIFY(Sz.Mentes());
+  K->EpitesVege();  // the saved file is scanned as an opened one
   QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Adat));
   QCOMPARE(K->Panel(ui::TPanel::MaxTanszek), QStringLiteral("3"));
   QVERIFY(K->Ablak.VanAktualisFajl());
@@ -116,6 +117,7 @@ void SzerkesztoBekotesTeszt::mentesLaphosszatEmel() {
   ui::TfmSzerkeszto& Sz = *Szerkeszto();
   QVERIFY(ui::UjSor(Sz.Modell(), Sor(Sz, QStringLiteral("T3")), data::TSzint::Dolgozo).isValid());
   QVERIFY(Sz.Mentes());
+  K->EpitesVege();  // the saved file is scanned as an opened one
   QCOMPARE(K->Parbeszed.Uzenetek, QStringList{U8("Laphossz-módosítás!")});
   QCOMPARE(K->Ablak.Allapot().Laphossz, 21);
   QCOMPARE(K->Panel(ui::TPanel::Laphossz), QStringLiteral("21"));
@@ -137,6 +139,7 @@ void SzerkesztoBekotesTeszt::ujNyilvantartas() {
   const std::string Uj = K->Mappa / "uj.dat";
   K->Parbeszed.Mentesek.push_back(teszt::Q(Uj));
   QVERIFY(Sz.Mentes());
+  K->EpitesVege();  // the saved file is scanned as an opened one
   QCOMPARE(teszt::Rekordok(Uj).size(), std::size_t{1});
   QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Uj));
   QVERIFY(K->Ablak.VanAktualisFajl());

@@ -1,21 +1,29 @@
 // The summary window: its menu item, the picture it draws (read back at its
 // pixels, at the screen's scale factor), its figure toggle, its saved PNG and
-// SVG pictures, its failures; and the command line's PNG read back the same way.
+// SVG pictures, its failures, a long reading shown with its progress and
+// stopped; and the command line's PNG read back the same way.
 #include "ui/kimutatas/kimutatas_ablak.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -102,13 +110,32 @@ class KimutatasAblakTeszt : public QObject {
     }
     return Talalt;
   }
+  // The summary window "Ki&mutatás" has made, once its summary is made (or
+  // its failure reported); none when there is none.
+  static ui::TfmKimutatas* Kesz() {
+    const auto Talalt = Ablakok();
+    if (Talalt.size() != 1) return nullptr;
+    QPointer<ui::TfmKimutatas> Ablak = Talalt.front();
+    if (Ablak->Epul()) {
+      QSignalSpy Vege(Ablak.data(), &ui::TfmKimutatas::Elkeszult);
+      if (!Vege.wait(60000)) return nullptr;
+    }
+    if (!Ablak || !Ablak->isVisible()) return nullptr;
+    return QTest::qWaitForWindowExposed(Ablak) ? Ablak.data() : nullptr;
+  }
   // "Ki&mutatás" on a generated file; the window it opens, shown.
   ui::TfmKimutatas* Megnyitott() {
     K->General(K->Mappa / "zova.dat");
     if (!K->Valaszt("miKimutatas")) return nullptr;
-    const auto Talalt = Ablakok();
-    if (Talalt.size() != 1) return nullptr;
-    return QTest::qWaitForWindowExposed(Talalt.front()) ? Talalt.front() : nullptr;
+    return Kesz();
+  }
+  // A file of Rekordok records that reads fast and long: a hole, every
+  // record in it an employee with empty texts and salary 0.
+  std::string Ures(const char* Nev, std::uint64_t Rekordok) {
+    const std::string Ut = K->Mappa / Nev;
+    teszt::FajlIr(Ut, std::string());
+    std::filesystem::resize_file(Ut, Rekordok * 76);
+    return Ut;
   }
 
  private slots:
@@ -129,6 +156,10 @@ class KimutatasAblakTeszt : public QObject {
   void mentesHiba();
   void tulMagasPng();
   void escBezarja();
+  void svgMegszakitas();
+  void sokTanszek();
+  void hosszuOlvasas();
+  void kesoHiba();
   void parancssorPng();
 };
 
@@ -161,6 +192,7 @@ void KimutatasAblakTeszt::menupont() {
   QVERIFY(QTest::qWaitForWindowActive(&K->Ablak));
   QTest::keyClick(&K->Ablak, Qt::Key_K, Qt::ControlModifier);
   QTRY_COMPARE(Ablakok().size(), 1);
+  QVERIFY(Kesz());
 }
 
 // The window of a generated file at its opening size: its figures are the
@@ -174,19 +206,22 @@ void KimutatasAblakTeszt::abra() {
   QCOMPARE(Ablak->size(), QSize(701, 347));
   const kimutatas::TKimutatas Varhato = kimutatas::Kimutatas(K->Mappa / "zova.dat");
   QVERIFY(teszt::KimutatasOsszegSorai(Ablak->Adatok()) == teszt::KimutatasOsszegSorai(Varhato));
-  ui::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
-  const QImage Kep = Rajz.grab().toImage();
-  const qreal Arany = Rajz.devicePixelRatioF();
-  QCOMPARE(Kep.width(), static_cast<int>(std::lround(Rajz.width() * Arany)));
-  SavokEllenorzese(Kep, Arany, Rajz.Rajz(), Ablak->Adatok(), kimutatas::TMutato::Osszeg);
+  ui::TKimutatasNezet& Nezet = Ablak->Nezet();
+  const QImage Kep = Nezet.viewport()->grab().toImage();
+  const qreal Arany = Nezet.devicePixelRatioF();
+  QCOMPARE(Kep.width(), static_cast<int>(std::lround(Nezet.viewport()->width() * Arany)));
+  const kimutatas::TRajz Rajz = Nezet.Lathato();
+  QCOMPARE(Rajz.Szelesseg, static_cast<double>(Nezet.viewport()->width()));
+  SavokEllenorzese(Kep, Arany, Rajz, Ablak->Adatok(), kimutatas::TMutato::Osszeg);
   // Readable: every row fits without scrolling, no name is shortened, the text is 11 px at least.
-  QCOMPARE(Rajz.height(), Ablak->Nezet().viewport()->height());
-  for (const auto& F : Rajz.Rajz().Feliratok) {
+  QCOMPARE(Rajz.Magassag, static_cast<double>(Nezet.viewport()->height()));
+  QCOMPARE(Nezet.verticalScrollBar()->maximum(), 0);
+  for (const auto& F : Rajz.Feliratok) {
     QVERIFY2(F.Szoveg.find('\x85') == std::string::npos, F.Szoveg.c_str());
     QVERIFY(F.Meret >= 11);
   }
   // The two faculties' bars differ, in grey too.
-  const auto& Savok = Rajz.Rajz().Teglalapok;
+  const auto& Savok = Rajz.Teglalapok;
   std::vector<QRgb> Szinek;
   for (const auto& T : Savok) {
     if (T.Tanszek) Szinek.push_back(qRgb(T.Kitoltes.R, T.Kitoltes.G, T.Kitoltes.B));
@@ -197,17 +232,17 @@ void KimutatasAblakTeszt::abra() {
 void KimutatasAblakTeszt::mutatoValtas() {
   ui::TfmKimutatas* Ablak = Megnyitott();
   QVERIFY(Ablak);
-  ui::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
+  ui::TKimutatasNezet& Nezet = Ablak->Nezet();
   for (const auto& [Gomb, Mutato] : {std::pair{"rbLetszam", kimutatas::TMutato::Letszam},
                                      std::pair{"rbAtlag", kimutatas::TMutato::Atlag},
                                      std::pair{"rbOsszeg", kimutatas::TMutato::Osszeg}}) {
     auto* Valaszto = Ablak->findChild<QRadioButton*>(QString::fromLatin1(Gomb));
     QVERIFY(Valaszto);
     QTest::mouseClick(Valaszto, Qt::LeftButton);
-    QCOMPARE(Rajz.Mutato(), Mutato);
+    QCOMPARE(Nezet.Mutato(), Mutato);
     QVERIFY(Valaszto->isChecked());
-    SavokEllenorzese(Rajz.grab().toImage(), Rajz.devicePixelRatioF(), Rajz.Rajz(), Ablak->Adatok(),
-                     Mutato);
+    SavokEllenorzese(Nezet.viewport()->grab().toImage(), Nezet.devicePixelRatioF(), Nezet.Lathato(),
+                     Ablak->Adatok(), Mutato);
     if (QTest::currentTestFailed()) return;
   }
 }
@@ -217,19 +252,23 @@ void KimutatasAblakTeszt::mutatoValtas() {
 void KimutatasAblakTeszt::meretezes() {
   ui::TfmKimutatas* Ablak = Megnyitott();
   QVERIFY(Ablak);
-  ui::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
-  const double Sor = Rajz.Rajz().SorMagassag;
-  const double Betu = Rajz.Rajz().Feliratok.front().Meret;
+  ui::TKimutatasNezet& Nezet = Ablak->Nezet();
+  const double Sor = Nezet.Terv().SorMagassag();
+  const double Betu = Nezet.Lathato().Feliratok.front().Meret;
+  const int Szeles = Nezet.viewport()->width();
   Ablak->resize(1402, 694);
-  QTRY_COMPARE(Rajz.width(), Ablak->Nezet().viewport()->width());
-  QTRY_VERIFY(Rajz.Rajz().SorMagassag > Sor);
-  QVERIFY(Rajz.Rajz().Feliratok.front().Meret > Betu);
-  SavokEllenorzese(Rajz.grab().toImage(), Rajz.devicePixelRatioF(), Rajz.Rajz(), Ablak->Adatok(),
-                   kimutatas::TMutato::Osszeg);
+  QTRY_VERIFY(Nezet.viewport()->width() > Szeles);
+  QCOMPARE(Nezet.Terv().Szelesseg(), static_cast<double>(Nezet.viewport()->width()));
+  QVERIFY(Nezet.Terv().SorMagassag() > Sor);
+  QVERIFY(Nezet.Lathato().Feliratok.front().Meret > Betu);
+  SavokEllenorzese(Nezet.viewport()->grab().toImage(), Nezet.devicePixelRatioF(), Nezet.Lathato(),
+                   Ablak->Adatok(), kimutatas::TMutato::Osszeg);
   // Too low for the rows: they keep their least height and the view scrolls.
   Ablak->resize(701, 150);
-  QTRY_COMPARE(Rajz.Rajz().SorMagassag, kimutatas::SorMin);
-  QVERIFY(Rajz.height() > Ablak->Nezet().viewport()->height());
+  QTRY_COMPARE(Nezet.Terv().SorMagassag(), kimutatas::SorMin);
+  QVERIFY(Nezet.Terv().Magassag() > Nezet.viewport()->height());
+  QCOMPARE(Nezet.verticalScrollBar()->maximum(),
+           static_cast<int>(std::ceil(Nezet.Terv().Magassag() - Nezet.viewport()->height())));
 }
 
 // An invalid record: the error report, and no window.
@@ -241,11 +280,12 @@ void KimutatasAblakTeszt::hibasFajl() {
   K->Megnyit(Ut);
   teszt::FajlIr(Ut, Tartalom);  // spoilt after it was opened
   QVERIFY(K->Valaszt("miKimutatas"));
+  QVERIFY(Kesz() == nullptr);
+  QTRY_VERIFY(Ablakok().isEmpty());
   QCOMPARE(
       K->Parbeszed.Hibak,
       QStringList{U8("Hibás adat a(z) 6. rekordban: a szint értéke 7 (legfeljebb 4 lehet).\n") +
                   teszt::Q(Ut)});
-  QVERIFY(Ablakok().isEmpty());
 }
 
 void KimutatasAblakTeszt::mentes_data() {
@@ -272,7 +312,9 @@ void KimutatasAblakTeszt::mentes() {
   QCOMPARE(Leiras.Fajl, QStringLiteral("zova-kimutatas"));
   QVERIFY(K->Parbeszed.Hibak.isEmpty());
 
-  const ui::TKimutatasRajz& Rajz = Ablak->Nezet().Rajz();
+  const ui::TKimutatasNezet& Nezet = Ablak->Nezet();
+  const kimutatas::TRajz Rajz = Nezet.Lathato();  // every row: the whole plan
+  const QSize Meret(static_cast<int>(Rajz.Szelesseg), static_cast<int>(Rajz.Magassag));
   QImage Kep;
   qreal Arany = 1;
   if (Nev.endsWith(QStringLiteral(".png"))) {
@@ -281,18 +323,18 @@ void KimutatasAblakTeszt::mentes() {
   } else {
     // The core's SVG writer, the command line's, on the plan the window shows.
     kimutatas::TSzovegKimenet Vart;
-    kimutatas::SvgRajz(Rajz.Rajz(), listing::TUtf8Atalakito(), Vart);
+    kimutatas::SvgRajz(Rajz, listing::TUtf8Atalakito(), Vart);
     QVERIFY(teszt::FajlOlvas(Ut) == Vart.Szoveg);
     QSvgRenderer Svg(teszt::Q(Ut));
     QVERIFY(Svg.isValid());
-    QCOMPARE(Svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(Rajz.size())));
-    Kep = QImage(Rajz.size(), QImage::Format_RGB32);
+    QCOMPARE(Svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(Meret)));
+    Kep = QImage(Meret, QImage::Format_RGB32);
     Kep.fill(Qt::white);
     QPainter Festo(&Kep);
-    Svg.render(&Festo, QRectF(QPointF(0, 0), QSizeF(Rajz.size())));
+    Svg.render(&Festo, QRectF(QPointF(0, 0), QSizeF(Meret)));
   }
-  QCOMPARE(Kep.size(), Rajz.size() * Arany);
-  SavokEllenorzese(Kep, Arany, Rajz.Rajz(), Ablak->Adatok(), kimutatas::TMutato::Osszeg);
+  QCOMPARE(Kep.size(), Meret * Arany);
+  SavokEllenorzese(Kep, Arany, Rajz, Ablak->Adatok(), kimutatas::TMutato::Osszeg);
   // Nothing beside it: no temporary file left.
   auto Bejegyzesek = teszt::Bejegyzesek(K->Mappa.Ut());
   std::erase(Bejegyzesek, "beallitasok");
@@ -318,11 +360,9 @@ void KimutatasAblakTeszt::tulMagasPng() {
   for (int i = 0; i < 2000; ++i) Betuk += "TD";
   K->Megnyit(K->Fajl("sok.dat", Betuk));
   QVERIFY(K->Valaszt("miKimutatas"));
-  QCOMPARE(Ablakok().size(), 1);
-  ui::TfmKimutatas* Ablak = Ablakok().front();
-  Ablak->show();
-  QVERIFY(QTest::qWaitForWindowExposed(Ablak));
-  QVERIFY(Ablak->Nezet().Rajz().height() > 32767);
+  ui::TfmKimutatas* Ablak = Kesz();
+  QVERIFY(Ablak);
+  QVERIFY(Ablak->Nezet().Terv().Magassag() > 32767);
   K->Parbeszed.Mentesek.push_back(teszt::Q(K->Mappa / "sok.png"));
   K->Parbeszed.Mentesek.push_back(teszt::Q(K->Mappa / "sok.svg"));
   QTest::mouseClick(Ablak->findChild<QPushButton*>(QStringLiteral("bbPng")), Qt::LeftButton);
@@ -339,6 +379,140 @@ void KimutatasAblakTeszt::escBezarja() {
   QVERIFY(Ablak);
   QTest::keyClick(Ablak, Qt::Key_Escape);
   QTRY_VERIFY(Ablakok().isEmpty());
+}
+
+// The SVG of a long chart is written with its progress (in per cent of the
+// rows laid out); a cancel there leaves the old file as it was, and nothing
+// beside it.
+void KimutatasAblakTeszt::svgMegszakitas() {
+  std::string Betuk = "EK";
+  for (int i = 0; i < 5000; ++i) Betuk += "TD";
+  K->Megnyit(K->Fajl("sok.dat", Betuk));
+  QVERIFY(K->Valaszt("miKimutatas"));
+  ui::TfmKimutatas* Ablak = Kesz();
+  QVERIFY(Ablak);
+  const std::string Ut = K->Mappa / "sok.svg";
+  teszt::FajlIr(Ut, std::string("régi"));
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Ut));
+  K->Parbeszed.MegszakitasUtan = 30;
+  QTest::mouseClick(Ablak->findChild<QPushButton*>(QStringLiteral("bbSvg")), Qt::LeftButton);
+  QVERIFY(K->Parbeszed.Hibak.isEmpty());
+  QCOMPARE(K->Parbeszed.Folyamatok.size(), std::size_t{1});
+  const auto& Folyamat = K->Parbeszed.Folyamatok.front();
+  QCOMPARE(Folyamat.Cim, U8("SVG mentése…"));
+  QCOMPARE(Folyamat.Egyseg, ui::TFolyamatEgyseg::Szazalek);
+  QCOMPARE(Folyamat.Osszes, std::uint64_t{100});
+  QVERIFY(Folyamat.Kesz >= 30 && Folyamat.Kesz < 100);
+  QCOMPARE(teszt::FajlOlvas(Ut), std::string("régi"));
+  auto Bejegyzesek = teszt::Bejegyzesek(K->Mappa.Ut());
+  std::erase(Bejegyzesek, "beallitasok");
+  QCOMPARE(Bejegyzesek, (std::vector<std::string>{"sok.dat", "sok.svg"}));
+
+  // Not cancelled: the whole picture, its progress at its end.
+  K->Parbeszed.MegszakitasUtan.reset();
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Ut));
+  QTest::mouseClick(Ablak->findChild<QPushButton*>(QStringLiteral("bbSvg")), Qt::LeftButton);
+  QCOMPARE(K->Parbeszed.Folyamatok.back().Kesz, std::uint64_t{100});
+  QVERIFY(teszt::FajlOlvas(Ut).ends_with("</svg>\n"));
+  QVERIFY(QSvgRenderer(teszt::Q(Ut)).isValid());
+}
+
+// A summary far taller than the view: a paint makes only the rows in sight,
+// End shows the last rows (the last university's total at the bottom), and
+// their bars are where the plan puts them; Home goes back to the first.
+void KimutatasAblakTeszt::sokTanszek() {
+  std::string Betuk;
+  for (int i = 0; i < 20'000; ++i) Betuk += "EKTD";
+  K->Megnyit(K->Fajl("sok.dat", Betuk));
+  QVERIFY(K->Valaszt("miKimutatas"));
+  ui::TfmKimutatas* Ablak = Kesz();
+  QVERIFY(Ablak);
+  ui::TKimutatasNezet& Nezet = Ablak->Nezet();
+  QCOMPARE(Nezet.Terv().Sorok(), std::size_t{2 + 3 * 20'000});
+  QVERIFY(Nezet.Lathato().Feliratok.size() < 100);
+  Nezet.setFocus();
+  QTest::keyClick(&Nezet, Qt::Key_End);
+  QCOMPARE(Nezet.verticalScrollBar()->value(), Nezet.verticalScrollBar()->maximum());
+  const kimutatas::TRajz Alja = Nezet.Lathato();
+  QVERIFY(Alja.Feliratok.size() < 100);
+  QVERIFY(!Alja.Feliratok.empty());
+  // The last row's texts: the last university's total (its record is the 79,997th), its
+  // name and figures.
+  QCOMPARE(teszt::U(Alja.Feliratok[Alja.Feliratok.size() - 4].Szoveg),
+           std::string("E79997 összesen"));
+  QVERIFY(Alja.Feliratok.back().Y < Nezet.Teteje() + Nezet.viewport()->height());
+  // The last department's bar, on the screen where the plan puts it.
+  const kimutatas::TTeglalap* Sav = nullptr;
+  for (const auto& T : Alja.Teglalapok) {
+    if (T.Tanszek) Sav = &T;
+  }
+  QVERIFY(Sav != nullptr);
+  QCOMPARE(*Sav->Tanszek, std::size_t{19'999});
+  const QImage Kep = Nezet.viewport()->grab().toImage();
+  const qreal Arany = Nezet.devicePixelRatioF();
+  const QPoint Kozep(static_cast<int>((Sav->X + Sav->Szelesseg / 2) * Arany),
+                     static_cast<int>((Sav->Y - Nezet.Teteje() + Sav->Magassag / 2) * Arany));
+  QCOMPARE(Kep.pixel(Kozep), qRgb(Sav->Kitoltes.R, Sav->Kitoltes.G, Sav->Kitoltes.B));
+  QTest::keyClick(&Nezet, Qt::Key_Home);
+  QCOMPARE(Nezet.Teteje(), 0.0);
+  QCOMPARE(teszt::U(Nezet.Lathato().Feliratok.front().Szoveg),
+           std::string("Bérkimutatás tanszékenként (Ft)"));
+}
+
+// A long reading: the window shows within a quarter of a second, with what
+// it does, the records read of the file's (grouped) and "Mégse", its
+// commands disabled; "Mégse" stops the reading and the window goes. A window
+// still reading when the program ends is stopped too.
+void KimutatasAblakTeszt::hosszuOlvasas() {
+  const std::string Ut = Ures("hosszu.dat", 1'000'000'000);
+  QPointer<ui::TfmKimutatas> Ablak = new ui::TfmKimutatas(K->Parbeszed, Ut, &K->Ablak);
+  QVERIFY(Ablak->Epul());
+  QVERIFY(!Ablak->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(Ablak->isVisible(), 60000);
+  QVERIFY(QTest::qWaitForWindowExposed(Ablak));
+  QVERIFY(Ablak->Epul());
+  QCOMPARE(Ablak->windowTitle(), U8("Kimutatás – hosszu.dat"));
+  QCOMPARE(Ablak->findChild<QLabel*>(QStringLiteral("lbKimutatasKeszul"))->text(),
+           U8("A kimutatás készül…"));
+  auto* Folyamat = Ablak->findChild<QProgressBar*>(QStringLiteral("pbKimutatasKeszul"));
+  QVERIFY(Folyamat->isVisible());
+  QTRY_VERIFY(Folyamat->value() > 0);
+  QVERIFY2(Folyamat->text().endsWith(U8(" / 1\u00A0000\u00A0000\u00A0000 rekord")) ||
+               Folyamat->text().endsWith(U8(" / 1 000 000 000 rekord")),
+           qPrintable(Folyamat->text()));
+  QVERIFY(!Ablak->findChild<QPushButton*>(QStringLiteral("bbPng"))->isEnabled());
+  QVERIFY(!Ablak->findChild<QRadioButton*>(QStringLiteral("rbLetszam"))->isEnabled());
+  QTest::mouseClick(Ablak->findChild<QPushButton*>(QStringLiteral("bbMegse")), Qt::LeftButton);
+  QTRY_VERIFY(!Ablak);
+  QVERIFY(K->Parbeszed.Hibak.isEmpty());
+
+  Ablak = new ui::TfmKimutatas(K->Parbeszed, Ut, &K->Ablak);
+  QTRY_VERIFY_WITH_TIMEOUT(Ablak->isVisible(), 60000);
+  QVERIFY(Ablak->Epul());
+  K.reset();  // the main window goes, and its summary windows with it
+  QVERIFY(!Ablak);
+}
+
+// A failure after a long reading: the error report, and no window stays.
+void KimutatasAblakTeszt::kesoHiba() {
+  const std::string Ut = Ures("hibas.dat", 20'000'000);
+  std::string Hibas = teszt::Bajtok(teszt::Vaz("D"));
+  Hibas[0] = 7;
+  {
+    std::FILE* Fajl = std::fopen(Ut.c_str(), "r+b");
+    QVERIFY(Fajl != nullptr);
+    QCOMPARE(std::fseek(Fajl, 19'999'999L * 76, SEEK_SET), 0);
+    QCOMPARE(std::fwrite(Hibas.data(), 1, Hibas.size(), Fajl), Hibas.size());
+    QCOMPARE(std::fclose(Fajl), 0);
+  }
+  QPointer<ui::TfmKimutatas> Ablak = new ui::TfmKimutatas(K->Parbeszed, Ut, &K->Ablak);
+  QSignalSpy Vege(Ablak.data(), &ui::TfmKimutatas::Elkeszult);
+  QVERIFY(Vege.wait(120000));
+  QCOMPARE(K->Parbeszed.Hibak,
+           QStringList{U8("Hibás adat a(z) 20000000. rekordban: a szint értéke 7 (legfeljebb 4 "
+                          "lehet).\n") +
+                       teszt::Q(Ut)});
+  QTRY_VERIFY(!Ablak);
 }
 
 // The command line's PNG: its bars read back at their pixels, where the

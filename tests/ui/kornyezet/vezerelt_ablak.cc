@@ -42,9 +42,10 @@ bool TVezeteltAblak::Indit(const char* Nev) {
   return true;
 }
 
-// The build's notices come through the event loop, its timer at the latest.
+// The build's notices come through the event loop, its timer at the latest;
+// so do the scan's of a file being opened.
 void TVezeteltAblak::EpitesVege() {
-  while (Ablak.Dokumentum().Epul()) {
+  while (Ablak.Dokumentum().Epul() || Ablak.TanszekKeresesFut()) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }

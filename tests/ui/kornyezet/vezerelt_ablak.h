@@ -43,12 +43,14 @@ class TVezeteltAblak {
 
   QAction& Menupont(const char* Nev);
   // Chooses a menu item the way a user can, and waits, as a user would, for
-  // the listing it may have started to be built: false, and nothing
-  // happens, when it cannot be reached because it or its menu is disabled.
+  // the listing it may have started to be built (or the file it opened to be
+  // scanned): false, and nothing happens, when it cannot be reached because
+  // it or its menu is disabled.
   bool Valaszt(const char* Nev);
   // The same without the wait: a listing's build goes on meanwhile.
   bool Indit(const char* Nev);
-  // Lets the event loop run until no listing is being built.
+  // Lets the event loop run until no listing is being built and no file
+  // being opened is scanned.
   void EpitesVege();
   // The same until the listing shows lines, or its build has ended.
   void ElsoLapig();

@@ -1,0 +1,31 @@
+#include "cli/felbeszakadt_atirasok.h"
+
+#include <optional>
+#include <vector>
+
+#include "cli/fajlnev_szoveg.h"
+#include "cli/futtatas.h"
+
+namespace cli {
+
+bool FelbeszakadtAtirasokRendezese(const TParancs& Parancs, const TSzovegAtalakitas& Szovegbol) {
+  std::vector<std::string> Fajlok = Parancs.Fajlok;
+  for (const std::string* Ut : {&Parancs.Csere.Cel, &Parancs.Pdf, &Parancs.Celfajl}) {
+    if (!Ut->empty()) Fajlok.push_back(*Ut);
+  }
+  if (Fajlok.empty()) return true;
+  bool Rendben = true;
+  for (const data::TNaploJelentes& Jelentes : data::FelbeszakadtAtirasok(Fajlok)) {
+    Hibauzenet(NaploJelentesSzoveg(Jelentes, Szovegbol));
+    Rendben = Rendben && Jelentes.Allapot != data::TNaploAllapot::Hianyos &&
+              Jelentes.Allapot != data::TNaploAllapot::Serult;
+  }
+  return Rendben;
+}
+
+std::string NaploJelentesSzoveg(const data::TNaploJelentes& Jelentes,
+                                const TSzovegAtalakitas& Szovegbol) {
+  return Jelentes.Szoveg(Szovegbol, [](std::string_view Ut) { return FajlnevSzoveg(Ut); });
+}
+
+}  // namespace cli

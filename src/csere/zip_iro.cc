@@ -1,0 +1,199 @@
+#include "csere/zip_iro.h"
+
+#include <limits>
+#include <new>
+#include <utility>
+
+#include "data/hiba.h"
+
+namespace csere {
+namespace {
+
+constexpr std::size_t Blokk = std::size_t{1} << 20;  // bytes handed to the target at a time
+
+// A member's time and date: 1 January 1980, 00:00, in MS-DOS form, as
+// spreadsheets write theirs; the archive is the same whenever it is made.
+constexpr std::uint16_t Ido = 0;
+constexpr std::uint16_t Datum = (0 << 9) | (1 << 5) | 1;
+constexpr std::uint16_t Verzio = 20;       // 2.0: deflate
+constexpr std::uint16_t Jelzok = 1u << 3;  // sizes and CRC in a data descriptor
+constexpr std::uint16_t Deflate = 8;
+
+[[noreturn]] void ZipHiba(std::string_view Miert) {
+  throw data::THiba("az XLSX nem k\xE9sz\xFClt el: " + std::string(Miert));  // készült
+}
+
+void Ketto(std::string& Ki, std::uint16_t Ertek) {
+  Ki += static_cast<char>(Ertek & 0xFF);
+  Ki += static_cast<char>(Ertek >> 8);
+}
+
+void Negy(std::string& Ki, std::uint32_t Ertek) {
+  Ketto(Ki, static_cast<std::uint16_t>(Ertek & 0xFFFF));
+  Ketto(Ki, static_cast<std::uint16_t>(Ertek >> 16));
+}
+
+// A size or an offset in its 32-bit field.
+std::uint32_t Harminckettes(std::uint64_t Ertek) {
+  if (Ertek > std::numeric_limits<std::uint32_t>::max()) {
+    ZipHiba("a munkaf\xFCzet nagyobb 4 GiB-n\xE1l");  // munkafüzet, GiB-nál
+  }
+  return static_cast<std::uint32_t>(Ertek);
+}
+
+std::uint16_t NevHossz(const std::string& Nev) {
+  if (Nev.size() > std::numeric_limits<std::uint16_t>::max()) ZipHiba("t\xFAl hossz\xFA n\xE9v");
+  return static_cast<std::uint16_t>(Nev.size());
+}
+
+}  // namespace
+
+TZipTomorito::TZipTomorito() {
+  // Raw deflate (no zlib header), zlib's default level, as spreadsheets write.
+  const int Kod =
+      ::deflateInit2(&Folyam, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  if (Kod == Z_MEM_ERROR) throw std::bad_alloc();
+  if (Kod != Z_OK) ZipHiba("a zlib nem indul");
+}
+
+TZipTomorito::~TZipTomorito() { ::deflateEnd(&Folyam); }
+
+void TZipTomorito::Ir(std::string_view Bajtok, std::string& Ki) {
+  // zlib counts in 32 bits: pieces of at most 1 GiB.
+  while (!Bajtok.empty()) {
+    const std::string_view Darab = Bajtok.substr(0, std::size_t{1} << 30);
+    CrcErtek = static_cast<std::uint32_t>(::crc32(
+        CrcErtek, reinterpret_cast<const Bytef*>(Darab.data()), static_cast<uInt>(Darab.size())));
+    Bemenet += Darab.size();
+    Tomorit(Darab, Z_NO_FLUSH, Ki);
+    Bajtok.remove_prefix(Darab.size());
+  }
+}
+
+void TZipTomorito::Lezar(std::string& Ki) { Tomorit({}, Z_FINISH, Ki); }
+
+void TZipTomorito::Tomorit(std::string_view Bajtok, int Mod, std::string& Ki) {
+  Folyam.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Bajtok.data()));
+  Folyam.avail_in = static_cast<uInt>(Bajtok.size());
+  for (;;) {
+    // Room for what this input can become (deflateBound) or a block.
+    const std::size_t Elotte = Ki.size();
+    const std::size_t Hely =
+        std::max<std::size_t>(65536, ::deflateBound(&Folyam, static_cast<uLong>(Folyam.avail_in)));
+    Ki.resize(Elotte + Hely);
+    Folyam.next_out = reinterpret_cast<Bytef*>(Ki.data() + Elotte);
+    Folyam.avail_out = static_cast<uInt>(Hely);
+    const int Kod = ::deflate(&Folyam, Mod);
+    Ki.resize(Elotte + Hely - Folyam.avail_out);
+    if (Kod == Z_STREAM_END) return;
+    if (Kod != Z_OK && Kod != Z_BUF_ERROR) ZipHiba("a t\xF6m\xF6r\xEDt\xE9s nem siker\xFClt");
+    // Everything taken, and with room left over nothing more is pending.
+    if (Mod != Z_FINISH && Folyam.avail_in == 0 && Folyam.avail_out > 0) return;
+  }
+}
+
+TZipIro::TZipIro(TBajtCel& Kimenet) : Cel(Kimenet) {}
+
+void TZipIro::Fejlec(std::string Nev) {
+  TTag Tag;
+  Tag.Hely = Hely();
+  Negy(Ki, 0x04034B50);
+  Ketto(Ki, Verzio);
+  Ketto(Ki, Jelzok);
+  Ketto(Ki, Deflate);
+  Ketto(Ki, Ido);
+  Ketto(Ki, Datum);
+  Negy(Ki, 0);  // CRC-32, compressed and full size: in the data descriptor
+  Negy(Ki, 0);
+  Negy(Ki, 0);
+  Ketto(Ki, NevHossz(Nev));
+  Ketto(Ki, 0);  // no extra field
+  Ki += Nev;
+  Tag.Nev = std::move(Nev);
+  Tagok.push_back(std::move(Tag));
+  TagEleje = Hely();
+}
+
+void TZipIro::Lezaras(std::uint32_t Crc, std::uint64_t Meret) {
+  TTag& Tag = Tagok.back();
+  Tag.Crc = Crc;
+  Tag.Tomoritett = Hely() - TagEleje;
+  Tag.Meret = Meret;
+  Negy(Ki, 0x08074B50);
+  Negy(Ki, Crc);
+  Negy(Ki, Harminckettes(Tag.Tomoritett));
+  Negy(Ki, Harminckettes(Tag.Meret));
+  Tovabbad(false);
+}
+
+void TZipIro::Kezd(std::string Nev) {
+  Nyitott = std::make_unique<TZipTomorito>();
+  Fejlec(std::move(Nev));
+}
+
+void TZipIro::Ir(std::string_view Bajtok) {
+  Nyitott->Ir(Bajtok, Ki);
+  Tovabbad(false);
+}
+
+void TZipIro::Zar() {
+  Nyitott->Lezar(Ki);
+  Lezaras(Nyitott->Crc(), Nyitott->Meret());
+  Nyitott.reset();
+}
+
+void TZipIro::Tag(std::string Nev, std::string_view Tartalom) {
+  Kezd(std::move(Nev));
+  Ir(Tartalom);
+  Zar();
+}
+
+void TZipIro::Tag(std::string Nev, const TZipTomorito& Tomorito, std::string_view Tomoritett) {
+  Fejlec(std::move(Nev));
+  Ki += Tomoritett;
+  Lezaras(Tomorito.Crc(), Tomorito.Meret());
+}
+
+void TZipIro::Befejez() {
+  const std::uint64_t Eleje = Hely();
+  for (const TTag& Tag : Tagok) {
+    Negy(Ki, 0x02014B50);
+    Ketto(Ki, Verzio);  // made by: MS-DOS attributes, version 2.0
+    Ketto(Ki, Verzio);
+    Ketto(Ki, Jelzok);
+    Ketto(Ki, Deflate);
+    Ketto(Ki, Ido);
+    Ketto(Ki, Datum);
+    Negy(Ki, Tag.Crc);
+    Negy(Ki, Harminckettes(Tag.Tomoritett));
+    Negy(Ki, Harminckettes(Tag.Meret));
+    Ketto(Ki, NevHossz(Tag.Nev));
+    Ketto(Ki, 0);  // extra field
+    Ketto(Ki, 0);  // comment
+    Ketto(Ki, 0);  // disk
+    Ketto(Ki, 0);  // internal attributes
+    Negy(Ki, 0);   // external attributes
+    Negy(Ki, Harminckettes(Tag.Hely));
+    Ki += Tag.Nev;
+  }
+  const std::uint64_t Vege = Hely();
+  if (Tagok.size() > std::numeric_limits<std::uint16_t>::max()) ZipHiba("t\xFAl sok tag");
+  Negy(Ki, 0x06054B50);
+  Ketto(Ki, 0);  // this disk
+  Ketto(Ki, 0);  // the directory's disk
+  Ketto(Ki, static_cast<std::uint16_t>(Tagok.size()));
+  Ketto(Ki, static_cast<std::uint16_t>(Tagok.size()));
+  Negy(Ki, Harminckettes(Vege - Eleje));
+  Negy(Ki, Harminckettes(Eleje));
+  Ketto(Ki, 0);  // comment
+  Tovabbad(true);
+}
+
+void TZipIro::Tovabbad(bool Mind) {
+  if (Ki.empty() || (!Mind && Ki.size() < Blokk)) return;
+  Cel.Ir(Ki);
+  Atadott += Ki.size();
+  Ki.clear();
+}
+
+}  // namespace csere

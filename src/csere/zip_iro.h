@@ -1,0 +1,97 @@
+// A ZIP archive written as it is made, into a TBajtCel (the safe writer,
+// standard output): each member deflated as its content comes, its CRC-32
+// and sizes in a data descriptor after it and in the central directory at the
+// end, so that nothing is sought back and no member is held whole. Whatever
+// fails (zlib, the target) throws; the target's own failure is the system's
+// reason, as for every output.
+//
+//   TZipIro Zip(Cel);
+//   Zip.Kezd("xl/worksheets/sheet1.xml");
+//   Zip.Ir(...);                        // as often as needed
+//   Zip.Zar();
+//   Zip.Tag("xl/styles.xml", Tartalom); // a member at hand whole
+//   Zip.Befejez();                      // the central directory
+//
+// The archive's sizes and offsets are 32-bit (no ZIP64): more than 4 GiB in
+// any of them fails with data::THiba.
+#pragma once
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "csere/bajt_cel.h"
+
+namespace csere {
+
+// One member's content deflated as it comes (raw deflate, as ZIP holds it),
+// the compressed bytes appended to a string of the caller's; with the CRC-32
+// and the size of what came.
+class TZipTomorito {
+ public:
+  TZipTomorito();
+  ~TZipTomorito();
+  TZipTomorito(const TZipTomorito&) = delete;
+  TZipTomorito& operator=(const TZipTomorito&) = delete;
+
+  void Ir(std::string_view Bajtok, std::string& Ki);
+  // The content is complete: the rest of the compressed bytes to Ki.
+  void Lezar(std::string& Ki);
+
+  std::uint32_t Crc() const { return CrcErtek; }
+  std::uint64_t Meret() const { return Bemenet; }
+
+ private:
+  void Tomorit(std::string_view Bajtok, int Mod, std::string& Ki);
+
+  z_stream Folyam{};
+  std::uint32_t CrcErtek = 0;
+  std::uint64_t Bemenet = 0;
+};
+
+class TZipIro {
+ public:
+  explicit TZipIro(TBajtCel& Kimenet);
+
+  // A member written piece by piece.
+  void Kezd(std::string Nev);
+  void Ir(std::string_view Bajtok);
+  void Zar();
+  // A member at hand whole.
+  void Tag(std::string Nev, std::string_view Tartalom);
+  // A member compressed elsewhere, complete: Tomorito's content, whose
+  // compressed bytes are Tomoritett.
+  void Tag(std::string Nev, const TZipTomorito& Tomorito, std::string_view Tomoritett);
+  // The central directory: the archive is complete.
+  void Befejez();
+
+ private:
+  struct TTag {
+    std::string Nev;
+    std::uint32_t Crc = 0;
+    std::uint64_t Tomoritett = 0;
+    std::uint64_t Meret = 0;
+    std::uint64_t Hely = 0;  // its local header's offset
+  };
+
+  void Fejlec(std::string Nev);
+  void Lezaras(std::uint32_t Crc, std::uint64_t Meret);
+  // Ki to the target once it holds a block; all of it with Mind.
+  void Tovabbad(bool Mind);
+
+  // The archive's bytes so far, those still in Ki included.
+  std::uint64_t Hely() const { return Atadott + Ki.size(); }
+
+  TBajtCel& Cel;
+  std::vector<TTag> Tagok;
+  std::string Ki;                         // bytes not yet handed to Cel
+  std::uint64_t Atadott = 0;              // bytes handed to Cel
+  std::uint64_t TagEleje = 0;             // where the open member's compressed bytes begin
+  std::unique_ptr<TZipTomorito> Nyitott;  // the member being written
+};
+
+}  // namespace csere
