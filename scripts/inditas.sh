@@ -15,6 +15,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   # too (xvfb-run leaves its own behind when it is interrupted).
   Mappa=$(mktemp -d -t adatfeldolgozas-xvfb.XXXXXX)
   trap 'rm -rf "$Mappa"' EXIT
+  # Without a desktop session there is no runtime folder either: Qt gets
+  # this one (the user's own, 0700) instead of a warning.
+  export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$Mappa}"
+  # shellcheck disable=SC2016  # $DISPLAY and $XAUTHORITY are the inner shell's
   xvfb-run --auto-servernum --auth-file="$Mappa/Xauthority" \
     --server-args="-screen 0 1280x1024x24" bash -c '
     cat >&2 << SZOVEG
