@@ -190,21 +190,18 @@ void HatterEpitesTeszt::haladasJelzo() {
 }
 
 // Through the menu: the build tells its records of the file's records, the
-// last notice all of them, and the bar is gone when it ends. A notice that
-// comes before the listing has opened the file (a slow start) knows nothing
-// yet: none listed of none.
+// last notice all of them, and the bar is gone when it ends. Every notice
+// knows the file's records: none comes before the listing has opened it (a
+// slow start would otherwise show "0 / 0 rekord").
 void HatterEpitesTeszt::haladasAllapotsorban() {
   K->Megnyit(Nagy);
   QSignalSpy Haladas(&K->Dokumentum(), &ui::TListaDokumentum::EpitesHaladt);
   QVERIFY(K->Valaszt("miSima"));
   QVERIFY(!Haladas.isEmpty());
   std::uint64_t Elozo = 0;
-  bool Megnyitotta = false;
   for (const QList<QVariant>& Jelzes : Haladas) {
     const auto Kesz = Jelzes.at(0).value<std::uint64_t>();
     const auto Osszes = Jelzes.at(1).value<std::uint64_t>();
-    if (!Megnyitotta && Kesz == 0 && Osszes == 0) continue;
-    Megnyitotta = true;
     QCOMPARE(Osszes, std::uint64_t{100'002});
     QVERIFY(Kesz >= Elozo);
     Elozo = Kesz;
