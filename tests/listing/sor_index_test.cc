@@ -376,7 +376,7 @@ TEST_F(SorIndexTest, ReadersGetFinishedLinesWhileTheListingIsWritten) {
 }
 
 // Asked to stop, the writer ends the listing at its next line with
-// TLeallitva; what was published stays readable. Asked before the listing
+// data::TMegszakitva; what was published stays readable. Asked before the listing
 // begins, it writes nothing.
 TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
   const std::string Ut = Mappa / "megallitott.dat";
@@ -402,7 +402,7 @@ TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
   listing::TSorIndex Index;
   TMegallito Megallito(Index);
   data::TFutasAllapot Allapot;
-  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Megallito), listing::TSorIndex::TLeallitva);
+  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Megallito), data::TMegszakitva);
   EXPECT_EQ(Megallito.Db, 50);
   EXPECT_TRUE(Index.LeallitasKert());
   Index.Kozzetesz();
@@ -412,7 +412,7 @@ TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
 
   listing::TSorIndex Elore;
   Elore.Leallit();
-  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Elore), listing::TSorIndex::TLeallitva);
+  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Elore), data::TMegszakitva);
   EXPECT_EQ(Elore.SorDb(), 0u);
 }
 
