@@ -237,8 +237,8 @@ void TfmFoAblak::MappaMegjegyzese(const QString& Ut) {
 void TfmFoAblak::FormCreate() { AlaphelyzetbeAllitas(); }
 
 // The current file is not touched here: the caller forgets it when it must.
+// MinLaphossz is the constant: there is nothing to set.
 void TfmFoAblak::AlaphelyzetbeAllitas() {
-  FutasAllapot.MinLaphossz = data::MinLaphossz;
   FutasAllapot.Laphossz = data::AlapLaphossz;
   Lista.Torol();
   FutasAllapot.SorDb = 0;
@@ -389,8 +389,8 @@ void TfmFoAblak::ListazasHalad(std::uint64_t Kesz, std::uint64_t Osszes) {
 // a failure is reported as any command's.
 void TfmFoAblak::ListazasVege() {
   Allapotsor->HaladasVege();
-  FutasAllapot.SorDb = Lista.EpitesAllapota().SorDb;
-  FutasAllapot.LapDb = Lista.EpitesAllapota().LapDb;
+  data::TLapSzamlalok& Szamlalok = FutasAllapot;
+  Szamlalok = Lista.EpitesSzamlalok();
   if (const std::exception_ptr Hiba = Lista.EpitesHibaja()) {
     Hibakezelo.Futtat([&Hiba] { std::rethrow_exception(Hiba); });
   }

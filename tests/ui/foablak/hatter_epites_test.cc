@@ -28,7 +28,8 @@ std::vector<std::string> Listazva(listing::TStilus Stilus, const std::string& Ut
   teszt::TSorLista Sorok;
   data::TFutasAllapot Allapot;
   Allapot.Laphossz = Laphossz;
-  listing::Stilus(Stilus).Listazo(Ut, Allapot, Sorok);
+  data::TLapSzamlalok Szamlalok;
+  listing::Stilus(Stilus).Listazo(Ut, Allapot, Sorok, Szamlalok);
   return std::move(Sorok.Sorok);
 }
 
@@ -76,10 +77,11 @@ void HatterEpitesTeszt::parancsVisszater() {
   QVERIFY(!Erkezesek.isEmpty());
   QVERIFY(Sorai(K->Dokumentum()) == Listazva(listing::TStilus::Maskent, Nagy, 20));
   QCOMPARE(K->Parbeszed.Hibak, QStringList());
-  data::TFutasAllapot Vart;
-  Vart.Laphossz = 20;
+  data::TFutasAllapot Allapot;
+  Allapot.Laphossz = 20;
+  data::TLapSzamlalok Vart;
   teszt::TSorLista Eldobott;
-  listing::Stilus(listing::TStilus::Maskent).Listazo(Nagy, Vart, Eldobott);
+  listing::Stilus(listing::TStilus::Maskent).Listazo(Nagy, Allapot, Eldobott, Vart);
   QCOMPARE(K->Ablak.Allapot().SorDb, Vart.SorDb);
   QCOMPARE(K->Ablak.Allapot().LapDb, Vart.LapDb);
 }
