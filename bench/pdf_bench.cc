@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "bench/nagy_fajl.h"
+#include "data/bajt_cel.h"
 #include "data/futas_allapot.h"
 #include "listing/sima_lista.h"
-#include "nyomtatas/bajt_cel.h"
 #include "nyomtatas/jel_tabla.h"
 #include "nyomtatas/lap_terv.h"
 #include "nyomtatas/lap_vago.h"
@@ -24,9 +24,9 @@
 
 namespace {
 
-class TSzamlalo : public nyomtatas::TBajtCel {
+class TSzamlalo : public data::TBajtCel {
  public:
-  void Ir(const char*, std::size_t Meret) override { Bajtok += Meret; }
+  void Ir(std::string_view Adat) override { Bajtok += Adat.size(); }
   std::uint64_t Bajtok = 0;
 };
 

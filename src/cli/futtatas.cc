@@ -16,6 +16,7 @@
 #include "data/hiba.h"
 #include "data/utvonal_bejaras.h"
 #include "data/visszaallito_naplo.h"
+#include "listing/pufferelt_kimenet.h"
 #include "listing/utf8_atalakito.h"
 
 namespace cli {
@@ -143,7 +144,8 @@ int Futtat(const TParancs& Parancs) {
       return 1;
     }
   }
-  TStdoutKimenet Kimenet(STDOUT_FILENO, Utf8->Listahoz());
+  TStdoutCel Stdout;
+  listing::TPuffereltKimenet Kimenet(Stdout, Utf8->Listahoz());
   TFutas Futas{Kimenet, Utf8->Listahoz()};
   // What was written before a failure stays on stdout.
   const auto Kiurit = [&] {

@@ -377,7 +377,7 @@ TEST_F(SorIndexTest, ReadersGetFinishedLinesWhileTheListingIsWritten) {
 }
 
 // Asked to stop, the writer ends the listing at its next line with
-// TLeallitva; what was published stays readable. Asked before the listing
+// data::TMegszakitva; what was published stays readable. Asked before the listing
 // begins, it writes nothing.
 TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
   const std::string Ut = Mappa / "megallitott.dat";
@@ -404,8 +404,7 @@ TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
   TMegallito Megallito(Index);
   data::TFutasAllapot Allapot;
   data::TLapSzamlalok Szamlalok;
-  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Megallito, Szamlalok),
-               listing::TSorIndex::TLeallitva);
+  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Megallito, Szamlalok), data::TMegszakitva);
   EXPECT_EQ(Megallito.Db, 50);
   EXPECT_TRUE(Index.LeallitasKert());
   Index.Kozzetesz();
@@ -415,7 +414,7 @@ TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
 
   listing::TSorIndex Elore;
   Elore.Leallit();
-  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Elore, Szamlalok), listing::TSorIndex::TLeallitva);
+  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Elore, Szamlalok), data::TMegszakitva);
   EXPECT_EQ(Elore.SorDb(), 0u);
 }
 

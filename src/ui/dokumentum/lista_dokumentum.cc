@@ -130,7 +130,9 @@ void TListaDokumentum::Frissites() {
     Feldolgozott = Latott.Rekordok;
   }
   if (!Vege) {
-    emit EpitesHaladt(Feldolgozott, Osszes);
+    // Until the listing has opened its file there is no count to tell: a
+    // notice then would read "0 / 0 rekord".
+    if (Atveve) emit EpitesHaladt(Feldolgozott, Osszes);
     return;
   }
   Futo->Var();

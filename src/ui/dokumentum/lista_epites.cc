@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "data/folyamat.h"
+
 namespace ui {
 
 // The worker's sink: the index, the reader opened at the clear, and the
@@ -54,7 +56,7 @@ void TListaEpites::Futtatas(TListazo Listazo) {
   try {
     TKimenet Kimenet(*this);
     Listazo(Allapot.FajlNev, Allapot, Kimenet, Szamlalok_);
-  } catch (const listing::TSorIndex::TLeallitva&) {
+  } catch (const data::TMegszakitva&) {
     Megallt = true;
   } catch (...) {
     Hiba_ = std::current_exception();

@@ -7,7 +7,8 @@
 //     with: the file as it is now, kept open, so that a file replaced by
 //     another of its name meanwhile lists on as the one that was listed;
 //   - passes every line to the index, which publishes a page at its end;
-//   - throws the index's TLeallitva at its next line once asked to stop.
+//   - throws the index's stop (data::TMegszakitva) at its next line once
+//     asked to stop.
 // It catches what ends the listing: a stop (no failure), or the listing's
 // failure (kept for the window to report on its own thread). The lines
 // written before either are published.

@@ -1,12 +1,14 @@
 // A listing that stops after a given number of lines exactly as one stopped
-// by another command ends (the line index's TLeallitva at its next line), for
-// the tests that need a listing stopped midway whatever the machine's speed.
+// by another command ends (the line index's stop, data::TMegszakitva, at its
+// next line), for the tests that need a listing stopped midway whatever the
+// machine's speed.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "data/folyamat.h"
 #include "data/futas_allapot.h"
 #include "listing/kimenet.h"
 #include "listing/lista_stilusok.h"
@@ -35,7 +37,7 @@ inline ui::TListaEpites::TListazo LealloLista(const listing::TListaStilus& Stilu
 
      private:
       void Fogy() {
-        if (Marad == 0) throw listing::TSorIndex::TLeallitva();
+        if (Marad == 0) throw data::TMegszakitva();
         --Marad;
       }
       listing::TKimenet& Cel;

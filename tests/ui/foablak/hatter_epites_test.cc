@@ -13,6 +13,7 @@
 
 #include "dokumentum/leallo_lista.h"
 #include "kornyezet/ablak_kornyezet.h"
+#include "kornyezet/varakozas.h"
 #include "listing/lista_stilusok.h"
 #include "support/cp1250.h"
 #include "support/rekordok.h"
@@ -78,7 +79,9 @@ void HatterEpitesTeszt::parancsVisszater() {
   QVERIFY(K->Dokumentum().Epul());
   QCOMPARE(K->Panel(ui::TPanel::Lista), U8("\"Másként\" lapozott"));
   K->EpitesVege();
-  QVERIFY(!Erkezesek.isEmpty());
+  // The notice of lines comes a turn of the event loop after them: a build
+  // seen whole at its first look has ended before it.
+  QVERIFY(!Erkezesek.isEmpty() || Erkezesek.wait(teszt::VarakozasiHatar));
   QVERIFY(Sorai(K->Dokumentum()) == Listazva(listing::TStilus::Maskent, Nagy, 20));
   QCOMPARE(K->Parbeszed.Hibak, QStringList());
   data::TFutasAllapot Allapot;
@@ -165,15 +168,19 @@ void HatterEpitesTeszt::ujParancsLeallitja() {
 // bar scaled down, gone at the end.
 void HatterEpitesTeszt::haladasJelzo() {
   K->Ablak.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&K->Ablak));
+  QVERIFY(QTest::qWaitForWindowExposed(&K->Ablak, teszt::VarakozasiHatar));
   ui::TAllapotsor& Sav = K->Ablak.sbAllapotok();
   QProgressBar& Jelzo = Sav.HaladasJelzo();
   QVERIFY(!Jelzo.isVisible());
   Sav.Haladas(0, 100);
   QVERIFY(!Jelzo.isVisible());
-  QTest::qWait(300);
-  Sav.Haladas(40, 100);
-  QVERIFY(Jelzo.isVisible());
+  // The build's notices go on until the bar shows.
+  QVERIFY(QTest::qWaitFor(
+      [&] {
+        Sav.Haladas(40, 100);
+        return Jelzo.isVisible();
+      },
+      teszt::VarakozasiHatar));
   QCOMPARE(Jelzo.text(), QStringLiteral("40 / 100 rekord"));
   QCOMPARE(Jelzo.value(), 40);
   QCOMPARE(Jelzo.maximum(), 100);
@@ -189,7 +196,9 @@ void HatterEpitesTeszt::haladasJelzo() {
 }
 
 // Through the menu: the build tells its records of the file's records, the
-// last notice all of them, and the bar is gone when it ends.
+// last notice all of them, and the bar is gone when it ends. Every notice
+// knows the file's records: none comes before the listing has opened it (a
+// slow start would otherwise show "0 / 0 rekord").
 void HatterEpitesTeszt::haladasAllapotsorban() {
   K->Megnyit(Nagy);
   QSignalSpy Haladas(&K->Dokumentum(), &ui::TListaDokumentum::EpitesHaladt);
@@ -198,7 +207,8 @@ void HatterEpitesTeszt::haladasAllapotsorban() {
   std::uint64_t Elozo = 0;
   for (const QList<QVariant>& Jelzes : Haladas) {
     const auto Kesz = Jelzes.at(0).value<std::uint64_t>();
-    QCOMPARE(Jelzes.at(1).value<std::uint64_t>(), std::uint64_t{100'002});
+    const auto Osszes = Jelzes.at(1).value<std::uint64_t>();
+    QCOMPARE(Osszes, std::uint64_t{100'002});
     QVERIFY(Kesz >= Elozo);
     Elozo = Kesz;
   }

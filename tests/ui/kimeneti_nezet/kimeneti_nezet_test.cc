@@ -23,6 +23,7 @@
 
 #include "data/elem.h"
 #include "kornyezet/forgatokonyv.h"
+#include "kornyezet/varakozas.h"
 #include "listing/lista_stilusok.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
@@ -652,11 +653,12 @@ void KimenetiNezetTeszt::sugo() {
   Nezet->setToolTip(Leiras);
   const auto Sugo = [&](QWidget* Hol) {
     QToolTip::hideText();  // it fades out
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(stays)");
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, teszt::VarakozasiHatar)) {
+      return QStringLiteral("(stays)");
+    }
     const QPoint Pont(Hol->width() / 2, Hol->height() / 2);
     QHelpEvent Kerdes(QEvent::ToolTip, Pont, Hol->mapToGlobal(Pont));
-    QApplication::sendEvent(Hol, &Kerdes);
-    QTest::qWait(20);
+    QApplication::sendEvent(Hol, &Kerdes);  // shown, or not, while it is handled
     return QToolTip::isVisible() ? QToolTip::text() : QString();
   };
   QCOMPARE(Sugo(Nezet->viewport()), Leiras);
