@@ -678,8 +678,9 @@ void SimanListaz(ui::TListaDokumentum& Lista, const std::string& Ut, std::int32_
   const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Sima);
   ui::TListaIro Iro(Lista, {&Stilus, Laphossz, Ut});
   data::TFutasAllapot Allapot;
+  data::TLapSzamlalok Szamlalok;
   Allapot.Laphossz = Laphossz;
-  Stilus.Listazo(Ut, Allapot, Iro);
+  Stilus.Listazo(Ut, Allapot, Iro, Szamlalok);
   QCoreApplication::sendPostedEvents();
 }
 
