@@ -139,7 +139,7 @@ void KimenetiNezetTeszt::init() {
 void KimenetiNezetTeszt::dekodolas_data() {
   QTest::addColumn<QByteArray>("Bajtok");
   QTest::addColumn<QString>("Szoveg");
-  const QString Csere(QChar(ui::CsereJel));
+  const QString Csere{QChar(ui::CsereJel)};
   QTest::newRow("Hungarian letters")
       << QByteArray("\xF5\xFB\xE9\xD5\xDB\xE1") << QString::fromUtf8("őűéŐŰá");
   QTest::newRow("typography of 0x80-0x9F")
