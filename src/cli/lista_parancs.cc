@@ -16,6 +16,7 @@ void Lista(const TParancs& Parancs, listing::TKimenet& Kimenet) {
   const TListaKapcsolok& Sajat = std::get<TListaKapcsolok>(Parancs.Sajat);
   Allapot.Laphossz = Sajat.Laphossz;
   const listing::TListazo Listazo = listing::Stilus(Sajat.Stilus).Listazo;
+  data::TLapSzamlalok Szamlalok;  // nothing reads them after the listing
   if (!Parancs.Celfajl.empty()) {
     // --pdf: the pages go to the PDF; stdout stays empty (but for --pdf -).
     // The file is opened first, so that a terminal is refused before
@@ -27,11 +28,11 @@ void Lista(const TParancs& Parancs, listing::TKimenet& Kimenet) {
           "--pdf kapcsolónak");
     }
     nyomtatas::PdfMentes(Fajl, Allapot.Laphossz, [&](listing::TKimenet& Lapok) {
-      Listazo(Allapot.FajlNev, Allapot, Lapok);
+      Listazo(Allapot.FajlNev, Allapot, Lapok, Szamlalok);
     });
     return;
   }
-  Listazo(Allapot.FajlNev, Allapot, Kimenet);
+  Listazo(Allapot.FajlNev, Allapot, Kimenet, Szamlalok);
 }
 
 }  // namespace cli

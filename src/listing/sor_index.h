@@ -21,7 +21,7 @@
 // failure.
 //
 //   TSorIndex Index;                         // the writer:
-//   listing::SimaLista(Ut, Allapot, Index);    //   any listing
+//   listing::SimaLista(Ut, Allapot, Index, Szamlalok);  //   any listing
 //   Index.Kozzetesz();                       //   the last lines too
 //   data::TRekordOlvaso Olvaso(Ut);          // a reader, with its own file:
 //   Index.Sor(i, Olvaso, Szoveg);            //   line i's bytes

@@ -29,9 +29,10 @@ class KimutatasTest : public ::testing::Test {
   // The sum-graded listing's lines for the file at Ut.
   std::vector<std::string> Lista(std::int32_t Laphossz) {
     data::TFutasAllapot Allapot;
+    data::TLapSzamlalok Szamlalok;
     Allapot.Laphossz = Laphossz;
     teszt::TSorLista Kimenet;
-    listing::OsszegfokLista(Ut, Allapot, Kimenet);
+    listing::OsszegfokLista(Ut, Allapot, Kimenet, Szamlalok);
     return Kimenet.Sorok;
   }
   // The failure's text; empty when there is none.

@@ -37,9 +37,10 @@ struct TListazas {
 bool Listaz(const listing::TListaStilus& Stilus, const std::string& Ut, std::int32_t Laphossz,
             listing::TKimenet& Kimenet) {
   data::TFutasAllapot Allapot;
+  data::TLapSzamlalok Szamlalok;
   Allapot.Laphossz = Laphossz;
   try {
-    Stilus.Listazo(Ut, Allapot, Kimenet);
+    Stilus.Listazo(Ut, Allapot, Kimenet, Szamlalok);
     return false;
   } catch (const data::THiba&) {
     return true;
@@ -402,7 +403,8 @@ TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
   listing::TSorIndex Index;
   TMegallito Megallito(Index);
   data::TFutasAllapot Allapot;
-  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Megallito), data::TMegszakitva);
+  data::TLapSzamlalok Szamlalok;
+  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Megallito, Szamlalok), data::TMegszakitva);
   EXPECT_EQ(Megallito.Db, 50);
   EXPECT_TRUE(Index.LeallitasKert());
   Index.Kozzetesz();
@@ -412,7 +414,7 @@ TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
 
   listing::TSorIndex Elore;
   Elore.Leallit();
-  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Elore), data::TMegszakitva);
+  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Elore, Szamlalok), data::TMegszakitva);
   EXPECT_EQ(Elore.SorDb(), 0u);
 }
 

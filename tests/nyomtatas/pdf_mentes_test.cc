@@ -40,9 +40,10 @@ class PdfMentesTest : public ::testing::Test {
   }
   std::vector<std::string> Lista(listing::TListazo Listazo, const std::string& Fajl, int Laphossz) {
     data::TFutasAllapot Allapot;
+    data::TLapSzamlalok Szamlalok;
     Allapot.Laphossz = Laphossz;
     teszt::TSorLista Sorok;
-    Listazo(Fajl, Allapot, Sorok);
+    Listazo(Fajl, Allapot, Sorok, Szamlalok);
     return Sorok.Sorok;
   }
   std::uint64_t Pdf(const std::string& Cel, listing::TListazo Listazo, const std::string& Fajl,
@@ -51,8 +52,9 @@ class PdfMentesTest : public ::testing::Test {
         Cel, Laphossz,
         [&](listing::TKimenet& Kimenet) {
           data::TFutasAllapot Allapot;
+          data::TLapSzamlalok Szamlalok;
           Allapot.Laphossz = Laphossz;
-          Listazo(Fajl, Allapot, Kimenet);
+          Listazo(Fajl, Allapot, Kimenet, Szamlalok);
         },
         {}, Folyamat);
   }
@@ -262,7 +264,8 @@ TEST_F(PdfMentesTest, AMissingFontFailsBeforeTheTargetIsTouched) {
                    Cel, 20,
                    [&](listing::TKimenet& Kimenet) {
                      data::TFutasAllapot Allapot;
-                     listing::SimaLista(Fajl, Allapot, Kimenet);
+                     data::TLapSzamlalok Szamlalok;
+                     listing::SimaLista(Fajl, Allapot, Kimenet, Szamlalok);
                    },
                    Beallitas),
                nyomtatas::TNyomtatasHiba);

@@ -15,7 +15,7 @@ class TListaEpites::TKimenet : public listing::TKimenet {
   void Torol() override {
     Cel.Index_->Torol();
     if (Cel.Elkezdodott()) return;  // a listing clears once; a second clear keeps the reader
-    Cel.Olvaso = std::make_unique<data::TRekordOlvaso>(Cel.FajlNev);
+    Cel.Olvaso = std::make_unique<data::TRekordOlvaso>(Cel.Allapot.FajlNev);
     Cel.Osszes = Cel.Olvaso->RekordokSzama();
     Cel.Kezdodott.store(true, std::memory_order_release);
     Cel.Ertesit();
@@ -34,10 +34,10 @@ class TListaEpites::TKimenet : public listing::TKimenet {
   bool ElsoLap = false;
 };
 
-TListaEpites::TListaEpites(std::string Fajl, const data::TFutasAllapot& Allapot, TListazo Listazo,
+TListaEpites::TListaEpites(const data::TFutasAllapot& Futas, TListazo Listazo,
                            std::function<void()> Ertesites)
-    : FajlNev(std::move(Fajl)),
-      Allapot_(Allapot),
+    : Allapot(Futas),
+      Szamlalok_(Futas),
       Ertesit(std::move(Ertesites)),
       Szal([this, Listazo = std::move(Listazo)]() mutable { Futtatas(std::move(Listazo)); }) {}
 
@@ -55,7 +55,7 @@ void TListaEpites::Var() {
 void TListaEpites::Futtatas(TListazo Listazo) {
   try {
     TKimenet Kimenet(*this);
-    Listazo(FajlNev, Allapot_, Kimenet);
+    Listazo(Allapot.FajlNev, Allapot, Kimenet, Szamlalok_);
   } catch (const data::TMegszakitva&) {
     Megallt = true;
   } catch (...) {

@@ -1,6 +1,7 @@
 // A listing built on a worker thread into a line index of its own, for the
 // listing document. The worker runs the listing as the command line does,
-// with its own copy of the run state, into a sink that:
+// with its own copy of the run state (the counters the listing leaves are
+// its own too), into a sink that:
 //   - at the listing's clear (its first step, after it has opened the file)
 //     starts the index and opens the reader the document will make lines
 //     with: the file as it is now, kept open, so that a file replaced by
@@ -34,12 +35,13 @@ namespace ui {
 
 class TListaEpites {
  public:
-  using TListazo = std::function<void(const std::string& FajlNev, data::TFutasAllapot& Allapot,
-                                      listing::TKimenet& Kimenet)>;
+  using TListazo =
+      std::function<void(const std::string& FajlNev, const data::TFutasAllapot& Allapot,
+                         listing::TKimenet& Kimenet, data::TLapSzamlalok& Szamlalok)>;
 
-  // Starts the worker at once: Listazo lists FajlNev with a copy of Allapot.
-  TListaEpites(std::string FajlNev, const data::TFutasAllapot& Allapot, TListazo Listazo,
-               std::function<void()> Ertesit);
+  // Starts the worker at once: Listazo lists Allapot.FajlNev with a copy of
+  // Allapot, its page counters starting from Allapot's.
+  TListaEpites(const data::TFutasAllapot& Allapot, TListazo Listazo, std::function<void()> Ertesit);
   // Stops the listing and waits for the worker.
   ~TListaEpites();
   TListaEpites(const TListaEpites&) = delete;
@@ -62,15 +64,15 @@ class TListaEpites {
   // Its failure; none when it completed or was stopped.
   std::exception_ptr Hiba() const { return Hiba_; }
   bool Leallitva() const { return Megallt; }
-  // The run state as the listing left it (its page counters).
-  const data::TFutasAllapot& Allapot() const { return Allapot_; }
+  // The page counters as the listing left them.
+  const data::TLapSzamlalok& Szamlalok() const { return Szamlalok_; }
 
  private:
   class TKimenet;
   void Futtatas(TListazo Listazo);
 
-  std::string FajlNev;
-  data::TFutasAllapot Allapot_;
+  const data::TFutasAllapot Allapot;  // what the listing reads
+  data::TLapSzamlalok Szamlalok_;     // written by the worker before Veget; read after it
   std::function<void()> Ertesit;
   std::shared_ptr<listing::TSorIndex> Index_ = std::make_shared<listing::TSorIndex>();
   // Written by the worker before Kezdodott; read after it.

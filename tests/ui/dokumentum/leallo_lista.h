@@ -20,8 +20,8 @@ namespace teszt {
 // Stilus's listing, whose line after the first Sorok ones is a stop.
 inline ui::TListaEpites::TListazo LealloLista(const listing::TListaStilus& Stilus,
                                               std::size_t Sorok) {
-  return [&Stilus, Sorok](const std::string& FajlNev, data::TFutasAllapot& Allapot,
-                          listing::TKimenet& Kimenet) {
+  return [&Stilus, Sorok](const std::string& FajlNev, const data::TFutasAllapot& Allapot,
+                          listing::TKimenet& Kimenet, data::TLapSzamlalok& Szamlalok) {
     class TKorlatos : public listing::TKimenet {
      public:
       TKorlatos(listing::TKimenet& Kimenet, std::size_t Sorok) : Cel(Kimenet), Marad(Sorok) {}
@@ -44,7 +44,7 @@ inline ui::TListaEpites::TListazo LealloLista(const listing::TListaStilus& Stilu
       std::size_t Marad;
     };
     TKorlatos Korlatos(Kimenet, Sorok);
-    Stilus.Listazo(FajlNev, Allapot, Korlatos);
+    Stilus.Listazo(FajlNev, Allapot, Korlatos, Szamlalok);
   };
 }
 

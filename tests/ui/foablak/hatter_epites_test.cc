@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "dokumentum/leallo_lista.h"
 #include "kornyezet/ablak_kornyezet.h"
 #include "kornyezet/varakozas.h"
 #include "listing/lista_stilusok.h"
 #include "support/cp1250.h"
+#include "support/rekordok.h"
 #include "support/sor_lista.h"
 #include "ui/foablak/allapotsor.h"
 #include "ui/szerkeszto/szerkeszto_ablak.h"
@@ -29,7 +31,8 @@ std::vector<std::string> Listazva(listing::TStilus Stilus, const std::string& Ut
   teszt::TSorLista Sorok;
   data::TFutasAllapot Allapot;
   Allapot.Laphossz = Laphossz;
-  listing::Stilus(Stilus).Listazo(Ut, Allapot, Sorok);
+  data::TLapSzamlalok Szamlalok;
+  listing::Stilus(Stilus).Listazo(Ut, Allapot, Sorok, Szamlalok);
   return std::move(Sorok.Sorok);
 }
 
@@ -63,6 +66,8 @@ class HatterEpitesTeszt : public QObject {
   void ujParancsLeallitja();
   void haladasJelzo();
   void haladasAllapotsorban();
+  void szamlalokAVegen_data();
+  void szamlalokAVegen();
 };
 
 // The command returns with the build running; the view grows to the whole
@@ -79,10 +84,11 @@ void HatterEpitesTeszt::parancsVisszater() {
   QVERIFY(!Erkezesek.isEmpty() || Erkezesek.wait(teszt::VarakozasiHatar));
   QVERIFY(Sorai(K->Dokumentum()) == Listazva(listing::TStilus::Maskent, Nagy, 20));
   QCOMPARE(K->Parbeszed.Hibak, QStringList());
-  data::TFutasAllapot Vart;
-  Vart.Laphossz = 20;
+  data::TFutasAllapot Allapot;
+  Allapot.Laphossz = 20;
+  data::TLapSzamlalok Vart;
   teszt::TSorLista Eldobott;
-  listing::Stilus(listing::TStilus::Maskent).Listazo(Nagy, Vart, Eldobott);
+  listing::Stilus(listing::TStilus::Maskent).Listazo(Nagy, Allapot, Eldobott, Vart);
   QCOMPARE(K->Ablak.Allapot().SorDb, Vart.SorDb);
   QCOMPARE(K->Ablak.Allapot().LapDb, Vart.LapDb);
 }
@@ -208,6 +214,64 @@ void HatterEpitesTeszt::haladasAllapotsorban() {
   }
   QCOMPARE(Elozo, std::uint64_t{100'002});
   QVERIFY(K->Ablak.sbAllapotok().HaladasJelzo().isHidden());
+}
+
+void HatterEpitesTeszt::szamlalokAVegen_data() {
+  QTest::addColumn<QString>("Vege");
+  QTest::newRow("completed") << "completed";
+  QTest::newRow("failed midway") << "failed midway";
+  QTest::newRow("failed before it began") << "failed before it began";
+  QTest::newRow("stopped midway") << "stopped midway";
+}
+
+// However a build ends, the run state gets the page counters the listing
+// left, as a listing run on the window's own thread would leave them: where
+// it failed or was stopped, and a listing's that failed before it began
+// leaves the previous listing's.
+void HatterEpitesTeszt::szamlalokAVegen() {
+  QFETCH(QString, Vege);
+  const listing::TListaStilus& Sima = listing::Stilus(listing::TStilus::Sima);
+  std::string Vaz = "EK";
+  for (int i = 0; i < 15; ++i) Vaz += "TDDD";
+  std::string Ut = K->Fajl("jo.dat", Vaz);  // 62 records: four pages, 8 lines on the last
+  K->Megnyit(Ut);
+  QVERIFY(K->Valaszt("miSima"));
+  const data::TLapSzamlalok Elozo = K->Ablak.Allapot();
+  QCOMPARE(Elozo.LapDb, std::uint64_t{4});
+  QCOMPARE(Elozo.SorDb, 9);
+
+  ui::TListaEpites::TListazo Listazo = Sima.Listazo;
+  if (Vege == QStringLiteral("failed midway")) {
+    std::vector<data::TElem> Elemek = teszt::Vaz("EKTDDDD");
+    Elemek[5].Szint = static_cast<data::TSzint>(7);
+    Ut = K->Mappa / "hibas.dat";
+    teszt::FajlIr(Ut, Elemek);
+    K->Megnyit(Ut);  // the scan fails on it, and the file stays current
+    K->Parbeszed.Hibak.clear();
+  } else if (Vege == QStringLiteral("failed before it began")) {
+    std::filesystem::remove(Ut);
+  } else if (Vege == QStringLiteral("stopped midway")) {
+    Listazo = teszt::LealloLista(Sima, 25);  // the second page's header and four records
+  }
+  data::TLapSzamlalok Vart = Elozo;
+  try {
+    data::TFutasAllapot Allapot;
+    teszt::TSorLista Eldobott;
+    Listazo(Ut, Allapot, Eldobott, Vart);
+  } catch (...) {
+  }
+  if (Vege == QStringLiteral("stopped midway")) {
+    K->Ablak.Dokumentum().Epites({&Sima, 20, Ut}, K->Ablak.Allapot(), Listazo);
+    K->EpitesVege();
+  } else {
+    QVERIFY(K->Valaszt("miSima"));
+  }
+  QCOMPARE(K->Parbeszed.Hibak.size(), Vege.startsWith(QStringLiteral("failed")) ? 1 : 0);
+  QCOMPARE(K->Ablak.Allapot().SorDb, Vart.SorDb);
+  QCOMPARE(K->Ablak.Allapot().LapDb, Vart.LapDb);
+  const bool Masik =
+      Vege != QStringLiteral("completed") && Vege != QStringLiteral("failed before it began");
+  QCOMPARE(Vart.SorDb != Elozo.SorDb || Vart.LapDb != Elozo.LapDb, Masik);
 }
 
 QTEST_MAIN(HatterEpitesTeszt)

@@ -139,7 +139,7 @@ void KimenetiNezetTeszt::init() {
 void KimenetiNezetTeszt::dekodolas_data() {
   QTest::addColumn<QByteArray>("Bajtok");
   QTest::addColumn<QString>("Szoveg");
-  const QString Csere(QChar(ui::CsereJel));
+  const QString Csere{QChar(ui::CsereJel)};
   QTest::newRow("Hungarian letters")
       << QByteArray("\xF5\xFB\xE9\xD5\xDB\xE1") << QString::fromUtf8("őűéŐŰá");
   QTest::newRow("typography of 0x80-0x9F")
@@ -678,8 +678,9 @@ void SimanListaz(ui::TListaDokumentum& Lista, const std::string& Ut, std::int32_
   const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Sima);
   ui::TListaIro Iro(Lista, {&Stilus, Laphossz, Ut});
   data::TFutasAllapot Allapot;
+  data::TLapSzamlalok Szamlalok;
   Allapot.Laphossz = Laphossz;
-  Stilus.Listazo(Ut, Allapot, Iro);
+  Stilus.Listazo(Ut, Allapot, Iro, Szamlalok);
   QCoreApplication::sendPostedEvents();
 }
 

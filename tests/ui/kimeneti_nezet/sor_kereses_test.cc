@@ -450,9 +450,10 @@ void SorKeresesTeszt::veletlenListakon() {
       {
         ui::TListaIro Iro(Tar, {&Stilus, Laphossz, Ut});
         data::TFutasAllapot Allapot;
+        data::TLapSzamlalok Szamlalok;
         Allapot.Laphossz = Laphossz;
         try {
-          Stilus.Listazo(Ut, Allapot, Iro);
+          Stilus.Listazo(Ut, Allapot, Iro, Szamlalok);
         } catch (const data::THiba&) {
           // the lines listed before a failure are searched
         }
@@ -506,8 +507,9 @@ void SorKeresesTeszt::hosszuListan() {
     const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Sima);
     ui::TListaIro Iro(Tar, {&Stilus, 20, Ut});
     data::TFutasAllapot Allapot;
+    data::TLapSzamlalok Szamlalok;
     Allapot.Laphossz = 20;
-    Stilus.Listazo(Ut, Allapot, Iro);
+    Stilus.Listazo(Ut, Allapot, Iro, Szamlalok);
   }
   std::vector<std::string> Sorok;
   for (std::size_t i = 0; i < Tar.Sorok(); ++i) Sorok.emplace_back(Tar.Sor(i));

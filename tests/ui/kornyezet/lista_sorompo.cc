@@ -66,9 +66,10 @@ TListaSorompo::~TListaSorompo() { Felenged(); }
 ui::TListaEpites::TListazo TListaSorompo::Listazo(ui::TListaEpites::TListazo Eredeti,
                                                   std::size_t Atengedett) {
   return [Eredeti = std::move(Eredeti), Sorompo = Allapot, Atengedett](
-             const std::string& FajlNev, data::TFutasAllapot& Futas, listing::TKimenet& Kimenet) {
+             const std::string& FajlNev, const data::TFutasAllapot& Futas,
+             listing::TKimenet& Kimenet, data::TLapSzamlalok& Szamlalok) {
     TSorompoKimenet Akadaly(Kimenet, Sorompo, Atengedett);
-    Eredeti(FajlNev, Futas, Akadaly);
+    Eredeti(FajlNev, Futas, Akadaly, Szamlalok);
   };
 }
 
