@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 #include "cli/kep_segedprogram.h"
 #include "cli/stdout_kimenet.h"
@@ -18,12 +19,16 @@
 namespace cli {
 namespace {
 
+TFormatum Formatum(const TParancs& Parancs) {
+  return std::get<TKimutatasKapcsolok>(Parancs.Sajat).Formatum;
+}
+
 // Refuses, before anything is read, a PNG on a terminal: standard output,
 // or the file named (/dev/tty, /dev/stdout) when it is one. (An output that
 // is the data file itself is refused by Futtat, as for every command.)
 void KimenetEllenorzese(const TParancs& Parancs, const data::TBiztonsagosFajl* Fajl) {
   const bool Terminalra = Fajl != nullptr ? Fajl->Terminalra() : ::isatty(STDOUT_FILENO) == 1;
-  if (Parancs.Formatum == TFormatum::Png && Terminalra) {
+  if (Formatum(Parancs) == TFormatum::Png && Terminalra) {
     throw std::runtime_error(
         "a PNG-kép bináris adat, terminálra nem írom: irányítsa fájlba, vagy adja meg a "
         "--celfajl kapcsolót");
@@ -60,7 +65,7 @@ std::string Png(const std::string& Adatfajl, const listing::TUtf8Atalakito& Utf8
 // The text forms and the SVG, written to Kimenet as they are made.
 void Iras(const TParancs& Parancs, const kimutatas::TKimutatas& Adatok,
           const listing::TUtf8Atalakito& Utf8, data::TBajtCel& Kimenet) {
-  switch (Parancs.Formatum) {
+  switch (Formatum(Parancs)) {
     case TFormatum::Szoveg:
       kimutatas::KimutatasTablazat(Adatok, Utf8, Kimenet);
       break;
@@ -83,7 +88,7 @@ void Kimutatas(const TParancs& Parancs, const listing::TUtf8Atalakito& Utf8) {
   std::optional<data::TBiztonsagosFajl> Fajl;
   if (!Parancs.Celfajl.empty()) Fajl.emplace(Parancs.Celfajl);
   KimenetEllenorzese(Parancs, Fajl ? &*Fajl : nullptr);
-  if (Parancs.Formatum == TFormatum::Png) {
+  if (Formatum(Parancs) == TFormatum::Png) {
     // Made whole first: a failure of its helper leaves the target as it was.
     const std::string Kep = Png(Parancs.Fajlok.front(), Utf8);
     if (!Fajl) {
