@@ -24,10 +24,10 @@
 #include <stdexcept>
 
 #include "bench/nagy_fajl.h"
+#include "nyilvantartas/nyilvantartas_mentes.h"
+#include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/muveletek.h"
-#include "ui/szerkeszto/nyilvantartas_mentes.h"
-#include "ui/szerkeszto/nyilvantartas_olvasas.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 #include "ui/szerkeszto/szerkeszto_ablak.h"
 #include "ui/szerkeszto/szerkeszto_fa.h"
@@ -119,7 +119,7 @@ void BM_ElsoNezet(benchmark::State& State, TKornyezet& K) {
 void BM_Beolvasas(benchmark::State& State, TKornyezet& K) {
   std::uint64_t Db = 0;
   for (auto _ : State) {
-    const ui::TBeolvasottNyilvantartas B = ui::NyilvantartasBeolvasasa(K.Ut);
+    const nyilvantartas::TBeolvasottNyilvantartas B = nyilvantartas::NyilvantartasBeolvasasa(K.Ut);
     Db = B.Nyilvantartas.RekordDb();
   }
   State.counters["rekordok"] = static_cast<double>(Db);
@@ -211,7 +211,7 @@ void BM_KarTorlese(benchmark::State& State, TKornyezet& K) {
 // The whole register written through the safe writer (flushed to the disk).
 void BM_Mentes(benchmark::State& State, TKornyezet& K) {
   const std::string Cel = K.Ut + ".mentes";
-  for (auto _ : State) ui::NyilvantartasMentese(K.Modell().Nyilvantartas(), Cel);
+  for (auto _ : State) nyilvantartas::NyilvantartasMentese(K.Modell().Nyilvantartas(), Cel);
   State.counters["egyezik"] = std::filesystem::file_size(Cel) == std::filesystem::file_size(K.Ut);
   std::filesystem::remove(Cel);
 }

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "csere/fizetes.h"
 #include "csere/oszlopok.h"
+#include "nyilvantartas/fizetes.h"
 #include "support/cp1250.h"
 #include "support/rekordok.h"
 
 namespace {
 
-using csere::TFizetesHiba;
 using csere::TOszlop;
+using nyilvantartas::TFizetesHiba;
 
 TEST(FizetesTest, SpreadsheetIntegers) {
   struct TEset {
@@ -47,7 +47,7 @@ TEST(FizetesTest, SpreadsheetIntegers) {
   };
   for (const auto& Eset : Esetek) {
     SCOPED_TRACE(std::string(Eset.Szoveg.begin(), Eset.Szoveg.end()));
-    const auto Fizetes = csere::FizetesErtelmez(Eset.Szoveg);
+    const auto Fizetes = nyilvantartas::FizetesErtelmez(Eset.Szoveg);
     EXPECT_EQ(Fizetes.Hiba, Eset.Hiba);
     EXPECT_EQ(Fizetes.Ertek, Eset.Ertek);
   }

@@ -8,14 +8,14 @@
 #include <limits>
 
 #include "data/fajl_hiba.h"
+#include "nyilvantartas/nyilvantartas_mentes.h"
+#include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "support/cp1250.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 #include "szerkeszto_segito.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/fizetes.h"
-#include "ui/szerkeszto/nyilvantartas_mentes.h"
-#include "ui/szerkeszto/nyilvantartas_olvasas.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ QString U8(const char* Szoveg) { return QString::fromUtf8(Szoveg); }
 // The failure's text, UTF-8, of reading Ut; empty when it reads.
 std::string Hiba(const std::string& Ut) {
   try {
-    ui::NyilvantartasBeolvasasa(Ut);
+    nyilvantartas::NyilvantartasBeolvasasa(Ut);
   } catch (const data::THiba& H) {
     return teszt::U(H.Cp1250());
   }
@@ -80,11 +80,11 @@ void NyilvantartasTeszt::beolvasas() {
   QFETCH(QString, Alak);
   const std::string Ut = Mappa / "be.dat";
   teszt::FajlIr(Ut, teszt::Vaz(Vaz.toStdString()));
-  const ui::TBeolvasottNyilvantartas B = ui::NyilvantartasBeolvasasa(Ut);
+  const nyilvantartas::TBeolvasottNyilvantartas B = nyilvantartas::NyilvantartasBeolvasasa(Ut);
   QCOMPARE(QString::fromStdString(teszt::Alak(B.Nyilvantartas)), Alak);
   QCOMPARE(B.Nyilvantartas.RekordDb(), static_cast<std::uint64_t>(Vaz.size()));
   QVERIFY(teszt::Mentett(B.Nyilvantartas) == teszt::FajlOlvas(Ut));
-  QVERIFY(B.Allapot == ui::FajlAllapot(Ut));
+  QVERIFY(B.Allapot == nyilvantartas::FajlAllapot(Ut));
 }
 
 // A file out of that order is refused with the record and the reason.
@@ -163,12 +163,12 @@ void NyilvantartasTeszt::bajtokMegmaradnak() {
   Tartalom += std::string("\x01\x02\x03 tail", 8);
   const std::string Ut = Mappa / "bajtok.dat";
   teszt::FajlIr(Ut, Tartalom);
-  const ui::TBeolvasottNyilvantartas B = ui::NyilvantartasBeolvasasa(Ut);
+  const nyilvantartas::TBeolvasottNyilvantartas B = nyilvantartas::NyilvantartasBeolvasasa(Ut);
   QCOMPARE(B.Nyilvantartas.RekordDb(), std::uint64_t{5});
   QCOMPARE(B.Nyilvantartas.Maradek(), std::string("\x01\x02\x03 tail", 8));
   QVERIFY(teszt::Mentett(B.Nyilvantartas) == Tartalom);
   const std::string Cel = Mappa / "bajtok2.dat";
-  ui::NyilvantartasMentese(B.Nyilvantartas, Cel);
+  nyilvantartas::NyilvantartasMentese(B.Nyilvantartas, Cel);
   QVERIFY(teszt::FajlOlvas(Cel) == Tartalom);
 }
 
@@ -176,11 +176,12 @@ void NyilvantartasTeszt::bajtokMegmaradnak() {
 void NyilvantartasTeszt::mentesBiztonsagos() {
   const std::string Ut = Mappa / "regi.dat";
   teszt::FajlIr(Ut, teszt::Vaz("EKTD"));
-  const ui::TBeolvasottNyilvantartas B = ui::NyilvantartasBeolvasasa(Ut);
-  QVERIFY_THROWS_EXCEPTION(data::TFajlHiba,
-                           ui::NyilvantartasMentese(B.Nyilvantartas, Mappa / "nincs/uj.dat"));
-  const ui::TFajlAllapot Allapot = ui::NyilvantartasMentese(B.Nyilvantartas, Ut);
-  QVERIFY(Allapot == ui::FajlAllapot(Ut));
+  const nyilvantartas::TBeolvasottNyilvantartas B = nyilvantartas::NyilvantartasBeolvasasa(Ut);
+  QVERIFY_THROWS_EXCEPTION(data::TFajlHiba, nyilvantartas::NyilvantartasMentese(
+                                                B.Nyilvantartas, Mappa / "nincs/uj.dat"));
+  const nyilvantartas::TFajlAllapot Allapot =
+      nyilvantartas::NyilvantartasMentese(B.Nyilvantartas, Ut);
+  QVERIFY(Allapot == nyilvantartas::FajlAllapot(Ut));
   QVERIFY(teszt::FajlOlvas(Ut) == teszt::Bajtok(teszt::Vaz("EKTD")));
 }
 
@@ -188,10 +189,11 @@ void NyilvantartasTeszt::mentesBiztonsagos() {
 void NyilvantartasTeszt::szerkezetValtozasai() {
   const std::string Ut = Mappa / "valtozas.dat";
   teszt::FajlIr(Ut, teszt::Vaz("EKTDDTDKTD"));
-  ui::TNyilvantartas N = std::move(ui::NyilvantartasBeolvasasa(Ut).Nyilvantartas);
-  const ui::TEgysegSzam Egyetem = N.Tagok(ui::NincsEgyseg)[0];
-  const ui::TEgysegSzam K2 = N.Tagok(Egyetem)[0];
-  const ui::TEgysegSzam T3 = N.Tagok(K2)[0];
+  nyilvantartas::TNyilvantartas N =
+      std::move(nyilvantartas::NyilvantartasBeolvasasa(Ut).Nyilvantartas);
+  const nyilvantartas::TEgysegSzam Egyetem = N.Tagok(nyilvantartas::NincsEgyseg)[0];
+  const nyilvantartas::TEgysegSzam K2 = N.Tagok(Egyetem)[0];
+  const nyilvantartas::TEgysegSzam T3 = N.Tagok(K2)[0];
 
   const std::vector<std::uint32_t> Kar = N.Kivesz(Egyetem, 0, 1);  // K2 and its 5 records
   QCOMPARE(teszt::Alak(N), std::string("E1[K8[T9[D10]]]"));

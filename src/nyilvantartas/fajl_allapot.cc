@@ -1,8 +1,8 @@
-#include "ui/szerkeszto/fajl_allapot.h"
+#include "nyilvantartas/fajl_allapot.h"
 
 #include <sys/stat.h>
 
-namespace ui {
+namespace nyilvantartas {
 namespace {
 
 TFajlAllapot Allapot(const struct stat& Adatok) {
@@ -30,4 +30,4 @@ TFajlAllapot FajlAllapot(int Leiro) {
   return Allapot(Adatok);
 }
 
-}  // namespace ui
+}  // namespace nyilvantartas

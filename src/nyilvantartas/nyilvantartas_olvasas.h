@@ -20,10 +20,10 @@
 
 #include <string>
 
-#include "ui/szerkeszto/fajl_allapot.h"
-#include "ui/szerkeszto/nyilvantartas.h"
+#include "nyilvantartas/fajl_allapot.h"
+#include "nyilvantartas/nyilvantartas.h"
 
-namespace ui {
+namespace nyilvantartas {
 
 struct TBeolvasottNyilvantartas {
   TNyilvantartas Nyilvantartas;
@@ -38,4 +38,4 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut);
 // Windows-1250.
 std::string SorrendHiba(std::uint64_t Hely, data::TSzint Szint, data::TSzint Elozo);
 
-}  // namespace ui
+}  // namespace nyilvantartas

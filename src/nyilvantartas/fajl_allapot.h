@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ui {
+namespace nyilvantartas {
 
 struct TFajlAllapot {
   bool Letezik = false;
@@ -26,4 +26,4 @@ TFajlAllapot FajlAllapot(const std::string& Ut);
 // The state of an open file.
 TFajlAllapot FajlAllapot(int Leiro);
 
-}  // namespace ui
+}  // namespace nyilvantartas

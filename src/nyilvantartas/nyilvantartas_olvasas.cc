@@ -1,4 +1,4 @@
-#include "ui/szerkeszto/nyilvantartas_olvasas.h"
+#include "nyilvantartas/nyilvantartas_olvasas.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include "data/leiro.h"
 #include "data/visszaallito_naplo.h"
 
-namespace ui {
+namespace nyilvantartas {
 namespace {
 
 [[noreturn]] void RendszerHiba(int Hibakod, const std::string& Ut) {
@@ -175,4 +175,4 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
   return Eredmeny;
 }
 
-}  // namespace ui
+}  // namespace nyilvantartas

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace csere {
+namespace nyilvantartas {
 
 enum class TFizetesHiba {
   Nincs,
@@ -24,4 +24,4 @@ struct TFizetes {
 // before its first digit.
 TFizetes FizetesErtelmez(std::u32string_view Jelek);
 
-}  // namespace csere
+}  // namespace nyilvantartas

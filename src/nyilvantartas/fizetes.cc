@@ -1,8 +1,8 @@
-#include "csere/fizetes.h"
+#include "nyilvantartas/fizetes.h"
 
 #include <limits>
 
-namespace csere {
+namespace nyilvantartas {
 namespace {
 
 bool Csoportelvalaszto(char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\u202F'; }
@@ -48,4 +48,4 @@ TFizetes FizetesErtelmez(std::u32string_view Jelek) {
   return {static_cast<std::int32_t>(Negativ ? -Ertek : Ertek), TFizetesHiba::Nincs};
 }
 
-}  // namespace csere
+}  // namespace nyilvantartas
