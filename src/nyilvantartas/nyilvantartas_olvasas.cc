@@ -13,28 +13,14 @@
 #include "data/fajl_hiba.h"
 #include "data/leiro.h"
 #include "data/visszaallito_naplo.h"
+#include "nyilvantartas/sorrend.h"
+#include "nyilvantartas/sorrend_szoveg.h"
 
 namespace nyilvantartas {
 namespace {
 
 [[noreturn]] void RendszerHiba(int Hibakod, const std::string& Ut) {
   throw data::TFajlHiba(data::RendszerHibaSzoveg(Hibakod, Ut), Ut);
-}
-
-// The level's name in a sentence (Windows-1250).
-const char* SzintNeve(data::TSzint Szint) {
-  switch (Szint) {
-    case data::TSzint::Egyetem:
-      return "egyetem";
-    case data::TSzint::Kar:
-      return "kar";
-    case data::TSzint::Tanszek:
-      return "tansz\xE9k";  // tanszék
-    case data::TSzint::Dolgozo:
-      return "dolgoz\xF3";  // dolgozó
-    default:
-      return "\xFCres szint\xFB (4)";  // üres szintű (4)
-  }
 }
 
 std::string Szam(std::uint64_t Ertek) { return std::to_string(Ertek); }
@@ -76,30 +62,6 @@ TMemoriaTerulet Tartalom(int Leiro, std::uint64_t Meret, std::uint64_t& Olvasott
 
 }  // namespace
 
-std::string SorrendHiba(std::uint64_t Hely, data::TSzint Szint, data::TSzint Elozo) {
-  using data::TSzint;
-  const bool Elso = static_cast<std::uint32_t>(Elozo) >= data::SzintekSzama;
-  std::string Ok;
-  if (Szint == TSzint::Ures) {
-    Ok = ": ilyen rekord nem ker\xFCl adatf\xE1jlba";  // nem kerül adatfájlba
-  } else if (Elso && Szint != TSzint::Egyetem) {
-    Ok = ", de az els\xF5 rekord csak egyetem lehet";  // az első
-  } else if (Szint == TSzint::Tanszek && Elozo == TSzint::Egyetem) {
-    Ok = ", de nem kar, tansz\xE9k vagy dolgoz\xF3 ut\xE1n \xE1ll, hanem egyetem ut\xE1n";
-  } else if (Szint == TSzint::Dolgozo && (Elozo == TSzint::Egyetem || Elozo == TSzint::Kar)) {
-    Ok = std::string(", de nem tansz\xE9k vagy dolgoz\xF3 ut\xE1n \xE1ll, hanem ") +
-         SzintNeve(Elozo) + " ut\xE1n";
-  } else {
-    return {};
-  }
-  // "Az adatfájl nem szerkeszthető: a(z) 5. rekord dolgozó, de ... A szerkesztő ..."
-  return "Az adatf\xE1jl nem szerkeszthet\xF5: a(z) " + Szam(Hely) + ". rekord " +
-         SzintNeve(Szint) + Ok +
-         ". A szerkeszt\xF5 az egyetem, kar, tansz\xE9k, dolgoz\xF3 rendben \xE1ll\xF3 f\xE1jlt "
-         "nyitja "
-         "meg, ahogy a Gener\xE1l \xEDrja.";
-}
-
 TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
   // Never wait in open: a named pipe without a writer would hold the editor.
   data::TLeiro Fajl(::open(Ut.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -132,7 +94,7 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
   TEgysegSzam Egyetem = NincsEgyseg;
   TEgysegSzam Kar = NincsEgyseg;
   TEgysegSzam Tanszek = NincsEgyseg;
-  auto Elozo = static_cast<data::TSzint>(data::SzintekSzama);
+  TSorrendOr Sorrend;
   for (std::uint64_t i = 0; i < Db; ++i) {
     const unsigned char* Rekord_ = Bajtok.Adat() + i * data::ElemMeret;
     if (!Ervenyes(Rekord_)) {
@@ -140,10 +102,9 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
       throw data::HibasRekord(Ut, i + 1, data::ElemHibaLeiras(Elem));
     }
     const auto Szint_ = static_cast<data::TSzint>(Rekord_[0]);
-    if (std::string Hiba = SorrendHiba(i + 1, Szint_, Elozo); !Hiba.empty()) {
-      throw data::THiba(std::move(Hiba), Ut);
+    if (const TSorrendHiba Hiba = Sorrend.Kovetkezo(Szint_)) {
+      throw data::THiba(OlvasasiSorrendHiba(i + 1, Hiba), Ut);
     }
-    Elozo = Szint_;
     const auto Rekord = static_cast<TRekordSzam>(i);
     TEgysegSzam* Nyitott = nullptr;  // the unit the record opens
     TEgysegSzam Szulo = NincsEgyseg;

@@ -33,9 +33,4 @@ struct TBeolvasottNyilvantartas {
 // Throws data::THiba (data::TFajlHiba for a failed file operation) naming Ut.
 TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut);
 
-// Why the record at position Hely (from 1) of level Szint may not follow a
-// record of level Elozo (SzintekSzama: it is the first); empty when it may.
-// Windows-1250.
-std::string SorrendHiba(std::uint64_t Hely, data::TSzint Szint, data::TSzint Elozo);
-
 }  // namespace nyilvantartas
