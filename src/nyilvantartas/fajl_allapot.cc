@@ -1,11 +1,10 @@
 #include "nyilvantartas/fajl_allapot.h"
 
-#include <sys/stat.h>
+#include "data/utvonal_bejaras.h"
 
 namespace nyilvantartas {
-namespace {
 
-TFajlAllapot Allapot(const struct stat& Adatok) {
+TFajlAllapot FajlAllapot(const struct stat& Adatok) {
   TFajlAllapot Eredmeny;
   Eredmeny.Letezik = true;
   Eredmeny.Eszkoz = Adatok.st_dev;
@@ -16,18 +15,10 @@ TFajlAllapot Allapot(const struct stat& Adatok) {
   return Eredmeny;
 }
 
-}  // namespace
-
 TFajlAllapot FajlAllapot(const std::string& Ut) {
   struct stat Adatok {};
-  if (::stat(Ut.c_str(), &Adatok) != 0) return {};
-  return Allapot(Adatok);
-}
-
-TFajlAllapot FajlAllapot(int Leiro) {
-  struct stat Adatok {};
-  if (::fstat(Leiro, &Adatok) != 0) return {};
-  return Allapot(Adatok);
+  if (!data::UtvonalAdatai(Ut, Adatok)) return {};
+  return FajlAllapot(Adatok);
 }
 
 }  // namespace nyilvantartas

@@ -1,114 +1,49 @@
 #include "nyilvantartas/nyilvantartas_olvasas.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstddef>
-#include <memory>
+#include <algorithm>
 #include <new>
 #include <utility>
+#include <vector>
 
-#include "data/fajl_hiba.h"
-#include "data/leiro.h"
-#include "data/visszaallito_naplo.h"
+#include "data/fajl.h"
+#include "data/hiba.h"
 #include "nyilvantartas/sorrend.h"
 #include "nyilvantartas/sorrend_szoveg.h"
 
 namespace nyilvantartas {
 namespace {
 
-[[noreturn]] void RendszerHiba(int Hibakod, const std::string& Ut) {
-  throw data::TFajlHiba(data::RendszerHibaSzoveg(Hibakod, Ut), Ut);
-}
+// Records read at a time: each piece is checked for its order while its
+// bytes are still in the cache.
+constexpr std::uint64_t DarabRekord = 16384;
 
-std::string Szam(std::uint64_t Ertek) { return std::to_string(Ertek); }
-
-// data::ElemErvenyes on the record's bytes, without decoding it: the level
-// (little-endian) at most 4, no length byte past its field's capacity.
-bool Ervenyes(const unsigned char* R) {
-  return R[0] < data::SzintekSzama && R[1] == 0 && R[2] == 0 && R[3] == 0 &&
-         R[offsetof(data::TElem, Nev)] <= decltype(data::TElem::Nev)::Kapacitas &&
-         R[offsetof(data::TElem, Cim)] <= decltype(data::TElem::Cim)::Kapacitas &&
-         R[offsetof(data::TElem, Tel)] <= decltype(data::TElem::Tel)::Kapacitas;
-}
-
-// The whole file's bytes, and how many were read: a file that shrinks while
-// it is read gives what it still had.
-TMemoriaTerulet Tartalom(int Leiro, std::uint64_t Meret, std::uint64_t& Olvasott,
-                         const std::string& Ut) {
-  TMemoriaTerulet Puffer;
+// Room for Db records at once.
+TMemoriaTerulet Terulet(std::uint64_t Db, const std::string& Ut) {
   try {
-    Puffer = TMemoriaTerulet(Meret);
+    return TMemoriaTerulet(Db * data::ElemMeret);
   } catch (const std::bad_alloc&) {
-    throw data::THiba("NincsEgyseg el\xE9g mem\xF3ria a(z) " +
-                          Szam(Meret / data::ElemMeret) +    // NincsEgyseg elég memória
-                          " rekord bet\xF6lt\xE9s\xE9hez.",  // betöltéséhez
-                      Ut);
-  }
-  Olvasott = 0;
-  while (Olvasott < Meret) {
-    const ssize_t Db = ::read(Leiro, Puffer.Adat() + Olvasott, Meret - Olvasott);
-    if (Db < 0) {
-      if (errno == EINTR) continue;
-      RendszerHiba(errno, Ut);
-    }
-    if (Db == 0) break;
-    Olvasott += static_cast<std::uint64_t>(Db);
-  }
-  return Puffer;
-}
-
-}  // namespace
-
-TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
-  // Never wait in open: a named pipe without a writer would hold the editor.
-  data::TLeiro Fajl(::open(Ut.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!Fajl.Nyitva()) RendszerHiba(errno, Ut);
-  struct stat Adatok {};
-  if (::fstat(Fajl.Szama(), &Adatok) != 0) RendszerHiba(errno, Ut);
-  if (!S_ISREG(Adatok.st_mode)) RendszerHiba(EACCES, Ut);  // only a regular file is a data file
-  // A rewrite of it that stopped midway is undone before it is read.
-  data::FelbeszakadtAtirasVisszavonasa(Fajl.Szama(), Ut);
-  if (::fstat(Fajl.Szama(), &Adatok) != 0) RendszerHiba(errno, Ut);
-  TBeolvasottNyilvantartas Eredmeny;
-  Eredmeny.Allapot = FajlAllapot(Fajl.Szama());
-
-  const auto Meret = static_cast<std::uint64_t>(Adatok.st_size);
-  if (Meret / data::ElemMeret >= NincsEgyseg) {
+    // Nincs elég memória ... betöltéséhez
     throw data::THiba(
-        "Az adatf\xE1jl t\xFAl nagy a szerkeszt\xF5nek: " +  // túl nagy a szerkesztőnek
-            Szam(Meret / data::ElemMeret) + " rekord.",
+        "Nincs el\xE9g mem\xF3ria a(z) " + std::to_string(Db) + " rekord bet\xF6lt\xE9s\xE9hez.",
         Ut);
   }
-  std::uint64_t Olvasott = 0;
-  TMemoriaTerulet Bajtok = Tartalom(Fajl.Szama(), Meret, Olvasott, Ut);
-  const std::uint64_t Db = Olvasott / data::ElemMeret;
+}
 
-  TNyilvantartas& Nyilvantartas = Eredmeny.Nyilvantartas;
-  Nyilvantartas.MaradekBeallitasa(
-      std::string(reinterpret_cast<const char*>(Bajtok.Adat()) + Db * data::ElemMeret,
-                  Olvasott % data::ElemMeret));
-  // The units the next record would belong to.
-  TEgysegSzam Egyetem = NincsEgyseg;
-  TEgysegSzam Kar = NincsEgyseg;
-  TEgysegSzam Tanszek = NincsEgyseg;
-  TSorrendOr Sorrend;
-  for (std::uint64_t i = 0; i < Db; ++i) {
-    const unsigned char* Rekord_ = Bajtok.Adat() + i * data::ElemMeret;
-    if (!Ervenyes(Rekord_)) {
-      const data::TElem Elem = data::ElemDekodol(Rekord_);
-      throw data::HibasRekord(Ut, i + 1, data::ElemHibaLeiras(Elem));
+// The tree over the records as they come in file order, each in its place;
+// a department's employees go in together, at the next unit or at Vege.
+class TFaEpites {
+ public:
+  explicit TFaEpites(TNyilvantartas& Cel) : N(Cel) {}
+
+  void Rekord(TRekordSzam Rekord, data::TSzint Szint) {
+    if (Szint == data::TSzint::Dolgozo) {
+      Dolgozok.push_back(Rekord);
+      return;
     }
-    const auto Szint_ = static_cast<data::TSzint>(Rekord_[0]);
-    if (const TSorrendHiba Hiba = Sorrend.Kovetkezo(Szint_)) {
-      throw data::THiba(OlvasasiSorrendHiba(i + 1, Hiba), Ut);
-    }
-    const auto Rekord = static_cast<TRekordSzam>(i);
+    Vege();
     TEgysegSzam* Nyitott = nullptr;  // the unit the record opens
     TEgysegSzam Szulo = NincsEgyseg;
-    switch (Szint_) {
+    switch (Szint) {
       case data::TSzint::Egyetem:
         Nyitott = &Egyetem;
         Kar = Tanszek = NincsEgyseg;
@@ -118,20 +53,70 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
         Szulo = Egyetem;
         Tanszek = NincsEgyseg;
         break;
-      case data::TSzint::Tanszek:
+      default:
         Nyitott = &Tanszek;
         Szulo = Kar;
         break;
-      default:
-        Nyilvantartas.Beszur(Tanszek,
-                             static_cast<std::uint32_t>(Nyilvantartas.Tagok(Tanszek).size()),
-                             std::span(&Rekord, 1));
-        continue;
     }
-    *Nyitott = Nyilvantartas.UjEgyseg(Szint_, Rekord);
-    Nyilvantartas.Beszur(Szulo, static_cast<std::uint32_t>(Nyilvantartas.Tagok(Szulo).size()),
-                         std::span(Nyitott, 1));
+    *Nyitott = N.UjEgyseg(Szint, Rekord);
+    Vegere(Szulo, std::span(Nyitott, 1));
   }
+
+  // The employees not yet in their department.
+  void Vege() {
+    if (Dolgozok.empty()) return;
+    Vegere(Tanszek, Dolgozok);
+    Dolgozok.clear();
+  }
+
+ private:
+  void Vegere(TEgysegSzam Szulo, std::span<const std::uint32_t> Uj) {
+    N.Beszur(Szulo, static_cast<std::uint32_t>(N.Tagok(Szulo).size()), Uj);
+  }
+
+  TNyilvantartas& N;
+  // The units the next record would belong to.
+  TEgysegSzam Egyetem = NincsEgyseg;
+  TEgysegSzam Kar = NincsEgyseg;
+  TEgysegSzam Tanszek = NincsEgyseg;
+  std::vector<TRekordSzam> Dolgozok;
+};
+
+}  // namespace
+
+TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
+  data::TFile Fajl;
+  Fajl.Megnyit(Ut, data::TMegnyitasMod::Olvasas);
+  TBeolvasottNyilvantartas Eredmeny;
+  Eredmeny.Allapot = FajlAllapot(Fajl.Adatok());
+  const std::uint64_t Rekordok = Fajl.Rekordok();
+  if (Rekordok >= NincsEgyseg) {
+    // túl nagy a szerkesztőnek
+    throw data::THiba(
+        "Az adatf\xE1jl t\xFAl nagy a szerkeszt\xF5nek: " + std::to_string(Rekordok) + " rekord.",
+        Ut);
+  }
+  TMemoriaTerulet Bajtok = Terulet(Rekordok, Ut);
+  TNyilvantartas& Nyilvantartas = Eredmeny.Nyilvantartas;
+  TFaEpites Fa(Nyilvantartas);
+  TSorrendOr Sorrend;
+  std::uint64_t Db = 0;
+  while (Db < Rekordok) {
+    unsigned char* const Darab = Bajtok.Adat() + Db * data::ElemMeret;
+    const std::uint64_t Uj = Fajl.Olvas(Darab, std::min(DarabRekord, Rekordok - Db));
+    if (Uj == 0) break;  // the file cut short meanwhile: what it still has
+    for (std::uint64_t i = 0; i < Uj; ++i) {
+      const data::TSzint Szint = data::ElemDekodol(Darab + i * data::ElemMeret).Szint;
+      if (const TSorrendHiba Hiba = Sorrend.Kovetkezo(Szint)) {
+        throw data::THiba(OlvasasiSorrendHiba(Db + i + 1, Hiba), Ut);
+      }
+      Fa.Rekord(static_cast<TRekordSzam>(Db + i), Szint);
+    }
+    Db += Uj;
+  }
+  Fa.Vege();
+  Nyilvantartas.MaradekBeallitasa(Fajl.ToredekBajtjai());
+  Fajl.Lezar();
   Nyilvantartas.Rekordok() = TRekordTar(std::move(Bajtok), Db);
   return Eredmeny;
 }

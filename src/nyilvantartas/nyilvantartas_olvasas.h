@@ -1,7 +1,9 @@
 // A data file read whole into a register for the editor, with the checks the
 // listings make and one more: the records must stand in the hierarchy order
-// the generator writes, or the editor could not show every one of them in
-// its place.
+// the generator writes (sorrend.h), or the editor could not show every one
+// of them in its place. The file is read as every reader reads it
+// (data::TFile: the path walk, a regular file only, a stopped rewrite
+// settled first, each record checked), many records at a time.
 //
 // Accepted: any number of records, each university followed by its
 // faculties, each faculty by its departments, each department by its
@@ -15,7 +17,8 @@
 //   - an invalid record: the listings' text, "Hibás adat a(z) 4. rekordban: ...";
 //   - a record out of that order: a first record that is no university, a
 //     department not after a faculty, a department or an employee, an
-//     employee not after a department or an employee, a record of level 4.
+//     employee not after a department or an employee, a record of level 4;
+//     the first failure in file order is told, whichever it is.
 #pragma once
 
 #include <string>

@@ -2,7 +2,7 @@
 
 namespace nyilvantartas {
 
-TSorrendHiba TSorrendOr::Kovetkezo(data::TSzint Szint) {
+TSorrendHiba TSorrendOr::Lepes(data::TSzint Szint) {
   using data::TSzint;
   TSorrendHiba Hiba{TSorrendOk::Nincs, Szint, Elozo};
   if (Szint == TSzint::Ures) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "data/elem.h"
 
@@ -48,9 +49,18 @@ class TSorrendOr {
  public:
   explicit TSorrendOr(TEgyetemek Egyetemek = TEgyetemek::Tobb) : Korlat(Egyetemek) {}
 
-  TSorrendHiba Kovetkezo(data::TSzint Szint);
+  TSorrendHiba Kovetkezo(data::TSzint Szint) {
+    // Most records are employees among their fellows: that step inline.
+    if (Szint == data::TSzint::Dolgozo &&
+        (Elozo == data::TSzint::Dolgozo || Elozo == data::TSzint::Tanszek)) {
+      return {TSorrendOk::Nincs, Szint, std::exchange(Elozo, Szint)};
+    }
+    return Lepes(Szint);
+  }
 
  private:
+  TSorrendHiba Lepes(data::TSzint Szint);
+
   TEgyetemek Korlat;
   bool Elso = true;
   bool VoltKar = false;  // a faculty of the current university was met
