@@ -1,9 +1,13 @@
-// A salary cell read back: a signed 32-bit integer in decimal, as a
-// spreadsheet writes it, grouping included ("350 000", with a space, a
-// no-break space or a narrow no-break space between groups of three digits).
+// A salary as text: a signed 32-bit integer in decimal, grouped by thousands
+// the Hungarian way or not at all ("350 000", "-1 200", "350000"), as the
+// editor shows it and reads it back and as a spreadsheet's cell holds it.
+// One rule for both: a typed "1 23 456" is as likely a slip as a cell's, so
+// groups after the first are of three digits; the sign may be a hyphen, the
+// minus sign U+2212 or a plus.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace nyilvantartas {
@@ -20,8 +24,18 @@ struct TFizetes {
   TFizetesHiba Hiba = TFizetesHiba::Nincs;
 };
 
-// Spaces around the number are allowed; a sign ("-" or "+") stands right
-// before its first digit.
+// Blanks (a space, a no-break space, a narrow no-break space) around the
+// number are allowed; a sign ("-", U+2212 or "+") stands right before its
+// first digit; the digits are one group of any length, or groups of 1 to 3
+// and then of exactly 3 with one blank between two.
 TFizetes FizetesErtelmez(std::u32string_view Jelek);
+
+// Whether Jelek could still become a salary as one types on: blanks only, a
+// lone sign, or the start of a number by the rule above that can still fit.
+bool FizetesKezdete(std::u32string_view Jelek);
+
+// The salary as the editor shows it: grouped by thousands with no-break
+// spaces, a hyphen before a negative one ("-1 200").
+std::u32string FizetesSzoveg(std::int32_t Fizetes);
 
 }  // namespace nyilvantartas

@@ -50,8 +50,6 @@ class NyilvantartasTeszt : public QObject {
   void kodolasOdaVissza();
   void kodolasElutasit_data();
   void kodolasElutasit();
-  void fizetes_data();
-  void fizetes();
   void fizetesSzoveg();
 
  private:
@@ -247,40 +245,7 @@ void NyilvantartasTeszt::kodolasElutasit() {
   QCOMPARE(Hibas, qsizetype{Hely});
 }
 
-void NyilvantartasTeszt::fizetes_data() {
-  QTest::addColumn<QString>("Szoveg");
-  QTest::addColumn<bool>("Jo");
-  QTest::addColumn<int>("Ertek");
-  QTest::addColumn<bool>("Kezdet");  // could still become one as one types
-  QTest::newRow("plain") << "350000" << true << 350000 << true;
-  QTest::newRow("spaces") << "350 000" << true << 350000 << true;
-  QTest::newRow("no-break space") << U8("350\u00A0000") << true << 350000 << true;
-  QTest::newRow("narrow no-break space") << U8("1\u202F350\u202F000") << true << 1350000 << true;
-  QTest::newRow("blanks around") << " 12 " << true << 12 << true;
-  QTest::newRow("negative") << "-1 200" << true << -1200 << true;
-  QTest::newRow("minus sign") << U8("\u22125") << true << -5 << true;
-  QTest::newRow("largest") << "2 147 483 647" << true << std::numeric_limits<int>::max() << true;
-  QTest::newRow("smallest") << "-2147483648" << true << std::numeric_limits<int>::min() << true;
-  QTest::newRow("one over") << "2147483648" << false << 0 << false;
-  QTest::newRow("far over") << "99999999999999999999" << false << 0 << false;
-  QTest::newRow("empty") << "" << false << 0 << true;
-  QTest::newRow("a minus alone") << "-" << false << 0 << true;
-  QTest::newRow("a letter") << "12a" << false << 0 << false;
-  QTest::newRow("a decimal point") << "12.5" << false << 0 << false;
-  QTest::newRow("a plus") << "+5" << false << 0 << false;
-}
-
-void NyilvantartasTeszt::fizetes() {
-  QFETCH(QString, Szoveg);
-  QFETCH(bool, Jo);
-  QFETCH(int, Ertek);
-  QFETCH(bool, Kezdet);
-  const std::optional<std::int32_t> Ertelmezett = ui::FizetesErtelmezese(Szoveg);
-  QCOMPARE(Ertelmezett.has_value(), Jo);
-  if (Jo) QCOMPARE(*Ertelmezett, Ertek);
-  QCOMPARE(ui::FizetesKezdete(Szoveg), Kezdet);
-}
-
+// The field's texts are the register's salary rule (tests/nyilvantartas) on a QString.
 void NyilvantartasTeszt::fizetesSzoveg() {
   QCOMPARE(ui::FizetesSzoveg(350000), U8("350\u00A0000"));
   QCOMPARE(ui::FizetesSzoveg(-1200), U8("-1\u00A0200"));
@@ -288,6 +253,10 @@ void NyilvantartasTeszt::fizetesSzoveg() {
   QCOMPARE(ui::FizetesSzoveg(std::numeric_limits<std::int32_t>::min()),
            U8("-2\u00A0147\u00A0483\u00A0648"));
   QCOMPARE(ui::FizetesErtelmezese(ui::FizetesSzoveg(-123456789)), std::optional(-123456789));
+  QCOMPARE(ui::FizetesErtelmezese(U8("\u22121 200")), std::optional(-1200));
+  QCOMPARE(ui::FizetesErtelmezese(U8("1 23 456")), std::nullopt);
+  QVERIFY(ui::FizetesKezdete(U8("1 23")));
+  QVERIFY(!ui::FizetesKezdete(U8("1 23 4")));
 }
 
 QTEST_APPLESS_MAIN(NyilvantartasTeszt)
