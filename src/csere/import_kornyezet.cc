@@ -48,7 +48,7 @@ void TImportKornyezet::Problema(std::uint64_t Sor, std::uint64_t Oszlop, std::st
 
 bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzovegMezo Mezo,
                               std::size_t Kapacitas, std::string& Cel,
-                              TDefinialatlanok Definialatlanok) {
+                              nyilvantartas::TDefinialatlanok Definialatlanok) {
   const TCsvMezo& Cella = Rekord.Mezok[Oszlop];
   const std::string_view Nev = MezoNeve(Mezo);
   Cel.clear();
@@ -77,7 +77,7 @@ bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzo
 }
 
 bool TImportKornyezet::Szovegek(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Szoveg,
-                                TDefinialatlanok Definialatlanok) {
+                                nyilvantartas::TDefinialatlanok Definialatlanok) {
   // Each field on its own, so that every cell's problem is told.
   const auto Mezo = [&](TOszlop Oszlop, TSzovegMezo Mit, auto& Cel) {
     if (!this->Szoveg(Rekord, *Hely(Oszlop), Mit, Cel.Kapacitas, Szoveg, Definialatlanok)) {

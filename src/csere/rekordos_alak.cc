@@ -43,7 +43,8 @@ bool TRekordosAlak::Beolvas(const TCsvRekord& Rekord, data::TElem& Elem) {
 
   // The record form gives back any record as it was: a byte Windows-1250
   // leaves undefined comes as the C1 control of its value.
-  if (!K.Szovegek(Rekord, Elem, Szoveg, TDefinialatlanok::C1Vezerlokent)) Rendben = false;
+  if (!K.Szovegek(Rekord, Elem, Szoveg, nyilvantartas::TDefinialatlanok::C1Vezerlokent))
+    Rendben = false;
   // A unit's salary may be left empty: it is 0, as in every file the program writes.
   const bool Egyseg = Olvasott && *Olvasott != data::TSzint::Dolgozo;
   if (!K.Fizetes(Rekord, *K.Hely(TOszlop::Fizu), Egyseg, Elem.Fizu)) Rendben = false;

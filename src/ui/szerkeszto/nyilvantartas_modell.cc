@@ -268,11 +268,11 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
     Elem.Fizu = *Fizetes;
   } else {
     const QString Szoveg = Ertek.toString();
-    qsizetype Hibas = 0;
+    char32_t Hibas = 0;
     const std::optional<std::string> Bajtok = Cp1250Kodolas(Szoveg, &Hibas);
     if (!Bajtok) {
       emit Megjegyzes(U("A(z) „%1” karakter nem írható Windows-1250 kódolással.")
-                          .arg(Szoveg.mid(Hibas, Szoveg[Hibas].isHighSurrogate() ? 2 : 1)));
+                          .arg(QString::fromUcs4(&Hibas, 1)));
       return false;
     }
     const bool Jo = Oszlop == OszlopNev   ? SzovegBeallitasa(Elem.Nev, *Bajtok)

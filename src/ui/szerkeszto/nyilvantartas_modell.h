@@ -98,7 +98,7 @@ class TNyilvantartasModell : public QAbstractItemModel {
 
   nyilvantartas::TNyilvantartas Adatok;
   QUndoStack& UndoVerem;
-  mutable TCp1250Dekodolo Dekodolo;
+  TCp1250Dekodolo Dekodolo;
   QSet<nyilvantartas::TRekordSzam> KivagottDolgozok;
   QByteArray Uuid;
 };

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "data/fajl.h"
+#include "nyilvantartas/cp1250_szoveg.h"
 #include "nyilvantartas/nyilvantartas_mentes.h"
 #include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "ui/alkalmazas/eger_mutato.h"
@@ -45,6 +46,9 @@ constexpr QSize KezdoMeret(900, 600);
 
 TfmSzerkeszto* TfmSzerkeszto::Megnyitas(TParbeszed& Parbeszed, const QString& Ut, QWidget* Szulo) {
   TEgerMutato Varakozas(Qt::WaitCursor);
+  // The code page's table, asked here where a failure is reported, before
+  // any field needs it (then it is there for good).
+  nyilvantartas::SzovegKodolas();
   nyilvantartas::TBeolvasottNyilvantartas Beolvasott =
       nyilvantartas::NyilvantartasBeolvasasa(Fajlnev(Ut));
   return new TfmSzerkeszto(Parbeszed, std::move(Beolvasott.Nyilvantartas), Ut, Beolvasott.Allapot,

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "nyilvantartas/nyilvantartas_olvasas.h"
+#include "nyilvantartas/nyilvantartas_segito.h"
 #include "support/cp1250.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
-#include "szerkeszto_segito.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/muveletek.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"

@@ -1,4 +1,4 @@
-#include "szerkeszto_segito.h"
+#include "nyilvantartas/nyilvantartas_segito.h"
 
 #include "data/fajl.h"
 #include "support/rekordok.h"

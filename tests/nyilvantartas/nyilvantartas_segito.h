@@ -1,4 +1,4 @@
-// What the register editor's tests share: a register's shape as a short
+// What the register's and its editor's tests share: a register's shape as a short
 // text, and files written by the core's own writer to compare with.
 #pragma once
 
