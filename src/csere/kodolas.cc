@@ -229,14 +229,23 @@ bool TMezoDekodolo::Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek&
   bool Rendben = true;
   const auto* p = reinterpret_cast<const unsigned char*>(Mezo.data());
   const auto* const Vege = p + Mezo.size();
+  const bool Utf8 = Utf8Mod;
   while (p != Vege) {
+    // ASCII is the same in both: eight bytes at a time while it lasts.
+    if (std::uint64_t Nyolc;
+        Vege - p >= 8 && (std::memcpy(&Nyolc, p, 8), (Nyolc & 0x8080808080808080u) == 0)) {
+      std::memcpy(Ki, p, 8);
+      Ki += 8;
+      p += 8;
+      continue;
+    }
     const unsigned char b = *p;
-    if (b < 0x80) {  // the same in both
+    if (b < 0x80) {
       *Ki++ = static_cast<char>(b);
       ++p;
       continue;
     }
-    if (!Utf8Mod) {
+    if (!Utf8) {
       ++p;
       if (Kodolas.Bajt(Kodolas.Jel(b), Definialatlanok) < 0) {
         Felvesz(Rossz.Definialatlan, b);
