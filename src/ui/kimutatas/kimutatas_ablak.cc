@@ -28,6 +28,7 @@
 #include "listing/utf8_atalakito.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/folyamat_kapcsolo.h"
+#include "ui/alkalmazas/szoveg.h"
 #include "ui/kimutatas/kimutatas_nezet.h"
 #include "ui/kimutatas/kimutatas_rajzolo.h"
 
@@ -48,8 +49,6 @@ constexpr qreal PngMaxOldal = 32767;
 
 // The folder the picture dialogs remember.
 const QString KepMappa = QStringLiteral("kep");
-
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
 
 QString FajlNeve(const std::string& FajlNev) {
   return QFileInfo(QFile::decodeName(QByteArray::fromStdString(FajlNev))).fileName();
@@ -77,7 +76,7 @@ TfmKimutatas::TfmKimutatas(TParbeszed& Dialogusreteg, const std::string& FajlNev
       Hibakezelo(Dialogusreteg, this, [] { QCoreApplication::exit(1); }) {
   setObjectName(QStringLiteral("fmKimutatas"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(U("Kimutatás – %1").arg(FajlNeve(FajlNev)));
+  setWindowTitle(Utf8("Kimutatás – %1").arg(FajlNeve(FajlNev)));
   VezerlokLetrehozasa();
   new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);  // Esc closes it
   resize(KezdoMeret);
@@ -103,14 +102,14 @@ void TfmKimutatas::VezerlokLetrehozasa() {
   Elrendezes->setSpacing(4);
 
   auto* Sav = new QHBoxLayout;
-  auto* Cim = new QLabel(U("Sávhossz:"), this);
+  auto* Cim = new QLabel(Utf8("Sávhossz:"), this);
   Sav->addWidget(Cim);
   Vezerlok << Cim;
   Mutatok = new QButtonGroup(this);
   for (const TMutatoGomb& Leiras : MutatoGombok) {
-    auto* Gomb = new QRadioButton(U(Leiras.Felirat), this);
+    auto* Gomb = new QRadioButton(Utf8(Leiras.Felirat), this);
     Gomb->setObjectName(QString::fromLatin1(Leiras.Nev));
-    Gomb->setToolTip(U(Leiras.Sugo));
+    Gomb->setToolTip(Utf8(Leiras.Sugo));
     Gomb->setChecked(Leiras.Mutato == kimutatas::TMutato::Osszeg);
     Mutatok->addButton(Gomb, static_cast<int>(Leiras.Mutato));
     Sav->addWidget(Gomb);
@@ -123,9 +122,9 @@ void TfmKimutatas::VezerlokLetrehozasa() {
   Sav->addStretch();
   const auto Gomb = [this, Sav](const char* Nev, const char* Felirat, const char* Sugo,
                                 void (TfmKimutatas::*Kezelo)()) {
-    auto* Uj = new QPushButton(U(Felirat), this);
+    auto* Uj = new QPushButton(Utf8(Felirat), this);
     Uj->setObjectName(QString::fromLatin1(Nev));
-    Uj->setToolTip(U(Sugo));
+    Uj->setToolTip(Utf8(Sugo));
     Uj->setAutoDefault(false);
     connect(Uj, &QPushButton::clicked, this,
             [this, Kezelo] { Hibakezelo.Futtat([this, Kezelo] { (this->*Kezelo)(); }); });
@@ -141,7 +140,7 @@ void TfmKimutatas::VezerlokLetrehozasa() {
   Varakozas = new QWidget(this);
   auto* Oszlop = new QVBoxLayout(Varakozas);
   Oszlop->addStretch();
-  auto* Keszul = new QLabel(U("A kimutatás készül…"), Varakozas);
+  auto* Keszul = new QLabel(Utf8("A kimutatás készül…"), Varakozas);
   Keszul->setObjectName(QStringLiteral("lbKimutatasKeszul"));
   Keszul->setAlignment(Qt::AlignCenter);
   Oszlop->addWidget(Keszul);
@@ -150,9 +149,9 @@ void TfmKimutatas::VezerlokLetrehozasa() {
   Folyamat->setAlignment(Qt::AlignCenter);
   Folyamat->setRange(0, 0);
   Oszlop->addWidget(Folyamat);
-  auto* Megse = new QPushButton(U("Mégse"), Varakozas);
+  auto* Megse = new QPushButton(Utf8("Mégse"), Varakozas);
   Megse->setObjectName(QStringLiteral("bbMegse"));
-  Megse->setToolTip(U("A kimutatás leállítása és az ablak bezárása"));
+  Megse->setToolTip(Utf8("A kimutatás leállítása és az ablak bezárása"));
   Megse->setAutoDefault(false);
   connect(Megse, &QPushButton::clicked, this, &QWidget::close);
   auto* Gombsor = new QHBoxLayout;
@@ -180,7 +179,7 @@ void TfmKimutatas::Haladas() {
   Folyamat->setRange(0, static_cast<int>(Osszes / Oszto));
   Folyamat->setValue(static_cast<int>(Kesz / Oszto));
   const QLocale Magyar(QLocale::Hungarian, QLocale::Hungary);
-  Folyamat->setFormat(U("%1 / %2 rekord")
+  Folyamat->setFormat(Utf8("%1 / %2 rekord")
                           .arg(Magyar.toString(static_cast<qulonglong>(Kesz)),
                                Magyar.toString(static_cast<qulonglong>(Osszes))));
 }
@@ -260,11 +259,11 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   const bool Png = Formatum == TKepFormatum::Png;
   TFajlParbeszed Leiras;
   Leiras.Nev = Png ? QStringLiteral("sdPng") : QStringLiteral("sdSvg");
-  Leiras.Cim = Png ? U("Kimutatás mentése PNG-képként") : U("Kimutatás mentése SVG-rajzként");
+  Leiras.Cim = Png ? Utf8("Kimutatás mentése PNG-képként") : Utf8("Kimutatás mentése SVG-rajzként");
   Leiras.Mentes = true;
   Leiras.FelulirasKerdes = true;
   Leiras.Kiterjesztes = Png ? QStringLiteral("png") : QStringLiteral("svg");
-  Leiras.Szurok = {Png ? U("PNG-kép (*.png)") : U("SVG-rajz (*.svg)")};
+  Leiras.Szurok = {Png ? Utf8("PNG-kép (*.png)") : Utf8("SVG-rajz (*.svg)")};
   Leiras.Mappa = Beallitasok.Mappa(KepMappa);
   Leiras.Fajl = QFileInfo(FajlNeve(Adatfajl)).completeBaseName() + QStringLiteral("-kimutatas");
   const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, Leiras);
@@ -283,7 +282,7 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   // as it is laid out; a long one with its progress, which may cancel it
   // (the old file stays as it was).
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
-      Parbeszed.Folyamat(this, U("SVG mentése…"), 100, TFolyamatEgyseg::Szazalek);
+      Parbeszed.Folyamat(this, Utf8("SVG mentése…"), 100, TFolyamatEgyseg::Szazalek);
   kimutatas::TKimutatasTerv Terv = Diagram->Terv();
   data::TBiztonsagosCel Kimenet(Fajl);
   kimutatas::TKimutatasIro Iro(Kimenet, listing::TUtf8Atalakito());

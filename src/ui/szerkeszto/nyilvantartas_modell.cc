@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/fizetes.h"
@@ -18,8 +19,6 @@
 
 namespace ui {
 namespace {
-
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
 
 // A field's name in an undo command and in a note: "a név".
 const char* MezoNeve(int Oszlop) {
@@ -73,13 +72,13 @@ const QString TNyilvantartasModell::DolgozoMime =
 QString SzintNeve(data::TSzint Szint) {
   switch (Szint) {
     case data::TSzint::Egyetem:
-      return U("egyetem");
+      return Utf8("egyetem");
     case data::TSzint::Kar:
-      return U("kar");
+      return Utf8("kar");
     case data::TSzint::Tanszek:
-      return U("tanszék");
+      return Utf8("tanszék");
     default:
-      return U("dolgozó");
+      return Utf8("dolgozó");
   }
 }
 
@@ -210,7 +209,7 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
       QString Leiras = SzintNeve(Szint_);
       Leiras[0] = Leiras[0].toUpper();
       if (Szint_ != data::TSzint::Dolgozo) {
-        Leiras += U(", %1 tag").arg(Adatok.Tagok(Adatok.EgysegAt(Hol)).size());
+        Leiras += Utf8(", %1 tag").arg(Adatok.Tagok(Adatok.EgysegAt(Hol)).size());
       }
       return Leiras;
     }
@@ -226,7 +225,7 @@ QVariant TNyilvantartasModell::headerData(int Oszlop, Qt::Orientation Irany, int
   }
   if (Szerep != Qt::DisplayRole) return {};
   static const char* const Fejlec[OszlopDb] = {"Név", "Cím", "Telefon", "Fizetés"};
-  return Oszlop >= 0 && Oszlop < OszlopDb ? U(Fejlec[Oszlop]) : QVariant();
+  return Oszlop >= 0 && Oszlop < OszlopDb ? Utf8(Fejlec[Oszlop]) : QVariant();
 }
 
 Qt::ItemFlags TNyilvantartasModell::flags(const QModelIndex& Index) const {
@@ -262,7 +261,7 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
       }
     }
     if (!Fizetes) {
-      emit Megjegyzes(U("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám."));
+      emit Megjegyzes(Utf8("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám."));
       return false;
     }
     Elem.Fizu = *Fizetes;
@@ -271,7 +270,7 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
     char32_t Hibas = 0;
     const std::optional<std::string> Bajtok = Cp1250Kodolas(Szoveg, &Hibas);
     if (!Bajtok) {
-      emit Megjegyzes(U("A(z) „%1” karakter nem írható Windows-1250 kódolással.")
+      emit Megjegyzes(Utf8("A(z) „%1” karakter nem írható Windows-1250 kódolással.")
                           .arg(QString::fromUcs4(&Hibas, 1)));
       return false;
     }
@@ -282,16 +281,16 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
       const std::size_t Kapacitas = Oszlop == OszlopNev   ? Elem.Nev.Kapacitas
                                     : Oszlop == OszlopCim ? Elem.Cim.Kapacitas
                                                           : Elem.Tel.Kapacitas;
-      QString Mezo = U(MezoNeve(Oszlop));
+      QString Mezo = Utf8(MezoNeve(Oszlop));
       Mezo[0] = Mezo[0].toUpper();
-      emit Megjegyzes(U("%1 legfeljebb %2 karakter lehet.").arg(Mezo).arg(Kapacitas));
+      emit Megjegyzes(Utf8("%1 legfeljebb %2 karakter lehet.").arg(Mezo).arg(Kapacitas));
       return false;
     }
   }
   const nyilvantartas::TRekordBajtok Uj = nyilvantartas::Kodolt(Elem);
   if (Uj == Regi) return true;
   UndoVerem.push(
-      new TRekordParancs(*this, Hol, Regi, Uj, U("%1 módosítása").arg(U(MezoNeve(Oszlop)))));
+      new TRekordParancs(*this, Hol, Regi, Uj, Utf8("%1 módosítása").arg(Utf8(MezoNeve(Oszlop)))));
   return true;
 }
 

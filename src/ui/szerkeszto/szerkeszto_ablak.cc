@@ -23,6 +23,7 @@
 #include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/fajl_figyelo.h"
@@ -33,7 +34,6 @@
 namespace ui {
 namespace {
 
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
 std::string Fajlnev(const QString& Ut) { return QFile::encodeName(Ut).toStdString(); }
 
 constexpr QSize KezdoMeret(900, 600);
@@ -57,7 +57,7 @@ TfmSzerkeszto* TfmSzerkeszto::UjNyilvantartas(TParbeszed& Parbeszed, QWidget* Sz
   nyilvantartas::TNyilvantartas Uj;
   data::TElem Egyetem;
   Egyetem.Szint = data::TSzint::Egyetem;
-  Egyetem.Nev.Beallit(Cp1250Kodolas(U("Új egyetem")).value_or(std::string()));
+  Egyetem.Nev.Beallit(Cp1250Kodolas(Utf8("Új egyetem")).value_or(std::string()));
   const nyilvantartas::TEgysegSzam Egyseg =
       Uj.UjEgyseg(data::TSzint::Egyetem, Uj.Rekordok().Hozzaad(nyilvantartas::Kodolt(Egyetem)));
   Uj.Beszur(nyilvantartas::NincsEgyseg, 0, std::span(&Egyseg, 1));
@@ -93,8 +93,8 @@ TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, nyilvantartas::TNyilvant
           &TfmSzerkeszto::AllapotFrissitese);
   ElsoNezet();
   if (!Adatok->Nyilvantartas().Maradek().empty()) {
-    Jelez(U("A fájl végén %1 bájt nem ad ki egész rekordot: a szerkesztő változatlanul "
-            "visszaírja a rekordok után.")
+    Jelez(Utf8("A fájl végén %1 bájt nem ad ki egész rekordot: a szerkesztő változatlanul "
+               "visszaírja a rekordok után.")
               .arg(Adatok->Nyilvantartas().Maradek().size()));
   }
   CimFrissitese();
@@ -156,7 +156,7 @@ void TfmSzerkeszto::ElsoNezet() {
 void TfmSzerkeszto::MuveletekLetrehozasa() {
   const auto Uj = [this](const char* Nev, const char* Felirat, QList<QKeySequence> Billentyuk,
                          std::function<void()> Kezelo) {
-    auto* Muvelet = new QAction(U(Felirat), this);
+    auto* Muvelet = new QAction(Utf8(Felirat), this);
     Muvelet->setObjectName(QString::fromLatin1(Nev));
     Muvelet->setShortcuts(Billentyuk);
     connect(Muvelet, &QAction::triggered, this,
@@ -180,10 +180,10 @@ void TfmSzerkeszto::MuveletekLetrehozasa() {
   connect(UndoVerem, &QUndoStack::canUndoChanged, Vissza, &QAction::setEnabled);
   connect(UndoVerem, &QUndoStack::canRedoChanged, Ujra, &QAction::setEnabled);
   connect(UndoVerem, &QUndoStack::undoTextChanged, Vissza, [Vissza](const QString& Szoveg) {
-    Vissza->setText(Szoveg.isEmpty() ? U("&Visszavonás") : U("&Visszavonás: %1").arg(Szoveg));
+    Vissza->setText(Szoveg.isEmpty() ? Utf8("&Visszavonás") : Utf8("&Visszavonás: %1").arg(Szoveg));
   });
   connect(UndoVerem, &QUndoStack::redoTextChanged, Ujra, [Ujra](const QString& Szoveg) {
-    Ujra->setText(Szoveg.isEmpty() ? U("Ú&jra") : U("Ú&jra: %1").arg(Szoveg));
+    Ujra->setText(Szoveg.isEmpty() ? Utf8("Ú&jra") : Utf8("Ú&jra: %1").arg(Szoveg));
   });
 
   Uj("acKivagas", "&Kivágás", {QKeySequence::Cut}, [this] { Kivagas(); });
@@ -211,13 +211,13 @@ void TfmSzerkeszto::MenukLetrehozasa() {
   const auto M = [this](const char* Nev) {
     return findChild<QAction*>(QString::fromLatin1(Nev), Qt::FindDirectChildrenOnly);
   };
-  QMenu* Fajl = menuBar()->addMenu(U("&Fájl"));
+  QMenu* Fajl = menuBar()->addMenu(Utf8("&Fájl"));
   Fajl->setObjectName(QStringLiteral("mmFajl"));
   Fajl->addActions({M("acMentes"), M("acMentesMaskent")});
   Fajl->addSeparator();
   Fajl->addAction(M("acBezaras"));
 
-  QMenu* Szerkesztes = menuBar()->addMenu(U("S&zerkesztés"));
+  QMenu* Szerkesztes = menuBar()->addMenu(Utf8("S&zerkesztés"));
   Szerkesztes->setObjectName(QStringLiteral("mmSzerkesztes"));
   Szerkesztes->addActions({M("acVisszavonas"), M("acUjra")});
   Szerkesztes->addSeparator();
@@ -272,14 +272,14 @@ void TfmSzerkeszto::AllapotFrissitese() {
 bool TfmSzerkeszto::Modositott() const { return Elteres || !UndoVerem->isClean(); }
 
 void TfmSzerkeszto::CimFrissitese() {
-  const QString Nev = Ut.isEmpty() ? U("Új nyilvántartás") : QFileInfo(Ut).fileName();
-  setWindowTitle(U("%1[*] – Nyilvántartás szerkesztése").arg(Nev));
+  const QString Nev = Ut.isEmpty() ? Utf8("Új nyilvántartás") : QFileInfo(Ut).fileName();
+  setWindowTitle(Utf8("%1[*] – Nyilvántartás szerkesztése").arg(Nev));
   setWindowModified(Modositott());
 }
 
 void TfmSzerkeszto::RekordszamFrissitese() {
   Rekordszam->setText(
-      U("%1 rekord")
+      Utf8("%1 rekord")
           .arg(QLocale(QLocale::Hungarian, QLocale::Hungary)
                    .toString(static_cast<qulonglong>(Adatok->Nyilvantartas().RekordDb()))));
 }
@@ -322,8 +322,8 @@ void TfmSzerkeszto::UjElem(std::optional<data::TSzint> Szint) {
   const QModelIndex Uj = Szint ? UjSor(*Adatok, Itt, *Szint) : QModelIndex();
   if (!Uj.isValid()) {
     Jelez(
-        U("Ide nem vehető fel ilyen sor: karnak egyetem, tanszéknek kar, dolgozónak tanszék "
-          "kell fölé."));
+        Utf8("Ide nem vehető fel ilyen sor: karnak egyetem, tanszéknek kar, dolgozónak tanszék "
+             "kell fölé."));
     return;
   }
   Nezet->setCurrentIndex(Uj);
@@ -339,7 +339,7 @@ void TfmSzerkeszto::Torles() {
     if (!Parbeszed.Kerdes(this, Kerdes)) return;
   }
   ui::Torles(*Adatok, Terv);
-  Jelez(U("%1 rekord törölve (Ctrl+Z: visszavonás).").arg(Terv.Rekordok));
+  Jelez(Utf8("%1 rekord törölve (Ctrl+Z: visszavonás).").arg(Terv.Rekordok));
 }
 
 void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
@@ -351,7 +351,7 @@ void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
       CsomagDekodolasa(Adat->data(TNyilvantartasModell::DolgozoMime));
   if (Kivagva) {
     if (!Csomag || Csomag->Tetelek.empty()) {
-      Jelez(U("Csak dolgozó vágható ki: egységet a Törlés töröl."));
+      Jelez(Utf8("Csak dolgozó vágható ki: egységet a Törlés töröl."));
       return;
     }
     Csomag->Kivagas = true;
@@ -359,8 +359,8 @@ void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
     QSet<nyilvantartas::TRekordSzam> Kivagott;
     for (const TDolgozoCsomag::TTetel& Tetel : Csomag->Tetelek) Kivagott.insert(Tetel.Rekord);
     Adatok->KivagottakBeallitasa(std::move(Kivagott));
-    Jelez(U("%1 dolgozó kivágva: jelöljön ki egy tanszéket vagy dolgozót, és Ctrl+V "
-            "áthelyezi.")
+    Jelez(Utf8("%1 dolgozó kivágva: jelöljön ki egy tanszéket vagy dolgozót, és Ctrl+V "
+               "áthelyezi.")
               .arg(Csomag->Tetelek.size()));
   } else {
     Adatok->KivagottakBeallitasa({});
@@ -376,14 +376,14 @@ void TfmSzerkeszto::Beillesztes() {
   const std::optional<TDolgozoCsomag> Csomag =
       Adat ? CsomagDekodolasa(Adat->data(TNyilvantartasModell::DolgozoMime)) : std::nullopt;
   if (!Csomag || Csomag->Tetelek.empty()) {
-    Jelez(U("A vágólapon nincs dolgozó."));
+    Jelez(Utf8("A vágólapon nincs dolgozó."));
     return;
   }
   const std::optional<nyilvantartas::TFaHely> Cel = DobasCelja(*Adatok, Jelenlegi());
   if (!Cel) {
     Jelez(
-        U("Dolgozó tanszékbe vagy dolgozó után illeszthető be: jelöljön ki egy tanszéket "
-          "vagy dolgozót."));
+        Utf8("Dolgozó tanszékbe vagy dolgozó után illeszthető be: jelöljön ki egy tanszéket "
+             "vagy dolgozót."));
     return;
   }
   if (Csomag->Kivagas && Csomag->Nyilvantartas == Adatok->Azonosito()) {
@@ -401,12 +401,12 @@ void TfmSzerkeszto::Beillesztes() {
 void TfmSzerkeszto::Rendezes(TRendezes Mod) {
   const QModelIndex Itt = Jelenlegi();
   if (!Itt.isValid() || Adatok->Szint(Itt) > data::TSzint::Tanszek) {
-    Jelez(U("Jelöljön ki egy tanszéket vagy egy dolgozóját."));
+    Jelez(Utf8("Jelöljön ki egy tanszéket vagy egy dolgozóját."));
     return;
   }
   const QModelIndex Tanszek = Adatok->Szint(Itt) == data::TSzint::Tanszek ? Itt : Itt.parent();
   if (!ui::Rendezes(*Adatok, Adatok->Egyseg(Tanszek), Mod)) {
-    Jelez(U("A tanszéknek nincs két eltérő dolgozója: a sorrend nem változik."));
+    Jelez(Utf8("A tanszéknek nincs két eltérő dolgozója: a sorrend nem változik."));
   }
 }
 
@@ -443,8 +443,8 @@ bool TfmSzerkeszto::MentesIde(const QString& Cel) {
     // Changed on disk since the editor last read or wrote it, and not yet asked about.
     const nyilvantartas::TFajlAllapot Most = Valtozasfigyelo->Jelenlegi();
     if (Most.Letezik && Most != Valtozasfigyelo->Ismert() &&
-        !Parbeszed.Kerdes(this, U("A(z) %1 fájlt a betöltése óta egy másik program "
-                                  "megváltoztatta. Felülírja a szerkesztő tartalmával?")
+        !Parbeszed.Kerdes(this, Utf8("A(z) %1 fájlt a betöltése óta egy másik program "
+                                     "megváltoztatta. Felülírja a szerkesztő tartalmával?")
                                     .arg(QFileInfo(Ut).fileName()))) {
       return false;
     }
@@ -459,7 +459,7 @@ bool TfmSzerkeszto::MentesIde(const QString& Cel) {
   Elteres = false;
   UndoVerem->setClean();
   CimFrissitese();
-  Jelez(U("Mentve: %1").arg(QFileInfo(Ut).fileName()));
+  Jelez(Utf8("Mentve: %1").arg(QFileInfo(Ut).fileName()));
   emit Mentve(Ut);
   return true;
 }
@@ -471,9 +471,9 @@ void TfmSzerkeszto::closeEvent(QCloseEvent* Esemeny) {
     return;
   }
   const QString Nev =
-      Ut.isEmpty() ? U("Az új nyilvántartás") : U("A(z) %1").arg(QFileInfo(Ut).fileName());
+      Ut.isEmpty() ? Utf8("Az új nyilvántartás") : Utf8("A(z) %1").arg(QFileInfo(Ut).fileName());
   switch (Parbeszed.MentetlenValtozasok(
-      this, U("%1 módosításai nincsenek mentve. Menti őket?").arg(Nev))) {
+      this, Utf8("%1 módosításai nincsenek mentve. Menti őket?").arg(Nev))) {
     case TMentetlenValasz::Mentes:
       if (Mentes()) {
         Esemeny->accept();
@@ -507,22 +507,22 @@ void TfmSzerkeszto::FajlValtozott(const nyilvantartas::TFajlAllapot& Most) {
   Elteres = true;
   CimFrissitese();
   if (!Most.Letezik) {
-    Parbeszed.Informacio(this, U("A(z) %1 fájlt egy másik program törölte vagy átnevezte. A "
-                                 "szerkesztő tartalma megmarad; mentéskor a fájl újra létrejön.")
+    Parbeszed.Informacio(this, Utf8("A(z) %1 fájlt egy másik program törölte vagy átnevezte. A "
+                                    "szerkesztő tartalma megmarad; mentéskor a fájl újra létrejön.")
                                    .arg(Nev));
     return;
   }
   const bool Betoltes =
       VoltMentetlen
           ? !Parbeszed.Kerdes(
-                this, U("A(z) %1 fájlt egy másik program megváltoztatta, és itt nem mentett "
-                        "módosítások vannak. Megtartja a szerkesztő tartalmát? (Igen: mentéskor "
-                        "az felülírja a fájlt. Nem: a fájl új változata töltődik be, az itteni "
-                        "módosítások elvesznek.)")
+                this, Utf8("A(z) %1 fájlt egy másik program megváltoztatta, és itt nem mentett "
+                           "módosítások vannak. Megtartja a szerkesztő tartalmát? (Igen: mentéskor "
+                           "az felülírja a fájlt. Nem: a fájl új változata töltődik be, az itteni "
+                           "módosítások elvesznek.)")
                           .arg(Nev))
           : Parbeszed.Kerdes(this,
-                             U("A(z) %1 fájlt egy másik program megváltoztatta. Betölti az új "
-                               "változatát?")
+                             Utf8("A(z) %1 fájlt egy másik program megváltoztatta. Betölti az új "
+                                  "változatát?")
                                  .arg(Nev));
   if (Betoltes) Ujratoltes();
 }
@@ -540,7 +540,7 @@ void TfmSzerkeszto::Ujratoltes() {
   UndoVerem->setClean();
   ElsoNezet();
   CimFrissitese();
-  Jelez(U("Újra betöltve: %1").arg(QFileInfo(Ut).fileName()));
+  Jelez(Utf8("Újra betöltve: %1").arg(QFileInfo(Ut).fileName()));
 }
 
 }  // namespace ui
