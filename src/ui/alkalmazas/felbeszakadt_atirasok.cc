@@ -1,13 +1,12 @@
 #include "ui/alkalmazas/felbeszakadt_atirasok.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QStringList>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/alkalmazas/cp1250.h"
+#include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
 
@@ -25,10 +24,7 @@ QString NaploJelentesSzovege(const data::TNaploJelentes& Jelentes) {
   TCp1250Dekodolo Dekodolo;
   return QString::fromStdString(Jelentes.Szoveg(
       [&Dekodolo](std::string_view Cp1250) { return Dekodolo(Cp1250).toStdString(); },
-      [](std::string_view Ut) {
-        return QFile::decodeName(QByteArray(Ut.data(), static_cast<qsizetype>(Ut.size())))
-            .toStdString();
-      }));
+      [](std::string_view Ut) { return UtvonalSzoveg(Ut).toStdString(); }));
 }
 
 }  // namespace ui

@@ -1,6 +1,5 @@
 #include "ui/alkalmazas/hibakezeles.h"
 
-#include <QFile>
 #include <exception>
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include "data/visszaallito_naplo.h"
 #include "ui/alkalmazas/cp1250.h"
 #include "ui/alkalmazas/felbeszakadt_atirasok.h"
+#include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
 namespace {
@@ -33,7 +33,7 @@ QString HibaSzoveg(const data::THiba& Hiba) {
   }
   QString Szoveg = HibaSzoveg(Hiba.Cp1250());
   if (!Hiba.Utvonal().empty()) {
-    Szoveg += u'\n' + QFile::decodeName(QByteArray::fromStdString(Hiba.Utvonal()));
+    Szoveg += u'\n' + UtvonalSzoveg(Hiba.Utvonal());
   }
   return Szoveg;
 }

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "data/utvonal_bejaras.h"
 #include "ui/alkalmazas/folyamat_kapcsolo.h"
 #include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
 namespace {
@@ -28,10 +28,6 @@ bool UgyanazAFajl(const std::string& A, const std::string& B) {
   struct stat Masik {};
   return data::UtvonalAdatai(A, Egyik) && data::UtvonalAdatai(B, Masik) &&
          Egyik.st_dev == Masik.st_dev && Egyik.st_ino == Masik.st_ino;
-}
-
-QString Nev(const std::string& Ut) {
-  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(Ut))).fileName();
 }
 
 }  // namespace
@@ -84,12 +80,12 @@ bool Exportalas(TParbeszed& Parbeszed, QWidget* Szulo, const std::string& Adatfa
                 const std::string& Cel, const csere::TExportBeallitas& Beallitas) {
   if (UgyanazAFajl(Adatfajl, Cel)) {
     throw std::runtime_error(
-        (Utf8("A(z) %1 maga az adatfájl: az export nem írhat bele").arg(Nev(Cel))).toStdString());
+        (Utf8("A(z) %1 maga az adatfájl: az export nem írhat bele").arg(FajlNeve(Cel)))
+            .toStdString());
   }
-  const auto Rekordok = static_cast<std::uint64_t>(
-      std::max<qint64>(0,
-                       QFileInfo(QFile::decodeName(QByteArray::fromStdString(Adatfajl))).size()) /
-      static_cast<qint64>(data::ElemMeret));
+  const auto Rekordok =
+      static_cast<std::uint64_t>(std::max<qint64>(0, QFileInfo(UtvonalSzoveg(Adatfajl)).size()) /
+                                 static_cast<qint64>(data::ElemMeret));
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(Szulo, Utf8("Exportálás…"), Rekordok, TFolyamatEgyseg::Rekord);
   try {
@@ -105,7 +101,8 @@ std::optional<csere::TImportEredmeny> Importalas(TParbeszed& Parbeszed, QWidget*
                                                  const csere::TImportBeallitas& Beallitas) {
   if (UgyanazAFajl(Csv, Cel)) {
     throw std::runtime_error(
-        (Utf8("A(z) %1 maga a CSV-fájl: az import nem írhat bele").arg(Nev(Cel))).toStdString());
+        (Utf8("A(z) %1 maga a CSV-fájl: az import nem írhat bele").arg(FajlNeve(Cel)))
+            .toStdString());
   }
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(Szulo, Utf8("Importálás…"), 100, TFolyamatEgyseg::Szazalek);

@@ -2,8 +2,6 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +15,7 @@
 #include "csere/elonezet.h"
 #include "data/elem.h"
 #include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
 namespace {
@@ -46,7 +45,7 @@ QString ElvalasztoNeve(char Elvalaszto) {
 
 TImportAblak::TImportAblak(const std::string& Csv, QWidget* Szulo)
     : QDialog(Szulo), Bemenet(std::make_unique<csere::TFajlBemenet>(Csv)) {
-  Letrehozas(QFileInfo(QFile::decodeName(QByteArray::fromStdString(Csv))).fileName());
+  Letrehozas(FajlNeve(Csv));
   Elonezet();
 }
 

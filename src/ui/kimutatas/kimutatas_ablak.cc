@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
@@ -29,6 +28,7 @@
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/folyamat_kapcsolo.h"
 #include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 #include "ui/kimutatas/kimutatas_nezet.h"
 #include "ui/kimutatas/kimutatas_rajzolo.h"
 
@@ -49,10 +49,6 @@ constexpr qreal PngMaxOldal = 32767;
 
 // The folder the picture dialogs remember.
 const QString KepMappa = QStringLiteral("kep");
-
-QString FajlNeve(const std::string& FajlNev) {
-  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(FajlNev))).fileName();
-}
 
 struct TMutatoGomb {
   const char* Nev;
@@ -271,7 +267,7 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   Beallitasok.MappaMentese(KepMappa, QFileInfo(Valasztott->Ut).absolutePath());
   TEgerMutato Varakozo(Qt::WaitCursor);
   // Written beside the target and renamed over it only when complete.
-  data::TBiztonsagosFajl Fajl(QFile::encodeName(Valasztott->Ut).toStdString());
+  data::TBiztonsagosFajl Fajl(Utvonal(Valasztott->Ut));
   if (Png) {
     const QByteArray Tartalom = Kep(Formatum);
     Fajl.Ir(Tartalom.constData(), static_cast<std::size_t>(Tartalom.size()));

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +23,7 @@
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/fajl_figyelo.h"
@@ -33,8 +33,6 @@
 
 namespace ui {
 namespace {
-
-std::string Fajlnev(const QString& Ut) { return QFile::encodeName(Ut).toStdString(); }
 
 constexpr QSize KezdoMeret(900, 600);
 
@@ -48,7 +46,7 @@ TfmSzerkeszto* TfmSzerkeszto::Megnyitas(TParbeszed& Parbeszed, const QString& Ut
   // any field needs it (then it is there for good).
   nyilvantartas::SzovegKodolas();
   nyilvantartas::TBeolvasottNyilvantartas Beolvasott =
-      nyilvantartas::NyilvantartasBeolvasasa(Fajlnev(Ut));
+      nyilvantartas::NyilvantartasBeolvasasa(ui::Utvonal(Ut));
   return new TfmSzerkeszto(Parbeszed, std::move(Beolvasott.Nyilvantartas), Ut, Beolvasott.Allapot,
                            Szulo);
 }
@@ -452,7 +450,7 @@ bool TfmSzerkeszto::MentesIde(const QString& Cel) {
   nyilvantartas::TFajlAllapot Allapot;
   {
     TEgerMutato Varakozas(Qt::WaitCursor);
-    Allapot = nyilvantartas::NyilvantartasMentese(Adatok->Nyilvantartas(), Fajlnev(Cel));
+    Allapot = nyilvantartas::NyilvantartasMentese(Adatok->Nyilvantartas(), ui::Utvonal(Cel));
   }
   Ut = Cel;
   Valtozasfigyelo->Figyeles(Ut, Allapot);
@@ -531,7 +529,7 @@ void TfmSzerkeszto::Ujratoltes() {
   nyilvantartas::TBeolvasottNyilvantartas Beolvasott;
   {
     TEgerMutato Varakozas(Qt::WaitCursor);
-    Beolvasott = nyilvantartas::NyilvantartasBeolvasasa(Fajlnev(Ut));
+    Beolvasott = nyilvantartas::NyilvantartasBeolvasasa(ui::Utvonal(Ut));
   }
   UndoVerem->clear();
   Adatok->Csere(std::move(Beolvasott.Nyilvantartas));
