@@ -7,6 +7,7 @@
 #include "data/visszaallito_naplo.h"
 #include "ui/alkalmazas/cp1250.h"
 #include "ui/alkalmazas/felbeszakadt_atirasok.h"
+#include "ui/alkalmazas/szoveg.h"
 #include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
@@ -50,7 +51,7 @@ bool THibakezelo::Futtat(const std::function<void()>& Kezelo) noexcept {
   } catch (const std::exception& Hiba) {
     Jelent(HibaSzovegUtf8(Hiba.what()));
   } catch (...) {
-    Jelent(QString::fromUtf8("Ismeretlen hiba."));
+    Jelent(Utf8("Ismeretlen hiba."));
   }
   return false;
 }

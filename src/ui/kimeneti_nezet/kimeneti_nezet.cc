@@ -36,7 +36,7 @@ int SzamkentEgesz(std::size_t Ertek) {
 }
 
 QAction* Muvelet(QWidget* Nezet, const char* Felirat, QKeySequence::StandardKey Billentyu) {
-  auto* Uj = new QAction(QString::fromUtf8(Felirat), Nezet);
+  auto* Uj = new QAction(Utf8(Felirat), Nezet);
   Uj->setShortcut(Billentyu);
   Uj->setShortcutContext(Qt::WidgetShortcut);
   Uj->setShortcutVisibleInContextMenu(true);

@@ -15,6 +15,7 @@
 #include "data/biztonsagos_iras.h"
 #include "data/fajl_hiba.h"
 #include "nyomtatas/nyomtatas_hiba.h"
+#include "ui/alkalmazas/szoveg.h"
 #include "ui/alkalmazas/utvonal.h"
 #include "ui/nyomtato/qt_lap_rajzolo.h"
 
@@ -97,8 +98,8 @@ void AlapBeallitas(QPrinter& Nyomtato) {
   Nyomtato.setPageSize(QPageSize(QPageSize::A4));
   Nyomtato.setPageOrientation(QPageLayout::Portrait);
   Nyomtato.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-  Nyomtato.setDocName(QString::fromUtf8("Adatfeldolgozás lista"));
-  Nyomtato.setCreator(QString::fromUtf8("Adatfeldolgozás"));
+  Nyomtato.setDocName(Utf8("Adatfeldolgozás lista"));
+  Nyomtato.setCreator(Utf8("Adatfeldolgozás"));
 }
 
 std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
