@@ -27,7 +27,7 @@ class TNyilvantartasModell : public QAbstractItemModel {
 
  public:
   enum TOszlop : int { OszlopNev, OszlopCim, OszlopTel, OszlopFizu, OszlopDb };
-  // Employees dragged, cut or copied (dolgozo_mime.h).
+  // Employees dragged, cut or copied (dolgozo_csomag.h).
   static const QString DolgozoMime;
 
   TNyilvantartasModell(nyilvantartas::TNyilvantartas Adatok, QUndoStack& Verem,
@@ -85,7 +85,6 @@ class TNyilvantartasModell : public QAbstractItemModel {
 
   // The employees cut and waiting to be pasted, shown faded.
   void KivagottakBeallitasa(QSet<nyilvantartas::TRekordSzam> Dolgozok);
-  const QSet<nyilvantartas::TRekordSzam>& Kivagottak() const { return KivagottDolgozok; }
 
  signals:
   // Something the user should know: a value refused, and why.
