@@ -51,10 +51,31 @@ TImportAblak::TImportAblak(const std::string& Csv, QWidget* Szulo)
 
 TImportAblak::~TImportAblak() = default;
 
+// The widgets in the order Tab reaches them: the choices, the preview, the
+// buttons.
 void TImportAblak::Letrehozas(const QString& Nev) {
   setObjectName(QStringLiteral("dlgImport"));
   setWindowTitle(Utf8("Importálás: %1").arg(Nev));
+  QFormLayout* Urlap = ValasztasokLetrehozasa();
+  QLabel* ElonezetCimke = ElonezetLetrehozasa();
+  QDialogButtonBox* Gombok = GombokLetrehozasa();
 
+  auto* Elrendezes = new QVBoxLayout(this);
+  Elrendezes->addLayout(Urlap);
+  Elrendezes->addWidget(Felismert);
+  Elrendezes->addWidget(ElonezetCimke);
+  Elrendezes->addWidget(Tabla, 1);
+  Elrendezes->addWidget(Gombok);
+  resize(760, 460);
+
+  const auto Ujra = [this] { Elonezet(); };
+  connect(Kodolas, &QComboBox::currentIndexChanged, this, Ujra);
+  connect(Elvalaszto, &QComboBox::currentIndexChanged, this, Ujra);
+  connect(Egyetem, &QLineEdit::textChanged, this, &TImportAblak::AllapotFrissitese);
+}
+
+// The encoding, the separator and the university's name, in a form.
+QFormLayout* TImportAblak::ValasztasokLetrehozasa() {
   Kodolas = new QComboBox(this);
   Kodolas->setObjectName(QStringLiteral("cbKodolas"));
   Kodolas->addItems({Utf8("Felismerés"), Utf8("UTF-8"), Utf8("Windows-1250")});
@@ -77,7 +98,11 @@ void TImportAblak::Letrehozas(const QString& Nev) {
   Urlap->addRow(Utf8("&Kódolás:"), Kodolas);
   Urlap->addRow(Utf8("&Elválasztó:"), Elvalaszto);
   Urlap->addRow(Utf8("Az egyetem &neve:"), Egyetem);
+  return Urlap;
+}
 
+// What was recognised, and the file's first rows under their label.
+QLabel* TImportAblak::ElonezetLetrehozasa() {
   Felismert = new QLabel(this);
   Felismert->setObjectName(QStringLiteral("lbFelismert"));
   Felismert->setWordWrap(true);
@@ -92,7 +117,10 @@ void TImportAblak::Letrehozas(const QString& Nev) {
   Tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   auto* ElonezetCimke = new QLabel(Utf8("A fájl első sorai:"), this);
   ElonezetCimke->setBuddy(Tabla);
+  return ElonezetCimke;
+}
 
+QDialogButtonBox* TImportAblak::GombokLetrehozasa() {
   auto* Gombok = new QDialogButtonBox(this);
   Gomb = Gombok->addButton(Utf8("&Importálás"), QDialogButtonBox::AcceptRole);
   Gomb->setObjectName(QStringLiteral("bbImport"));
@@ -100,19 +128,7 @@ void TImportAblak::Letrehozas(const QString& Nev) {
   Gombok->addButton(Utf8("Mégse"), QDialogButtonBox::RejectRole);
   connect(Gombok, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(Gombok, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-  auto* Elrendezes = new QVBoxLayout(this);
-  Elrendezes->addLayout(Urlap);
-  Elrendezes->addWidget(Felismert);
-  Elrendezes->addWidget(ElonezetCimke);
-  Elrendezes->addWidget(Tabla, 1);
-  Elrendezes->addWidget(Gombok);
-  resize(760, 460);
-
-  const auto Ujra = [this] { Elonezet(); };
-  connect(Kodolas, &QComboBox::currentIndexChanged, this, Ujra);
-  connect(Elvalaszto, &QComboBox::currentIndexChanged, this, Ujra);
-  connect(Egyetem, &QLineEdit::textChanged, this, &TImportAblak::AllapotFrissitese);
+  return Gombok;
 }
 
 csere::TImportBeallitas TImportAblak::Beallitas() const {

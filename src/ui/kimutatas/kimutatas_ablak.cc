@@ -63,6 +63,18 @@ constexpr TMutatoGomb MutatoGombok[] = {
     {"rbAtlag", "Á&tlagbér", "A sávok hossza a tanszék átlagbére", kimutatas::TMutato::Atlag},
 };
 
+struct TMentoGomb {
+  const char* Nev;
+  const char* Felirat;
+  const char* Sugo;
+  void (TfmKimutatas::*Kezelo)();
+};
+
+constexpr TMentoGomb MentoGombok[] = {
+    {"bbPng", "&PNG mentése…", "A kép mentése PNG-fájlba", &TfmKimutatas::bbPngClick},
+    {"bbSvg", "&SVG mentése…", "A kép mentése SVG-fájlba", &TfmKimutatas::bbSvgClick},
+};
+
 }  // namespace
 
 TfmKimutatas::TfmKimutatas(TParbeszed& Dialogusreteg, const std::string& FajlNev, QWidget* Szulo)
@@ -92,11 +104,25 @@ TfmKimutatas::TfmKimutatas(TParbeszed& Dialogusreteg, const std::string& FajlNev
 
 TfmKimutatas::~TfmKimutatas() = default;
 
+// The bar above, and below it the page that waits for the summary or the
+// chart that shows it.
 void TfmKimutatas::VezerlokLetrehozasa() {
   auto* Elrendezes = new QVBoxLayout(this);
   Elrendezes->setContentsMargins(4, 4, 4, 4);
   Elrendezes->setSpacing(4);
+  Elrendezes->addLayout(SavLetrehozasa());
+  for (QWidget* Vezerlo : Vezerlok) Vezerlo->setEnabled(false);
+  VarakozasLetrehozasa();
+  Diagram = new TKimutatasNezet(this);
+  Lapok = new QStackedLayout;
+  Lapok->addWidget(Varakozas);
+  Lapok->addWidget(Diagram);
+  Elrendezes->addLayout(Lapok, 1);
+}
 
+// What the bars measure, and the picture's savers: what works on a summary
+// made (Vezerlok).
+QHBoxLayout* TfmKimutatas::SavLetrehozasa() {
   auto* Sav = new QHBoxLayout;
   auto* Cim = new QLabel(Utf8("Sávhossz:"), this);
   Sav->addWidget(Cim);
@@ -116,23 +142,22 @@ void TfmKimutatas::VezerlokLetrehozasa() {
         [this, Azonosito] { MutatoValtas(static_cast<kimutatas::TMutato>(Azonosito)); });
   });
   Sav->addStretch();
-  const auto Gomb = [this, Sav](const char* Nev, const char* Felirat, const char* Sugo,
-                                void (TfmKimutatas::*Kezelo)()) {
-    auto* Uj = new QPushButton(Utf8(Felirat), this);
-    Uj->setObjectName(QString::fromLatin1(Nev));
-    Uj->setToolTip(Utf8(Sugo));
+  for (const TMentoGomb& Leiras : MentoGombok) {
+    auto* Uj = new QPushButton(Utf8(Leiras.Felirat), this);
+    Uj->setObjectName(QString::fromLatin1(Leiras.Nev));
+    Uj->setToolTip(Utf8(Leiras.Sugo));
     Uj->setAutoDefault(false);
-    connect(Uj, &QPushButton::clicked, this,
-            [this, Kezelo] { Hibakezelo.Futtat([this, Kezelo] { (this->*Kezelo)(); }); });
+    connect(Uj, &QPushButton::clicked, this, [this, Kezelo = Leiras.Kezelo] {
+      Hibakezelo.Futtat([this, Kezelo] { (this->*Kezelo)(); });
+    });
     Sav->addWidget(Uj);
     Vezerlok << Uj;
-  };
-  Gomb("bbPng", "&PNG mentése…", "A kép mentése PNG-fájlba", &TfmKimutatas::bbPngClick);
-  Gomb("bbSvg", "&SVG mentése…", "A kép mentése SVG-fájlba", &TfmKimutatas::bbSvgClick);
-  Elrendezes->addLayout(Sav);
-  for (QWidget* Vezerlo : Vezerlok) Vezerlo->setEnabled(false);
+  }
+  return Sav;
+}
 
-  // While the summary is made: what it does, how far it is, and a way out.
+// While the summary is made: what it does, how far it is, and a way out.
+void TfmKimutatas::VarakozasLetrehozasa() {
   Varakozas = new QWidget(this);
   auto* Oszlop = new QVBoxLayout(Varakozas);
   Oszlop->addStretch();
@@ -156,12 +181,6 @@ void TfmKimutatas::VezerlokLetrehozasa() {
   Gombsor->addStretch();
   Oszlop->addLayout(Gombsor);
   Oszlop->addStretch();
-
-  Diagram = new TKimutatasNezet(this);
-  Lapok = new QStackedLayout;
-  Lapok->addWidget(Varakozas);
-  Lapok->addWidget(Diagram);
-  Elrendezes->addLayout(Lapok, 1);
 }
 
 void TfmKimutatas::Haladas() {
