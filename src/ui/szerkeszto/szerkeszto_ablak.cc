@@ -151,28 +151,162 @@ void TfmSzerkeszto::ElsoNezet() {
 
 // --- Commands and menus ------------------------------------------------------------------------
 
-void TfmSzerkeszto::MuveletekLetrehozasa() {
-  const auto Uj = [this](const char* Nev, const char* Felirat, QList<QKeySequence> Billentyuk,
-                         std::function<void()> Kezelo) {
-    auto* Muvelet = new QAction(Utf8(Felirat), this);
-    Muvelet->setObjectName(QString::fromLatin1(Nev));
-    Muvelet->setShortcuts(Billentyuk);
-    connect(Muvelet, &QAction::triggered, this,
-            [this, Kezelo = std::move(Kezelo)] { Hibakezelo.Futtat(Kezelo); });
-    return Muvelet;
-  };
-  // Saving reports its own failures; its result is for closing.
-  Uj("acMentes", "&Mentés", {QKeySequence::Save}, [this] { Mentes(); });
-  Uj("acMentesMaskent", "Mentés &másként…", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-     [this] { MentesMaskent(); });
-  Uj("acBezaras", "&Bezárás", {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
+namespace {
 
-  QAction* Vissza =
-      Uj("acVisszavonas", "&Visszavonás", {QKeySequence::Undo}, [this] { UndoVerem->undo(); });
-  QAction* Ujra =
-      Uj("acUjra", "Ú&jra",
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-         [this] { UndoVerem->redo(); });
+using M = TSzerkesztoMuvelet;
+
+// A command: its place in the enum, its action's name and caption, its
+// keys (a platform's standard key counts with its first binding), what it
+// does.
+struct TMuveletLeiras {
+  M Muvelet;
+  const char* Nev;
+  const char* Felirat;
+  QKeySequence::StandardKey Szabvanyos = QKeySequence::UnknownKey;
+  std::array<QKeyCombination, 2> Billentyuk{};
+  void (*Kezelo)(TfmSzerkeszto&) = nullptr;
+};
+
+constexpr QKeyCombination Nincs;  // no key
+
+// Saving reports its own failures; its result is for closing.
+constexpr TMuveletLeiras MuveletLeirasok[] = {
+    {M::Mentes,
+     "acMentes",
+     "&Mentés",
+     QKeySequence::Save,
+     {},
+     [](TfmSzerkeszto& A) { A.Mentes(); }},
+    {M::MentesMaskent,
+     "acMentesMaskent",
+     "Mentés &másként…",
+     QKeySequence::UnknownKey,
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_S, Nincs},
+     [](TfmSzerkeszto& A) { A.MentesMaskent(); }},
+    {M::Bezaras,
+     "acBezaras",
+     "&Bezárás",
+     QKeySequence::UnknownKey,
+     {Qt::CTRL | Qt::Key_W, Nincs},
+     [](TfmSzerkeszto& A) { A.close(); }},
+    {M::Visszavonas,
+     "acVisszavonas",
+     "&Visszavonás",
+     QKeySequence::Undo,
+     {},
+     [](TfmSzerkeszto& A) { A.Verem().undo(); }},
+    {M::Ujra,
+     "acUjra",
+     "Ú&jra",
+     QKeySequence::UnknownKey,
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
+     [](TfmSzerkeszto& A) { A.Verem().redo(); }},
+    {M::Kivagas,
+     "acKivagas",
+     "&Kivágás",
+     QKeySequence::Cut,
+     {},
+     [](TfmSzerkeszto& A) { A.Kivagas(); }},
+    {M::Masolas,
+     "acMasolas",
+     "&Másolás",
+     QKeySequence::Copy,
+     {},
+     [](TfmSzerkeszto& A) { A.Masolas(); }},
+    {M::Beillesztes,
+     "acBeillesztes",
+     "&Beillesztés",
+     QKeySequence::Paste,
+     {},
+     [](TfmSzerkeszto& A) { A.Beillesztes(); }},
+    {M::UjElem,
+     "acUjElem",
+     "Új &elem",
+     QKeySequence::UnknownKey,
+     {Qt::Key_Insert, Nincs},
+     [](TfmSzerkeszto& A) { A.UjElem(); }},
+    {M::UjEgyetem,
+     "acUjEgyetem",
+     "Új e&gyetem",
+     QKeySequence::UnknownKey,
+     {},
+     [](TfmSzerkeszto& A) { A.UjElem(data::TSzint::Egyetem); }},
+    {M::UjKar,
+     "acUjKar",
+     "Új ka&r",
+     QKeySequence::UnknownKey,
+     {},
+     [](TfmSzerkeszto& A) { A.UjElem(data::TSzint::Kar); }},
+    {M::UjTanszek,
+     "acUjTanszek",
+     "Új &tanszék",
+     QKeySequence::UnknownKey,
+     {},
+     [](TfmSzerkeszto& A) { A.UjElem(data::TSzint::Tanszek); }},
+    {M::UjDolgozo,
+     "acUjDolgozo",
+     "Új &dolgozó",
+     QKeySequence::UnknownKey,
+     {},
+     [](TfmSzerkeszto& A) { A.UjElem(data::TSzint::Dolgozo); }},
+    {M::Torles,
+     "acTorles",
+     "&Törlés",
+     QKeySequence::UnknownKey,
+     {Qt::Key_Delete, Nincs},
+     [](TfmSzerkeszto& A) { A.Torles(); }},
+    {M::Mezo,
+     "acMezo",
+     "Mező s&zerkesztése",
+     QKeySequence::UnknownKey,
+     {Qt::Key_F2, Nincs},
+     [](TfmSzerkeszto& A) { A.MezoSzerkesztese(); }},
+    {M::RendezesNev,
+     "acRendezesNev",
+     "Rendezés &név szerint",
+     QKeySequence::UnknownKey,
+     {},
+     [](TfmSzerkeszto& A) { A.Rendezes(TRendezes::Nev); }},
+    {M::RendezesFizetes,
+     "acRendezesFizetes",
+     "Rendezés &fizetés szerint",
+     QKeySequence::UnknownKey,
+     {},
+     [](TfmSzerkeszto& A) { A.Rendezes(TRendezes::Fizetes); }},
+};
+static_assert(std::size(MuveletLeirasok) == SzerkesztoMuveletDb);
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < std::size(MuveletLeirasok); ++i) {
+        if (static_cast<std::size_t>(MuveletLeirasok[i].Muvelet) != i) return false;
+      }
+      return true;
+    }(),
+    "the table is in the enum's order");
+
+}  // namespace
+
+void TfmSzerkeszto::MuveletekLetrehozasa() {
+  for (const TMuveletLeiras& Leiras : MuveletLeirasok) {
+    auto* Uj = new QAction(Utf8(Leiras.Felirat), this);
+    Uj->setObjectName(QString::fromLatin1(Leiras.Nev));
+    QList<QKeySequence> Billentyuk;
+    if (Leiras.Szabvanyos != QKeySequence::UnknownKey) Billentyuk << Leiras.Szabvanyos;
+    for (const QKeyCombination Billentyu : Leiras.Billentyuk) {
+      if (Billentyu != Nincs) Billentyuk << QKeySequence(Billentyu);
+    }
+    Uj->setShortcuts(Billentyuk);
+    // While a field is edited its editor keeps the keys it uses itself.
+    Uj->setShortcutContext(Qt::WindowShortcut);
+    connect(Uj, &QAction::triggered, this, [this, Kezelo = Leiras.Kezelo] {
+      Hibakezelo.Futtat([this, Kezelo] { Kezelo(*this); });
+    });
+    Muveletek[static_cast<std::size_t>(Leiras.Muvelet)] = Uj;
+    addAction(Uj);
+  }
+
+  QAction* Vissza = Muvelet(M::Visszavonas);
+  QAction* Ujra = Muvelet(M::Ujra);
   Vissza->setEnabled(false);
   Ujra->setEnabled(false);
   connect(UndoVerem, &QUndoStack::canUndoChanged, Vissza, &QAction::setEnabled);
@@ -183,86 +317,63 @@ void TfmSzerkeszto::MuveletekLetrehozasa() {
   connect(UndoVerem, &QUndoStack::redoTextChanged, Ujra, [Ujra](const QString& Szoveg) {
     Ujra->setText(Szoveg.isEmpty() ? Utf8("Ú&jra") : Utf8("Ú&jra: %1").arg(Szoveg));
   });
+}
 
-  Uj("acKivagas", "&Kivágás", {QKeySequence::Cut}, [this] { Kivagas(); });
-  Uj("acMasolas", "&Másolás", {QKeySequence::Copy}, [this] { Masolas(); });
-  Uj("acBeillesztes", "&Beillesztés", {QKeySequence::Paste}, [this] { Beillesztes(); });
-  Uj("acUjElem", "Új &elem", {QKeySequence(Qt::Key_Insert)}, [this] { UjElem(); });
-  Uj("acUjEgyetem", "Új e&gyetem", {}, [this] { UjElem(data::TSzint::Egyetem); });
-  Uj("acUjKar", "Új ka&r", {}, [this] { UjElem(data::TSzint::Kar); });
-  Uj("acUjTanszek", "Új &tanszék", {}, [this] { UjElem(data::TSzint::Tanszek); });
-  Uj("acUjDolgozo", "Új &dolgozó", {}, [this] { UjElem(data::TSzint::Dolgozo); });
-  Uj("acTorles", "&Törlés", {QKeySequence(Qt::Key_Delete)}, [this] { Torles(); });
-  Uj("acMezo", "Mező s&zerkesztése", {QKeySequence(Qt::Key_F2)}, [this] {
-    if (Jelenlegi().isValid()) Nezet->edit(Nezet->currentIndex());
-  });
-  Uj("acRendezesNev", "Rendezés &név szerint", {}, [this] { Rendezes(TRendezes::Nev); });
-  Uj("acRendezesFizetes", "Rendezés &fizetés szerint", {},
-     [this] { Rendezes(TRendezes::Fizetes); });
-  // While a field is edited its editor keeps the keys it uses itself.
-  for (QAction* Muvelet : findChildren<QAction*>()) {
-    Muvelet->setShortcutContext(Qt::WindowShortcut);
-  }
+void TfmSzerkeszto::Pontok(QMenu* Menu, std::initializer_list<TSzerkesztoMuvelet> Melyek) const {
+  for (const TSzerkesztoMuvelet Melyik : Melyek) Menu->addAction(Muvelet(Melyik));
 }
 
 void TfmSzerkeszto::MenukLetrehozasa() {
-  const auto M = [this](const char* Nev) {
-    return findChild<QAction*>(QString::fromLatin1(Nev), Qt::FindDirectChildrenOnly);
-  };
   QMenu* Fajl = menuBar()->addMenu(Utf8("&Fájl"));
   Fajl->setObjectName(QStringLiteral("mmFajl"));
-  Fajl->addActions({M("acMentes"), M("acMentesMaskent")});
+  Pontok(Fajl, {M::Mentes, M::MentesMaskent});
   Fajl->addSeparator();
-  Fajl->addAction(M("acBezaras"));
+  Pontok(Fajl, {M::Bezaras});
 
   QMenu* Szerkesztes = menuBar()->addMenu(Utf8("S&zerkesztés"));
   Szerkesztes->setObjectName(QStringLiteral("mmSzerkesztes"));
-  Szerkesztes->addActions({M("acVisszavonas"), M("acUjra")});
+  Pontok(Szerkesztes, {M::Visszavonas, M::Ujra});
   Szerkesztes->addSeparator();
-  Szerkesztes->addActions({M("acKivagas"), M("acMasolas"), M("acBeillesztes")});
+  Pontok(Szerkesztes, {M::Kivagas, M::Masolas, M::Beillesztes});
   Szerkesztes->addSeparator();
-  Szerkesztes->addActions({M("acUjElem"), M("acUjEgyetem"), M("acUjKar"), M("acUjTanszek"),
-                           M("acUjDolgozo"), M("acTorles")});
+  Pontok(Szerkesztes, {M::UjElem, M::UjEgyetem, M::UjKar, M::UjTanszek, M::UjDolgozo, M::Torles});
   Szerkesztes->addSeparator();
-  Szerkesztes->addActions({M("acMezo"), M("acRendezesNev"), M("acRendezesFizetes")});
+  Pontok(Szerkesztes, {M::Mezo, M::RendezesNev, M::RendezesFizetes});
 
   Helyi = new QMenu(this);
   Helyi->setObjectName(QStringLiteral("pmHelyi"));
-  Helyi->addActions({M("acKivagas"), M("acMasolas"), M("acBeillesztes")});
+  Pontok(Helyi, {M::Kivagas, M::Masolas, M::Beillesztes});
   Helyi->addSeparator();
-  Helyi->addActions({M("acUjKar"), M("acUjTanszek"), M("acUjDolgozo"), M("acTorles"), M("acMezo")});
+  Pontok(Helyi, {M::UjKar, M::UjTanszek, M::UjDolgozo, M::Torles, M::Mezo});
   Helyi->addSeparator();
-  Helyi->addActions({M("acRendezesNev"), M("acRendezesFizetes")});
-  addActions(findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly));
+  Pontok(Helyi, {M::RendezesNev, M::RendezesFizetes});
 }
 
 // Enabled exactly where each command can act.
 void TfmSzerkeszto::AllapotFrissitese() {
-  const auto M = [this](const char* Nev) {
-    return findChild<QAction*>(QString::fromLatin1(Nev), Qt::FindDirectChildrenOnly);
-  };
-  if (!M("acUjElem")) return;  // not made yet
+  if (Muvelet(M::UjElem) == nullptr) return;  // not made yet
   const nyilvantartas::TNyilvantartas& N = Adatok->Nyilvantartas();
   const QModelIndex Itt = Jelenlegi();
   const std::optional<nyilvantartas::TFaHely> Hol =
       Itt.isValid() ? std::optional(Adatok->Hely(Itt)) : std::nullopt;
-  M("acUjElem")->setEnabled(AlapSzint(N, Hol).has_value());
-  M("acUjEgyetem")->setEnabled(UjHelye(N, Hol, data::TSzint::Egyetem).has_value());
-  M("acUjKar")->setEnabled(UjHelye(N, Hol, data::TSzint::Kar).has_value());
-  M("acUjTanszek")->setEnabled(UjHelye(N, Hol, data::TSzint::Tanszek).has_value());
-  M("acUjDolgozo")->setEnabled(UjHelye(N, Hol, data::TSzint::Dolgozo).has_value());
+  Muvelet(M::UjElem)->setEnabled(AlapSzint(N, Hol).has_value());
+  Muvelet(M::UjEgyetem)->setEnabled(UjHelye(N, Hol, data::TSzint::Egyetem).has_value());
+  Muvelet(M::UjKar)->setEnabled(UjHelye(N, Hol, data::TSzint::Kar).has_value());
+  Muvelet(M::UjTanszek)->setEnabled(UjHelye(N, Hol, data::TSzint::Tanszek).has_value());
+  Muvelet(M::UjDolgozo)->setEnabled(UjHelye(N, Hol, data::TSzint::Dolgozo).has_value());
   const bool VanKijeloles = Itt.isValid() || Nezet->selectionModel()->hasSelection();
-  M("acTorles")->setEnabled(VanKijeloles);
-  M("acMasolas")->setEnabled(VanKijeloles);
-  M("acKivagas")->setEnabled(VanKijeloles);
-  M("acMezo")->setEnabled(Itt.isValid());
+  for (const M Kijelolesen : {M::Torles, M::Masolas, M::Kivagas}) {
+    Muvelet(Kijelolesen)->setEnabled(VanKijeloles);
+  }
+  Muvelet(M::Mezo)->setEnabled(Itt.isValid());
   const QMimeData* Vagolap = QGuiApplication::clipboard()->mimeData();
   // Enabled while there are employees to paste; where they cannot go, a note
   // says where they can.
-  M("acBeillesztes")->setEnabled(Vagolap && Vagolap->hasFormat(TNyilvantartasModell::DolgozoMime));
+  Muvelet(M::Beillesztes)
+      ->setEnabled(Vagolap && Vagolap->hasFormat(TNyilvantartasModell::DolgozoMime));
   const bool Tanszekben = Itt.isValid() && Adatok->Szint(Itt) <= data::TSzint::Tanszek;
-  M("acRendezesNev")->setEnabled(Tanszekben);
-  M("acRendezesFizetes")->setEnabled(Tanszekben);
+  Muvelet(M::RendezesNev)->setEnabled(Tanszekben);
+  Muvelet(M::RendezesFizetes)->setEnabled(Tanszekben);
 }
 
 // --- What the window shows ---------------------------------------------------------------------
@@ -406,6 +517,10 @@ void TfmSzerkeszto::Rendezes(TRendezes Mod) {
   if (!ui::Rendezes(*Adatok, Adatok->Egyseg(Tanszek), Mod)) {
     Jelez(Utf8("A tanszéknek nincs két eltérő dolgozója: a sorrend nem változik."));
   }
+}
+
+void TfmSzerkeszto::MezoSzerkesztese() {
+  if (Jelenlegi().isValid()) Nezet->edit(Nezet->currentIndex());
 }
 
 // --- Saving and closing
