@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "data/elem.h"
+#include "nyilvantartas/mezok.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/fizetes.h"
@@ -18,19 +18,6 @@ QString BetuNeve(const QString& Betu) {
 }
 
 }  // namespace
-
-int MezoKapacitas(int Oszlop) {
-  switch (Oszlop) {
-    case TNyilvantartasModell::OszlopNev:
-      return static_cast<int>(decltype(data::TElem::Nev)::Kapacitas);
-    case TNyilvantartasModell::OszlopCim:
-      return static_cast<int>(decltype(data::TElem::Cim)::Kapacitas);
-    case TNyilvantartasModell::OszlopTel:
-      return static_cast<int>(decltype(data::TElem::Tel)::Kapacitas);
-    default:
-      return 0;
-  }
-}
 
 // --- Validators ----------------------------------------------------------------------------
 
@@ -113,8 +100,9 @@ QWidget* TMezoDelegalt::createEditor(QWidget* Szulo, const QStyleOptionViewItem&
     Szerkeszto->setValidator(Ellenor);
     return Szerkeszto;
   }
-  auto* Szerkeszto = new TSzovegSzerkeszto(MezoKapacitas(Index.column()),
-                                           Index.data(Qt::EditRole).toString(), Szulo);
+  const auto Kapacitas =
+      static_cast<int>(nyilvantartas::Kapacitas(TNyilvantartasModell::Mezo(Index.column())));
+  auto* Szerkeszto = new TSzovegSzerkeszto(Kapacitas, Index.data(Qt::EditRole).toString(), Szulo);
   connect(Szerkeszto, &TSzovegSzerkeszto::Megjegyzes, this, &TMezoDelegalt::Megjegyzes);
   return Szerkeszto;
 }

@@ -21,17 +21,8 @@ namespace ui {
 namespace {
 
 // A field's name in an undo command and in a note: "a név".
-const char* MezoNeve(int Oszlop) {
-  switch (Oszlop) {
-    case TNyilvantartasModell::OszlopNev:
-      return "a név";
-    case TNyilvantartasModell::OszlopCim:
-      return "a cím";
-    case TNyilvantartasModell::OszlopTel:
-      return "a telefonszám";
-    default:
-      return "a fizetés";
-  }
+QString MezoNeve(int Oszlop) {
+  return Cp1250(nyilvantartas::MezoNeve(TNyilvantartasModell::Mezo(Oszlop)));
 }
 
 // An index's internal id names its parent unit: the unit's number plus one
@@ -55,13 +46,6 @@ quintptr BelsoAzonosito(nyilvantartas::TEgysegSzam Szulo) {
 nyilvantartas::TEgysegSzam SzuloAzonositobol(quintptr Azonosito_) {
   const quintptr Szam = Azonosito_ * Inverz;
   return Szam == 0 ? nyilvantartas::NincsEgyseg : static_cast<nyilvantartas::TEgysegSzam>(Szam - 1);
-}
-
-template <std::size_t Kapacitas>
-bool SzovegBeallitasa(data::TSzovegMezo<Kapacitas>& Mezo, const std::string& Bajtok) {
-  if (Bajtok.size() > Kapacitas) return false;
-  Mezo.Beallit(Bajtok);
-  return true;
 }
 
 }  // namespace
@@ -155,16 +139,8 @@ int TNyilvantartasModell::rowCount(const QModelIndex& Szulo) const {
 int TNyilvantartasModell::columnCount(const QModelIndex&) const { return OszlopDb; }
 
 QVariant TNyilvantartasModell::Megjelenites(const data::TElem& Elem, int Oszlop) const {
-  switch (Oszlop) {
-    case OszlopNev:
-      return Dekodolo(Elem.Nev.Szoveg());
-    case OszlopCim:
-      return Dekodolo(Elem.Cim.Szoveg());
-    case OszlopTel:
-      return Dekodolo(Elem.Tel.Szoveg());
-    default:
-      return FizetesSzoveg(Elem.Fizu);
-  }
+  if (Oszlop == OszlopFizu) return FizetesSzoveg(Elem.Fizu);
+  return Dekodolo(nyilvantartas::Szovege(Elem, Mezo(Oszlop)));
 }
 
 QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const {
@@ -177,16 +153,8 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
       return Megjelenites(Adatok.Rekordok().Elem(Adatok.Rekord(Hol)), Oszlop);
     case Qt::EditRole: {
       const data::TElem Elem = Adatok.Rekordok().Elem(Adatok.Rekord(Hol));
-      switch (Oszlop) {
-        case OszlopNev:
-          return SzerkesztoSzoveg(Elem.Nev.Szoveg());
-        case OszlopCim:
-          return SzerkesztoSzoveg(Elem.Cim.Szoveg());
-        case OszlopTel:
-          return SzerkesztoSzoveg(Elem.Tel.Szoveg());
-        default:
-          return Elem.Fizu;
-      }
+      if (Oszlop == OszlopFizu) return Elem.Fizu;
+      return SzerkesztoSzoveg(nyilvantartas::Szovege(Elem, Mezo(Oszlop)));
     }
     case Qt::TextAlignmentRole:
       if (Oszlop == OszlopFizu) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -274,23 +242,19 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
                           .arg(QString::fromUcs4(&Hibas, 1)));
       return false;
     }
-    const bool Jo = Oszlop == OszlopNev   ? SzovegBeallitasa(Elem.Nev, *Bajtok)
-                    : Oszlop == OszlopCim ? SzovegBeallitasa(Elem.Cim, *Bajtok)
-                                          : SzovegBeallitasa(Elem.Tel, *Bajtok);
-    if (!Jo) {
-      const std::size_t Kapacitas = Oszlop == OszlopNev   ? Elem.Nev.Kapacitas
-                                    : Oszlop == OszlopCim ? Elem.Cim.Kapacitas
-                                                          : Elem.Tel.Kapacitas;
-      QString Mezo = Utf8(MezoNeve(Oszlop));
-      Mezo[0] = Mezo[0].toUpper();
-      emit Megjegyzes(Utf8("%1 legfeljebb %2 karakter lehet.").arg(Mezo).arg(Kapacitas));
+    if (!nyilvantartas::SzovegBeallitasa(Elem, Mezo(Oszlop), *Bajtok)) {
+      QString Nev = MezoNeve(Oszlop);
+      Nev[0] = Nev[0].toUpper();
+      emit Megjegyzes(Utf8("%1 legfeljebb %2 karakter lehet.")
+                          .arg(Nev)
+                          .arg(nyilvantartas::Kapacitas(Mezo(Oszlop))));
       return false;
     }
   }
   const nyilvantartas::TRekordBajtok Uj = nyilvantartas::Kodolt(Elem);
   if (Uj == Regi) return true;
   UndoVerem.push(
-      new TRekordParancs(*this, Hol, Regi, Uj, Utf8("%1 módosítása").arg(Utf8(MezoNeve(Oszlop)))));
+      new TRekordParancs(*this, Hol, Regi, Uj, Utf8("%1 módosítása").arg(MezoNeve(Oszlop))));
   return true;
 }
 
@@ -388,9 +352,11 @@ QMimeData* TNyilvantartasModell::mimeData(const QModelIndexList& Indexek) const 
   for (const nyilvantartas::TFaHely Hol : Sorok) {
     const nyilvantartas::TRekordSzam Szam = Adatok.Rekord(Hol);
     const data::TElem Elem = Adatok.Rekordok().Elem(Szam);
-    // Every row as a line of text: name, address, telephone, salary, tab separated.
-    Szoveg += Dekodolo(Elem.Nev.Szoveg()) + u'\t' + Dekodolo(Elem.Cim.Szoveg()) + u'\t' +
-              Dekodolo(Elem.Tel.Szoveg()) + u'\t' + QString::number(Elem.Fizu) + u'\n';
+    // Every row as a line of text: its columns tab separated.
+    for (const std::string_view Mezo : nyilvantartas::Szovegei(Elem)) {
+      Szoveg += Dekodolo(Mezo) + u'\t';
+    }
+    Szoveg += QString::number(Elem.Fizu) + u'\n';
     if (Adatok.TagSzint(Hol.Szulo) != data::TSzint::Dolgozo) continue;
     Csomag.Tetelek.push_back({Szam, Hol.Szulo, Adatok.Rekordok().Masolat(Szam)});
   }
