@@ -30,8 +30,7 @@ std::uint64_t TDolgozoiTabla::Rekordok() const {
 
 void TDolgozoiTabla::EgyetemCella(const TCsvRekord& Rekord) {
   const auto Hely = K.Hely(TOszlop::Egyetem);
-  if (!Hely ||
-      !K.Szoveg(Rekord, *Hely, TSzovegMezo::EgyetemNeve, data::TElem{}.Nev.Kapacitas, Szoveg)) {
+  if (!Hely || !K.Szoveg(Rekord, *Hely, "az egyetem neve", data::TElem{}.Nev.Kapacitas, Szoveg)) {
     return;
   }
   if (Szoveg.empty()) return;  // an empty cell: the same university
@@ -53,7 +52,8 @@ void TDolgozoiTabla::EgyetemCella(const TCsvRekord& Rekord) {
 bool TDolgozoiTabla::Beolvas(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Kar,
                              std::string& Tanszek) {
   bool Rendben = true;
-  const auto Nev = [&](TOszlop Oszlop, TSzovegMezo Mezo, std::string& Cel, const char* Hianyzik) {
+  const auto Nev = [&](TOszlop Oszlop, std::string_view Mezo, std::string& Cel,
+                       const char* Hianyzik) {
     const std::size_t Hely = *K.Hely(Oszlop);
     if (!K.Szoveg(Rekord, Hely, Mezo, Elem.Nev.Kapacitas, Cel)) {
       Rendben = false;
@@ -62,9 +62,9 @@ bool TDolgozoiTabla::Beolvas(const TCsvRekord& Rekord, data::TElem& Elem, std::s
       Rendben = false;
     }
   };
-  Nev(TOszlop::Kar, TSzovegMezo::KarNeve, Kar, "hi\xE1nyzik a kar neve");  // hiányzik
-  Nev(TOszlop::Tanszek, TSzovegMezo::TanszekNeve, Tanszek,
-      "hi\xE1nyzik a tansz\xE9k neve");  // hiányzik a tanszék neve
+  Nev(TOszlop::Kar, "a kar neve", Kar, "hi\xE1nyzik a kar neve");  // hiányzik
+  Nev(TOszlop::Tanszek, "a tansz\xE9k neve", Tanszek,
+      "hi\xE1nyzik a tansz\xE9k neve");  // a tanszék neve; hiányzik a tanszék neve
 
   Elem.Szint = data::TSzint::Dolgozo;
   if (!K.Szovegek(Rekord, Elem, Szoveg)) Rendben = false;

@@ -18,14 +18,18 @@ inline constexpr std::size_t MezokSzama = 4;
 // The texts, in their columns' order.
 inline constexpr std::array<TMezo, 3> SzovegMezok = {TMezo::Nev, TMezo::Cim, TMezo::Tel};
 
-// The field as a message names it, with its article (Windows-1250):
-// "a név", "a cím", "a telefonszám", "a fizetés".
-std::string_view MezoNeve(TMezo Mezo);
+// The field as a message names it, with its article (Windows-1250).
+inline std::string_view MezoNeve(TMezo Mezo) {
+  constexpr std::array<std::string_view, MezokSzama> Nevek = {
+      "a n\xE9v", "a c\xEDm", "a telefonsz\xE1m",
+      "a fizet\xE9s"};  // név, cím, telefonszám, fizetés
+  return Nevek[static_cast<std::size_t>(Mezo)];
+}
 
 // The text field Mezo (not the salary) of Elem, a data::TSzovegMezo of its
 // capacity, handed to Tenni.
 template <typename TElemTipus, typename F>
-decltype(auto) SzovegMezon(TElemTipus& Elem, TMezo Mezo, F&& Tenni) {
+[[gnu::always_inline]] inline decltype(auto) SzovegMezon(TElemTipus& Elem, TMezo Mezo, F&& Tenni) {
   switch (Mezo) {
     case TMezo::Nev:
       return Tenni(Elem.Nev);
@@ -56,6 +60,10 @@ inline std::array<std::string_view, SzovegMezok.size()> Szovegei(const data::TEl
 
 // Bajtok into a text field; false, the record unchanged, when they do not
 // fit (and for the salary).
-bool SzovegBeallitasa(data::TElem& Elem, TMezo Mezo, std::string_view Bajtok);
+inline bool SzovegBeallitasa(data::TElem& Elem, TMezo Mezo, std::string_view Bajtok) {
+  if (Mezo == TMezo::Fizu || Bajtok.size() > Kapacitas(Mezo)) return false;
+  SzovegMezon(Elem, Mezo, [Bajtok](auto& Szoveg) { Szoveg.Beallit(Bajtok); });
+  return true;
+}
 
 }  // namespace nyilvantartas
