@@ -94,7 +94,7 @@ class TKeresesMenet {
   bool SegitoNelkul = false;  // none can be had
 };
 
-// The whole search at once (a test's, and the command that waits for it).
+// The whole search at once, however long it takes (tests and benchmarks).
 std::optional<TTalalat> Keres(const TKeresettLista& Lista, const TKeresoMinta& Minta,
                               TListaHely Honnan, TIrany Irany);
 
