@@ -473,6 +473,36 @@ double Percentilis(std::vector<double>& Ertekek, double p) {
   return Ertekek[i];
 }
 
+// A timer of the window that asks to fire every 10 ms while it runs, and
+// how late each firing came (ms): how long the event loop made it wait.
+class TKesesMero {
+ public:
+  TKesesMero() {
+    Idozito.setTimerType(Qt::PreciseTimer);
+    Idozito.setInterval(10);
+    QObject::connect(&Idozito, &QTimer::timeout, [this] {
+      Kesesek.push_back(std::max(0.0, static_cast<double>(Utoljara.nsecsElapsed()) / 1e6 - 10));
+      Utoljara.restart();
+    });
+  }
+  void Indit() {
+    Kesesek.clear();
+    Utoljara.start();
+    Idozito.start();
+  }
+  void Megallit() { Idozito.stop(); }
+  double Legtobb() const {
+    return Kesesek.empty() ? 0 : *std::max_element(Kesesek.begin(), Kesesek.end());
+  }
+  double Percentilis(double p) { return ::Percentilis(Kesesek, p); }
+  std::size_t Db() const { return Kesesek.size(); }
+
+ private:
+  QTimer Idozito;
+  QElapsedTimer Utoljara;
+  std::vector<double> Kesesek;
+};
+
 // The big file opened through the menu, then "Lapozott -- &Sima" until its
 // build has ended, while a timer of the window asks to fire every 10 ms:
 // its lateness (the longest the event loop made it wait, and percentiles),
@@ -485,25 +515,15 @@ void BM_NagyListazas(benchmark::State& State, TKornyezet& K) {
   K.Megnyit();
   if (!K.Ablak.ListazasEngedelyezve()) return State.SkipWithError("the big file did not open");
   const ui::TListaDokumentum& Lista = K.Ablak.Dokumentum();
-  std::vector<double> Kesesek;
+  TKesesMero Meres;
   double ElsoLap = -1;
   double Epites = 0;
   for (auto _ : State) {
-    Kesesek.clear();
     ElsoLap = -1;
     K.Kezdet = Lista.Valtozat();
     QElapsedTimer Ora;
-    QElapsedTimer Utoljara;
-    QTimer Idozito;
-    Idozito.setTimerType(Qt::PreciseTimer);
-    Idozito.setInterval(10);
-    QObject::connect(&Idozito, &QTimer::timeout, [&] {
-      Kesesek.push_back(std::max(0.0, static_cast<double>(Utoljara.nsecsElapsed()) / 1e6 - 10));
-      Utoljara.restart();
-    });
     Ora.start();
-    Utoljara.start();
-    Idozito.start();
+    Meres.Indit();
     K.Menupont("miSima").trigger();
     while (Lista.Epul()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -512,16 +532,15 @@ void BM_NagyListazas(benchmark::State& State, TKornyezet& K) {
       }
     }
     Epites = static_cast<double>(Ora.nsecsElapsed()) / 1e9;
-    Idozito.stop();
+    Meres.Megallit();
   }
   State.counters["sorok"] = static_cast<double>(Lista.Sorok());
   State.counters["elso_lap_ms"] = ElsoLap;
   State.counters["epites_s"] = Epites;
-  State.counters["keses_max_ms"] =
-      Kesesek.empty() ? 0 : *std::max_element(Kesesek.begin(), Kesesek.end());
-  State.counters["keses_p99_ms"] = Percentilis(Kesesek, 99);
-  State.counters["keses_p999_ms"] = Percentilis(Kesesek, 99.9);
-  State.counters["idozitesek"] = static_cast<double>(Kesesek.size());
+  State.counters["keses_max_ms"] = Meres.Legtobb();
+  State.counters["keses_p99_ms"] = Meres.Percentilis(99);
+  State.counters["keses_p999_ms"] = Meres.Percentilis(99.9);
+  State.counters["idozitesek"] = static_cast<double>(Meres.Db());
   State.counters["dokumentum_MB"] = static_cast<double>(Lista.Foglalas()) / 1e6;
   State.counters["rezidens_MB"] = Rezidens() / 1e6;
   State.counters["csucs_rezidens_MB"] = Csucs() / 1e6;
@@ -535,32 +554,21 @@ void BM_NagyListazas(benchmark::State& State, TKornyezet& K) {
 // follows it). The million-record file is current again afterwards.
 void BM_NagyMegnyitas(benchmark::State& State, TKornyezet& K) {
   K.Parbeszed.Megnyitando(NagyFajlUt());
-  std::vector<double> Kesesek;
+  TKesesMero Meres;
   double Kereses = 0;
   for (auto _ : State) {
-    Kesesek.clear();
     QElapsedTimer Ora;
-    QElapsedTimer Utoljara;
-    QTimer Idozito;
-    Idozito.setTimerType(Qt::PreciseTimer);
-    Idozito.setInterval(10);
-    QObject::connect(&Idozito, &QTimer::timeout, [&] {
-      Kesesek.push_back(std::max(0.0, static_cast<double>(Utoljara.nsecsElapsed()) / 1e6 - 10));
-      Utoljara.restart();
-    });
     Ora.start();
-    Utoljara.start();
-    Idozito.start();
+    Meres.Indit();
     K.Megnyit();
     Kereses = static_cast<double>(Ora.nsecsElapsed()) / 1e9;
-    Idozito.stop();
+    Meres.Megallit();
   }
   if (!K.Ablak.ListazasEngedelyezve()) State.SkipWithError("the big file did not open");
   State.counters["kereses_s"] = Kereses;
-  State.counters["keses_max_ms"] =
-      Kesesek.empty() ? 0 : *std::max_element(Kesesek.begin(), Kesesek.end());
-  State.counters["keses_p99_ms"] = Percentilis(Kesesek, 99);
-  State.counters["idozitesek"] = static_cast<double>(Kesesek.size());
+  State.counters["keses_max_ms"] = Meres.Legtobb();
+  State.counters["keses_p99_ms"] = Meres.Percentilis(99);
+  State.counters["idozitesek"] = static_cast<double>(Meres.Db());
   K.Parbeszed.Megnyitando(meres::IdeiglenesNagyFajl(Rekordok, 20));
   K.Megnyit();
 }
@@ -613,26 +621,17 @@ void BM_NagyListaMemoria(benchmark::State& State, TKornyezet& K) {
   double Sima = 0;
   double Torolve = 0;
   double TorlesIdo = 0;
-  double Keses = 0;
+  TKesesMero Meres;
   for (auto _ : State) {
     K.Menupont("miOsszegfok").trigger();
     K.EpitesVegeig();
     Osszegfok = RezidensMost();
     State.counters["osszegfok_lekepezesek"] = Lekepezesek();
     State.counters["osszegfok_sorok"] = static_cast<double>(Lista.Sorok());
-    QElapsedTimer Utoljara;
-    QTimer Idozito;
-    Idozito.setTimerType(Qt::PreciseTimer);
-    Idozito.setInterval(10);
-    QObject::connect(&Idozito, &QTimer::timeout, [&] {
-      Keses = std::max(Keses, static_cast<double>(Utoljara.nsecsElapsed()) / 1e6 - 10);
-      Utoljara.restart();
-    });
-    Utoljara.start();
-    Idozito.start();
+    Meres.Indit();
     K.Menupont("miSima").trigger();
     K.EpitesVegeig();
-    Idozito.stop();
+    Meres.Megallit();
     Sima = RezidensLeulepedve();
     QElapsedTimer Ora;
     Ora.start();
@@ -646,7 +645,7 @@ void BM_NagyListaMemoria(benchmark::State& State, TKornyezet& K) {
   State.counters["sima_utan_MB"] = Sima / 1e6;
   State.counters["torles_utan_MB"] = Torolve / 1e6;
   State.counters["torles_ms"] = TorlesIdo;
-  State.counters["sima_keses_max_ms"] = Keses;
+  State.counters["sima_keses_max_ms"] = Meres.Legtobb();
   State.counters["csucs_rezidens_MB"] = Csucs() / 1e6;
   K.Parbeszed.Megnyitando(meres::IdeiglenesNagyFajl(Rekordok, 20));
   K.Megnyit();

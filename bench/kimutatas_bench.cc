@@ -33,7 +33,7 @@ const std::string& Fajl(const benchmark::State& State) {
   return State.range(0) == 100 ? Nagy : Kicsi;
 }
 
-class TSzamlalo final : public kimutatas::TKimutatasKimenet {
+class TSzamlalo final : public data::TBajtCel {
  public:
   void Ir(std::string_view Bajtok) override { Bajt += Bajtok.size(); }
   std::uint64_t Bajt = 0;
@@ -80,7 +80,7 @@ void BM_KimutatasSzoveg(benchmark::State& State) { Forma(State, kimutatas::Kimut
 void BM_KimutatasCsv(benchmark::State& State) { Forma(State, kimutatas::KimutatasCsv); }
 void BM_KimutatasSvg(benchmark::State& State) {
   Forma(State, [](const kimutatas::TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,
-                  kimutatas::TKimutatasKimenet& Kimenet) {
+                  data::TBajtCel& Kimenet) {
     const kimutatas::TBecsultMero Mero;
     kimutatas::KimutatasSvg(Kimutatas, kimutatas::TMutato::Osszeg, 1000,
                             kimutatas::RajzMagassag(Kimutatas, 24), Mero, Utf8, Kimenet);

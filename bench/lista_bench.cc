@@ -60,10 +60,11 @@ class TSzamlalo : public listing::TKimenet {
 void BM_Lista(benchmark::State& State, listing::TListazo Lista) {
   const auto& Ut = NagyFajl();
   data::TFutasAllapot Allapot;
+  data::TLapSzamlalok Szamlalok;
   Allapot.Laphossz = static_cast<std::int32_t>(State.range(0));
   TSzamlalo Kimenet;
   for (auto _ : State) {
-    Lista(Ut, Allapot, Kimenet);
+    Lista(Ut, Allapot, Kimenet, Szamlalok);
     benchmark::DoNotOptimize(Kimenet.Bajtok);
   }
   State.SetItemsProcessed(static_cast<std::int64_t>(State.iterations() * Rekordok));

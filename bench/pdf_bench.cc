@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "bench/nagy_fajl.h"
+#include "data/bajt_cel.h"
 #include "data/futas_allapot.h"
 #include "listing/sima_lista.h"
-#include "nyomtatas/bajt_cel.h"
 #include "nyomtatas/jel_tabla.h"
 #include "nyomtatas/lap_terv.h"
 #include "nyomtatas/lap_vago.h"
@@ -24,9 +24,9 @@
 
 namespace {
 
-class TSzamlalo : public nyomtatas::TBajtCel {
+class TSzamlalo : public data::TBajtCel {
  public:
-  void Ir(const char*, std::size_t Meret) override { Bajtok += Meret; }
+  void Ir(std::string_view Adat) override { Bajtok += Adat.size(); }
   std::uint64_t Bajtok = 0;
 };
 
@@ -58,8 +58,9 @@ void BM_PdfLapok(benchmark::State& State) {
     nyomtatas::TLapVago Vago(L, Gyujto);
     data::TFutasAllapot Allapot;
     Allapot.Laphossz = L;
+    data::TLapSzamlalok Szamlalok;
     listing::SimaLista(meres::IdeiglenesNagyFajl(static_cast<std::uint64_t>(2000 * (L - 2))),
-                       Allapot, Vago);
+                       Allapot, Vago, Szamlalok);
     Vago.Befejez();
   }
   std::uint64_t Bajtok = 0;
@@ -89,7 +90,8 @@ void BM_PdfMentesEgymillio(benchmark::State& State) {
   for (auto _ : State) {
     Lapok = nyomtatas::PdfMentes(Ki, 20, [&](listing::TKimenet& Kimenet) {
       data::TFutasAllapot Allapot;
-      listing::SimaLista(Be, Allapot, Kimenet);
+      data::TLapSzamlalok Szamlalok;
+      listing::SimaLista(Be, Allapot, Kimenet, Szamlalok);
     });
   }
   State.counters["lapok"] = static_cast<double>(Lapok);

@@ -25,7 +25,8 @@ const std::string& NagyFajl() {
 void Epit(const listing::TListaStilus& Stilus, std::int32_t Laphossz, listing::TSorIndex& Index) {
   data::TFutasAllapot Allapot;
   Allapot.Laphossz = Laphossz;
-  Stilus.Listazo(NagyFajl(), Allapot, Index);
+  data::TLapSzamlalok Szamlalok;
+  Stilus.Listazo(NagyFajl(), Allapot, Index, Szamlalok);
   Index.Kozzetesz();
 }
 

@@ -22,7 +22,8 @@ _adatfeldolgozas_cli_stilusok="sima maskent tanszekenkent osszegfok"
 # <celfajl> for any file name to write, <elvalaszto> for a CSV separator. An
 # option without a value has no fourth field. Where a command takes only some
 # of the words, _adatfeldolgozas_cli_parancs_ertekek says which.
-# The same table as the program's (its --help lists them; the test compares).
+# The same table as the program's (its --help lists them, and each command's
+# words in its usage line; the test compares).
 _adatfeldolgozas_cli_kapcsolok=(
     "--laphossz  -l  generalas,lista  <szam>"
     "--kodolas     -k  lista,export,import  utf8 cp1250 auto"

@@ -55,10 +55,10 @@ bool CsakSorvegek(const std::string& Szoveg, bool CrLf) {
 
 void Formak(const kimutatas::TKimutatas& Kimutatas) {
   static const listing::TUtf8Atalakito Utf8;
-  kimutatas::TSzovegKimenet Tabla, Csv, Svg, Terv;
+  data::TSzovegCel Tabla, Csv, Svg, Terv;
   kimutatas::KimutatasTablazat(Kimutatas, Utf8, Tabla);
   kimutatas::KimutatasCsv(Kimutatas, Utf8, Csv);
-  fuzz::Elvar(CsakSorvegek(Tabla.Szoveg, false) && CsakSorvegek(Csv.Szoveg, true),
+  fuzz::Elvar(CsakSorvegek(Tabla.Tartalom, false) && CsakSorvegek(Csv.Tartalom, true),
               "nincs vezérlőkarakter a nevekből");
   const auto Sorvegek = [](const std::string& Szoveg, std::string_view Veg) {
     std::size_t Db = 0;
@@ -66,17 +66,17 @@ void Formak(const kimutatas::TKimutatas& Kimutatas) {
     return Db;
   };
   const std::size_t Egyetemek = Kimutatas.Egyetemek.size();
-  fuzz::Elvar(Sorvegek(Tabla.Szoveg, "\n") ==
+  fuzz::Elvar(Sorvegek(Tabla.Tartalom, "\n") ==
                   2 + Kimutatas.Tanszekek.size() + 2 * Kimutatas.Karok.size() + 2 * Egyetemek - 1,
               "a táblázat sorai");
-  fuzz::Elvar(Sorvegek(Csv.Szoveg, "\r\n") == 1 + Kimutatas.Tanszekek.size(), "a CSV sorai");
+  fuzz::Elvar(Sorvegek(Csv.Tartalom, "\r\n") == 1 + Kimutatas.Tanszekek.size(), "a CSV sorai");
   const kimutatas::TBecsultMero Mero;
   const double Magassag = kimutatas::RajzMagassag(Kimutatas, 24);
   kimutatas::KimutatasSvg(Kimutatas, kimutatas::TMutato::Atlag, 1000, Magassag, Mero, Utf8, Svg);
   kimutatas::SvgRajz(
       kimutatas::KimutatasRajz(Kimutatas, kimutatas::TMutato::Atlag, 1000, Magassag, Mero), Utf8,
       Terv);
-  fuzz::Elvar(Svg.Szoveg == Terv.Szoveg, "a soronként írt SVG a terv SVG-je");
+  fuzz::Elvar(Svg.Tartalom == Terv.Tartalom, "a soronként írt SVG a terv SVG-je");
 }
 
 }  // namespace

@@ -11,14 +11,15 @@ TListaEredmeny Listaz(listing::TListazo Lista, const std::string& Ut, std::int32
   data::TFutasAllapot Allapot;
   Allapot.FajlNev = Ut;
   Allapot.Laphossz = Laphossz;
+  data::TLapSzamlalok Szamlalok;
   teszt::TSorLista Kimenet;
   try {
-    Lista(Ut, Allapot, Kimenet);
+    Lista(Ut, Allapot, Kimenet, Szamlalok);
   } catch (const data::TFajlHiba& Hiba) {
     Eredmeny.Hiba = Hiba.Cp1250();
   }
   Eredmeny.Sorok = std::move(Kimenet.Sorok);
-  Eredmeny.LapDb = Allapot.LapDb;
+  Eredmeny.LapDb = Szamlalok.LapDb;
   return Eredmeny;
 }
 

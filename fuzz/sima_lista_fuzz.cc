@@ -15,6 +15,7 @@
 #include "cli/stdout_kimenet.h"
 #include "lapok_ellenorzese.h"
 #include "lista_futtatas.h"
+#include "listing/pufferelt_kimenet.h"
 #include "listing/sima_lista.h"
 #include "listing/utf8_atalakito.h"
 #include "memoria_fajl.h"
@@ -25,7 +26,8 @@ namespace {
 // for the whole run: its megabyte buffer would cost more than the listing.
 void Utf8Kimenetre(const fuzz::TListaEredmeny& Eredmeny) {
   static const listing::TUtf8Atalakito Atalakito;
-  static cli::TStdoutKimenet Kimenet(::open("/dev/null", O_WRONLY | O_CLOEXEC), &Atalakito);
+  static cli::TStdoutCel Semmi(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+  static listing::TPuffereltKimenet Kimenet(Semmi, &Atalakito);
   for (const auto& Sor : Eredmeny.Sorok) Kimenet.Hozzafuz(Sor);
   Kimenet.Kiurit();
 }

@@ -20,10 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
     for (const std::int32_t Laphossz : fuzz::Laphosszak) {
       const auto Vart = fuzz::Listaz(Stilus.Listazo, Ut, Laphossz);
       data::TFutasAllapot Allapot;
+      data::TLapSzamlalok Szamlalok;
       Allapot.Laphossz = Laphossz;
       listing::TSorIndex Index;
       try {
-        Stilus.Listazo(Ut, Allapot, Index);
+        Stilus.Listazo(Ut, Allapot, Index, Szamlalok);
       } catch (const data::TFajlHiba&) {
       }
       Index.Kozzetesz();

@@ -1,26 +1,38 @@
-// The options of the register's exchange (export, import) as the core's
-// settings. Their values are checked by the option table as they are read
-// (each command takes its own words: xlsx only for export, auto only for
-// import); what is left is checked here, with the command's files.
+// The readings of the register's exchange (export, import), their options
+// kept as the core's settings.
+//
+// export: one data file; its form (CSV by default, or XLSX), a CSV's encoding
+// and separator (an XLSX has neither: either option beside it is a usage
+// error), the file it goes to (--celfajl; "-": standard output).
+// import: the CSV and the data file to write ("-" refused: a data file is
+// never written to standard output); the CSV's encoding and separator (each
+// guessed by default: auto), the university's name for an employee table,
+// and --ellenorzes, which only checks.
 #pragma once
 
-#include "cli/parancssor.h"
+#include "cli/parancs_kapcsolok.h"
 #include "csere/export.h"
 #include "csere/import.h"
 
 namespace cli {
 
-// The import's two file names: the CSV stays in Fajlok, the data file to
-// write goes to Csere.Cel ("-" refused: a data file is never written to
-// standard output). THasznalatiHiba when there are not two.
-void ImportFajlok(TParancs& Parancs);
+// The file goes to TParancs::Celfajl. The settings' Definialatlanok
+// (ExportBeallitas) and Lathato (cli/export_parancs.h) are the run's.
+struct TExportKapcsolok {
+  csere::TExportBeallitas Beallitas;
+};
 
-// THasznalatiHiba for options that do not go together (an xlsx with a
-// CSV's encoding or separator).
-void CsereKapcsolokEllenorzese(const TParancs& Parancs);
+// The CSV is TParancs::Fajlok, the data file TParancs::Celfajl.
+struct TImportKapcsolok {
+  csere::TImportBeallitas Beallitas;
+  bool Ellenorzes = false;  // --ellenorzes: the import only checks
+};
 
-// The checked options as the core's settings; the export's, with its note
-// on stderr of the bytes Windows-1250 leaves undefined that it carried.
+extern const TParancsErtelmezes ExportErtelmezes;
+extern const TParancsErtelmezes ImportErtelmezes;
+
+// An export's settings, with its note on stderr of the bytes Windows-1250
+// leaves undefined that it carried; an import's.
 csere::TExportBeallitas ExportBeallitas(const TParancs& Parancs);
 csere::TImportBeallitas ImportBeallitas(const TParancs& Parancs);
 

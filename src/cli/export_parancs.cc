@@ -9,19 +9,11 @@
 #include "cli/fajlnev_szoveg.h"
 #include "cli/futtatas.h"
 #include "cli/stdout_kimenet.h"
-#include "cli/teljes_iras.h"
-#include "csere/bajt_cel.h"
 #include "csere/export.h"
+#include "data/bajt_cel.h"
 
 namespace cli {
 namespace {
-
-class TStdoutCel final : public csere::TBajtCel {
- public:
-  void Ir(std::string_view Bajtok) override {
-    if (const int Hibakod = MindetIr(STDOUT_FILENO, {Bajtok}); Hibakod != 0) KimenetHiba(Hibakod);
-  }
-};
 
 [[noreturn]] void TerminalraNem() {
   throw std::runtime_error(
@@ -54,11 +46,12 @@ void Export(const TParancs& Parancs) {
     ToredekMegjegyzes(Adatfajl, csere::Exportal(Adatfajl, Beallitas, Cel));
     return;
   }
-  csere::TBiztonsagosCel Cel(Parancs.Celfajl);
-  if (Xlsx && Cel.Terminalra()) TerminalraNem();
-  Beallitas.Lathato = Cel.Terminalra();
+  data::TBiztonsagosFajl Kimenet(Parancs.Celfajl);
+  if (Xlsx && Kimenet.Terminalra()) TerminalraNem();
+  Beallitas.Lathato = Kimenet.Terminalra();
+  data::TBiztonsagosCel Cel(Kimenet);
   const csere::TExportEredmeny Eredmeny = csere::Exportal(Adatfajl, Beallitas, Cel);
-  Cel.Befejez();
+  Kimenet.Befejez();
   ToredekMegjegyzes(Adatfajl, Eredmeny);
 }
 

@@ -10,9 +10,7 @@ namespace cli {
 
 bool FelbeszakadtAtirasokRendezese(const TParancs& Parancs, const TSzovegAtalakitas& Szovegbol) {
   std::vector<std::string> Fajlok = Parancs.Fajlok;
-  for (const std::string* Ut : {&Parancs.Csere.Cel, &Parancs.Pdf, &Parancs.Celfajl}) {
-    if (!Ut->empty()) Fajlok.push_back(*Ut);
-  }
+  if (!Parancs.Celfajl.empty()) Fajlok.push_back(Parancs.Celfajl);
   if (Fajlok.empty()) return true;
   bool Rendben = true;
   for (const data::TNaploJelentes& Jelentes : data::FelbeszakadtAtirasok(Fajlok)) {

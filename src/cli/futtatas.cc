@@ -16,6 +16,7 @@
 #include "data/hiba.h"
 #include "data/utvonal_bejaras.h"
 #include "data/visszaallito_naplo.h"
+#include "listing/pufferelt_kimenet.h"
 #include "listing/utf8_atalakito.h"
 
 namespace cli {
@@ -63,8 +64,7 @@ std::string KimenetAzAdatfajlba(const TParancs& Parancs) {
   // Found as the core finds them (/dev/stdin and /dev/stdout are the
   // descriptors, a long path is used whole).
   if (!data::UtvonalAdatai(Adatfajl, Adat)) return {};
-  const std::string& Celfajl = !Parancs.Pdf.empty() ? Parancs.Pdf : Parancs.Celfajl;
-  if (!Celfajl.empty()) {
+  if (const std::string& Celfajl = Parancs.Celfajl; !Celfajl.empty()) {
     if (!data::UtvonalAdatai(Celfajl, Ki) || Ki.st_dev != Adat.st_dev || Ki.st_ino != Adat.st_ino) {
       return {};
     }
@@ -122,9 +122,7 @@ int Futtat(const TParancs& Parancs) {
   const TParancsLeiras* Leiras = ParancsLeirasa(Parancs.Muvelet);  // none for --help, --version
   std::optional<TLustaUtf8> Utf8;
   try {
-    const TUtf8Igeny Igeny = Leiras != nullptr ? Leiras->Utf8 : TUtf8Igeny::Nem;
-    Utf8.emplace(Igeny == TUtf8Igeny::Mindig ||
-                 (Igeny == TUtf8Igeny::KodolasSzerint && Parancs.Kodolas == TKodolas::Utf8));
+    Utf8.emplace(Parancs.Utf8);
   } catch (const std::runtime_error& Hiba) {
     Hibauzenet(Hiba.what());
     return 1;
@@ -143,7 +141,8 @@ int Futtat(const TParancs& Parancs) {
       return 1;
     }
   }
-  TStdoutKimenet Kimenet(STDOUT_FILENO, Utf8->Listahoz());
+  TStdoutCel Stdout;
+  listing::TPuffereltKimenet Kimenet(Stdout, Utf8->Listahoz());
   TFutas Futas{Kimenet, Utf8->Listahoz()};
   // What was written before a failure stays on stdout.
   const auto Kiurit = [&] {

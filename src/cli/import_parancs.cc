@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 #include "cli/csere_kapcsolok.h"
 #include "cli/fajlnev_szoveg.h"
@@ -40,8 +41,8 @@ std::string Leiras(const csere::TImportEredmeny& Eredmeny) {
 
 void Import(const TParancs& Parancs) {
   const std::string& Csv = Parancs.Fajlok.front();
-  const std::string& Cel = Parancs.Csere.Cel;
-  const bool Ellenorzes = Parancs.Csere.Ellenorzes;
+  const std::string& Cel = Parancs.Celfajl;
+  const bool Ellenorzes = std::get<TImportKapcsolok>(Parancs.Sajat).Ellenorzes;
   if (!Ellenorzes && UgyanazAFajl(Csv, Cel)) {
     throw std::runtime_error(FajlnevSzoveg(Cel) + ": a célfájl maga a CSV-fájl; nem írok bele");
   }

@@ -5,8 +5,6 @@
 namespace cli {
 namespace {
 
-std::string HosszuAlak(const TKapcsolo& Kapcsolo) { return "--" + std::string(Kapcsolo.Nev); }
-
 // Why the long option Szo was not taken: unknown, or a shortening of more than one.
 std::string HosszuHiba(std::span<const TKapcsolo> Tabla, std::string Szo) {
   if (const auto Egyenlo = Szo.find('=', 3); Egyenlo != std::string::npos) Szo.resize(Egyenlo);
@@ -91,7 +89,7 @@ class TOlvaso {
     }
     const TKapcsolo& Kapcsolo = Tabla[*Sor];
     const std::string Alak = HosszuAlak(Kapcsolo);
-    if (Kapcsolo.Ertek.empty()) {
+    if (!ErteketKap(Kapcsolo)) {
       if (Egyenlo != std::string_view::npos) {
         Hibas("a(z) " + Alak + " kapcsoló nem kap értéket");
         return;
@@ -115,7 +113,7 @@ class TOlvaso {
         Hibas("ismeretlen kapcsoló: \"" + (Bajt > ' ' && Bajt < 0x7F ? Alak : Szo) + "\"");
         continue;
       }
-      if (Tabla[*Sor].Ertek.empty()) {
+      if (!ErteketKap(Tabla[*Sor])) {
         Eredmeny.Megadottak.push_back({*Sor, Alak, ""});
       } else if (j + 1 < Szo.size()) {
         Eredmeny.Megadottak.push_back({*Sor, Alak, Szo.substr(j + 1)});

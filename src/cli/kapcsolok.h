@@ -1,12 +1,11 @@
-// The options of adatfeldolgozas-cli, in one table: the reader of the command
-// line (cli/kapcsolo_olvaso.h), the usage text's list of options and (through
-// the usage text) the bash completion's test read it; the manual page's test
-// compares its options with it. Which commands take an option, and how each
-// shows its value, the command table says (cli/parancsok.h).
+// The options of adatfeldolgozas-cli as the line spells them, in one table:
+// the reader of the command line (cli/kapcsolo_olvaso.h) and the usage
+// text's list of options read it; the bash completion's test (through the
+// usage text) and the manual page's test compare their options with it.
+// Which commands take an option, and what each makes of its value, each
+// command's own reading says (cli/parancs_kapcsolok.h).
 //
-// A new option is one row here, the function that checks and stores its
-// value, the field of TParancs it sets, and its name in the rows of the
-// commands that take it.
+// A new option is a value of TKapcsoloAzonosito and its row.
 #pragma once
 
 #include <cstddef>
@@ -14,29 +13,78 @@
 #include <string>
 #include <string_view>
 
-#include "cli/parancssor.h"
+#include "cli/ertek_szavak.h"
 
 namespace cli {
 
+// An option, as the commands name it; the value is its row in Kapcsolok.
+enum class TKapcsoloAzonosito : std::size_t {
+  Laphossz,
+  Kodolas,
+  Pdf,
+  Formatum,
+  Celfajl,
+  Elvalaszto,
+  Egyetem,
+  Ellenorzes,
+  Sugo,
+  Verzio,
+};
+
 struct TKapcsolo {
-  std::string_view Nev;    // the long form without "--": "laphossz"
-  char Betu;               // the short form's letter: 'l'; '\0' for none
-  std::string_view Ertek;  // its value as the usage shows it: "N"; "" when it takes none
-  std::string_view Sugo;   // its line in the usage text (UTF-8), without the commands
+  TKapcsoloAzonosito Azonosito;
+  std::string_view Nev;  // the long form without "--": "laphossz"
+  char Betu;             // the short form's letter: 'l'; '\0' for none
+  // Its value as the usage shows it: "N"; "" when it takes none, or when it
+  // is one of Szavak.
+  std::string_view Ertek;
+  // The words it takes, in the order the usage lists them (cli/ertek_szavak.h);
+  // empty for any other value.
+  std::span<const std::string_view> Szavak;
+  std::string_view Sugo;  // its line in the usage text (UTF-8), without the commands
   // Stands anywhere, before a command too, and is the whole command itself
   // (--help, --version): the first one met decides, whatever else the line
   // holds.
   bool ParancsHelyett;
-  // Checks the value (THasznalatiHiba) and stores it.
-  void (*Beallit)(TParancs& Parancs, const std::string& Ertek);
 };
 
-extern const std::span<const TKapcsolo> Kapcsolok;
+// The rows, in TKapcsoloAzonosito's order; its names stand unqualified only
+// here.
+namespace kapcsolo_tabla {
+using enum TKapcsoloAzonosito;
+inline constexpr auto Kodolasok = Szavai(KodolasSzavak);
+inline constexpr auto Formatumok = Szavai(FormatumSzavak);
+inline constexpr TKapcsolo Sorok[] = {
+    {Laphossz, "laphossz", 'l', "N", {}, "sorok száma laponként", false},
+    {Kodolas, "kodolas", 'k', "", Kodolasok, "a szöveg kódolása", false},
+    {Pdf, "pdf", '\0', "KIMENET.pdf", {}, "a lista PDF-be (-: a szabványos kimenet)", false},
+    {Formatum, "formatum", 'f', "", Formatumok, "a kimenet formája", false},
+    {Celfajl, "celfajl", 'o', "CELFAJL", {}, "a kimenet fájlja", false},
+    {Elvalaszto, "elvalaszto", '\0', "JEL", {}, "CSV-elválasztó: , ; tab vagy auto", false},
+    {Egyetem, "egyetem", '\0', "NEV", {}, "az egyetem neve egyetem oszlop helyett", false},
+    {Ellenorzes, "ellenorzes", '\0', "", {}, "csak ellenőrzi a CSV-t, nem ír", false},
+    {Sugo, "help", 'h', "", {}, "ez a súgó", true},
+    {Verzio, "version", 'V', "", {}, "a program változata", true},
+};
+constexpr bool Sorrendben() {
+  for (std::size_t i = 0; i < std::size(Sorok); ++i) {
+    if (static_cast<std::size_t>(Sorok[i].Azonosito) != i) return false;
+  }
+  return true;
+}
+static_assert(Sorrendben());
+}  // namespace kapcsolo_tabla
 
-// The row of the option with the long name Nev; nullptr when there is none.
-const TKapcsolo* KapcsoloNevrol(std::string_view Nev);
+inline constexpr std::span<const TKapcsolo> Kapcsolok(kapcsolo_tabla::Sorok);
 
-// "8 és 100": the page length's bounds as the texts say them.
-std::string LaphosszHatarok();
+const TKapcsolo& Kapcsolo(TKapcsoloAzonosito Azonosito);
+
+// Whether it takes a value, and the value as the usage shows it: "N",
+// "utf8|cp1250|auto"; "" for none.
+bool ErteketKap(const TKapcsolo& Kapcsolo);
+std::string ErtekAlak(const TKapcsolo& Kapcsolo);
+
+// "--laphossz"
+std::string HosszuAlak(const TKapcsolo& Kapcsolo);
 
 }  // namespace cli

@@ -5,11 +5,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 #include "cli/kep_segedprogram.h"
 #include "cli/stdout_kimenet.h"
-#include "cli/teljes_iras.h"
-#include "data/biztonsagos_iras.h"
+#include "data/bajt_cel.h"
 #include "kimutatas/kimutatas.h"
 #include "kimutatas/kimutatas_kimenet.h"
 #include "kimutatas/kimutatas_rajz.h"
@@ -19,28 +19,24 @@
 namespace cli {
 namespace {
 
+TFormatum Formatum(const TParancs& Parancs) {
+  return std::get<TKimutatasKapcsolok>(Parancs.Sajat).Formatum;
+}
+
 // Refuses, before anything is read, a PNG on a terminal: standard output,
 // or the file named (/dev/tty, /dev/stdout) when it is one. (An output that
 // is the data file itself is refused by Futtat, as for every command.)
 void KimenetEllenorzese(const TParancs& Parancs, const data::TBiztonsagosFajl* Fajl) {
   const bool Terminalra = Fajl != nullptr ? Fajl->Terminalra() : ::isatty(STDOUT_FILENO) == 1;
-  if (Parancs.Formatum == TFormatum::Png && Terminalra) {
+  if (Formatum(Parancs) == TFormatum::Png && Terminalra) {
     throw std::runtime_error(
         "a PNG-kép bináris adat, terminálra nem írom: irányítsa fájlba, vagy adja meg a "
         "--celfajl kapcsolót");
   }
 }
 
-// Standard output, a block at a time.
-class TStdoutKimutatas final : public kimutatas::TKimutatasKimenet {
- public:
-  void Ir(std::string_view Bajtok) override {
-    if (const int Hibakod = MindetIr(STDOUT_FILENO, {Bajtok}); Hibakod != 0) KimenetHiba(Hibakod);
-  }
-};
-
 void Svg(const kimutatas::TKimutatas& Adatok, const listing::TUtf8Atalakito& Utf8,
-         kimutatas::TKimutatasKimenet& Kimenet) {
+         data::TBajtCel& Kimenet) {
   const kimutatas::TBecsultMero Mero;
   kimutatas::KimutatasSvg(Adatok, kimutatas::TMutato::Osszeg, KepSzelesseg,
                           kimutatas::RajzMagassag(Adatok, KepSorMagassag), Mero, Utf8, Kimenet);
@@ -61,15 +57,15 @@ std::string Png(const std::string& Adatfajl, const listing::TUtf8Atalakito& Utf8
                              std::to_string(Db.Tanszekek) +
                              " tanszék); az svg formátum bármekkora lehet");
   }
-  kimutatas::TSzovegKimenet Rajz;  // at most some 1,400 rows
+  data::TSzovegCel Rajz;  // at most some 1,400 rows
   Svg(*Adatok, Utf8, Rajz);
-  return PngKep(Rajz.Szoveg);
+  return PngKep(Rajz.Tartalom);
 }
 
 // The text forms and the SVG, written to Kimenet as they are made.
 void Iras(const TParancs& Parancs, const kimutatas::TKimutatas& Adatok,
-          const listing::TUtf8Atalakito& Utf8, kimutatas::TKimutatasKimenet& Kimenet) {
-  switch (Parancs.Formatum) {
+          const listing::TUtf8Atalakito& Utf8, data::TBajtCel& Kimenet) {
+  switch (Formatum(Parancs)) {
     case TFormatum::Szoveg:
       kimutatas::KimutatasTablazat(Adatok, Utf8, Kimenet);
       break;
@@ -92,11 +88,11 @@ void Kimutatas(const TParancs& Parancs, const listing::TUtf8Atalakito& Utf8) {
   std::optional<data::TBiztonsagosFajl> Fajl;
   if (!Parancs.Celfajl.empty()) Fajl.emplace(Parancs.Celfajl);
   KimenetEllenorzese(Parancs, Fajl ? &*Fajl : nullptr);
-  if (Parancs.Formatum == TFormatum::Png) {
+  if (Formatum(Parancs) == TFormatum::Png) {
     // Made whole first: a failure of its helper leaves the target as it was.
     const std::string Kep = Png(Parancs.Fajlok.front(), Utf8);
     if (!Fajl) {
-      TStdoutKimutatas().Ir(Kep);
+      TStdoutCel().Ir(Kep);
       return;
     }
     Fajl->Ir(Kep.data(), Kep.size());
@@ -106,11 +102,11 @@ void Kimutatas(const TParancs& Parancs, const listing::TUtf8Atalakito& Utf8) {
   // The data file is read whole before anything is written.
   const kimutatas::TKimutatas Adatok = kimutatas::Kimutatas(Parancs.Fajlok.front());
   if (!Fajl) {
-    TStdoutKimutatas Kimenet;
+    TStdoutCel Kimenet;
     Iras(Parancs, Adatok, Utf8, Kimenet);
     return;
   }
-  kimutatas::TFajlKimenet Kimenet(*Fajl);
+  data::TBiztonsagosCel Kimenet(*Fajl);
   Iras(Parancs, Adatok, Utf8, Kimenet);
   Fajl->Befejez();
 }

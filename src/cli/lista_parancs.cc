@@ -1,6 +1,7 @@
 #include "cli/lista_parancs.h"
 
 #include <stdexcept>
+#include <variant>
 
 #include "data/biztonsagos_iras.h"
 #include "data/futas_allapot.h"
@@ -12,24 +13,26 @@ namespace cli {
 void Lista(const TParancs& Parancs, listing::TKimenet& Kimenet) {
   data::TFutasAllapot Allapot;
   Allapot.FajlNev = Parancs.Fajlok.front();
-  Allapot.Laphossz = Parancs.Laphossz;
-  const listing::TListazo Listazo = listing::Stilus(Parancs.Stilus).Listazo;
-  if (!Parancs.Pdf.empty()) {
+  const TListaKapcsolok& Sajat = std::get<TListaKapcsolok>(Parancs.Sajat);
+  Allapot.Laphossz = Sajat.Laphossz;
+  const listing::TListazo Listazo = listing::Stilus(Sajat.Stilus).Listazo;
+  data::TLapSzamlalok Szamlalok;  // nothing reads them after the listing
+  if (!Parancs.Celfajl.empty()) {
     // --pdf: the pages go to the PDF; stdout stays empty (but for --pdf -).
     // The file is opened first, so that a terminal is refused before
     // anything is read.
-    data::TBiztonsagosFajl Fajl(Parancs.Pdf);
+    data::TBiztonsagosFajl Fajl(Parancs.Celfajl);
     if (Fajl.Terminalra()) {
       throw std::runtime_error(
           "a PDF bináris adat, terminálra nem írom: irányítsa fájlba, vagy adjon meg fájlnevet a "
           "--pdf kapcsolónak");
     }
     nyomtatas::PdfMentes(Fajl, Allapot.Laphossz, [&](listing::TKimenet& Lapok) {
-      Listazo(Allapot.FajlNev, Allapot, Lapok);
+      Listazo(Allapot.FajlNev, Allapot, Lapok, Szamlalok);
     });
     return;
   }
-  Listazo(Allapot.FajlNev, Allapot, Kimenet);
+  Listazo(Allapot.FajlNev, Allapot, Kimenet, Szamlalok);
 }
 
 }  // namespace cli

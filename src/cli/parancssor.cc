@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 #include "cli/kapcsolo_olvaso.h"
 #include "cli/kapcsolok.h"
+#include "cli/kozos_kapcsolok.h"
 #include "cli/parancsok.h"
 #include "verzio.h"
 
 namespace cli {
 namespace {
-
-std::string HosszuAlak(const TKapcsolo& Kapcsolo) { return "--" + std::string(Kapcsolo.Nev); }
 
 // --- The usage text ------------------------------------------------------------------
 
@@ -53,7 +51,10 @@ std::string Leiras(const TParancsLeiras& Parancs) {
     const std::size_t Vege = std::min(Maradek.find('\n'), Maradek.size() - 1) + 1;
     std::string Sor(Maradek.substr(0, Vege));
     if (const auto Hely = Sor.find(Stilusok); Hely != std::string::npos) {
-      Sor.replace(Hely, Stilusok.size(), Kulcsszavak(" | ", " | "));
+      std::string Szavak;
+      for (const std::string_view Szo : StilusSzavak())
+        (Szavak += Szavak.empty() ? "" : " | ") += Szo;
+      Sor.replace(Hely, Stilusok.size(), Szavak);
     }
     Szoveg += "      " + Sor;
     Maradek.remove_prefix(Vege);
@@ -71,7 +72,7 @@ std::string KapcsoloSorok() {
   for (const TKapcsolo& Kapcsolo : Kapcsolok) {
     std::string Alak = Kapcsolo.Betu != '\0' ? std::string("-") + Kapcsolo.Betu + ", " : "    ";
     Alak += HosszuAlak(Kapcsolo);
-    if (!Kapcsolo.Ertek.empty()) (Alak += "=") += Kapcsolo.Ertek;
+    if (ErteketKap(Kapcsolo)) (Alak += "=") += ErtekAlak(Kapcsolo);
     if (Alak.size() <= OszlopKorlat) Szeles = std::max(Szeles, Alak.size());
     Bal.push_back(std::move(Alak));
   }
@@ -108,7 +109,8 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
   TParancs Parancs;
   for (const TMegadott& Egy : Sor.Megadottak) {
     if (Kapcsolok[Egy.Sor].ParancsHelyett) {
-      Kapcsolok[Egy.Sor].Beallit(Parancs, "");
+      const bool Sugo = Kapcsolok[Egy.Sor].Azonosito == TKapcsoloAzonosito::Sugo;
+      Parancs.Muvelet = Sugo ? TMuvelet::Sugo : TMuvelet::Verzio;
       return Parancs;
     }
   }
@@ -125,24 +127,7 @@ TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
                             " kapcsolója");
     }
   }
-  // Each option's last value, in the table's order.
-  for (std::size_t i = 0; i < Kapcsolok.size(); ++i) {
-    const auto Utolso = std::find_if(Sor.Megadottak.rbegin(), Sor.Megadottak.rend(),
-                                     [i](const TMegadott& Egy) { return Egy.Sor == i; });
-    if (Utolso != Sor.Megadottak.rend()) Kapcsolok[i].Beallit(Parancs, Utolso->Ertek);
-  }
-  // A PDF holds the letters themselves: an encoding would be ignored.
-  const auto Megadva = [&Sor](std::string_view Nev) -> const TMegadott* {
-    for (const TMegadott& Egy : Sor.Megadottak) {
-      if (Kapcsolok[Egy.Sor].Nev == Nev) return &Egy;
-    }
-    return nullptr;
-  };
-  if (const TMegadott* Kodolas = Megadva("kodolas"); Kodolas != nullptr && Megadva("pdf")) {
-    throw THasznalatiHiba("a(z) " + Kodolas->Alak +
-                          " kapcsoló a --pdf mellett nem hat (a PDF-nek nincs kódolása)");
-  }
-  Leiras->Szavak(Parancs, std::span(Sor.Szabad).subspan(1));
+  Leiras->Ertelmezes->Ertelmez(Sor, std::span(Sor.Szabad).subspan(1), Parancs);
   return Parancs;
 }
 

@@ -6,7 +6,7 @@
 
 namespace cli {
 
-void TStdoutKimenet::Ir(std::string_view Bajtok) {
+void TStdoutCel::Ir(std::string_view Bajtok) {
   if (const int Hibakod = MindetIr(Cel, {Bajtok}); Hibakod != 0) KimenetHiba(Hibakod);
 }
 

@@ -1,16 +1,16 @@
-// A listing's lines on a file descriptor (stdout), each followed by "\n",
-// as raw Windows-1250 bytes or converted to UTF-8. Buffered: written in large
-// blocks; Kiurit writes what is left (waiting while a non-blocking pipe is
-// full). A failed write throws TKimenetHiba (its text, like every text of this
-// tool's own, is UTF-8).
+// Standard output (or another descriptor) as a byte sink: a listing's
+// buffered text (listing/pufferelt_kimenet.h), an export, a summary's forms
+// written through it as they are made. Each write takes all of its bytes
+// (waiting while a non-blocking pipe is full). A failed write throws
+// TKimenetHiba (its text, like every text of this tool's own, is UTF-8).
 #pragma once
 
+#include <unistd.h>
+
 #include <stdexcept>
-#include <string>
 #include <string_view>
 
-#include "listing/pufferelt_kimenet.h"
-#include "listing/utf8_atalakito.h"
+#include "data/bajt_cel.h"
 
 namespace cli {
 
@@ -23,13 +23,9 @@ class TKimenetHiba : public std::runtime_error {
 // "a kimenet nem írható: <the system's reason>".
 [[noreturn]] void KimenetHiba(int Hibakod);
 
-class TStdoutKimenet final : public listing::TPuffereltKimenet {
+class TStdoutCel final : public data::TBajtCel {
  public:
-  // Atalakito: nullptr for raw Windows-1250 bytes.
-  TStdoutKimenet(int Leiro, const listing::TUtf8Atalakito* Atalakito)
-      : TPuffereltKimenet(Atalakito), Cel(Leiro) {}
-
- protected:
+  explicit TStdoutCel(int Leiro = STDOUT_FILENO) : Cel(Leiro) {}
   void Ir(std::string_view Bajtok) override;
 
  private:

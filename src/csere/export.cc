@@ -53,7 +53,8 @@ void SorIras(const data::TElem& Elem, char Elvalaszto, const listing::TLathatoSz
 }
 
 void CsvExport(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas& Beallitas,
-               TBajtCel& Cel, const TFolyamat& Folyamat, TDefinialatlanGyujto& Definialatlanok) {
+               data::TBajtCel& Cel, const data::TFolyamat& Folyamat,
+               TDefinialatlanGyujto& Definialatlanok) {
   std::optional<listing::TUtf8Atalakito> Utf8;
   if (Beallitas.Kodolas == TCsvKodolas::Utf8) Utf8.emplace(CsereUtf8Atalakito());
   // For a terminal: the texts as the summary shows them, and the rows then
@@ -104,14 +105,14 @@ void CsvExport(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas
     Definialatlanok.Rekord(Elem, ++Db, Lathato ? std::string_view() : std::string_view(Sor));
     Sor += "\r\n";
     Hozzafuz(Sor);
-    if (Db % JelentesKoz == 0) Jelent(Folyamat, Db, Rekordok);
+    if (Db % JelentesKoz == 0) data::Jelent(Folyamat, Db, Rekordok);
   }
   if (Hossz > 0) Cel.Ir(std::string_view(Puffer.get(), Hossz));
-  Jelent(Folyamat, Db, Rekordok);
+  data::Jelent(Folyamat, Db, Rekordok);
 }
 
-TExportEredmeny Export(data::TFile& Fajl, const TExportBeallitas& Beallitas, TBajtCel& Cel,
-                       const TFolyamat& Folyamat) {
+TExportEredmeny Export(data::TFile& Fajl, const TExportBeallitas& Beallitas, data::TBajtCel& Cel,
+                       const data::TFolyamat& Folyamat) {
   const std::uint64_t Rekordok = Fajl.Rekordok();
   TDefinialatlanGyujto Definialatlanok;
   if (Beallitas.Formatum == TExportFormatum::Xlsx) {
@@ -134,7 +135,7 @@ void CsvSor(const data::TElem& Elem, char Elvalaszto, std::string& Sor) {
 }
 
 TExportEredmeny Exportal(const std::string& Adatfajl, const TExportBeallitas& Beallitas,
-                         TBajtCel& Cel, const TFolyamat& Folyamat) {
+                         data::TBajtCel& Cel, const data::TFolyamat& Folyamat) {
   data::TFile Fajl;
   Fajl.Megnyit(Adatfajl, data::TMegnyitasMod::Olvasas);
   Ellenoriz(Beallitas, Fajl.Rekordok());
@@ -142,13 +143,14 @@ TExportEredmeny Exportal(const std::string& Adatfajl, const TExportBeallitas& Be
 }
 
 TExportEredmeny ExportFajlba(const std::string& Adatfajl, const std::string& Celfajl,
-                             const TExportBeallitas& Beallitas, const TFolyamat& Folyamat) {
+                             const TExportBeallitas& Beallitas, const data::TFolyamat& Folyamat) {
   data::TFile Fajl;
   Fajl.Megnyit(Adatfajl, data::TMegnyitasMod::Olvasas);
   Ellenoriz(Beallitas, Fajl.Rekordok());
-  TBiztonsagosCel Cel(Celfajl);
+  data::TBiztonsagosFajl Kimenet(Celfajl);
+  data::TBiztonsagosCel Cel(Kimenet);
   const TExportEredmeny Eredmeny = Export(Fajl, Beallitas, Cel, Folyamat);
-  Cel.Befejez();
+  Kimenet.Befejez();
   return Eredmeny;
 }
 

@@ -23,10 +23,10 @@
 #include <functional>
 #include <string>
 
-#include "csere/bajt_cel.h"
 #include "csere/definialatlan.h"
-#include "csere/folyamat.h"
+#include "data/bajt_cel.h"
 #include "data/elem.h"
+#include "data/folyamat.h"
 
 namespace csere {
 
@@ -63,13 +63,14 @@ void CsvSor(const data::TElem& Elem, char Elvalaszto, std::string& Sor);
 // data file), data::THiba (XLSX: more records than a worksheet holds, or a
 // compression failure), std::runtime_error (the C library cannot convert
 // Windows-1250), or what Cel throws (a failed write: the system's reason).
-// Folyamat hears of the records written and may cancel (TMegszakitva).
+// Folyamat hears of the records written and may cancel (data::TMegszakitva).
 TExportEredmeny Exportal(const std::string& Adatfajl, const TExportBeallitas& Beallitas,
-                         TBajtCel& Cel, const TFolyamat& Folyamat = {});
+                         data::TBajtCel& Cel, const data::TFolyamat& Folyamat = {});
 
 // The same into the file at Celfajl, replaced through the safe writer only
 // when complete: a failure or a cancel leaves it exactly as it was.
 TExportEredmeny ExportFajlba(const std::string& Adatfajl, const std::string& Celfajl,
-                             const TExportBeallitas& Beallitas, const TFolyamat& Folyamat = {});
+                             const TExportBeallitas& Beallitas,
+                             const data::TFolyamat& Folyamat = {});
 
 }  // namespace csere

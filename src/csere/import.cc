@@ -230,7 +230,7 @@ class TImportalo final : public TCsvFogado {
 }  // namespace
 
 TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
-                         const TCelKeszito& Cel, const TFolyamat& Folyamat) {
+                         const TCelKeszito& Cel, const data::TFolyamat& Folyamat) {
   TImportEredmeny Eredmeny;
   TProblemak Problemak(Beallitas.ProblemaKorlat);
   const std::uint64_t Osszes = Bemenet.Meret();
@@ -273,7 +273,7 @@ TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
     Tagolo.Etet(std::string_view(Puffer.get() + Eleje, Olvasott - Eleje));
     Kihagy = 0;
     Kesz += Olvasott;
-    Jelent(Folyamat, Kesz, Osszes);
+    data::Jelent(Folyamat, Kesz, Osszes);
     Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
   }
   Tagolo.Vege();
@@ -287,7 +287,7 @@ TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
 }
 
 TImportEredmeny ImportFajlbol(const std::string& CsvUt, const std::string& Celfajl,
-                              const TImportBeallitas& Beallitas, const TFolyamat& Folyamat) {
+                              const TImportBeallitas& Beallitas, const data::TFolyamat& Folyamat) {
   TFajlBemenet Bemenet(CsvUt);
   TCelKeszito Keszito;
   if (!Celfajl.empty()) {

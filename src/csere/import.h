@@ -35,10 +35,10 @@
 #include <vector>
 
 #include "csere/bemenet.h"
-#include "csere/folyamat.h"
 #include "csere/kodolas.h"
 #include "csere/problema.h"
 #include "csere/rekord_cel.h"
+#include "data/folyamat.h"
 
 namespace csere {
 
@@ -79,16 +79,17 @@ using TCelKeszito = std::function<std::unique_ptr<TRekordCel>()>;
 // Reads Bemenet whole. With Cel, and no problem found, the records go to the
 // target it makes, which is completed (Befejez) at the end; on any problem
 // the target is given up, so a data file is written whole or not at all.
-// Folyamat hears of the bytes read and may cancel (TMegszakitva). A failure
+// Folyamat hears of the bytes read and may cancel (data::TMegszakitva). A failure
 // to read throws (data::TFajlHiba); std::runtime_error when the C library
 // cannot convert Windows-1250.
 TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
-                         const TCelKeszito& Cel = {}, const TFolyamat& Folyamat = {});
+                         const TCelKeszito& Cel = {}, const data::TFolyamat& Folyamat = {});
 
 // The CSV file at CsvUt to the data file at Celfajl (empty: a check only,
 // nothing written), replaced through the safe writer: a problem, a failure or
 // a cancel leaves it exactly as it was.
 TImportEredmeny ImportFajlbol(const std::string& CsvUt, const std::string& Celfajl,
-                              const TImportBeallitas& Beallitas, const TFolyamat& Folyamat = {});
+                              const TImportBeallitas& Beallitas,
+                              const data::TFolyamat& Folyamat = {});
 
 }  // namespace csere

@@ -203,8 +203,8 @@ class TLapIro {
 
 }  // namespace
 
-void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel, const TFolyamat& Folyamat,
-                TDefinialatlanGyujto& Definialatlanok) {
+void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& Cel,
+                const data::TFolyamat& Folyamat, TDefinialatlanGyujto& Definialatlanok) {
   const listing::TUtf8Atalakito Utf8 = CsereUtf8Atalakito();
   TZipIro Zip(Cel);
   Zip.Tag("[Content_Types].xml", Tartalomtipusok);
@@ -248,14 +248,14 @@ void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel, const 
     Lap.Egesz('E', TStilus::Egesz, Elem.Fizu);
     Lap.SorZar();
     Definialatlanok.Rekord(Elem, Db);
-    if (Db % JelentesKoz == 0) Jelent(Folyamat, Db, Rekordok);
+    if (Db % JelentesKoz == 0) data::Jelent(Folyamat, Db, Rekordok);
   }
   Lap.Nyers(LapVege);
   Lap.Kiurit();
   Zip.Zar();
   Lap.KozosLezarasa();
   Zip.Befejez();
-  Jelent(Folyamat, Db, Rekordok);
+  data::Jelent(Folyamat, Db, Rekordok);
 }
 
 }  // namespace csere

@@ -9,16 +9,16 @@
 
 #include <cstdint>
 
-#include "csere/bajt_cel.h"
 #include "csere/definialatlan.h"
-#include "csere/folyamat.h"
+#include "data/bajt_cel.h"
 #include "data/fajl.h"
+#include "data/folyamat.h"
 
 namespace csere {
 
 // Fajl is open for reading at its first record and holds Rekordok records;
 // Definialatlanok hears of every record written.
-void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, TBajtCel& Cel, const TFolyamat& Folyamat,
-                TDefinialatlanGyujto& Definialatlanok);
+void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& Cel,
+                const data::TFolyamat& Folyamat, TDefinialatlanGyujto& Definialatlanok);
 
 }  // namespace csere

@@ -92,7 +92,7 @@ void TZipTomorito::Tomorit(std::string_view Bajtok, int Mod, std::string& Ki) {
   }
 }
 
-TZipIro::TZipIro(TBajtCel& Kimenet) : Cel(Kimenet) {}
+TZipIro::TZipIro(data::TBajtCel& Kimenet) : Cel(Kimenet) {}
 
 void TZipIro::Fejlec(std::string Nev) {
   TTag Tag;

@@ -1,4 +1,4 @@
-// A ZIP archive written as it is made, into a TBajtCel (the safe writer,
+// A ZIP archive written as it is made, into a data::TBajtCel (the safe writer,
 // standard output): each member deflated as its content comes, its CRC-32
 // and sizes in a data descriptor after it and in the central directory at the
 // end, so that nothing is sought back and no member is held whole. Whatever
@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "csere/bajt_cel.h"
+#include "data/bajt_cel.h"
 
 namespace csere {
 
@@ -55,7 +55,7 @@ class TZipTomorito {
 
 class TZipIro {
  public:
-  explicit TZipIro(TBajtCel& Kimenet);
+  explicit TZipIro(data::TBajtCel& Kimenet);
 
   // A member written piece by piece.
   void Kezd(std::string Nev);
@@ -86,7 +86,7 @@ class TZipIro {
   // The archive's bytes so far, those still in Ki included.
   std::uint64_t Hely() const { return Atadott + Ki.size(); }
 
-  TBajtCel& Cel;
+  data::TBajtCel& Cel;
   std::vector<TTag> Tagok;
   std::string Ki;                         // bytes not yet handed to Cel
   std::uint64_t Atadott = 0;              // bytes handed to Cel

@@ -1,6 +1,8 @@
 // The run state shared by the generator, the scan and the listings. One
 // instance is owned by the main window (or by a command-line command) and
-// passed by reference to whatever reads or writes it.
+// passed by reference to whatever reads it. A listing reads its settings
+// from it and leaves its page counters in a TLapSzamlalok of the caller's,
+// which the owner keeps in its run state.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +17,22 @@ inline constexpr std::int32_t MinLaphossz = 8;
 inline constexpr std::int32_t MaxLaphossz = 100;
 inline constexpr std::int32_t AlapLaphossz = 20;
 
-struct TFutasAllapot {
-  std::string FajlNev;                           // current data file; empty when none
-  std::int32_t Laphossz = AlapLaphossz;          // lines per page
-  std::int32_t MinLaphossz = data::MinLaphossz;  // the smallest page length
-  std::int32_t SorDb = 0;                        // lines on the current page, header included
-  std::uint64_t LapDb = 0;                       // number of the current page
+// The page counters a listing keeps: 0 before the first listing, and
+// between two listings what the last one left.
+struct TLapSzamlalok {
+  std::int32_t SorDb = 0;   // lines on the current page, header included
+  std::uint64_t LapDb = 0;  // number of the current page
+};
+
+struct TFutasAllapot : TLapSzamlalok {
+  // The data file the commands hand to the generator, the scan and the
+  // listings: the last one chosen. Empty at start, and once the page-length
+  // field is left. A cancelled choice leaves it set with no file current:
+  // whether a file is current is the window's own state, not this name's.
+  std::string FajlNev;
+  std::int32_t Laphossz = AlapLaphossz;  // lines per page
+  // The smallest page length: the constant, never set.
+  static constexpr std::int32_t MinLaphossz = data::MinLaphossz;
 };
 
 // A page length outside MinLaphossz..MaxLaphossz handed to the core.
@@ -32,7 +44,7 @@ class THibasLaphossz : public THiba {
 };
 
 inline void LaphosszEllenoriz(const TFutasAllapot& Allapot) {
-  if (Allapot.Laphossz < Allapot.MinLaphossz || Allapot.Laphossz > MaxLaphossz) {
+  if (Allapot.Laphossz < TFutasAllapot::MinLaphossz || Allapot.Laphossz > MaxLaphossz) {
     throw THibasLaphossz(Allapot.Laphossz);
   }
 }

@@ -2,21 +2,20 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
-namespace data {
+#include "data/folyamat.h"
 
-// Hears how far a scan has come: Kesz records read of the file's Osszes,
-// once the file is open and then after every block of records. It may throw
-// to end the scan there; the file is closed and the exception goes on.
-using TTanszekFolyamat = std::function<void(std::uint64_t Kesz, std::uint64_t Osszes)>;
+namespace data {
 
 // Takes the first three records for the university, the first faculty and the
 // first department, then counts the employee records that follow each
 // department record; the file's last record is counted whatever its level.
 // Counts in 64 bits: a department may hold more than 2^31 employees.
 std::int64_t MaxTanszek(const std::string& FajlNev);
-std::int64_t MaxTanszek(const std::string& FajlNev, const TTanszekFolyamat& Folyamat);
+// Folyamat hears how far the scan has come: Kesz records read of the file's
+// Osszes, once the file is open and then after every block of records. When
+// it cancels, the scan ends there with TMegszakitva and the file is closed.
+std::int64_t MaxTanszek(const std::string& FajlNev, const TFolyamat& Folyamat);
 
 }  // namespace data

@@ -18,7 +18,7 @@ class TGyujto : public listing::TOsszegfokFigyelo {
  public:
   // Legfeljebb: the units kept; beyond them only counted. Folyamat (when
   // there is one) hears of the records read of Rekordok.
-  explicit TGyujto(std::size_t Legfeljebb, const TKimutatasFolyamat* Folyamat_ = nullptr,
+  explicit TGyujto(std::size_t Legfeljebb, const data::TFolyamat* Folyamat_ = nullptr,
                    std::uint64_t Rekordok = 0)
       : Korlat(Legfeljebb), Folyamat(Folyamat_), Osszes(Rekordok) {}
 
@@ -64,7 +64,7 @@ class TGyujto : public listing::TOsszegfokFigyelo {
 
   // Every record read at last.
   void Vege() const {
-    if (Folyamat != nullptr && !(*Folyamat)(Osszes, Osszes)) throw TLeallitva();
+    if (Folyamat != nullptr) data::Jelent(*Folyamat, Osszes, Osszes);
   }
 
   TKimutatas Eredmeny;
@@ -86,11 +86,11 @@ class TGyujto : public listing::TOsszegfokFigyelo {
   void Halad(std::uint64_t Rekord) {
     if (Folyamat == nullptr || Rekord < Kovetkezo) return;
     Kovetkezo = Rekord + JelzesKoz;
-    if (!(*Folyamat)(Rekord, Osszes)) throw TLeallitva();
+    data::Jelent(*Folyamat, Rekord, Osszes);
   }
 
   std::size_t Korlat;
-  const TKimutatasFolyamat* Folyamat;
+  const data::TFolyamat* Folyamat;
   std::uint64_t Osszes;
   std::uint64_t Kovetkezo = 0;
   bool Elengedve = false;
@@ -127,7 +127,7 @@ TKimutatas Kimutatas(const std::string& FajlNev) {
   return std::move(Gyujto.Eredmeny);
 }
 
-TKimutatas Kimutatas(const std::string& FajlNev, const TKimutatasFolyamat& Folyamat) {
+TKimutatas Kimutatas(const std::string& FajlNev, const data::TFolyamat& Folyamat) {
   // The records to read: the file's whole records as the listings' reader counts them.
   const std::uint64_t Rekordok = data::TRekordOlvaso(FajlNev).RekordokSzama();
   TGyujto Gyujto(std::numeric_limits<std::size_t>::max(), Folyamat ? &Folyamat : nullptr, Rekordok);

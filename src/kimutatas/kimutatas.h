@@ -12,13 +12,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <exception>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/elem.h"
+#include "data/folyamat.h"
 #include "kimutatas/kimutatas_tar.h"
 
 namespace kimutatas {
@@ -78,20 +77,10 @@ const TKimutatasKar& TanszekKara(const TKimutatas& Kimutatas, std::size_t Tansze
 // opening records) is the listing's, and no summary is returned.
 TKimutatas Kimutatas(const std::string& FajlNev);
 
-// How far a long piece of work on a summary has come: Kesz of Osszes steps
-// (records read, rows laid out), told every few thousand steps. It returns
-// false to stop the work, which then ends with TLeallitva.
-using TKimutatasFolyamat = std::function<bool(std::uint64_t Kesz, std::uint64_t Osszes)>;
-
-// A piece of work stopped through its TKimutatasFolyamat: no failure.
-class TLeallitva : public std::exception {
- public:
-  const char* what() const noexcept override { return "stopped"; }
-};
-
-// Kimutatas telling Folyamat the records read of the file's records; it
-// fails as Kimutatas does, or with TLeallitva when Folyamat stops it.
-TKimutatas Kimutatas(const std::string& FajlNev, const TKimutatasFolyamat& Folyamat);
+// Kimutatas telling Folyamat the records read of the file's records, every
+// few thousand; it fails as Kimutatas does, or with data::TMegszakitva when
+// Folyamat stops it.
+TKimutatas Kimutatas(const std::string& FajlNev, const data::TFolyamat& Folyamat);
 
 // How many units of each level a file's summary has.
 struct TKimutatasDb {

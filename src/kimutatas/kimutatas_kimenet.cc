@@ -59,7 +59,7 @@ char* EgeszIde(char* Cel, std::int64_t Ertek) {
   return Vege;
 }
 
-TKimutatasIro::TKimutatasIro(TKimutatasKimenet& Cel, const listing::TUtf8Atalakito& Atalakito)
+TKimutatasIro::TKimutatasIro(data::TBajtCel& Cel, const listing::TUtf8Atalakito& Atalakito)
     : Kimenet(Cel), Utf8(Atalakito), Latszo(Atalakito), Puffer(BlokkMeret, '\0') {}
 
 void TKimutatasIro::Kiurit() {

@@ -1,7 +1,8 @@
-// Where the summary's forms (the table, the CSV, the SVG picture) go, and how
-// they are written there: in blocks, their Windows-1250 texts turned into
-// UTF-8 on the way, so that a form of any number of departments is written as
-// it is made and nothing of it is held whole.
+// How the summary's forms (the table, the CSV, the SVG picture) are written
+// to their byte sink (data/bajt_cel.h: standard output, a file written
+// safely, a buffer): in blocks, their Windows-1250 texts turned into UTF-8 on
+// the way, so that a form of any number of departments is written as it is
+// made and nothing of it is held whole.
 #pragma once
 
 #include <array>
@@ -10,38 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "data/biztonsagos_iras.h"
+#include "data/bajt_cel.h"
 #include "listing/lathato_szoveg.h"
 #include "listing/utf8_atalakito.h"
 
 namespace kimutatas {
-
-// Takes the bytes of a form a block at a time: standard output, a file
-// written safely, a buffer.
-class TKimutatasKimenet {
- public:
-  virtual ~TKimutatasKimenet() = default;
-  // Takes all of Bajtok, or fails with an exception.
-  virtual void Ir(std::string_view Bajtok) = 0;
-};
-
-// Gathers what is written: a form made whole in memory (a small picture for
-// the PNG helper, a test's).
-class TSzovegKimenet final : public TKimutatasKimenet {
- public:
-  void Ir(std::string_view Bajtok) override { Szoveg += Bajtok; }
-  std::string Szoveg;
-};
-
-// A file written safely (data/biztonsagos_iras.h); its owner calls Befejez.
-class TFajlKimenet final : public TKimutatasKimenet {
- public:
-  explicit TFajlKimenet(data::TBiztonsagosFajl& Cel) : Fajl(Cel) {}
-  void Ir(std::string_view Bajtok) override { Fajl.Ir(Bajtok.data(), Bajtok.size()); }
-
- private:
-  data::TBiztonsagosFajl& Fajl;
-};
 
 // Ertek in plain digits written to Cel, which has room for EgeszHossz bytes;
 // returns the end.
@@ -52,7 +26,7 @@ std::size_t Jegyszam(std::uint64_t n);
 // The digits of n written so that they end at Vege; returns where they begin.
 char* JegyekIde(char* Vege, std::uint64_t n);
 
-// Writes a form into a TKimutatasKimenet: pieces gathered into blocks of
+// Writes a form into a data::TBajtCel: pieces gathered into blocks of
 // BlokkMeret bytes, handed on when full and by Kiurit, which the writer of a
 // form calls at its end (what is left unflushed when a failure stops the form
 // is dropped).
@@ -60,7 +34,7 @@ class TKimutatasIro {
  public:
   static constexpr std::size_t BlokkMeret = std::size_t{1} << 18;
 
-  TKimutatasIro(TKimutatasKimenet& Cel, const listing::TUtf8Atalakito& Utf8);
+  TKimutatasIro(data::TBajtCel& Cel, const listing::TUtf8Atalakito& Utf8);
   TKimutatasIro(const TKimutatasIro&) = delete;
   TKimutatasIro& operator=(const TKimutatasIro&) = delete;
 
@@ -108,7 +82,7 @@ class TKimutatasIro {
   // Hands on what is gathered, and makes room for Legfeljebb bytes.
   void Tovabbad(std::size_t Legfeljebb);
 
-  TKimutatasKimenet& Kimenet;
+  data::TBajtCel& Kimenet;
   const listing::TUtf8Atalakito& Utf8;
   listing::TLathatoSzoveg Latszo;
   std::string Puffer;

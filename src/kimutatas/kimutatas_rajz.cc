@@ -60,21 +60,21 @@ double Ertek(const TKimutatasEgyseg& Egyseg, TMutato Mutato) {
   return 0;
 }
 
-// Tells a TKimutatasFolyamat of the rows done, every few thousand.
+// Tells a data::TFolyamat of the rows done, every few thousand.
 class TSorJelzo {
  public:
-  TSorJelzo(const TKimutatasFolyamat& Folyamat, std::uint64_t Sorok)
+  TSorJelzo(const data::TFolyamat& Folyamat, std::uint64_t Sorok)
       : Cel(Folyamat ? &Folyamat : nullptr), Osszes(Sorok) {}
   void Sor() {
-    if (Cel != nullptr && ++Kesz % Koz == 0 && !(*Cel)(Kesz, Osszes)) throw TLeallitva();
+    if (Cel != nullptr && ++Kesz % Koz == 0) data::Jelent(*Cel, Kesz, Osszes);
   }
   void Vege() const {
-    if (Cel != nullptr && !(*Cel)(Osszes, Osszes)) throw TLeallitva();
+    if (Cel != nullptr) data::Jelent(*Cel, Osszes, Osszes);
   }
 
  private:
   static constexpr std::uint64_t Koz = 4096;
-  const TKimutatasFolyamat* Cel;
+  const data::TFolyamat* Cel;
   std::uint64_t Osszes;
   std::uint64_t Kesz = 0;
 };
@@ -322,7 +322,7 @@ class TKimutatasTerv::TElrendezes {
 };
 
 TRajzMeretek RajzMeres(const TKimutatas& Kimutatas, const TSzovegMero& Mero,
-                       const TKimutatasFolyamat& Folyamat) {
+                       const data::TFolyamat& Folyamat) {
   // The widest name (a department's indented by an em) and figures at
   // MeresMeret; each figure's smallest value (or 0) and largest (or 0).
   TRajzMeretek Meretek;
@@ -522,7 +522,7 @@ std::size_t TKimutatasTerv::Sora(double y) const {
 }
 
 void TKimutatasTerv::Rajzolas(TRajzCel& Cel, std::size_t Elso, std::size_t Vege,
-                              const TKimutatasFolyamat& Folyamat) {
+                              const data::TFolyamat& Folyamat) {
   const std::size_t Utan = std::min(Vege, Sorok());
   TSorJelzo Jelzo(Folyamat, 2 * (Utan - std::min(Elso, Utan)));
   Elrendezes->Rajzol(Cel, Elso, Vege, Jelzo);

@@ -140,9 +140,9 @@ struct TRajzMeretek {
 };
 
 // The measurements of Kimutatas's rows with Mero. Folyamat (when there is
-// one) hears of the rows measured and may stop it (TLeallitva).
+// one) hears of the rows measured and may stop it (data::TMegszakitva).
 TRajzMeretek RajzMeres(const TKimutatas& Kimutatas, const TSzovegMero& Mero,
-                       const TKimutatasFolyamat& Folyamat = {});
+                       const data::TFolyamat& Folyamat = {});
 
 // The plan of Kimutatas laid out at Szelesseg x Magassag: rows share the
 // height, each between SorMin and SorMax, so the plan is taller than
@@ -176,10 +176,11 @@ class TKimutatasTerv {
   // are drawn (the rectangles, the lines, the texts): with the background
   // and the bars' zero as far as those rows reach. All of them are the whole
   // plan. Folyamat (when there is one) hears of the rows laid out, each
-  // counted twice (the shapes, then the texts), and may stop it (TLeallitva).
+  // counted twice (the shapes, then the texts), and may stop it
+  // (data::TMegszakitva).
   void Rajzolas(TRajzCel& Cel, std::size_t Elso, std::size_t Vege,
-                const TKimutatasFolyamat& Folyamat = {});
-  void Rajzolas(TRajzCel& Cel, const TKimutatasFolyamat& Folyamat = {}) {
+                const data::TFolyamat& Folyamat = {});
+  void Rajzolas(TRajzCel& Cel, const data::TFolyamat& Folyamat = {}) {
     Rajzolas(Cel, 0, Sorok(), Folyamat);
   }
 

@@ -78,7 +78,7 @@ std::size_t Jegyei(std::int64_t Ertek) {
 }  // namespace
 
 void KimutatasTablazat(const TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,
-                       TKimutatasKimenet& Kimenet) {
+                       data::TBajtCel& Kimenet) {
   constexpr std::array<std::string_view, Oszlopok> Fejlec = {
       "Kar", "Tansz\xE9k", "L\xE9tsz\xE1m", "\xD6sszeg",
       "\xC1tlag"};  // Tanszék, Létszám, Összeg, Átlag
@@ -144,7 +144,7 @@ void KimutatasTablazat(const TKimutatas& Kimutatas, const listing::TUtf8Atalakit
 }
 
 void KimutatasCsv(const TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,
-                  TKimutatasKimenet& Kimenet) {
+                  data::TBajtCel& Kimenet) {
   TKimutatasIro Iro(Kimenet, Utf8);
   Iro.Szoveg("Kar,Tansz\xE9k,L\xE9tsz\xE1m,\xD6sszeg,\xC1tlag\r\n");
   std::string Mezo;

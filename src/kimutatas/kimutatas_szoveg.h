@@ -18,7 +18,7 @@ namespace kimutatas {
 // for the average of a unit without employees. Columns align by characters
 // (a Windows-1250 byte is one). Every line ends in "\n".
 void KimutatasTablazat(const TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,
-                       TKimutatasKimenet& Kimenet);
+                       data::TBajtCel& Kimenet);
 
 // RFC 4180: a header row "Kar,Tanszék,Létszám,Összeg,Átlag", then one row per
 // department in file order, each ended by CR LF. Names are the records' own,
@@ -28,6 +28,6 @@ void KimutatasTablazat(const TKimutatas& Kimutatas, const listing::TUtf8Atalakit
 // double quotes doubled. The figures are plain numbers; the average as
 // TKimutatasEgyseg::Atlag gives it, empty without employees.
 void KimutatasCsv(const TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,
-                  TKimutatasKimenet& Kimenet);
+                  data::TBajtCel& Kimenet);
 
 }  // namespace kimutatas

@@ -225,7 +225,7 @@ void TSvgIro::Befejez() {
   Iro.Kiurit();
 }
 
-void SvgRajz(const TRajz& Rajz, const listing::TUtf8Atalakito& Utf8, TKimutatasKimenet& Kimenet) {
+void SvgRajz(const TRajz& Rajz, const listing::TUtf8Atalakito& Utf8, data::TBajtCel& Kimenet) {
   TKimutatasIro Iro(Kimenet, Utf8);
   TSvgIro Svg(Iro);
   Svg.Kezdes(Rajz.Szelesseg, Rajz.Magassag, Rajz.SorMagassag,
@@ -240,7 +240,7 @@ void SvgRajz(const TRajz& Rajz, const listing::TUtf8Atalakito& Utf8, TKimutatasK
 
 void KimutatasSvg(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesseg, double Magassag,
                   const TSzovegMero& Mero, const listing::TUtf8Atalakito& Utf8,
-                  TKimutatasKimenet& Kimenet) {
+                  data::TBajtCel& Kimenet) {
   TKimutatasIro Iro(Kimenet, Utf8);
   TSvgIro Svg(Iro);
   KimutatasRajzolas(Kimutatas, Mutato, Szelesseg, Magassag, Mero, Svg);

@@ -72,13 +72,13 @@ class TSvgIro final : public TRajzCel {
 };
 
 // The SVG document of a plan held whole (the window's).
-void SvgRajz(const TRajz& Rajz, const listing::TUtf8Atalakito& Utf8, TKimutatasKimenet& Kimenet);
+void SvgRajz(const TRajz& Rajz, const listing::TUtf8Atalakito& Utf8, data::TBajtCel& Kimenet);
 
 // Kimutatas's picture (KimutatasRajzolas's arguments) laid out and written
 // row by row.
 void KimutatasSvg(const TKimutatas& Kimutatas, TMutato Mutato, double Szelesseg, double Magassag,
                   const TSzovegMero& Mero, const listing::TUtf8Atalakito& Utf8,
-                  TKimutatasKimenet& Kimenet);
+                  data::TBajtCel& Kimenet);
 
 // Ertek as a coordinate: listing::TizedesIr's form with at most two decimals ("12",
 // "12.5", "12.25"), written to Cel (room for SvgSzamHossz bytes); returns the

@@ -69,7 +69,7 @@ class TBeEgyseg : public TEloreOlvaso {
   // SorDb + Db + 1, formed as ordinary integers: what the page-break rules
   // of the listings compare with Laphossz.
   std::int64_t Igeny(const TLapszerkeszto& Lap) const {
-    return static_cast<std::int64_t>(Lap.Allapot().SorDb) + static_cast<std::int64_t>(Osszes) + 1;
+    return static_cast<std::int64_t>(Lap.SorDb()) + static_cast<std::int64_t>(Osszes) + 1;
   }
   // Prints the group, beginning a new page first when UjLap is set (a group
   // that has outgrown the buffer has begun its page already).
@@ -90,9 +90,9 @@ class TBeEgyseg : public TEloreOlvaso {
 // header, hands over one group after another while a record waits, then
 // closes the file and the last page.
 template <typename F>
-void CsoportosListazas(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet,
-                       F&& Csoportonkent) {
-  TLapszerkeszto Lap(Allapot, Kimenet);
+void CsoportosListazas(const std::string& FajlNev, const data::TFutasAllapot& Allapot,
+                       TKimenet& Kimenet, data::TLapSzamlalok& Szamlalok, F&& Csoportonkent) {
+  TLapszerkeszto Lap(Allapot, Kimenet, Szamlalok);
   data::TFile Fajl;
   Fajl.Megnyit(FajlNev, data::TMegnyitasMod::Olvasas);
   TBeEgyseg Egyseg(Fajl);
@@ -101,7 +101,7 @@ void CsoportosListazas(const std::string& FajlNev, data::TFutasAllapot& Allapot,
   Lap.Fejlec();
   while (Egyseg.VanKovetkezo()) Csoportonkent(Egyseg, Lap);
   Fajl.Lezar();
-  if (Allapot.SorDb != 0) Lap.Lablec();
+  if (Lap.SorDb() != 0) Lap.Lablec();
 }
 
 }  // namespace listing

@@ -94,32 +94,33 @@ std::size_t LapszamSorIr(std::uint64_t Lapszam, char* Sor) {
                     static_cast<int>(SorSzelesseg), Sor);
 }
 
-TLapszerkeszto::TLapszerkeszto(data::TFutasAllapot& Allapot, TKimenet& Kimenet)
-    : Futas(Allapot), Ki(Kimenet) {
+TLapszerkeszto::TLapszerkeszto(const data::TFutasAllapot& Allapot, TKimenet& Kimenet,
+                               data::TLapSzamlalok& Szamlalok)
+    : Hossz(Allapot.Laphossz), Ki(Kimenet), Szamlalo(Szamlalok) {
   data::LaphosszEllenoriz(Allapot);
 }
 
 void TLapszerkeszto::ListaKezdes() {
-  Futas.SorDb = 0;
-  Futas.LapDb = 0;
+  Szamlalo.SorDb = 0;
+  Szamlalo.LapDb = 0;
   Ki.Torol();
 }
 
 void TLapszerkeszto::Fejlec() {
   Ki.EredettelHozzafuz({TSorEredet::TFajta::Fejlec}, FejlecSor());
-  ++Futas.LapDb;
-  Futas.SorDb = 1;
+  ++Szamlalo.LapDb;
+  Szamlalo.SorDb = 1;
 }
 
 void TLapszerkeszto::Lablec() {
-  for (std::int32_t i = Futas.SorDb + 1; i <= Futas.Laphossz - 1; ++i) {
+  for (std::int32_t i = Szamlalo.SorDb + 1; i <= Hossz - 1; ++i) {
     Ki.EredettelHozzafuz({TSorEredet::TFajta::Kitoltes}, " ");
   }
   char Sor[SorKapacitas];
-  const std::size_t Hossz = LapszamSorIr(Futas.LapDb, Sor);
+  const std::size_t Meret = LapszamSorIr(Szamlalo.LapDb, Sor);
   Ki.EredettelHozzafuz(
-      {TSorEredet::TFajta::Lapszam, NincsRekord, static_cast<std::int64_t>(Futas.LapDb)},
-      std::string_view(Sor, Hossz));
+      {TSorEredet::TFajta::Lapszam, NincsRekord, static_cast<std::int64_t>(Szamlalo.LapDb)},
+      std::string_view(Sor, Meret));
 }
 
 void TLapszerkeszto::ElemKiir(const data::TElem& Elem, std::uint64_t Rekord) {
@@ -131,14 +132,14 @@ void TLapszerkeszto::ElemKiir(const data::TElem& Elem, std::int64_t Fizu, std::u
 }
 
 void TLapszerkeszto::Sor(const TSorEredet& Eredet, const data::TElem& Elem) {
-  if (Futas.SorDb == Futas.Laphossz - 1) {
+  if (Szamlalo.SorDb == Hossz - 1) {
     Lablec();
     Fejlec();
   }
   char Szoveg[SorKapacitas];
-  const std::size_t Hossz = ElemSorIr(Elem, Eredet.Szam, Szoveg);
-  Ki.EredettelHozzafuz(Eredet, std::string_view(Szoveg, Hossz));
-  ++Futas.SorDb;
+  const std::size_t Meret = ElemSorIr(Elem, Eredet.Szam, Szoveg);
+  Ki.EredettelHozzafuz(Eredet, std::string_view(Szoveg, Meret));
+  ++Szamlalo.SorDb;
 }
 
 }  // namespace listing

@@ -5,7 +5,8 @@
 //   "T|Informatika Szakmódszertani |Gábor krt. 171.           |1980306  |"
 //   " |Vasi Ottó                   |Méhi sétány 262.          |7478457  |    26000"
 //
-// It keeps the page counters SorDb and LapDb of the run state.
+// It reads the page length from the run state and keeps the page counters
+// SorDb and LapDb in the caller's TLapSzamlalok.
 #pragma once
 
 #include <array>
@@ -94,8 +95,10 @@ std::size_t LapszamSorIr(std::uint64_t Lapszam, char* Sor);
 
 class TLapszerkeszto {
  public:
-  // Fails with THibasLaphossz unless Laphossz is within MinLaphossz..100.
-  TLapszerkeszto(data::TFutasAllapot& Allapot, TKimenet& Kimenet);
+  // Fails with THibasLaphossz unless Allapot.Laphossz is within
+  // MinLaphossz..100. Szamlalok is written from ListaKezdes on.
+  TLapszerkeszto(const data::TFutasAllapot& Allapot, TKimenet& Kimenet,
+                 data::TLapSzamlalok& Szamlalok);
 
   // Starts a listing: both counters to 0, the output cleared.
   void ListaKezdes();
@@ -110,13 +113,15 @@ class TLapszerkeszto {
   // or 0); Rekord may be NincsRekord for the empty record.
   void ElemKiir(const data::TElem& Elem, std::int64_t Fizu, std::uint64_t Rekord);
 
-  const data::TFutasAllapot& Allapot() const { return Futas; }
+  std::int32_t Laphossz() const { return Hossz; }
+  std::int32_t SorDb() const { return Szamlalo.SorDb; }
 
  private:
   void Sor(const TSorEredet& Eredet, const data::TElem& Elem);
 
-  data::TFutasAllapot& Futas;
+  std::int32_t Hossz;  // lines per page
   TKimenet& Ki;
+  data::TLapSzamlalok& Szamlalo;
 };
 
 }  // namespace listing

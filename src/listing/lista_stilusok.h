@@ -13,9 +13,11 @@
 
 namespace listing {
 
-// A listing: opens the file itself, clears the output, writes every line.
-using TListazo = void (*)(const std::string& FajlNev, data::TFutasAllapot& Allapot,
-                          TKimenet& Kimenet);
+// A listing: opens the file itself, clears the output, writes every line at
+// the page length of Allapot, and keeps the page counters in Szamlalok (what
+// they are when it ends, or fails, is what it leaves).
+using TListazo = void (*)(const std::string& FajlNev, const data::TFutasAllapot& Allapot,
+                          TKimenet& Kimenet, data::TLapSzamlalok& Szamlalok);
 
 enum class TStilus { Sima, Maskent, Tanszekenkent, Osszegfok };
 

@@ -37,8 +37,9 @@ void LapKiiras(TLapszerkeszto& Lap, const TBeLap& BeLap) {
 
 }  // namespace
 
-void MaskentLista(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet) {
-  TLapszerkeszto Lap(Allapot, Kimenet);
+void MaskentLista(const std::string& FajlNev, const data::TFutasAllapot& Allapot, TKimenet& Kimenet,
+                  data::TLapSzamlalok& Szamlalok) {
+  TLapszerkeszto Lap(Allapot, Kimenet, Szamlalok);
   data::TFile Fajl;
   Fajl.Megnyit(FajlNev, data::TMegnyitasMod::Olvasas);
   Lap.ListaKezdes();

@@ -11,6 +11,7 @@
 
 namespace listing {
 
-void MaskentLista(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet);
+void MaskentLista(const std::string& FajlNev, const data::TFutasAllapot& Allapot, TKimenet& Kimenet,
+                  data::TLapSzamlalok& Szamlalok);
 
 }  // namespace listing

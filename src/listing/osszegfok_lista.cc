@@ -26,7 +26,7 @@ class TListaFigyelo : public TOsszegfokFigyelo {
   }
   // Breaks the page when SorDb + Db + 1 > Laphossz: a group that ends
   // exactly on the page's last record line stays.
-  void CsoportVege() override { Egyseg.Kiir(Lap, Egyseg.Igeny(Lap) > Lap.Allapot().Laphossz); }
+  void CsoportVege() override { Egyseg.Kiir(Lap, Egyseg.Igeny(Lap) > Lap.Laphossz()); }
 
  private:
   TBeEgyseg& Egyseg;
@@ -35,12 +35,14 @@ class TListaFigyelo : public TOsszegfokFigyelo {
 
 }  // namespace
 
-void OsszegfokLista(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet) {
+void OsszegfokLista(const std::string& FajlNev, const data::TFutasAllapot& Allapot,
+                    TKimenet& Kimenet, data::TLapSzamlalok& Szamlalok) {
   TOsszegfokBejaro Bejaro;
-  CsoportosListazas(FajlNev, Allapot, Kimenet, [&Bejaro](TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
-    TListaFigyelo Figyelo(Egyseg, Lap);
-    Bejaro.Csoport(Egyseg, Figyelo);
-  });
+  CsoportosListazas(FajlNev, Allapot, Kimenet, Szamlalok,
+                    [&Bejaro](TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
+                      TListaFigyelo Figyelo(Egyseg, Lap);
+                      Bejaro.Csoport(Egyseg, Figyelo);
+                    });
 }
 
 }  // namespace listing

@@ -18,6 +18,7 @@ namespace listing {
 // Ures where a group begins fails, naming its position, before that group is
 // printed; a file that ends inside a group's opening records fails with
 // "Read past end of file".
-void OsszegfokLista(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet);
+void OsszegfokLista(const std::string& FajlNev, const data::TFutasAllapot& Allapot,
+                    TKimenet& Kimenet, data::TLapSzamlalok& Szamlalok);
 
 }  // namespace listing

@@ -9,8 +9,8 @@ constexpr std::size_t BlokkMeret = std::size_t{1} << 20;
 
 }  // namespace
 
-TPuffereltKimenet::TPuffereltKimenet(const TUtf8Atalakito* Atalakito)
-    : Utf8(Atalakito), Puffer(BlokkMeret, '\0') {}
+TPuffereltKimenet::TPuffereltKimenet(data::TBajtCel& Cel, const TUtf8Atalakito* Atalakito)
+    : Ki(Cel), Utf8(Atalakito), Puffer(BlokkMeret, '\0') {}
 
 void TPuffereltKimenet::Hozzafuz(std::string_view Sor) {
   // A line takes at most three bytes a byte, and its line end.
@@ -28,7 +28,7 @@ void TPuffereltKimenet::Hozzafuz(std::string_view Sor) {
 void TPuffereltKimenet::Kiurit() {
   const std::string_view Bajtok(Puffer.data(), Hossz);
   Hossz = 0;
-  Ir(Bajtok);
+  Ki.Ir(Bajtok);
 }
 
 }  // namespace listing

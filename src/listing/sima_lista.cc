@@ -5,8 +5,9 @@
 
 namespace listing {
 
-void SimaLista(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet) {
-  TLapszerkeszto Lap(Allapot, Kimenet);
+void SimaLista(const std::string& FajlNev, const data::TFutasAllapot& Allapot, TKimenet& Kimenet,
+               data::TLapSzamlalok& Szamlalok) {
+  TLapszerkeszto Lap(Allapot, Kimenet, Szamlalok);
   data::TFile Fajl;
   Fajl.Megnyit(FajlNev, data::TMegnyitasMod::Olvasas);
   Lap.ListaKezdes();

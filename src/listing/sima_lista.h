@@ -10,6 +10,7 @@
 namespace listing {
 
 // An empty file gives one page: the header, blank lines and page number 1.
-void SimaLista(const std::string& FajlNev, data::TFutasAllapot& Allapot, TKimenet& Kimenet);
+void SimaLista(const std::string& FajlNev, const data::TFutasAllapot& Allapot, TKimenet& Kimenet,
+               data::TLapSzamlalok& Szamlalok);
 
 }  // namespace listing

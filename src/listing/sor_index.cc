@@ -11,10 +11,6 @@
 
 namespace listing {
 
-const char* TSorIndex::TLeallitva::what() const noexcept {
-  return "A list\xE1z\xE1s le\xE1llt";  // listázás leállt
-}
-
 bool TSorIndex::TFutam::Tobbsoros() const {
   switch (Fajta()) {
     case TFajta::Fejlec:
@@ -79,7 +75,7 @@ TSorIndex::TFutam TSorIndex::SokFutam(TFajta Fajta, std::uint64_t Adat, std::uin
 }
 
 void TSorIndex::Torol() {
-  if (LeallitasKert()) throw TLeallitva();
+  if (LeallitasKert()) throw data::TMegszakitva();
   for (std::unique_ptr<TDarabLapok[]>& Tabla : Tablak) Tabla.reset();
   Lefoglalt = 0;
   IrtFutam = IrtSor = IrtKarakter = IrtRekord = 0;
@@ -95,7 +91,7 @@ void TSorIndex::Torol() {
 }
 
 void TSorIndex::Hozzafuz(std::string_view Sor) {
-  if (LeallitasKert()) throw TLeallitva();
+  if (LeallitasKert()) throw data::TMegszakitva();
   IrtLeghosszabb = std::max(IrtLeghosszabb, Sor.size());
   Szovegkent(Sor);
 }
@@ -114,7 +110,7 @@ void TSorIndex::Szovegkent(std::string_view Sor) {
 // a page number beyond what a run holds) is kept as its text: the page
 // composer never writes one.
 void TSorIndex::EredettelHozzafuz(const TSorEredet& Eredet, std::string_view Sor) {
-  if (LeallitasKert()) throw TLeallitva();
+  if (LeallitasKert()) throw data::TMegszakitva();
   IrtLeghosszabb = std::max(IrtLeghosszabb, Sor.size());
   const std::uint64_t Hossz = Sor.size();
   constexpr std::uint64_t MaxHossz = (std::uint64_t{1} << 32) / MaxFutamSor;

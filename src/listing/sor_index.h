@@ -17,10 +17,11 @@
 // while others read what has been published: at the end of every page and
 // whenever the writer calls Kozzetesz. Readers never wait for the writer.
 // Any thread may ask the writer to stop (Leallit): its next line throws
-// TLeallitva, which ends the listing as a failure would, without a failure.
+// data::TMegszakitva, which ends the listing as a failure would, without a
+// failure.
 //
 //   TSorIndex Index;                         // the writer:
-//   listing::SimaLista(Ut, Allapot, Index);    //   any listing
+//   listing::SimaLista(Ut, Allapot, Index, Szamlalok);  //   any listing
 //   Index.Kozzetesz();                       //   the last lines too
 //   data::TRekordOlvaso Olvaso(Ut);          // a reader, with its own file:
 //   Index.Sor(i, Olvaso, Szoveg);            //   line i's bytes
@@ -30,7 +31,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/folyamat.h"
 #include "data/rekord_olvaso.h"
 #include "listing/kimenet.h"
 
@@ -46,12 +47,6 @@ namespace listing {
 
 class TSorIndex : public TKimenet {
  public:
-  // What the writer's next line throws once Leallit was called.
-  class TLeallitva : public std::exception {
-   public:
-    const char* what() const noexcept override;
-  };
-
   // What the readers may see: the lines published so far.
   struct TAllas {
     std::uint64_t Sorok = 0;
@@ -76,7 +71,7 @@ class TSorIndex : public TKimenet {
   void EredettelHozzafuz(const TSorEredet& Eredet, std::string_view Sor) override;
   // Every line written so far becomes visible to the readers.
   void Kozzetesz();
-  // From any thread: the writer's next line throws TLeallitva.
+  // From any thread: the writer's next line throws data::TMegszakitva.
   void Leallit() { Leallitas.store(true, std::memory_order_relaxed); }
   bool LeallitasKert() const { return Leallitas.load(std::memory_order_relaxed); }
 

@@ -15,18 +15,19 @@ void EgysegOlvasas(TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
 // Breaks the page when SorDb + Db + 1 >= Laphossz, then prints the group.
 void EgysegKiiras(TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
   // A group that would end on the page's last record line moves on too.
-  Egyseg.Kiir(Lap, Egyseg.Igeny(Lap) >= Lap.Allapot().Laphossz);
+  Egyseg.Kiir(Lap, Egyseg.Igeny(Lap) >= Lap.Laphossz());
   Egyseg.Uj();
 }
 
 }  // namespace
 
-void TanszekenkentLista(const std::string& FajlNev, data::TFutasAllapot& Allapot,
-                        TKimenet& Kimenet) {
-  CsoportosListazas(FajlNev, Allapot, Kimenet, [](TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
-    EgysegOlvasas(Egyseg, Lap);
-    EgysegKiiras(Egyseg, Lap);
-  });
+void TanszekenkentLista(const std::string& FajlNev, const data::TFutasAllapot& Allapot,
+                        TKimenet& Kimenet, data::TLapSzamlalok& Szamlalok) {
+  CsoportosListazas(FajlNev, Allapot, Kimenet, Szamlalok,
+                    [](TBeEgyseg& Egyseg, TLapszerkeszto& Lap) {
+                      EgysegOlvasas(Egyseg, Lap);
+                      EgysegKiiras(Egyseg, Lap);
+                    });
 }
 
 }  // namespace listing

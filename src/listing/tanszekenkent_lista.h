@@ -13,7 +13,7 @@ namespace listing {
 
 // The first record is read before the output is touched: a file that cannot
 // be opened or holds no whole record leaves the previous listing in place.
-void TanszekenkentLista(const std::string& FajlNev, data::TFutasAllapot& Allapot,
-                        TKimenet& Kimenet);
+void TanszekenkentLista(const std::string& FajlNev, const data::TFutasAllapot& Allapot,
+                        TKimenet& Kimenet, data::TLapSzamlalok& Szamlalok);
 
 }  // namespace listing

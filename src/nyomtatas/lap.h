@@ -1,5 +1,5 @@
 // One listing page on its way to a sheet, and what takes the pages: a back
-// end (the PDF writer, the printer) and the progress of a long export.
+// end (the PDF writer, the printer).
 #pragma once
 
 #include <algorithm>
@@ -29,13 +29,6 @@ class TLapFogado {
  public:
   virtual ~TLapFogado() = default;
   virtual void Lap(const TLap& Lap) = 0;
-};
-
-// Told after every page; it throws TMegszakitva when the user cancels.
-class TFolyamat {
- public:
-  virtual ~TFolyamat() = default;
-  virtual void Lap(std::uint64_t Kesz) = 0;
 };
 
 }  // namespace nyomtatas

@@ -1,13 +1,14 @@
 #include "nyomtatas/lap_vago.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace nyomtatas {
 
-TLapVago::TLapVago(std::int32_t Laphossz_, TLapFogado& Fogado, TFolyamat* Folyamat)
+TLapVago::TLapVago(std::int32_t Laphossz_, TLapFogado& Fogado, data::TFolyamat Folyamat)
     : Laphossz(static_cast<std::size_t>(std::max<std::int32_t>(Laphossz_, 1))),
       Cel(Fogado),
-      Jelzo(Folyamat) {
+      Jelzo(std::move(Folyamat)) {
   Aktualis.Sorok.resize(Laphossz);
   Aktualis.Sorszam = 1;
 }
@@ -31,7 +32,7 @@ void TLapVago::Befejez() {
 
 void TLapVago::Atad() {
   Cel.Lap(Aktualis);
-  if (Jelzo != nullptr) Jelzo->Lap(Aktualis.Sorszam);
+  data::Jelent(Jelzo, Aktualis.Sorszam, 0);
   ++Aktualis.Sorszam;
   Sorok = 0;
 }

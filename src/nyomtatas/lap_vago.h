@@ -1,11 +1,14 @@
 // A listing's sink that cuts its lines into pages of Laphossz lines and hands
 // each page on as soon as it is complete: a listing of any length goes
-// through holding one page.
+// through holding one page. Folyamat (when there is one) hears of every page
+// handed on (Kesz the sheets, Osszes 0: the listing's end is not known) and
+// may cancel.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "data/folyamat.h"
 #include "listing/kimenet.h"
 #include "nyomtatas/lap.h"
 
@@ -13,7 +16,7 @@ namespace nyomtatas {
 
 class TLapVago : public listing::TKimenet {
  public:
-  TLapVago(std::int32_t Laphossz, TLapFogado& Fogado, TFolyamat* Folyamat = nullptr);
+  TLapVago(std::int32_t Laphossz, TLapFogado& Fogado, data::TFolyamat Folyamat = {});
 
   // A listing starts: nothing has been handed on yet.
   void Torol() override;
@@ -26,7 +29,7 @@ class TLapVago : public listing::TKimenet {
 
   std::size_t Laphossz;
   TLapFogado& Cel;
-  TFolyamat* Jelzo;
+  data::TFolyamat Jelzo;
   TLap Aktualis;
   std::size_t Sorok = 0;  // lines on the current page
 };

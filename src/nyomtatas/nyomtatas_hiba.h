@@ -1,8 +1,7 @@
 // The failures of printing and exporting a listing. Their texts are
-// Windows-1250 bytes, like every text of the core.
+// Windows-1250 bytes, like every text of the core. (A cancel is no failure:
+// data/folyamat.h.)
 #pragma once
-
-#include <exception>
 
 #include "data/hiba.h"
 
@@ -12,13 +11,6 @@ namespace nyomtatas {
 class TNyomtatasHiba : public data::THiba {
  public:
   using data::THiba::THiba;
-};
-
-// The user cancelled the export. Not a failure: the front end says nothing,
-// and nothing is left behind.
-class TMegszakitva : public std::exception {
- public:
-  const char* what() const noexcept override { return "megszak\xEDtva"; }  // megszakítva
 };
 
 }  // namespace nyomtatas

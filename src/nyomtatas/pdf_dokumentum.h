@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "nyomtatas/bajt_cel.h"
+#include "data/bajt_cel.h"
 #include "nyomtatas/jel_tabla.h"
 #include "nyomtatas/lap.h"
 #include "nyomtatas/lap_terv.h"
@@ -25,7 +25,7 @@ namespace nyomtatas {
 
 class TPdfDokumentum : public TLapFogado {
  public:
-  TPdfDokumentum(TBajtCel& Cel, const TLapTerv& Terv, const TTrueTypeBetu& Betu,
+  TPdfDokumentum(data::TBajtCel& Cel, const TLapTerv& Terv, const TTrueTypeBetu& Betu,
                  const TJelTabla& Jelek);
 
   void Lap(const TLap& Lap) override;

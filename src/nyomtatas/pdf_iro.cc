@@ -26,7 +26,7 @@ std::string Hivatkozas(std::uint32_t Szam) {
   return Szoveg + " 0 R";
 }
 
-TPdfIro::TPdfIro(TBajtCel& Cel) : Ki(Cel), Kezdetek(1, 0) {
+TPdfIro::TPdfIro(data::TBajtCel& Cel) : Ki(Cel), Kezdetek(1, 0) {
   Puffer.reserve(PufferMeret);
   // The second line's bytes above 127 mark the file as binary.
   Ir("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
@@ -54,7 +54,7 @@ void TPdfIro::Objektum(std::uint32_t Szam, std::string_view Tartalom) {
 void TPdfIro::Ir(std::string_view Szoveg) {
   if (Puffer.size() + Szoveg.size() > PufferMeret) Kiurit();
   if (Szoveg.size() >= PufferMeret) {
-    Ki.Ir(Szoveg.data(), Szoveg.size());
+    Ki.Ir(Szoveg);
   } else {
     Puffer.append(Szoveg);
   }
@@ -62,7 +62,7 @@ void TPdfIro::Ir(std::string_view Szoveg) {
 }
 
 void TPdfIro::Kiurit() {
-  if (!Puffer.empty()) Ki.Ir(Puffer.data(), Puffer.size());
+  if (!Puffer.empty()) Ki.Ir(Puffer);
   Puffer.clear();
 }
 

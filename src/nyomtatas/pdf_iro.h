@@ -14,14 +14,14 @@
 #include <string_view>
 #include <vector>
 
-#include "nyomtatas/bajt_cel.h"
+#include "data/bajt_cel.h"
 #include "nyomtatas/tomorito.h"
 
 namespace nyomtatas {
 
 class TPdfIro {
  public:
-  explicit TPdfIro(TBajtCel& Cel);
+  explicit TPdfIro(data::TBajtCel& Cel);
 
   // A number for an object to be written later (in any order).
   std::uint32_t UjObjektum();
@@ -41,7 +41,7 @@ class TPdfIro {
   void Ir(std::string_view Szoveg);
   void Kiurit();
 
-  TBajtCel& Ki;
+  data::TBajtCel& Ki;
   TTomorito Tomorito;
   std::string Puffer;
   std::uint64_t Hely = 0;               // bytes written so far, the buffer's included

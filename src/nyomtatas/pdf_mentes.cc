@@ -1,39 +1,26 @@
 #include "nyomtatas/pdf_mentes.h"
 
-#include "data/biztonsagos_iras.h"
-#include "nyomtatas/bajt_cel.h"
+#include "data/bajt_cel.h"
 #include "nyomtatas/jel_tabla.h"
 #include "nyomtatas/lap_vago.h"
 #include "nyomtatas/pdf_dokumentum.h"
 
 namespace nyomtatas {
-namespace {
-
-class TFajlCel : public TBajtCel {
- public:
-  explicit TFajlCel(data::TBiztonsagosFajl& Fajl) : Cel(Fajl) {}
-  void Ir(const char* Adat, std::size_t Meret) override { Cel.Ir(Adat, Meret); }
-
- private:
-  data::TBiztonsagosFajl& Cel;
-};
-
-}  // namespace
 
 std::uint64_t PdfMentes(const std::string& Utvonal, std::int32_t Laphossz,
                         const TListaForras& Forras, const TPdfBeallitas& Beallitas,
-                        TFolyamat* Folyamat) {
+                        const data::TFolyamat& Folyamat) {
   data::TBiztonsagosFajl Fajl(Utvonal);
   return PdfMentes(Fajl, Laphossz, Forras, Beallitas, Folyamat);
 }
 
 std::uint64_t PdfMentes(data::TBiztonsagosFajl& Fajl, std::int32_t Laphossz,
                         const TListaForras& Forras, const TPdfBeallitas& Beallitas,
-                        TFolyamat* Folyamat) {
+                        const data::TFolyamat& Folyamat) {
   const TTrueTypeBetu Betu(Beallitas.BetuUtvonal);
   const TJelTabla Jelek(Betu);
   const TLapTerv Terv(Beallitas.Papir, Laphossz, BetuArany(Betu, Jelek));
-  TFajlCel Cel(Fajl);
+  data::TBiztonsagosCel Cel(Fajl);
   TPdfDokumentum Dokumentum(Cel, Terv, Betu, Jelek);
   TLapVago Vago(Laphossz, Dokumentum, Folyamat);
   Forras(Vago);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "data/biztonsagos_iras.h"
-#include "nyomtatas/lap.h"
+#include "data/folyamat.h"
 #include "nyomtatas/lap_terv.h"
 #include "nyomtatas/listazo_forras.h"
 #include "nyomtatas/truetype_betu.h"
@@ -23,16 +23,16 @@ struct TPdfBeallitas {
 // Writes the pages of the listing Forras writes, Laphossz lines a page, to
 // Utvonal; returns the number of pages. The font is read before anything is
 // written. A listing of no page (an empty file listed page batch by page
-// batch) writes nothing and fails with TNyomtatasHiba. Folyamat (may be null)
-// hears of every page and may cancel.
+// batch) writes nothing and fails with TNyomtatasHiba. Folyamat (when there
+// is one) hears of every sheet written and may cancel (data::TMegszakitva).
 std::uint64_t PdfMentes(const std::string& Utvonal, std::int32_t Laphossz,
                         const TListaForras& Forras, const TPdfBeallitas& Beallitas = {},
-                        TFolyamat* Folyamat = nullptr);
+                        const data::TFolyamat& Folyamat = {});
 
 // The same into a file the caller opened (to look at it first: a terminal,
 // for instance); completed with Befejez when the PDF is whole.
 std::uint64_t PdfMentes(data::TBiztonsagosFajl& Fajl, std::int32_t Laphossz,
                         const TListaForras& Forras, const TPdfBeallitas& Beallitas = {},
-                        TFolyamat* Folyamat = nullptr);
+                        const data::TFolyamat& Folyamat = {});
 
 }  // namespace nyomtatas

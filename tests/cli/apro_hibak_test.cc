@@ -81,9 +81,10 @@ TEST_P(AproHibakTest, Row) {
 }
 
 // Runs what follows in a mount namespace where the conversion modules'
-// folder is empty (root only; 99 elsewhere).
-#define GCONV_NELKUL(Szkript)                                     \
-  "[ -n \"$GCONV\" ] && unshare -m true 2>/dev/null || exit 99; " \
+// folder is empty (root only; 99 elsewhere, with the reason on stderr).
+#define GCONV_NELKUL(Szkript)                                                           \
+  "[ -n \"$GCONV\" ] || { echo 'no conversion modules (gconv) found' >&2; exit 99; }; " \
+  "unshare -m true || exit 99; "                                                        \
   "unshare -m sh -c 'mount -t tmpfs ures \"$GCONV\" || exit 99; " Szkript "'"
 
 INSTANTIATE_TEST_SUITE_P(

@@ -37,9 +37,10 @@ class CliTest : public ::testing::Test {
   // The lines of a listing made in this process, each with "\n".
   std::string Varhato(listing::TListazo Lista, const std::string& Fajl, std::int32_t Laphossz) {
     data::TFutasAllapot Allapot;
+    data::TLapSzamlalok Szamlalok;
     Allapot.Laphossz = Laphossz;
     teszt::TSorLista Kimenet;
-    Lista(Fajl, Allapot, Kimenet);
+    Lista(Fajl, Allapot, Kimenet, Szamlalok);
     std::string Szoveg;
     for (const auto& Sor : Kimenet.Sorok) Szoveg += Sor + "\n";
     return Szoveg;

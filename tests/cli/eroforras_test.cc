@@ -90,14 +90,16 @@ class EroforrasTest : public ::testing::Test {
       }
       Parancsok.emplace_back("lista, elakadó kimenet", [this, Lista] {
         data::TFutasAllapot Allapot;
+        data::TLapSzamlalok Szamlalok;
         TElakado Kimenet;
-        Lista(Jo, Allapot, Kimenet);
+        Lista(Jo, Allapot, Kimenet, Szamlalok);
       });
       Parancsok.emplace_back("lista, laphossz 7", [this, Lista] {
         data::TFutasAllapot Allapot;
+        data::TLapSzamlalok Szamlalok;
         Allapot.Laphossz = 7;
         TSzamlalo Kimenet;
-        Lista(Jo, Allapot, Kimenet);
+        Lista(Jo, Allapot, Kimenet, Szamlalok);
       });
     }
     Parancsok.emplace_back("osszegfok " + Rovid,
@@ -115,8 +117,9 @@ class EroforrasTest : public ::testing::Test {
 
   static std::size_t Listaz(listing::TListazo Lista, const std::string& Ut) {
     data::TFutasAllapot Allapot;
+    data::TLapSzamlalok Szamlalok;
     TSzamlalo Kimenet;
-    Lista(Ut, Allapot, Kimenet);
+    Lista(Ut, Allapot, Kimenet, Szamlalok);
     return Kimenet.Sorok;
   }
 

@@ -19,12 +19,11 @@
 
 namespace {
 
+using cli::HosszuAlak;
 using cli::Kapcsolok;
 using cli::TKapcsolo;
 using cli::TMegadott;
 using cli::TOlvasott;
-
-std::string HosszuAlak(const TKapcsolo& Kapcsolo) { return "--" + std::string(Kapcsolo.Nev); }
 
 // What the reader must say of a long option getopt_long did not take.
 std::string HosszuHiba(std::string Szo) {
@@ -50,7 +49,7 @@ TOlvasott GetoptOlvas(const std::vector<std::string>& Argumentumok) {
   std::vector<std::string> Nevek;
   Nevek.reserve(Kapcsolok.size());
   for (std::size_t i = 0; i < Kapcsolok.size(); ++i) {
-    const bool Erteke = !Kapcsolok[i].Ertek.empty();
+    const bool Erteke = cli::ErteketKap(Kapcsolok[i]);
     if (Kapcsolok[i].Betu != '\0') (Rovidek += Kapcsolok[i].Betu) += Erteke ? ":" : "";
     Nevek.emplace_back(Kapcsolok[i].Nev);
     Hosszuak.push_back({Nevek.back().c_str(), Erteke ? required_argument : no_argument, nullptr,

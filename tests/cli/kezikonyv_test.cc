@@ -236,7 +236,7 @@ TEST_F(KezikonyvTest, EachOptionIsDescribedWithItsLetterValueAndCommands) {
     }
     Vart[std::string(Kapcsolo.Nev)] =
         (Kapcsolo.Betu != '\0' ? std::string(1, Kapcsolo.Betu) : "-") + " " +
-        std::string(Kapcsolo.Ertek) + " (" + Egyben(Veszik) + ")";
+        cli::ErtekAlak(Kapcsolo) + " (" + Egyben(Veszik) + ")";
   }
   EXPECT_EQ(Leirtak, Vart);
 }

@@ -3,7 +3,8 @@
 # words of the line and the index of the one at the cursor), in a folder of
 # data files, other files and a folder. With the program given too, its
 # commands, listing styles and options (long name, short letter, the commands
-# that take each, its value) are compared with what --help says.
+# that take each, its value, and the words each command takes for it) are
+# compared with what --help says.
 #   kiegeszites_test.sh COMPLETION_FILE [PROGRAM]
 set -u
 kiegeszites=$(realpath "$1")
@@ -169,6 +170,25 @@ if [[ -n $program ]]; then
     kiegeszitesben+="$nev $rovid $helyek${ertek:+ $ertek}"$'\n'
   done
   nem_egyezik "options" "$(sort <<< "$sugoban")" "$(sort <<< "$kiegeszitesben")"
+  # Each command's own values: "[--kodolas auto|utf8|cp1250]" in its usage
+  # lines (a line carried on under the first option belongs to the command
+  # above it) against what the completion offers after that command.
+  parancs=""
+  while IFS= read -r sor; do
+    if [[ $sor =~ ^\ \ adatfeldolgozas-cli\ ([a-z]+) ]]; then
+      parancs=${BASH_REMATCH[1]}
+    elif [[ ! $sor =~ ^\ +\[ ]]; then
+      parancs=""
+    fi
+    [[ -n $parancs ]] || continue
+    maradek=$sor
+    while [[ $maradek =~ \[(--[a-z]+)\ ([^] ]*[|][^] ]*)\](.*) ]]; do
+      nev=${BASH_REMATCH[1]} maradek=${BASH_REMATCH[3]}
+      sugoban=$(tr '|' '\n' <<< "${BASH_REMATCH[2]}" | sort | paste -sd' ')
+      kiegeszitesben=$(_adatfeldolgozas_cli_parancs_ertekek "$nev" "$parancs" | tr ' ' '\n' | sort | paste -sd' ')
+      nem_egyezik "$parancs $nev" "$sugoban" "$kiegeszitesben"
+    done
+  done <<< "$sugo"
 fi
 
 if ((hibak > 0)); then

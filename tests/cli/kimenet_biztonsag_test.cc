@@ -242,9 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
              "\"$CLI\" kimutatas -f csv z.dat | cmp - senkie/ki.csv && [ -L kozos/senkie ]"},
         // --- A replaced file keeps its ACL -----------------------------------
         // Salary data readable by "nobody" through the ACL, not by the group
-        // "users": so it stays after every kind of replacement.
+        // "users": so it stays after every kind of replacement. The old file
+        // stays under a second name, so that no new file can get its inode
+        // number once the first replacement has freed it.
         TSor{"AReplacedFileKeepsItsAcl",
-             ADAT "echo regi > f.csv && chmod 640 f.csv && stat -c %i f.csv > inode",
+             ADAT "echo regi > f.csv && chmod 640 f.csv && stat -c %i f.csv > inode && "
+                  "ln f.csv regi.csv",
              ROOTKENT "command -v setfacl > /dev/null || exit 99; chown root:users f.csv && "
                       "setfacl -m u:nobody:r--,g::---,m::r-- f.csv && getfacl -n f.csv > elotte && "
                       "\"$CLI\" kimutatas -f csv -o f.csv z.dat && getfacl -n f.csv | cmp - elotte "

@@ -27,15 +27,15 @@ namespace {
 using teszt::TFutasEredmeny;
 
 std::string Tablazat(const kimutatas::TKimutatas& Adatok) {
-  kimutatas::TSzovegKimenet Kimenet;
+  data::TSzovegCel Kimenet;
   kimutatas::KimutatasTablazat(Adatok, listing::TUtf8Atalakito(), Kimenet);
-  return Kimenet.Szoveg;
+  return Kimenet.Tartalom;
 }
 
 std::string Csv(const kimutatas::TKimutatas& Adatok) {
-  kimutatas::TSzovegKimenet Kimenet;
+  data::TSzovegCel Kimenet;
   kimutatas::KimutatasCsv(Adatok, listing::TUtf8Atalakito(), Kimenet);
-  return Kimenet.Szoveg;
+  return Kimenet.Tartalom;
 }
 
 class KimutatasCliTest : public ::testing::Test {

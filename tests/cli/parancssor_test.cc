@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "cli/csere_kapcsolok.h"
 #include "cli/kapcsolok.h"
 #include "cli/parancsok.h"
 
@@ -113,6 +116,17 @@ TEST(ParancssorTest, ValidCommandLines) {
        TStilus::Sima,
        TFormatum::Szoveg,
        "t.txt"},
+      // Only the last of a repeated option is read.
+      {{"lista", "sima", "-l", "7", "-l", "20", "a.dat"}, TMuvelet::Lista, {"a.dat"}},
+      {{"kimutatas", "-f", "pdf", "-f", "png", "-o", "", "-o", "k.png", "a.dat"},
+       TMuvelet::Kimutatas,
+       {"a.dat"},
+       20,
+       TKodolas::Utf8,
+       TStilus::Sima,
+       TFormatum::Png,
+       "k.png"},
+      {{"kimutatas", "-o", "k.txt", "-o", "-", "a.dat"}, TMuvelet::Kimutatas, {"a.dat"}},
       // The summary's options leave the listing options' shortened names as they were.
       {{"lista", "--k", "cp1250", "sima", "a.dat"},
        TMuvelet::Lista,
@@ -126,13 +140,132 @@ TEST(ParancssorTest, ValidCommandLines) {
       const auto Parancs = Ertelmez(Eset.Szavak);
       EXPECT_EQ(Parancs.Muvelet, Eset.Muvelet);
       EXPECT_EQ(Parancs.Fajlok, Eset.Fajlok);
-      EXPECT_EQ(Parancs.Laphossz, Eset.Laphossz);
-      EXPECT_EQ(Parancs.Kodolas, Eset.Kodolas);
-      if (Eset.Muvelet == TMuvelet::Lista) {
-        EXPECT_EQ(Parancs.Stilus, Eset.Stilus);
-      }
-      EXPECT_EQ(Parancs.Formatum, Eset.Formatum);
       EXPECT_EQ(Parancs.Celfajl, Eset.Celfajl);
+      // The listing's lines in UTF-8 unless cp1250; the summary's texts always.
+      EXPECT_EQ(Parancs.Utf8,
+                Eset.Muvelet == TMuvelet::Kimutatas ||
+                    (Eset.Muvelet == TMuvelet::Lista && Eset.Kodolas == TKodolas::Utf8));
+      if (const auto* Generalas = std::get_if<cli::TGeneralasKapcsolok>(&Parancs.Sajat)) {
+        EXPECT_EQ(Generalas->Laphossz, Eset.Laphossz);
+      }
+      if (const auto* Lista = std::get_if<cli::TListaKapcsolok>(&Parancs.Sajat)) {
+        EXPECT_EQ(Lista->Laphossz, Eset.Laphossz);
+        EXPECT_EQ(Lista->Stilus, Eset.Stilus);
+      }
+      if (const auto* Kimutatas = std::get_if<cli::TKimutatasKapcsolok>(&Parancs.Sajat)) {
+        EXPECT_EQ(Kimutatas->Formatum, Eset.Formatum);
+      }
+      EXPECT_EQ(Parancs.Sajat.index() == 0, Eset.Muvelet == TMuvelet::MaxTanszek);
+    } catch (const cli::THasznalatiHiba& Hiba) {
+      ADD_FAILURE() << Hiba.what();
+    }
+  }
+}
+
+// A listing to a PDF: the file named, "-" standard output's descriptor.
+TEST(ParancssorTest, PdfTarget) {
+  for (const auto& [Szavak, Pdf] : std::vector<std::pair<TSzavak, std::string>>{
+           {{"lista", "sima", "a.dat"}, ""},
+           {{"lista", "sima", "--pdf", "x.pdf", "a.dat"}, "x.pdf"},
+           {{"lista", "--pdf=-", "sima", "a.dat"}, cli::SzabvanyosKimenetUt},
+           {{"lista", "sima", "--pdf", "-", "--pdf", "y.pdf", "a.dat"}, "y.pdf"},
+       }) {
+    SCOPED_TRACE(Egyben(Szavak));
+    try {
+      EXPECT_EQ(Ertelmez(Szavak).Celfajl, Pdf);
+    } catch (const cli::THasznalatiHiba& Hiba) {
+      ADD_FAILURE() << Hiba.what();
+    }
+  }
+}
+
+// The exchange's options as the core's settings: each word, each default,
+// and a repeated option's last value.
+TEST(ParancssorTest, ExchangeSettings) {
+  struct TExportEset {
+    TSzavak Szavak;
+    csere::TExportFormatum Formatum;
+    csere::TCsvKodolas Kodolas;
+    char Elvalaszto;
+  };
+  using csere::TCsvKodolas;
+  using csere::TExportFormatum;
+  for (const auto& Eset : std::vector<TExportEset>{
+           {{"export", "a.dat"}, TExportFormatum::Csv, TCsvKodolas::Utf8, ','},
+           {{"export", "-f", "csv", "-k", "cp1250", "--elvalaszto", ";", "a.dat"},
+            TExportFormatum::Csv,
+            TCsvKodolas::Cp1250,
+            ';'},
+           {{"export", "-k", "utf8", "--elvalaszto=tab", "a.dat"},
+            TExportFormatum::Csv,
+            TCsvKodolas::Utf8,
+            '\t'},
+           {{"export", "--elvalaszto", "\t", "--elvalaszto", ",", "a.dat"},
+            TExportFormatum::Csv,
+            TCsvKodolas::Utf8,
+            ','},
+           {{"export", "--elvalaszto", "\t", "a.dat"},
+            TExportFormatum::Csv,
+            TCsvKodolas::Utf8,
+            '\t'},
+           {{"export", "-f", "xlsx", "a.dat"}, TExportFormatum::Xlsx, TCsvKodolas::Utf8, ','},
+           {{"export", "-f", "pdf", "-f", "xlsx", "a.dat"},
+            TExportFormatum::Xlsx,
+            TCsvKodolas::Utf8,
+            ','},
+           {{"export", "-f", "xlsx", "-f", "csv", "-k", "cp1250", "a.dat"},
+            TExportFormatum::Csv,
+            TCsvKodolas::Cp1250,
+            ','},
+       }) {
+    SCOPED_TRACE(Egyben(Eset.Szavak));
+    try {
+      const csere::TExportBeallitas Beallitas = cli::ExportBeallitas(Ertelmez(Eset.Szavak));
+      EXPECT_EQ(Beallitas.Formatum, Eset.Formatum);
+      EXPECT_EQ(Beallitas.Kodolas, Eset.Kodolas);
+      EXPECT_EQ(Beallitas.Elvalaszto, Eset.Elvalaszto);
+    } catch (const cli::THasznalatiHiba& Hiba) {
+      ADD_FAILURE() << Hiba.what();
+    }
+  }
+
+  struct TImportEset {
+    TSzavak Szavak;
+    csere::TBeKodolas Kodolas;
+    char Elvalaszto;
+    std::string Egyetem;
+    bool Ellenorzes;
+  };
+  using csere::TBeKodolas;
+  for (const auto& Eset : std::vector<TImportEset>{
+           {{"import", "a.csv", "b.dat"}, TBeKodolas::Auto, '\0', "", false},
+           {{"import", "-k", "utf8", "--elvalaszto", ";", "a.csv", "b.dat"},
+            TBeKodolas::Utf8,
+            ';',
+            "",
+            false},
+           {{"import", "-kcp1250", "--elvalaszto=tab", "--egyetem", "Győr", "a.csv", "b.dat"},
+            TBeKodolas::Cp1250,
+            '\t',
+            "Győr",
+            false},
+           {{"import", "-k", "cp1250", "-k", "auto", "--elvalaszto", ",", "--elvalaszto", "auto",
+             "--ellenorzes", "a.csv", "b.dat"},
+            TBeKodolas::Auto,
+            '\0',
+            "",
+            true},
+       }) {
+    SCOPED_TRACE(Egyben(Eset.Szavak));
+    try {
+      const cli::TParancs Parancs = Ertelmez(Eset.Szavak);
+      const csere::TImportBeallitas Beallitas = cli::ImportBeallitas(Parancs);
+      EXPECT_EQ(Beallitas.Kodolas, Eset.Kodolas);
+      EXPECT_EQ(Beallitas.Elvalaszto, Eset.Elvalaszto);
+      EXPECT_EQ(Beallitas.Egyetem, Eset.Egyetem);
+      EXPECT_EQ(std::get<cli::TImportKapcsolok>(Parancs.Sajat).Ellenorzes, Eset.Ellenorzes);
+      EXPECT_EQ(Parancs.Fajlok, TSzavak{"a.csv"});
+      EXPECT_EQ(Parancs.Celfajl, "b.dat");
     } catch (const cli::THasznalatiHiba& Hiba) {
       ADD_FAILURE() << Hiba.what();
     }
@@ -192,7 +325,7 @@ TEST(ParancssorTest, OptionsAfterFileNamesWhateverPosixlyCorrectSays) {
   const TKornyezet Posix("POSIXLY_CORRECT", "1");
   try {
     const auto Parancs = Ertelmez({"lista", "sima", "a.dat", "-l", "30"});
-    EXPECT_EQ(Parancs.Laphossz, 30);
+    EXPECT_EQ(std::get<cli::TListaKapcsolok>(Parancs.Sajat).Laphossz, 30);
     EXPECT_EQ(Parancs.Fajlok, TSzavak{"a.dat"});
   } catch (const cli::THasznalatiHiba& Hiba) {
     ADD_FAILURE() << Hiba.what();
@@ -256,6 +389,91 @@ TEST(ParancssorTest, UsageErrors) {
        "a(z) kimutatas parancsnak nincs --kodolas kapcsolója"},
       {{"lista", "sima", "-f", "csv", "a.dat"}, "a(z) lista parancsnak nincs -f kapcsolója"},
       {{"maxtanszek", "-o", "x", "a.dat"}, "a(z) maxtanszek parancsnak nincs -o kapcsolója"},
+      {{"import", "--e", "x", "a.csv", "b.dat"},
+       "nem egyértelmű kapcsoló: \"--e\" (--elvalaszto, --egyetem, --ellenorzes)"},
+      // Each value as its command takes it.
+      {{"lista", "sima", "--pdf=", "a.dat"}, "a --pdf kapcsolóhoz fájlnév kell"},
+      {{"export", "-f", "svg", "a.dat"}, "ismeretlen formátum: \"svg\" (csv vagy xlsx)"},
+      {{"export", "--formatum=", "a.dat"}, "ismeretlen formátum: \"\" (csv vagy xlsx)"},
+      {{"export", "-k", "auto", "a.dat"}, "ismeretlen kódolás: \"auto\" (utf8 vagy cp1250)"},
+      {{"import", "-k", "latin2", "a.csv", "b.dat"},
+       "ismeretlen kódolás: \"latin2\" (utf8, cp1250 vagy auto)"},
+      {{"import", "-k", "UTF8", "a.csv", "b.dat"},
+       "ismeretlen kódolás: \"UTF8\" (utf8, cp1250 vagy auto)"},
+      {{"lista", "sima", "-k", "auto", "a.dat"}, "ismeretlen kódolás: \"auto\" (utf8 vagy cp1250)"},
+      {{"kimutatas", "-f", "xlsx", "a.dat"},
+       "ismeretlen formátum: \"xlsx\" (szoveg, csv, svg vagy png)"},
+      {{"export", "--celfajl=", "a.dat"}, "a célfájl neve nem lehet üres"},
+      {{"export", "--elvalaszto", "|", "a.dat"},
+       "ismeretlen elválasztó: \"|\" (\",\", \";\" vagy tab)"},
+      {{"export", "--elvalaszto", "auto", "a.dat"},
+       "ismeretlen elválasztó: \"auto\" (\",\", \";\" vagy tab)"},
+      {{"export", "--elvalaszto=", "a.dat"}, "ismeretlen elválasztó: \"\" (\",\", \";\" vagy tab)"},
+      {{"import", "--elvalaszto", "x", "a.csv", "b.dat"},
+       "ismeretlen elválasztó: \"x\" (\",\", \";\" vagy tab, vagy auto)"},
+      {{"import", "--egyetem=", "a.csv", "b.dat"}, "az egyetem neve nem lehet üres"},
+      {{"import"}, "hiányzik a fájlnév"},
+      {{"import", "a.csv"},
+       "az import két fájlnevet vár, a CSV-t és a készülő adatfájlt; 1 érkezett"},
+      {{"import", "a.csv", "b.dat", "c.dat"},
+       "az import két fájlnevet vár, a CSV-t és a készülő adatfájlt; 3 érkezett"},
+      {{"import", "a.csv", "-"},
+       "az import nem ír a szabványos kimenetre: adjon meg fájlnevet (a \"-\" nevű fájl: ./-)"},
+      {{"export"}, "hiányzik a fájlnév"},
+      {{"export", "a.dat", "b.dat"}, "egyetlen fájlnév kell, 2 érkezett"},
+      {{"export", "--egyetem", "Z", "a.dat"}, "a(z) export parancsnak nincs --egyetem kapcsolója"},
+      {{"lista", "sima", "--ellenorzes", "a.dat"},
+       "a(z) lista parancsnak nincs --ellenorzes kapcsolója"},
+      // Options that do not go together: a PDF has no encoding, an XLSX no
+      // CSV encoding or separator, however the option is spelled; the first
+      // of the encodings given is named.
+      {{"lista", "sima", "-k", "cp1250", "--pdf", "x.pdf", "a.dat"},
+       "a(z) -k kapcsoló a --pdf mellett nem hat (a PDF-nek nincs kódolása)"},
+      {{"lista", "sima", "--pdf=x.pdf", "--kod=utf8", "a.dat"},
+       "a(z) --kodolas kapcsoló a --pdf mellett nem hat (a PDF-nek nincs kódolása)"},
+      {{"lista", "sima", "--kodolas", "utf8", "-k", "cp1250", "--pdf", "x.pdf", "a.dat"},
+       "a(z) --kodolas kapcsoló a --pdf mellett nem hat (a PDF-nek nincs kódolása)"},
+      {{"export", "-f", "xlsx", "-k", "cp1250", "a.dat"},
+       "az xlsx formátumnak nincs --kodolas kapcsolója (mindig UTF-8)"},
+      {{"export", "-k", "utf8", "--form=xlsx", "a.dat"},
+       "az xlsx formátumnak nincs --kodolas kapcsolója (mindig UTF-8)"},
+      {{"export", "-f", "xlsx", "--elvalaszto", ";", "a.dat"},
+       "az xlsx formátumnak nincs --elvalaszto kapcsolója"},
+      {{"export", "-f", "xlsx", "--elvalaszto", ",", "-k", "utf8", "a.dat"},
+       "az xlsx formátumnak nincs --kodolas kapcsolója (mindig UTF-8)"},
+      {{"export", "-f", "csv", "-f", "xlsx", "-k", "utf8", "a.dat"},
+       "az xlsx formátumnak nincs --kodolas kapcsolója (mindig UTF-8)"},
+      // Where a line has several faults, the one told: a fault of reading
+      // after the command's word, the first option the command does not take,
+      // then the values in the order of the command's usage line (the last of
+      // a repeated option is the one read), then the words and the rules
+      // over them (a PDF's rule before the words, an XLSX's after them).
+      {{"torles", "--foo"}, "ismeretlen parancs: \"torles\""},
+      {{"generalas", "--kodolas", "x", "--foo", "a.dat"}, "ismeretlen kapcsoló: \"--foo\""},
+      {{"generalas", "-f", "x", "-k", "y", "a.dat"},
+       "a(z) generalas parancsnak nincs -f kapcsolója"},
+      {{"lista", "abc", "--pdf=", "-l", "7", "a.dat"}, Laphossz + "\"7\""},
+      {{"lista", "sima", "-l", "20", "-l", "7", "a.dat"}, Laphossz + "\"7\""},
+      {{"lista", "sima", "-k", "latin2", "--pdf", "x.pdf", "a.dat"},
+       "ismeretlen kódolás: \"latin2\" (utf8 vagy cp1250)"},
+      {{"lista", "abc", "-k", "utf8", "--pdf", "x.pdf"},
+       "a(z) -k kapcsoló a --pdf mellett nem hat (a PDF-nek nincs kódolása)"},
+      {{"kimutatas", "-o", "", "-f", "x", "a.dat"},
+       "ismeretlen formátum: \"x\" (szoveg, csv, svg vagy png)"},
+      {{"export", "--elvalaszto=x", "--celfajl=", "-f", "pdf", "-k", "x"},
+       "ismeretlen kódolás: \"x\" (utf8 vagy cp1250)"},
+      {{"export", "--elvalaszto=x", "--celfajl=", "-f", "pdf"},
+       "ismeretlen formátum: \"pdf\" (csv vagy xlsx)"},
+      {{"export", "--elvalaszto=x", "--celfajl="}, "a célfájl neve nem lehet üres"},
+      {{"export", "-f", "xlsx", "-k", "utf8"}, "hiányzik a fájlnév"},
+      {{"export", "-f", "xlsx", "-k", "utf8", "a.dat", "b.dat"},
+       "egyetlen fájlnév kell, 2 érkezett"},
+      {{"import", "--egyetem=", "--elvalaszto=x", "-k", "x", "a.csv", "-"},
+       "ismeretlen kódolás: \"x\" (utf8, cp1250 vagy auto)"},
+      {{"import", "--egyetem=", "--elvalaszto=x", "a.csv", "-"},
+       "ismeretlen elválasztó: \"x\" (\",\", \";\" vagy tab, vagy auto)"},
+      {{"import", "--egyetem=", "a.csv", "-"}, "az egyetem neve nem lehet üres"},
+      {{"generalas", "-l", "7", "-"}, Laphossz + "\"7\""},
   };
   for (const auto& [Szavak, Szoveg] : Esetek) {
     SCOPED_TRACE(Egyben(Szavak));
@@ -279,7 +497,15 @@ TEST(ParancssorTest, TheCommandsNameTheOptionsOfTheTable) {
       EXPECT_NE(Kapcsolo.Kapcsolo, nullptr) << Kapcsolo.Nev;
       if (Kapcsolo.Kapcsolo == nullptr) continue;
       EXPECT_FALSE(Kapcsolo.Kapcsolo->ParancsHelyett) << Kapcsolo.Nev;
-      EXPECT_EQ(Kapcsolo.Ertek.empty(), Kapcsolo.Kapcsolo->Ertek.empty()) << Kapcsolo.Nev;
+      EXPECT_EQ(Kapcsolo.Ertek.empty(), !cli::ErteketKap(*Kapcsolo.Kapcsolo)) << Kapcsolo.Nev;
+      // A command takes some of an option's words, never another.
+      if (!Kapcsolo.Kapcsolo->Szavak.empty()) {
+        const std::string Szavai = "|" + cli::ErtekAlak(*Kapcsolo.Kapcsolo) + "|";
+        std::istringstream Be(Kapcsolo.Ertek);
+        for (std::string Szo; std::getline(Be, Szo, '|');) {
+          EXPECT_NE(Szavai.find("|" + Szo + "|"), std::string::npos) << Kapcsolo.Ertek;
+        }
+      }
       EXPECT_TRUE(Nevek.insert(Kapcsolo.Nev).second) << Kapcsolo.Nev;
       Veszik.insert(Kapcsolo.Kapcsolo);
     }

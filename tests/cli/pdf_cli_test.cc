@@ -47,15 +47,17 @@ TEST_F(PdfCliTest, WritesTheListingsPagesAndNothingOnStdout) {
 
   const listing::TListazo Listazo = listing::Stilus(listing::TStilus::Tanszekenkent).Listazo;
   data::TFutasAllapot Allapot;
+  data::TLapSzamlalok Szamlalok;
   Allapot.Laphossz = 30;
   teszt::TSorLista Sorok;
-  Listazo(Fajl, Allapot, Sorok);
+  Listazo(Fajl, Allapot, Sorok, Szamlalok);
   EXPECT_EQ(teszt::PdfSzavak(Cel), teszt::ListaSzavak(Sorok.Sorok, 30));
 
   nyomtatas::PdfMentes(Mappa / "mag.pdf", 30, [&](listing::TKimenet& Kimenet) {
     data::TFutasAllapot Masik;
+    data::TLapSzamlalok MasikSzamlalok;
     Masik.Laphossz = 30;
-    Listazo(Fajl, Masik, Kimenet);
+    Listazo(Fajl, Masik, Kimenet, MasikSzamlalok);
   });
   EXPECT_EQ(teszt::FajlOlvas(Cel), teszt::FajlOlvas(Mappa / "mag.pdf"));
 }

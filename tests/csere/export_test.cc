@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "csere/bajt_cel.h"
+#include "data/bajt_cel.h"
 #include "data/biztonsagos_iras.h"
 #include "data/hiba.h"
 #include "support/cp1250.h"
@@ -41,7 +41,7 @@ class ExportTest : public ::testing::Test {
                   });
   }
   std::string Csv(const TExportBeallitas& Beallitas) {
-    csere::TSzovegCel Cel;
+    data::TSzovegCel Cel;
     EXPECT_EQ(csere::Exportal(Adat, Beallitas, Cel).Rekordok, teszt::Rekordok(Adat).size());
     return Cel.Tartalom;
   }
@@ -354,7 +354,7 @@ TEST_F(ExportTest, CancelAndFailureLeaveTheTarget) {
                                        Jelentesek.push_back(Kesz);
                                        return Kesz < 100000;
                                      }),
-                 csere::TMegszakitva);
+                 data::TMegszakitva);
     EXPECT_EQ(Jelentesek, (std::vector<std::uint64_t>{65536, 131072}));
     EXPECT_EQ(teszt::FajlOlvas(Cel), "regi");
     EXPECT_EQ(teszt::Bejegyzesek(Mappa.Ut()), (std::vector<std::string>{"z.csv", "z.dat"}));

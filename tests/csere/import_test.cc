@@ -350,7 +350,7 @@ TEST(ImportTest, TargetUntouchedUnlessWhole) {
 
   EXPECT_THROW(csere::ImportFajlbol(Mappa / "jo.csv", Cel, {},
                                     [](std::uint64_t, std::uint64_t) { return false; }),
-               csere::TMegszakitva);
+               data::TMegszakitva);
   EXPECT_EQ(teszt::FajlOlvas(Cel), "regi tartalom");
   EXPECT_EQ(teszt::Bejegyzesek(Mappa.Ut()), Nevek);
 

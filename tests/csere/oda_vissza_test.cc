@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "csere/bajt_cel.h"
 #include "csere/export.h"
 #include "csere/import.h"
 #include "csere/rekord_cel.h"
+#include "data/bajt_cel.h"
 #include "data/futas_allapot.h"
 #include "data/generalas.h"
 #include "data/veletlen.h"
@@ -74,7 +74,7 @@ void OdaVissza(const std::string& Adat, bool AutoKodolas) {
       csere::TExportBeallitas Ki;
       Ki.Kodolas = Kodolas;
       Ki.Elvalaszto = Elvalaszto;
-      csere::TSzovegCel Csv;
+      data::TSzovegCel Csv;
       csere::Exportal(Adat, Ki, Csv);
 
       csere::TImportBeallitas Be;

@@ -158,6 +158,7 @@ std::vector<TJelentes> Jelentesek(const std::string& Ut, std::int64_t& Eredmeny)
   std::vector<TJelentes> Latott;
   Eredmeny = data::MaxTanszek(Ut, [&Latott](std::uint64_t Kesz, std::uint64_t Osszes) {
     Latott.push_back({Kesz, Osszes});
+    return true;
   });
   return Latott;
 }
@@ -188,9 +189,8 @@ TEST(MaxTanszekFolyamatTest, ReportsFromTheStartAndEveryBlock) {
   }
 }
 
-// What the hook throws ends the scan at once, and the file is closed.
-TEST(MaxTanszekFolyamatTest, AThrowEndsTheScanAndClosesTheFile) {
-  struct TLeallitva {};
+// A cancel ends the scan at once, and the file is closed.
+TEST(MaxTanszekFolyamatTest, ACancelEndsTheScanAndClosesTheFile) {
   teszt::TIdeiglenesMappa Mappa;
   const std::string Ut = Mappa / "a.dat";
   teszt::FajlIr(Ut, teszt::Vaz("EKT" + std::string(100'000, 'D')));
@@ -203,9 +203,9 @@ TEST(MaxTanszekFolyamatTest, AThrowEndsTheScanAndClosesTheFile) {
   EXPECT_THROW(data::MaxTanszek(Ut,
                                 [&Utolso](std::uint64_t Kesz, std::uint64_t) {
                                   Utolso = Kesz;
-                                  if (Kesz > 0) throw TLeallitva();
+                                  return Kesz == 0;
                                 }),
-               TLeallitva);
+               data::TMegszakitva);
   EXPECT_EQ(Utolso, std::uint64_t{1} << 15);
   EXPECT_EQ(Leirok(), Elotte);
 }

@@ -64,7 +64,7 @@ TEST(KimutatasKimenet, NumbersInPlainAndGroupedDigits) {
 // in a run of ASCII that is copied eight bytes at a time.
 TEST(KimutatasKimenet, NamesShowAsTheWindowShowsThem) {
   const listing::TUtf8Atalakito Utf8;
-  kimutatas::TSzovegKimenet Kimenet;
+  data::TSzovegCel Kimenet;
   kimutatas::TKimutatasIro Iro(Kimenet, Utf8);
   for (int Bajt = 0; Bajt < 256; ++Bajt) {
     const char Jel = static_cast<char>(Bajt);
@@ -85,7 +85,7 @@ TEST(KimutatasKimenet, NamesShowAsTheWindowShowsThem) {
 // block gets a block of its own; Kiurit hands on the rest, and nothing when
 // nothing is left.
 TEST(KimutatasKimenet, PiecesGoOutInBlocks) {
-  struct TBlokkok : kimutatas::TKimutatasKimenet {
+  struct TBlokkok : data::TBajtCel {
     void Ir(std::string_view Bajtok) override { Blokkok.emplace_back(Bajtok); }
     std::vector<std::string> Blokkok;
   } Kimenet;

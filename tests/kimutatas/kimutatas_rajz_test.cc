@@ -56,9 +56,9 @@ class KimutatasRajzTest : public ::testing::Test {
   }
 
   static std::string Svg(const kimutatas::TRajz& Rajz) {
-    kimutatas::TSzovegKimenet Kimenet;
+    data::TSzovegCel Kimenet;
     kimutatas::SvgRajz(Rajz, listing::TUtf8Atalakito(), Kimenet);
-    return Kimenet.Szoveg;
+    return Kimenet.Tartalom;
   }
 
   teszt::TIdeiglenesMappa Mappa;
@@ -234,10 +234,10 @@ TEST_F(KimutatasRajzTest, TheStreamedSvgIsThePlansSvg) {
            {std::pair{701.0, 347.0}, std::pair{300.0, 50.0},
             std::pair{1000.0, kimutatas::RajzMagassag(*Adatok, 24)}, std::pair{1403.5, 2000.25}}) {
         SCOPED_TRACE(std::to_string(Szeles) + "x" + std::to_string(Magas));
-        kimutatas::TSzovegKimenet Folyamatos;
+        data::TSzovegCel Folyamatos;
         kimutatas::KimutatasSvg(*Adatok, Mutato, Szeles, Magas, Mero, listing::TUtf8Atalakito(),
                                 Folyamatos);
-        EXPECT_EQ(Folyamatos.Szoveg,
+        EXPECT_EQ(Folyamatos.Tartalom,
                   Svg(kimutatas::KimutatasRajz(*Adatok, Mutato, Szeles, Magas, Mero)));
       }
     }
@@ -246,7 +246,7 @@ TEST_F(KimutatasRajzTest, TheStreamedSvgIsThePlansSvg) {
   std::string Betuk = "EK";
   for (int i = 0; i < 5'000; ++i) Betuk += "TD";
   const kimutatas::TKimutatas Sok = Kimutatas(teszt::Vaz(Betuk));
-  struct TBlokkok : kimutatas::TKimutatasKimenet {
+  struct TBlokkok : data::TBajtCel {
     void Ir(std::string_view Bajtok) override {
       EXPECT_LE(Bajtok.size(), kimutatas::TKimutatasIro::BlokkMeret);
       ++Db;
@@ -369,23 +369,23 @@ TEST_F(KimutatasRajzTest, MeasuringAndLayingOutTellTheirProgressAndMayStop) {
   EXPECT_EQ(Hallott.back(), std::make_pair(Sorok, Sorok));
   Hallott.clear();
   kimutatas::TKimutatasTerv Terv(Sok, Meretek, TMutato::Osszeg, 1000, 500, Mero);
-  kimutatas::TSzovegKimenet Kimenet;
+  data::TSzovegCel Kimenet;
   {
     kimutatas::TKimutatasIro Iro(Kimenet, listing::TUtf8Atalakito());
     kimutatas::TSvgIro Svg(Iro);
     Terv.Rajzolas(Svg, Figyelo);
     Svg.Befejez();
   }
-  EXPECT_EQ(Kimenet.Szoveg, Svg(kimutatas::KimutatasRajz(Sok, TMutato::Osszeg, 1000, 500, Mero)));
+  EXPECT_EQ(Kimenet.Tartalom, Svg(kimutatas::KimutatasRajz(Sok, TMutato::Osszeg, 1000, 500, Mero)));
   ASSERT_GE(Hallott.size(), 3u);
   EXPECT_EQ(Hallott.back(), std::make_pair(2 * Sorok, 2 * Sorok));
   for (std::size_t i = 1; i < Hallott.size(); ++i)
     EXPECT_LT(Hallott[i - 1].first, Hallott[i].first);
 
   const auto Megallito = [](std::uint64_t, std::uint64_t) { return false; };
-  EXPECT_THROW(kimutatas::RajzMeres(Sok, Mero, Megallito), kimutatas::TLeallitva);
+  EXPECT_THROW(kimutatas::RajzMeres(Sok, Mero, Megallito), data::TMegszakitva);
   kimutatas::TRajzGyujto Gyujto;
-  EXPECT_THROW(Terv.Rajzolas(Gyujto, Megallito), kimutatas::TLeallitva);
+  EXPECT_THROW(Terv.Rajzolas(Gyujto, Megallito), data::TMegszakitva);
   EXPECT_LE(Gyujto.Rajz.Teglalapok.size(), 4'100u);
 }
 

@@ -22,7 +22,7 @@ using teszt::CsvOlvas;
 using Rekord = teszt::TCsvRekord;
 
 // The blocks a form is handed on in.
-class TBlokkok : public kimutatas::TKimutatasKimenet {
+class TBlokkok : public data::TBajtCel {
  public:
   void Ir(std::string_view Bajtok) override { Blokkok.emplace_back(Bajtok); }
   std::string Egyben() const {
@@ -34,15 +34,15 @@ class TBlokkok : public kimutatas::TKimutatasKimenet {
 };
 
 std::string Tablazat(const kimutatas::TKimutatas& Kimutatas) {
-  kimutatas::TSzovegKimenet Kimenet;
+  data::TSzovegCel Kimenet;
   kimutatas::KimutatasTablazat(Kimutatas, listing::TUtf8Atalakito(), Kimenet);
-  return Kimenet.Szoveg;
+  return Kimenet.Tartalom;
 }
 
 std::string Csv(const kimutatas::TKimutatas& Kimutatas) {
-  kimutatas::TSzovegKimenet Kimenet;
+  data::TSzovegCel Kimenet;
   kimutatas::KimutatasCsv(Kimutatas, listing::TUtf8Atalakito(), Kimenet);
-  return Kimenet.Szoveg;
+  return Kimenet.Tartalom;
 }
 
 // The lines of a text, without their line ends.

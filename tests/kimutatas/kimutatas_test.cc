@@ -29,9 +29,10 @@ class KimutatasTest : public ::testing::Test {
   // The sum-graded listing's lines for the file at Ut.
   std::vector<std::string> Lista(std::int32_t Laphossz) {
     data::TFutasAllapot Allapot;
+    data::TLapSzamlalok Szamlalok;
     Allapot.Laphossz = Laphossz;
     teszt::TSorLista Kimenet;
-    listing::OsszegfokLista(Ut, Allapot, Kimenet);
+    listing::OsszegfokLista(Ut, Allapot, Kimenet, Szamlalok);
     return Kimenet.Sorok;
   }
   // The failure's text; empty when there is none.
@@ -254,7 +255,7 @@ TEST_F(KimutatasTest, ALimitedSummaryCountsWhatItDoesNotKeep) {
 
 // Read with a progress: the same summary, told the records read in order of
 // the file's records, last of all every record; a stop told at any point
-// ends it with TLeallitva at once; a failure is the one without a progress.
+// ends it with data::TMegszakitva at once; a failure is the one without a progress.
 TEST_F(KimutatasTest, AProgressHearsOfTheRecordsAndMayStop) {
   std::string Betuk = "EK";
   for (int i = 0; i < 3'000; ++i) Betuk += "TDDDDDDDDDDD";  // 36,002 records
@@ -279,7 +280,7 @@ TEST_F(KimutatasTest, AProgressHearsOfTheRecordsAndMayStop) {
     std::size_t Db = 0;
     EXPECT_THROW(
         kimutatas::Kimutatas(Ut, [&](std::uint64_t, std::uint64_t) { return Db++ < Hanyadik; }),
-        kimutatas::TLeallitva);
+        data::TMegszakitva);
     EXPECT_EQ(Db, Hanyadik + 1);
   }
 

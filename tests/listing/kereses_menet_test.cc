@@ -70,9 +70,10 @@ class TLista {
   TLista(const listing::TListaStilus& Stilus, const std::string& Ut, std::int32_t Laphossz)
       : Olvaso(Ut) {
     data::TFutasAllapot Allapot;
+    data::TLapSzamlalok Szamlalok;
     Allapot.Laphossz = Laphossz;
     try {
-      Stilus.Listazo(Ut, Allapot, Index);
+      Stilus.Listazo(Ut, Allapot, Index, Szamlalok);
     } catch (const data::THiba&) {
       // the lines listed before a failure are searched
     }

@@ -26,11 +26,12 @@ class LapszerkesztoTest : public ::testing::Test {
  protected:
   listing::TLapszerkeszto& Lap(std::int32_t Laphossz) {
     Allapot.Laphossz = Laphossz;
-    Tarolt.emplace(Allapot, Kimenet);
+    Tarolt.emplace(Allapot, Kimenet, Szamlalok);
     return *Tarolt;
   }
 
   data::TFutasAllapot Allapot;
+  data::TLapSzamlalok Szamlalok;
   teszt::TSorLista Kimenet;
   std::optional<listing::TLapszerkeszto> Tarolt;
 };
@@ -52,8 +53,8 @@ TEST_F(LapszerkesztoTest, EmptyPage) {
   Vart.insert(Vart.end(), 18, Ures);
   Vart.push_back(std::string(38, ' ') + "1" + std::string(38, ' '));
   EXPECT_EQ(Kimenet.Sorok, Vart);
-  EXPECT_EQ(Allapot.SorDb, 1);
-  EXPECT_EQ(Allapot.LapDb, 1u);
+  EXPECT_EQ(Szamlalok.SorDb, 1);
+  EXPECT_EQ(Szamlalok.LapDb, 1u);
 }
 
 TEST_F(LapszerkesztoTest, ElevenRecordsAtPageLength8) {
@@ -165,7 +166,8 @@ TEST_F(LapszerkesztoTest, PagesAreNumberedPast255) {
 TEST_F(LapszerkesztoTest, RefusesAPageLengthOutsideItsRange) {
   for (const std::int32_t Laphossz : {7, 101, 0, -1}) {
     Allapot.Laphossz = Laphossz;
-    EXPECT_THROW(listing::TLapszerkeszto(Allapot, Kimenet), data::THibasLaphossz) << Laphossz;
+    EXPECT_THROW(listing::TLapszerkeszto(Allapot, Kimenet, Szamlalok), data::THibasLaphossz)
+        << Laphossz;
   }
 }
 

@@ -27,7 +27,7 @@ class OsszegfokTest : public ::testing::Test {
   Tokenek Listaz(const std::vector<TElem>& Elemek, std::int32_t Laphossz) {
     teszt::FajlIr(Ut, Elemek);
     Allapot.Laphossz = Laphossz;
-    listing::OsszegfokLista(Ut, Allapot, Kimenet);
+    listing::OsszegfokLista(Ut, Allapot, Kimenet, Szamlalok);
     return teszt::Tokenek(Kimenet.Sorok, Laphossz);
   }
   // The failure's text, and the tokens of what was written before it.
@@ -44,6 +44,7 @@ class OsszegfokTest : public ::testing::Test {
   teszt::TIdeiglenesMappa Mappa;
   std::string Ut = Mappa / "a.dat";
   data::TFutasAllapot Allapot;
+  data::TLapSzamlalok Szamlalok;
   teszt::TSorLista Kimenet;
 };
 
@@ -118,10 +119,10 @@ TEST_F(OsszegfokTest, FailuresKeepTheHeaderAndTheGroupsBefore) {
 TEST_F(OsszegfokTest, AnUnlistableFileKeepsThePreviousListing) {
   teszt::FajlIr(Ut, std::string(40, 'x'));
   Kimenet.Sorok = {"previous"};
-  Allapot.LapDb = 9;
-  EXPECT_THROW(listing::OsszegfokLista(Ut, Allapot, Kimenet), data::TFajlHiba);
+  Szamlalok.LapDb = 9;
+  EXPECT_THROW(listing::OsszegfokLista(Ut, Allapot, Kimenet, Szamlalok), data::TFajlHiba);
   EXPECT_EQ(Kimenet.Sorok, std::vector<std::string>{"previous"});
-  EXPECT_EQ(Allapot.LapDb, 9u);
+  EXPECT_EQ(Szamlalok.LapDb, 9u);
 }
 
 TEST_F(OsszegfokTest, TotalsPast32BitsArePrintedInFull) {
@@ -159,7 +160,7 @@ TEST_F(OsszegfokTest, GeneratedFilesKeepGroupsOnOnePageAndAddUp) {
     Generalo.Laphossz = Laphossz;
     data::Generalas(Ut, Generalo, Veletlen);
     Allapot.Laphossz = Laphossz;
-    listing::OsszegfokLista(Ut, Allapot, Kimenet);
+    listing::OsszegfokLista(Ut, Allapot, Kimenet, Szamlalok);
     std::int64_t Tanszek = 0, Kar = 0, Egyetem = 0;
     for (const auto& Lap : teszt::Lapokra(Kimenet.Sorok, Laphossz)) {
       ASSERT_FALSE(Lap.Szam.empty());

@@ -21,7 +21,8 @@
 
 namespace {
 
-using Listazo = std::function<void(const std::string&, data::TFutasAllapot&, listing::TKimenet&)>;
+using Listazo = std::function<void(const std::string&, const data::TFutasAllapot&, listing::TKimenet&,
+                                   data::TLapSzamlalok&)>;
 
 // The text of n records D1..Dn on pages of L lines: full pages, then one page
 // with the rest, blank fill and its number.
@@ -62,7 +63,7 @@ class PlainListingTest : public ::testing::TestWithParam<const char*> {
   std::vector<std::string> Listaz(const std::string& Tartalom, std::int32_t Laphossz) {
     teszt::FajlIr(Ut, Tartalom);
     Allapot.Laphossz = Laphossz;
-    Lista()(Ut, Allapot, Kimenet);
+    Lista()(Ut, Allapot, Kimenet, Szamlalok);
     return Utf8(Kimenet.Sorok);
   }
   static std::string Dolgozok(int n) { return teszt::Bajtok(teszt::Vaz(std::string(static_cast<std::size_t>(n), 'D'))); }
@@ -70,6 +71,7 @@ class PlainListingTest : public ::testing::TestWithParam<const char*> {
   teszt::TIdeiglenesMappa Mappa;
   std::string Ut = Mappa / "a.dat";
   data::TFutasAllapot Allapot;
+  data::TLapSzamlalok Szamlalok;  // as the listing leaves them
   teszt::TSorLista Kimenet;
 };
 
@@ -105,12 +107,12 @@ TEST_P(PlainListingTest, EmptyFile) {
       EXPECT_EQ(Sorok.front(), teszt::U(listing::FejlecSor()));
       EXPECT_EQ(Sorok[18], " ");
       EXPECT_EQ(Sorok.back()[38], '1');
-      EXPECT_EQ(Allapot.LapDb, 1u);
-      EXPECT_EQ(Allapot.SorDb, 1);
+      EXPECT_EQ(Szamlalok.LapDb, 1u);
+      EXPECT_EQ(Szamlalok.SorDb, 1);
     } else {
       EXPECT_TRUE(Sorok.empty());
-      EXPECT_EQ(Allapot.LapDb, 0u);
-      EXPECT_EQ(Allapot.SorDb, 0);
+      EXPECT_EQ(Szamlalok.LapDb, 0u);
+      EXPECT_EQ(Szamlalok.SorDb, 0);
     }
   }
 }
@@ -124,13 +126,13 @@ TEST_P(PlainListingTest, RecordsOfAnyLevelInAnyOrder) {
 
 TEST_P(PlainListingTest, MissingFileKeepsThePreviousListing) {
   Kimenet.Sorok = {"previous"};
-  Allapot.SorDb = 5;
-  Allapot.LapDb = 3;
+  Szamlalok.SorDb = 5;
+  Szamlalok.LapDb = 3;
   Allapot.Laphossz = 20;
-  EXPECT_THROW(Lista()(Mappa / "nincs.dat", Allapot, Kimenet), data::TFajlHiba);
+  EXPECT_THROW(Lista()(Mappa / "nincs.dat", Allapot, Kimenet, Szamlalok), data::TFajlHiba);
   EXPECT_EQ(Kimenet.Sorok, std::vector<std::string>{"previous"});
-  EXPECT_EQ(Allapot.SorDb, 5);
-  EXPECT_EQ(Allapot.LapDb, 3u);
+  EXPECT_EQ(Szamlalok.SorDb, 5);
+  EXPECT_EQ(Szamlalok.LapDb, 3u);
 }
 
 TEST_P(PlainListingTest, InvalidRecordEndsTheListingKeepingWhatWasWritten) {
@@ -138,7 +140,7 @@ TEST_P(PlainListingTest, InvalidRecordEndsTheListingKeepingWhatWasWritten) {
   Tartalom[7 * 76] = 9;  // the eighth record's level
   teszt::FajlIr(Ut, Tartalom);
   Allapot.Laphossz = 8;  // six records a page
-  EXPECT_THROW(Lista()(Ut, Allapot, Kimenet), data::TFajlHiba);
+  EXPECT_THROW(Lista()(Ut, Allapot, Kimenet, Szamlalok), data::TFajlHiba);
   const auto Teljes = VartLapok(10, 8);
   // SimaLista has printed records 1..7; MaskentLista only the complete first page.
   const std::size_t Db = Sima() ? 8 + 2 : 8;
@@ -162,9 +164,10 @@ TEST(PlainListingsAgreeTest, SameTextForEveryNonEmptyFile) {
       teszt::FajlIr(Ut, teszt::Vaz(std::string(static_cast<std::size_t>(n), 'D')));
       data::TFutasAllapot Allapot;
       Allapot.Laphossz = Laphossz;
+      data::TLapSzamlalok Szamlalok;
       teszt::TSorLista Sima, Maskent;
-      listing::SimaLista(Ut, Allapot, Sima);
-      listing::MaskentLista(Ut, Allapot, Maskent);
+      listing::SimaLista(Ut, Allapot, Sima, Szamlalok);
+      listing::MaskentLista(Ut, Allapot, Maskent, Szamlalok);
       ASSERT_EQ(Sima.Sorok, Maskent.Sorok) << n << " records at " << Laphossz;
     }
   }

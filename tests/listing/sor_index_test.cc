@@ -37,9 +37,10 @@ struct TListazas {
 bool Listaz(const listing::TListaStilus& Stilus, const std::string& Ut, std::int32_t Laphossz,
             listing::TKimenet& Kimenet) {
   data::TFutasAllapot Allapot;
+  data::TLapSzamlalok Szamlalok;
   Allapot.Laphossz = Laphossz;
   try {
-    Stilus.Listazo(Ut, Allapot, Kimenet);
+    Stilus.Listazo(Ut, Allapot, Kimenet, Szamlalok);
     return false;
   } catch (const data::THiba&) {
     return true;
@@ -454,7 +455,7 @@ TEST_F(SorIndexTest, CountsEveryByteItTakes) {
 }
 
 // Asked to stop, the writer ends the listing at its next line with
-// TLeallitva; what was published stays readable. Asked before the listing
+// data::TMegszakitva; what was published stays readable. Asked before the listing
 // begins, it writes nothing.
 TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
   const std::string Ut = Mappa / "megallitott.dat";
@@ -480,7 +481,8 @@ TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
   listing::TSorIndex Index;
   TMegallito Megallito(Index);
   data::TFutasAllapot Allapot;
-  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Megallito), listing::TSorIndex::TLeallitva);
+  data::TLapSzamlalok Szamlalok;
+  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Megallito, Szamlalok), data::TMegszakitva);
   EXPECT_EQ(Megallito.Db, 50);
   EXPECT_TRUE(Index.LeallitasKert());
   Index.Kozzetesz();
@@ -490,7 +492,7 @@ TEST_F(SorIndexTest, StopsTheListingAtItsNextLine) {
 
   listing::TSorIndex Elore;
   Elore.Leallit();
-  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Elore), listing::TSorIndex::TLeallitva);
+  EXPECT_THROW(listing::SimaLista(Ut, Allapot, Elore, Szamlalok), data::TMegszakitva);
   EXPECT_EQ(Elore.SorDb(), 0u);
 }
 

@@ -29,13 +29,14 @@ class TanszekenkentTest : public ::testing::Test {
   }
   Tokenek ListazFajl(std::int32_t Laphossz) {
     Allapot.Laphossz = Laphossz;
-    listing::TanszekenkentLista(Ut, Allapot, Kimenet);
+    listing::TanszekenkentLista(Ut, Allapot, Kimenet, Szamlalok);
     return teszt::Tokenek(Kimenet.Sorok, Laphossz);
   }
 
   teszt::TIdeiglenesMappa Mappa;
   std::string Ut = Mappa / "a.dat";
   data::TFutasAllapot Allapot;
+  data::TLapSzamlalok Szamlalok;
   teszt::TSorLista Kimenet;
 };
 
@@ -81,7 +82,7 @@ TEST_F(TanszekenkentTest, AGeneratedFileNeverSplitsADepartment) {
     Generalo.Laphossz = Laphossz;
     data::Generalas(Ut, Generalo, Veletlen);
     Allapot.Laphossz = Laphossz;
-    listing::TanszekenkentLista(Ut, Allapot, Kimenet);
+    listing::TanszekenkentLista(Ut, Allapot, Kimenet, Szamlalok);
     const auto Lapok = teszt::Lapokra(Kimenet.Sorok, Laphossz);
     std::size_t Rekordok = 0;
     for (const auto& Lap : Lapok) {
@@ -106,7 +107,8 @@ TEST_F(TanszekenkentTest, ADepartmentOfAnySizeIsListedWhole) {
   teszt::TSorLista Sima;
   teszt::FajlIr(Mappa / "b.dat", teszt::Vaz("T" + std::string(300, 'D') + "TDD"));
   data::TFutasAllapot SimaAllapot;
-  listing::SimaLista(Mappa / "b.dat", SimaAllapot, Sima);
+  data::TLapSzamlalok SimaSzamlalok;
+  listing::SimaLista(Mappa / "b.dat", SimaAllapot, Sima, SimaSzamlalok);
   auto Vart = teszt::Tokenek(Sima.Sorok, 20);
   for (auto& Token : Vart) {  // names count from 3 there, and page numbers from 2
     if (Token[0] == '|') {
@@ -127,15 +129,15 @@ TEST_F(TanszekenkentTest, AnUnlistableFileKeepsThePreviousListing) {
   for (const std::string& Tartalom : {std::string(), std::string(75, 'x')}) {
     teszt::FajlIr(Ut, Tartalom);
     Kimenet.Sorok = {"previous"};
-    Allapot.SorDb = 4;
+    Szamlalok.SorDb = 4;
     try {
-      listing::TanszekenkentLista(Ut, Allapot, Kimenet);
+      listing::TanszekenkentLista(Ut, Allapot, Kimenet, Szamlalok);
       ADD_FAILURE() << "no failure";
     } catch (const data::TFajlHiba& Hiba) {
       EXPECT_STREQ(Hiba.what(), "Read past end of file");
     }
     EXPECT_EQ(Kimenet.Sorok, std::vector<std::string>{"previous"});
-    EXPECT_EQ(Allapot.SorDb, 4);
+    EXPECT_EQ(Szamlalok.SorDb, 4);
   }
 }
 
@@ -144,7 +146,7 @@ TEST_F(TanszekenkentTest, AnInvalidRecordEndsTheListingBeforeItsGroupIsPrinted) 
   Tartalom[7 * 76] = 5;  // the eighth record's level
   teszt::FajlIr(Ut, Tartalom);
   Allapot.Laphossz = 20;
-  EXPECT_THROW(listing::TanszekenkentLista(Ut, Allapot, Kimenet), data::TFajlHiba);
+  EXPECT_THROW(listing::TanszekenkentLista(Ut, Allapot, Kimenet, Szamlalok), data::TFajlHiba);
   EXPECT_EQ(teszt::Tokenek(Kimenet.Sorok, 20),
             (Tokenek{"E1", "K2", "T3", "D4:20000", "D5:20000"}));  // no footer
 }

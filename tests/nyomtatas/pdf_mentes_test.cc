@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/fajl_hiba.h"
+#include "data/folyamat.h"
 #include "data/futas_allapot.h"
 #include "data/generalas.h"
 #include "data/veletlen.h"
@@ -39,19 +40,21 @@ class PdfMentesTest : public ::testing::Test {
   }
   std::vector<std::string> Lista(listing::TListazo Listazo, const std::string& Fajl, int Laphossz) {
     data::TFutasAllapot Allapot;
+    data::TLapSzamlalok Szamlalok;
     Allapot.Laphossz = Laphossz;
     teszt::TSorLista Sorok;
-    Listazo(Fajl, Allapot, Sorok);
+    Listazo(Fajl, Allapot, Sorok, Szamlalok);
     return Sorok.Sorok;
   }
   std::uint64_t Pdf(const std::string& Cel, listing::TListazo Listazo, const std::string& Fajl,
-                    int Laphossz, nyomtatas::TFolyamat* Folyamat = nullptr) {
+                    int Laphossz, const data::TFolyamat& Folyamat = {}) {
     return nyomtatas::PdfMentes(
         Cel, Laphossz,
         [&](listing::TKimenet& Kimenet) {
           data::TFutasAllapot Allapot;
+          data::TLapSzamlalok Szamlalok;
           Allapot.Laphossz = Laphossz;
-          Listazo(Fajl, Allapot, Kimenet);
+          Listazo(Fajl, Allapot, Kimenet, Szamlalok);
         },
         {}, Folyamat);
   }
@@ -181,12 +184,12 @@ TEST_F(PdfMentesTest, ATotalWiderThanItsColumnStaysOnTheSheet) {
 }
 
 // Cancels once a given number of pages is written.
-class TMegszakito : public nyomtatas::TFolyamat {
- public:
-  explicit TMegszakito(std::uint64_t Lapnal) : Hatar(Lapnal) {}
-  void Lap(std::uint64_t Kesz) override {
-    Utolso = Kesz;
-    if (Kesz >= Hatar) throw nyomtatas::TMegszakitva();
+struct TMegszakito {
+  data::TFolyamat Folyamat() {
+    return [this](std::uint64_t Kesz, std::uint64_t) {
+      Utolso = Kesz;
+      return Kesz < Hatar;
+    };
   }
   std::uint64_t Hatar;
   std::uint64_t Utolso = 0;
@@ -195,14 +198,14 @@ class TMegszakito : public nyomtatas::TFolyamat {
 TEST_F(PdfMentesTest, ACancelLeavesNoFileOrTheOldOneAsItWas) {
   const std::string Fajl = Generalt();
   const std::string Cel = Mappa / "lista.pdf";
-  TMegszakito Harmadik(3);
-  EXPECT_THROW(Pdf(Cel, listing::SimaLista, Fajl, 8, &Harmadik), nyomtatas::TMegszakitva);
+  TMegszakito Harmadik{3};
+  EXPECT_THROW(Pdf(Cel, listing::SimaLista, Fajl, 8, Harmadik.Folyamat()), data::TMegszakitva);
   EXPECT_EQ(Harmadik.Utolso, 3u);
   EXPECT_EQ(MappaTartalma(), std::vector<std::string>{"zova.dat"});
 
   teszt::FajlIr(Cel, "regi tartalom");
-  TMegszakito Masik(2);
-  EXPECT_THROW(Pdf(Cel, listing::SimaLista, Fajl, 8, &Masik), nyomtatas::TMegszakitva);
+  TMegszakito Masik{2};
+  EXPECT_THROW(Pdf(Cel, listing::SimaLista, Fajl, 8, Masik.Folyamat()), data::TMegszakitva);
   EXPECT_EQ(teszt::FajlOlvas(Cel), "regi tartalom");
   EXPECT_EQ(MappaTartalma(), (std::vector<std::string>{"lista.pdf", "zova.dat"}));
 }
@@ -261,7 +264,8 @@ TEST_F(PdfMentesTest, AMissingFontFailsBeforeTheTargetIsTouched) {
                    Cel, 20,
                    [&](listing::TKimenet& Kimenet) {
                      data::TFutasAllapot Allapot;
-                     listing::SimaLista(Fajl, Allapot, Kimenet);
+                     data::TLapSzamlalok Szamlalok;
+                     listing::SimaLista(Fajl, Allapot, Kimenet, Szamlalok);
                    },
                    Beallitas),
                nyomtatas::TNyomtatasHiba);

@@ -1,22 +1,28 @@
-// The core's progress of an export told to a progress dialog of the dialog
-// layer: a cancel there becomes TMegszakitva, which ends the export.
+// A progress dialog of the dialog layer as the core's progress
+// (data/folyamat.h): the dialog hears how far the work has come, and a cancel
+// there cancels the work, which then ends with data::TMegszakitva.
 #pragma once
 
-#include "nyomtatas/lap.h"
-#include "nyomtatas/nyomtatas_hiba.h"
+#include <algorithm>
+#include <cstdint>
+
+#include "data/folyamat.h"
 #include "ui/alkalmazas/parbeszed.h"
 
 namespace ui {
 
-class TFolyamatKapcsolo : public nyomtatas::TFolyamat {
- public:
-  explicit TFolyamatKapcsolo(TFolyamatJelzo& Jelzo) : Cel(Jelzo) {}
-  void Lap(std::uint64_t Kesz) override {
-    if (!Cel.Halad(Kesz)) throw nyomtatas::TMegszakitva();
-  }
+// The units done as they are: a dialog that counts what the work counts
+// (records, sheets).
+inline data::TFolyamat Lepesekben(TFolyamatJelzo& Jelzo) {
+  return [&Jelzo](std::uint64_t Kesz, std::uint64_t) { return Jelzo.Halad(Kesz); };
+}
 
- private:
-  TFolyamatJelzo& Cel;
-};
+// The units done in whole percents of all: a dialog of 100 steps, at 0 while
+// the work does not know its whole.
+inline data::TFolyamat Szazalekban(TFolyamatJelzo& Jelzo) {
+  return [&Jelzo](std::uint64_t Kesz, std::uint64_t Osszes) {
+    return Jelzo.Halad(Osszes == 0 ? 0 : std::min<std::uint64_t>(100, Kesz * 100 / Osszes));
+  };
+}
 
 }  // namespace ui

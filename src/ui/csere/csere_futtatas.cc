@@ -9,9 +9,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "csere/folyamat.h"
 #include "data/elem.h"
+#include "data/folyamat.h"
 #include "data/utvonal_bejaras.h"
+#include "ui/alkalmazas/folyamat_kapcsolo.h"
 
 namespace ui {
 namespace {
@@ -32,13 +33,6 @@ bool UgyanazAFajl(const std::string& A, const std::string& B) {
 
 QString Nev(const std::string& Ut) {
   return QFileInfo(QFile::decodeName(QByteArray::fromStdString(Ut))).fileName();
-}
-
-// The core's progress told to the dialog, in whole percents of Osszes.
-csere::TFolyamat Szazalekban(TFolyamatJelzo& Jelzo) {
-  return [&Jelzo](std::uint64_t Kesz, std::uint64_t Osszes) {
-    return Jelzo.Halad(Osszes == 0 ? 0 : std::min<std::uint64_t>(100, Kesz * 100 / Osszes));
-  };
 }
 
 }  // namespace
@@ -99,9 +93,8 @@ bool Exportalas(TParbeszed& Parbeszed, QWidget* Szulo, const std::string& Adatfa
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(Szulo, U("Exportálás…"), Rekordok, TFolyamatEgyseg::Rekord);
   try {
-    csere::ExportFajlba(Adatfajl, Cel, Beallitas,
-                        [&Jelzo](std::uint64_t Kesz, std::uint64_t) { return Jelzo->Halad(Kesz); });
-  } catch (const csere::TMegszakitva&) {
+    csere::ExportFajlba(Adatfajl, Cel, Beallitas, Lepesekben(*Jelzo));
+  } catch (const data::TMegszakitva&) {
     return false;
   }
   return true;
@@ -118,7 +111,7 @@ std::optional<csere::TImportEredmeny> Importalas(TParbeszed& Parbeszed, QWidget*
       Parbeszed.Folyamat(Szulo, U("Importálás…"), 100, TFolyamatEgyseg::Szazalek);
   try {
     return csere::ImportFajlbol(Csv, Cel, Beallitas, Szazalekban(*Jelzo));
-  } catch (const csere::TMegszakitva&) {
+  } catch (const data::TMegszakitva&) {
     return std::nullopt;
   }
 }

@@ -93,7 +93,7 @@ void TListaDokumentum::ErkezesJelzese() {
       Qt::QueuedConnection);
 }
 
-void TListaDokumentum::Epites(TListaLeiras Uj, const data::TFutasAllapot& Allapot,
+void TListaDokumentum::Epites(TListaLeiras Uj, const data::TLapSzamlalok& Szamlalok,
                               TListaEpites::TListazo Listazo) {
   Leallitas();
   Epulo = std::move(Uj);
@@ -101,7 +101,8 @@ void TListaDokumentum::Epites(TListaLeiras Uj, const data::TFutasAllapot& Allapo
   Feldolgozott = Osszes = 0;
   // The worker's notices come through the event loop; a late one of a
   // build gone since finds nothing to do.
-  Futo = std::make_unique<TListaEpites>(Epulo.FajlNev, Allapot, std::move(Listazo), [this] {
+  const data::TFutasAllapot Allapot{Szamlalok, Epulo.FajlNev, Epulo.Laphossz};
+  Futo = std::make_unique<TListaEpites>(Allapot, std::move(Listazo), [this] {
     QMetaObject::invokeMethod(this, &TListaDokumentum::Frissites, Qt::QueuedConnection);
   });
   Figyelo.start();
@@ -129,13 +130,15 @@ void TListaDokumentum::Frissites() {
     Feldolgozott = Latott.Rekordok;
   }
   if (!Vege) {
-    emit EpitesHaladt(Feldolgozott, Osszes);
+    // Until the listing has opened its file there is no count to tell: a
+    // notice then would read "0 / 0 rekord".
+    if (Atveve) emit EpitesHaladt(Feldolgozott, Osszes);
     return;
   }
   Futo->Var();
   UtolsoHiba = Futo->Hiba();
   UtolsoLeallitva = Futo->Leallitva();
-  UtolsoAllapot = Futo->Allapot();
+  UtolsoSzamlalok = Futo->Szamlalok();
   if (Atveve && UtolsoLeallitva) Reszlet = TReszlet{Feldolgozott, Osszes};
   Futo.reset();
   Figyelo.stop();

@@ -91,10 +91,11 @@ class TListaDokumentum : public QObject {
   // No listing any more (a running build is stopped first).
   void Torol();
 
-  // The build. Listazo runs on a worker with a copy of Allapot, listing
-  // Uj.FajlNev; its clear makes the document a listing as Uj describes. A
-  // running build is stopped first.
-  void Epites(TListaLeiras Uj, const data::TFutasAllapot& Allapot, TListaEpites::TListazo Listazo);
+  // The build. Listazo runs on a worker, listing Uj.FajlNev at Uj.Laphossz,
+  // its page counters starting from Szamlalok; its clear makes the document
+  // a listing as Uj describes. A running build is stopped first.
+  void Epites(TListaLeiras Uj, const data::TLapSzamlalok& Szamlalok,
+              TListaEpites::TListazo Listazo);
   // Stops the running build and waits for its worker; what it listed stays.
   void Leallitas();
   // A build runs: it has not ended, or its end is not told yet.
@@ -103,10 +104,10 @@ class TListaDokumentum : public QObject {
   std::uint64_t FeldolgozottRekordok() const { return Feldolgozott; }
   std::uint64_t OsszesRekord() const { return Osszes; }
   // How the last build ended: its failure (none when it completed or was
-  // stopped), and the run state it left (its page counters).
+  // stopped), and the page counters it left.
   std::exception_ptr EpitesHibaja() const { return UtolsoHiba; }
   bool EpitesLeallitva() const { return UtolsoLeallitva; }
-  const data::TFutasAllapot& EpitesAllapota() const { return UtolsoAllapot; }
+  const data::TLapSzamlalok& EpitesSzamlalok() const { return UtolsoSzamlalok; }
   // The listing on show was stopped before its end (by another command):
   // Kesz records of the file's Osszes are in it. Nothing for a listing that
   // completed, failed (it ends where the failure is, as it always did) or is
@@ -206,7 +207,7 @@ class TListaDokumentum : public QObject {
   std::uint64_t Osszes = 0;
   std::exception_ptr UtolsoHiba;
   bool UtolsoLeallitva = false;
-  data::TFutasAllapot UtolsoAllapot;
+  data::TLapSzamlalok UtolsoSzamlalok;
   std::optional<TReszlet> Reszlet;
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/fajl_hiba.h"
+#include "data/folyamat.h"
 #include "data/visszaallito_naplo.h"
 
 namespace ui {
@@ -33,10 +34,10 @@ class TListaEpites::TKimenet : public listing::TKimenet {
   bool ElsoLap = false;
 };
 
-TListaEpites::TListaEpites(std::string Fajl, const data::TFutasAllapot& Allapot, TListazo Listazo,
+TListaEpites::TListaEpites(const data::TFutasAllapot& Futas, TListazo Listazo,
                            std::function<void()> Ertesites)
-    : FajlNev(std::move(Fajl)),
-      Allapot_(Allapot),
+    : Allapot(Futas),
+      Szamlalok_(Futas),
       Ertesit(std::move(Ertesites)),
       Szal([this, Listazo = std::move(Listazo)]() mutable { Futtatas(std::move(Listazo)); }) {}
 
@@ -54,7 +55,7 @@ void TListaEpites::Var() {
 void TListaEpites::Futtatas(TListazo Listazo) {
   try {
     Listazas(Listazo);
-  } catch (const listing::TSorIndex::TLeallitva&) {
+  } catch (const data::TMegszakitva&) {
     Megallt = true;
   } catch (...) {
     Hiba_ = std::current_exception();
@@ -74,15 +75,15 @@ void TListaEpites::Futtatas(TListazo Listazo) {
 // the file's name meanwhile. A failure the listing meets in the file is
 // told of its path, as the listing's own opening would have told it.
 void TListaEpites::Listazas(const TListazo& Listazo) {
-  Olvaso = std::make_unique<data::TRekordOlvaso>(FajlNev);
+  Olvaso = std::make_unique<data::TRekordOlvaso>(Allapot.FajlNev);
   Osszes = Olvaso->RekordokSzama();
   const std::string Nyitott = Olvaso->LeiroNeve();
   TKimenet Kimenet(*this);
   try {
-    Listazo(Nyitott, Allapot_, Kimenet);
+    Listazo(Nyitott, Allapot, Kimenet, Szamlalok_);
   } catch (const data::TFajlHiba& Hiba) {
     if (Hiba.Utvonal() != Nyitott || dynamic_cast<const data::TNaploHiba*>(&Hiba)) throw;
-    throw data::TFajlHiba(Hiba.Cp1250(), FajlNev);
+    throw data::TFajlHiba(Hiba.Cp1250(), Allapot.FajlNev);
   }
 }
 

@@ -3,11 +3,13 @@
 // document will make lines with (kept open, so that a file replaced by
 // another of its name meanwhile lists on as the one that was listed), and
 // runs the listing over that same open file as the command line runs it,
-// with its own copy of the run state, into a sink that:
+// with its own copy of the run state (the counters the listing leaves are
+// its own too), into a sink that:
 //   - at the listing's clear (its first step, after it has opened the file)
 //     starts the index: the document takes it and the reader from then on;
 //   - passes every line to the index, which publishes a page at its end;
-//   - throws the index's TLeallitva at its next line once asked to stop.
+//   - throws the index's stop (data::TMegszakitva) at its next line once
+//     asked to stop.
 // It catches what ends the listing: a stop (no failure), or the listing's
 // failure (kept for the window to report on its own thread). The lines
 // written before either are published.
@@ -34,12 +36,13 @@ namespace ui {
 
 class TListaEpites {
  public:
-  using TListazo = std::function<void(const std::string& FajlNev, data::TFutasAllapot& Allapot,
-                                      listing::TKimenet& Kimenet)>;
+  using TListazo =
+      std::function<void(const std::string& FajlNev, const data::TFutasAllapot& Allapot,
+                         listing::TKimenet& Kimenet, data::TLapSzamlalok& Szamlalok)>;
 
-  // Starts the worker at once: Listazo lists FajlNev with a copy of Allapot.
-  TListaEpites(std::string FajlNev, const data::TFutasAllapot& Allapot, TListazo Listazo,
-               std::function<void()> Ertesit);
+  // Starts the worker at once: Listazo lists Allapot.FajlNev with a copy of
+  // Allapot, its page counters starting from Allapot's.
+  TListaEpites(const data::TFutasAllapot& Allapot, TListazo Listazo, std::function<void()> Ertesit);
   // Stops the listing and waits for the worker.
   ~TListaEpites();
   TListaEpites(const TListaEpites&) = delete;
@@ -62,16 +65,16 @@ class TListaEpites {
   // Its failure; none when it completed or was stopped.
   std::exception_ptr Hiba() const { return Hiba_; }
   bool Leallitva() const { return Megallt; }
-  // The run state as the listing left it (its page counters).
-  const data::TFutasAllapot& Allapot() const { return Allapot_; }
+  // The page counters as the listing left them.
+  const data::TLapSzamlalok& Szamlalok() const { return Szamlalok_; }
 
  private:
   class TKimenet;
   void Futtatas(TListazo Listazo);
   void Listazas(const TListazo& Listazo);
 
-  std::string FajlNev;
-  data::TFutasAllapot Allapot_;
+  const data::TFutasAllapot Allapot;  // what the listing reads
+  data::TLapSzamlalok Szamlalok_;     // written by the worker before Veget; read after it
   std::function<void()> Ertesit;
   std::shared_ptr<listing::TSorIndex> Index_ = std::make_shared<listing::TSorIndex>();
   // Written by the worker before Kezdodott; read after it.

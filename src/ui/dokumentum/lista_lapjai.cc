@@ -23,14 +23,16 @@ void TListaLapjai::Lap(std::uint64_t k, nyomtatas::TLap& Lap) const {
                     [&](std::size_t i, std::string_view Sor) { Lap.Sorok[i - Elso].assign(Sor); });
 }
 
-void TListaLapjai::Visszajatszas(listing::TKimenet& Kimenet, nyomtatas::TFolyamat* Folyamat) const {
+void TListaLapjai::Visszajatszas(listing::TKimenet& Kimenet,
+                                 const data::TFolyamat& Folyamat) const {
   Kimenet.Torol();
   const std::size_t L = static_cast<std::size_t>(Hossz);
+  const std::uint64_t Osszes = Lapok();
   Lista.SorokSorban(0, Lista.Sorok(), [&](std::size_t i, std::string_view Sor) {
     Kimenet.Hozzafuz(Sor);
-    if (Folyamat != nullptr && (i + 1) % L == 0) Folyamat->Lap((i + 1) / L);
+    if ((i + 1) % L == 0) data::Jelent(Folyamat, (i + 1) / L, Osszes);
   });
-  if (Folyamat != nullptr) Folyamat->Lap(Lapok());
+  data::Jelent(Folyamat, Osszes, Osszes);
 }
 
 }  // namespace ui

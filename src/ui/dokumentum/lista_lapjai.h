@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "data/folyamat.h"
 #include "listing/kimenet.h"
 #include "nyomtatas/lap.h"
 #include "ui/dokumentum/lista_dokumentum.h"
@@ -22,8 +23,8 @@ class TListaLapjai {
   // Page k (from 0) into Lap; its number is k + 1.
   void Lap(std::uint64_t k, nyomtatas::TLap& Lap) const;
   // Every line, in order, into Kimenet: what the listing wrote. Folyamat
-  // (may be null) hears of every page and may cancel.
-  void Visszajatszas(listing::TKimenet& Kimenet, nyomtatas::TFolyamat* Folyamat = nullptr) const;
+  // (when there is one) hears of every page (Kesz of Lapok()) and may cancel.
+  void Visszajatszas(listing::TKimenet& Kimenet, const data::TFolyamat& Folyamat = {}) const;
 
  private:
   const TListaDokumentum& Lista;

@@ -5,7 +5,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -20,9 +19,9 @@
 #include <exception>
 #include <optional>
 
-#include "data/fajl.h"
 #include "data/generalas.h"
 #include "data/veletlen.h"
+#include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/foablak/allapotsor.h"
@@ -46,28 +45,10 @@ constexpr int AllapotsorMagassag = 20;
 constexpr QRect KimenetHelye(14, 4, 674, 273);
 constexpr QPoint KezdoHely(291, 188);
 
-// The folders the data-file dialogs remember.
-const QString AdatfajlMappa = QStringLiteral("adatfajl");
-
 // A path as the file system spells it, and back.
 std::string Utvonal(const QString& Ut) { return QFile::encodeName(Ut).toStdString(); }
 QString UtvonalSzoveg(const std::string& Ut) {
   return QFile::decodeName(QByteArray::fromStdString(Ut));
-}
-
-// The data-file dialogs share their filters, extension and proposed name.
-TFajlParbeszed AdatfajlParbeszed(const char* Nev, const char* Cim, bool Mentes,
-                                 const QString& Mappa) {
-  TFajlParbeszed Leiras;
-  Leiras.Nev = QString::fromLatin1(Nev);
-  Leiras.Cim = Utf8(Cim);
-  Leiras.Mentes = Mentes;
-  Leiras.FelulirasKerdes = false;  // "&Generál" asks its own question
-  Leiras.Kiterjesztes = QStringLiteral("dat");
-  Leiras.Szurok = {QStringLiteral("dat (*.dat)"), QStringLiteral("minden (*)")};
-  Leiras.Mappa = Mappa;
-  Leiras.Fajl = QStringLiteral("zova");
-  return Leiras;
 }
 
 }  // namespace
@@ -222,23 +203,18 @@ void TfmFoAblak::FajlNevKiirasa() {
 }
 
 TFajlParbeszed TfmFoAblak::odBe() const {
-  return AdatfajlParbeszed("odBe", "Létező adatfájl megnyitása", false,
-                           Beallitasok.Mappa(AdatfajlMappa));
+  return AdatfajlParbeszed(Beallitasok, "odBe", "Létező adatfájl megnyitása", false);
 }
 
 TFajlParbeszed TfmFoAblak::sdKi() const {
-  return AdatfajlParbeszed("sdKi", "Adatfájl mentése", true, Beallitasok.Mappa(AdatfajlMappa));
-}
-
-void TfmFoAblak::MappaMegjegyzese(const QString& Ut) {
-  Beallitasok.MappaMentese(AdatfajlMappa, QFileInfo(Ut).absolutePath());
+  return AdatfajlParbeszed(Beallitasok, "sdKi", "Adatfájl mentése", true);
 }
 
 void TfmFoAblak::FormCreate() { AlaphelyzetbeAllitas(); }
 
-// The current file is not touched here: the caller forgets it when it must.
+// The file name is not touched here: the caller forgets it when it must.
+// MinLaphossz is the constant: there is nothing to set.
 void TfmFoAblak::AlaphelyzetbeAllitas() {
-  FutasAllapot.MinLaphossz = data::MinLaphossz;
   FutasAllapot.Laphossz = data::AlapLaphossz;
   Lista.Torol();
   FutasAllapot.SorDb = 0;
@@ -266,24 +242,19 @@ void TfmFoAblak::FormActivate() {
   fmGeneralParameter().Mutat(FutasAllapot.MinLaphossz, data::MaxLaphossz, FutasAllapot.Laphossz);
 }
 
-void TfmFoAblak::miGeneralClick() {
+void TfmFoAblak::FutoMunkakLeallitasa() {
   Lista.Leallitas();
   TanszekKeresesLeallitasa();
-  bool Kesz = false;  // the user has cancelled
-  bool Ujra = true;   // ask for a name again
-  while (!Kesz && Ujra) {
-    const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, sdKi());
-    if (!Valasztott) {
-      Kesz = true;
-      break;
-    }
-    MappaMegjegyzese(Valasztott->Ut);
-    FutasAllapot.FajlNev = Utvonal(Valasztott->Ut);
-    // Anything there, whatever its permissions, is asked about.
-    Ujra = data::Letezik(FutasAllapot.FajlNev);
-    if (Ujra) Ujra = !Parbeszed.Kerdes(this, Utf8("Ez a fájl már létezik! Jó lesz?"));
-  }
-  if (Kesz || Ujra) {
+}
+
+// Every path chosen becomes the run state's, one answered No too: a cancel
+// leaves the last of them.
+void TfmFoAblak::miGeneralClick() {
+  FutoMunkakLeallitasa();
+  const std::optional<QString> Uj =
+      UjAdatfajl(Parbeszed, this, Beallitasok, sdKi(),
+                 [this](const QString& Ut) { FutasAllapot.FajlNev = Utvonal(Ut); });
+  if (!Uj) {
     AktualisFajlBeallitasa(false);
     return;
   }
@@ -298,16 +269,17 @@ void TfmFoAblak::miGeneralClick() {
   Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(Legnagyobb));
 }
 
+// The running work stops before the dialog is shown, whatever the user
+// chooses.
 void TfmFoAblak::miMegnyitClick() {
-  Lista.Leallitas();
-  TanszekKeresesLeallitasa();
+  FutoMunkakLeallitasa();
   const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, odBe());
   if (!Valasztott) {
     AktualisFajlBeallitasa(false);
     return;
   }
-  MappaMegjegyzese(Valasztott->Ut);
-  FajlMegnyitas(Valasztott->Ut);
+  AdatfajlMappaMentese(Beallitasok, Valasztott->Ut);
+  FajlAtvetel(Valasztott->Ut, false);
 }
 
 void TfmFoAblak::KulsoMegnyitas(const QString& Ut) {
@@ -326,17 +298,19 @@ void TfmFoAblak::LegutobbiMegnyitas(const QString& Ut) {
   });
 }
 
+void TfmFoAblak::FajlMegnyitas(const QString& Ut, bool Legutobbi) {
+  FutoMunkakLeallitasa();
+  FajlAtvetel(Ut, Legutobbi);
+}
+
 // The file is current at once, and its scan starts; the commands that read
 // the file wait for the scan's end (TanszekKeresesVege), which goes on where
 // the scan would have returned.
-void TfmFoAblak::FajlMegnyitas(const QString& Ut, bool Legutobbi) {
-  Lista.Leallitas();
-  TanszekKeresesLeallitasa();
+void TfmFoAblak::FajlAtvetel(const QString& Ut, bool Legutobbi) {
   FutasAllapot.FajlNev = Utvonal(Ut);
   AktualisFajlBeallitasa(true);
   Lista.Torol();
   FajlNevKiirasa();
-  KeresettUt = Ut;
   KeresettLegutobbi = Legutobbi;
   Kereses.Inditas(FutasAllapot.FajlNev);
   MenukFrissitese();
@@ -349,8 +323,10 @@ void TfmFoAblak::FajlMegnyitas(const QString& Ut, bool Legutobbi) {
 void TfmFoAblak::TanszekKeresesVege(std::int64_t Legnagyobb, const std::exception_ptr& Hiba) {
   Allapotsor->HaladasVege();
   MenukFrissitese();
-  // What is reported may open another file meanwhile.
-  const QString Ut = KeresettUt;
+  // The scan's file is current until it has ended: every command that
+  // changes it stops the scan first. What is reported may open another
+  // file meanwhile.
+  const QString Ut = UtvonalSzoveg(FutasAllapot.FajlNev);
   const bool Legutobbi = KeresettLegutobbi;
   const bool Lefutott = Hibakezelo.Futtat([&] {
     if (Hiba) std::rethrow_exception(Hiba);
@@ -389,8 +365,8 @@ void TfmFoAblak::ListazasHalad(std::uint64_t Kesz, std::uint64_t Osszes) {
 // a failure is reported as any command's.
 void TfmFoAblak::ListazasVege() {
   Allapotsor->HaladasVege();
-  FutasAllapot.SorDb = Lista.EpitesAllapota().SorDb;
-  FutasAllapot.LapDb = Lista.EpitesAllapota().LapDb;
+  data::TLapSzamlalok& Szamlalok = FutasAllapot;
+  Szamlalok = Lista.EpitesSzamlalok();
   if (const std::exception_ptr Hiba = Lista.EpitesHibaja()) {
     Hibakezelo.Futtat([&Hiba] { std::rethrow_exception(Hiba); });
   }

@@ -4,10 +4,12 @@
 // page-length window fmGeneralParameter.
 //
 // Its state is whether a file is current (the listings and the summary read
-// it) and whether the document holds a listing (what leaves the window
-// through "&Kimenet"); every menu item's enabled state follows from these two
-// in one place. Every handler runs inside the error guard; the menu commands
-// also show the wait pointer while they run.
+// it: the run state's FajlNev, the last file chosen, which a cancelled
+// choice leaves set with none current) and whether the document holds a
+// listing (what leaves the window through "&Kimenet"); every menu item's
+// enabled state follows from these two in one place. Every handler runs
+// inside the error guard; the menu commands also show the wait pointer
+// while they run.
 //
 // A listing command starts the listing's build in the document and returns;
 // the status bar shows its progress, and its end brings the page counters
@@ -201,18 +203,18 @@ class TfmFoAblak : public QMainWindow {
   // question; false when the command is not to go on.
   bool KimenetiLista(const char* Kerdes);
 
+  // What a command that changes the document or the current file stops
+  // first: a running build and a running scan.
+  void FutoMunkakLeallitasa();
   // The steps of "&Megnyit" after the file is chosen, up to the scan; its
   // end does the rest. Legutobbi: a recent file, which leaves the list when
-  // the scan fails.
+  // the scan fails. FajlMegnyitas stops the running work first, FajlAtvetel
+  // expects it stopped.
   void FajlMegnyitas(const QString& Ut, bool Legutobbi = false);
+  void FajlAtvetel(const QString& Ut, bool Legutobbi);
   void TanszekKeresesVege(std::int64_t Legnagyobb, const std::exception_ptr& Hiba);
   // Stops a running scan: the command that stops it decides what is current.
   void TanszekKeresesLeallitasa();
-  // The folder of Ut, for the data-file dialogs next time.
-  void MappaMegjegyzese(const QString& Ut);
-  // A new data file's path from the save dialog Leiras, asking before an
-  // existing file is replaced; nothing when the user cancels.
-  std::optional<QString> UjAdatfajl(const TFajlParbeszed& Leiras);
 
   // The editors' part: an editor shown and heard, a file it saved, and the
   // editors closed before the window closes (false: the user went back).
@@ -231,13 +233,11 @@ class TfmFoAblak : public QMainWindow {
   data::TFutasAllapot FutasAllapot;
   TListaDokumentum Lista;
   TTanszekKereses Kereses;
-  // The file the running scan belongs to, as it was chosen.
-  QString KeresettUt;
-  bool KeresettLegutobbi = false;
+  bool KeresettLegutobbi = false;  // the running scan's file is a recent one
   TParbeszed& Parbeszed;
   THibakezelo Hibakezelo;
   TBeallitasok Beallitasok;
-  bool AktualisFajl = false;
+  bool AktualisFajl = false;  // FutasAllapot.FajlNev is the current file
   TKimenetiNezet* Nezet = nullptr;
   TAllapotsor* Allapotsor = nullptr;
   QMenu* mmMuvelet = nullptr;

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "data/fajl.h"
+#include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/csere/csere_futtatas.h"
 #include "ui/csere/import_ablak.h"
@@ -23,20 +23,6 @@ std::string Utvonal(const QString& Ut) { return QFile::encodeName(Ut).toStdStrin
 
 }  // namespace
 
-// As every data file is saved: an existing file is asked about, "No" asks
-// for another name.
-std::optional<QString> TfmFoAblak::UjAdatfajl(const TFajlParbeszed& Leiras) {
-  for (;;) {
-    const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, Leiras);
-    if (!Valasztott) return std::nullopt;
-    MappaMegjegyzese(Valasztott->Ut);
-    if (!data::Letezik(Utvonal(Valasztott->Ut)) ||
-        Parbeszed.Kerdes(this, Utf8("Ez a fájl már létezik! Jó lesz?"))) {
-      return Valasztott->Ut;
-    }
-  }
-}
-
 // The CSV, the choices of its reading, the new data file, then the import:
 // a cancel anywhere leaves everything as it was, problems are listed and
 // write nothing.
@@ -52,7 +38,8 @@ void TfmFoAblak::miImportClick() {
   Leiras.Nev = QStringLiteral("sdImport");
   Leiras.Cim = Utf8("Az importált adatfájl mentése");
   Leiras.Fajl = QFileInfo(Csv->Ut).completeBaseName();
-  const std::optional<QString> Cel = UjAdatfajl(Leiras);
+  // Saved as every data file is: an existing file is asked about.
+  const std::optional<QString> Cel = UjAdatfajl(Parbeszed, this, Beallitasok, Leiras);
   if (!Cel) return;
 
   const std::optional<csere::TImportEredmeny> Eredmeny =

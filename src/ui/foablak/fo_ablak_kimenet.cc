@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "nyomtatas/nyomtatas_hiba.h"
+#include "data/folyamat.h"
 #include "nyomtatas/pdf_mentes.h"
 #include "nyomtatas/szoveg_mentes.h"
 #include "ui/alkalmazas/folyamat_kapcsolo.h"
@@ -131,13 +131,13 @@ void TfmFoAblak::miSzovegMentesClick() {
   const TListaLapjai Lapok(Lista);
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(this, Utf8("Mentés szövegként…"), Lapok.Lapok());
-  TFolyamatKapcsolo Kapcsolo(*Jelzo);
+  const data::TFolyamat Folyamat = Lepesekben(*Jelzo);
   try {
     nyomtatas::SzovegMentes(Utvonal(Valasztott->Ut),
                             Valasztott->Szuro == Cp1250Szuro ? nyomtatas::TSzovegKodolas::Cp1250
                                                              : nyomtatas::TSzovegKodolas::Utf8,
-                            [&](listing::TKimenet& Cel) { Lapok.Visszajatszas(Cel, &Kapcsolo); });
-  } catch (const nyomtatas::TMegszakitva&) {
+                            [&](listing::TKimenet& Cel) { Lapok.Visszajatszas(Cel, Folyamat); });
+  } catch (const data::TMegszakitva&) {
     // Cancelled: no file was written, an old one is as it was.
   }
 }
@@ -149,12 +149,11 @@ void TfmFoAblak::miPdfMentesClick() {
   const TListaLapjai Lapok(Lista);
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(this, Utf8("PDF-be mentés…"), Lapok.Lapok());
-  TFolyamatKapcsolo Kapcsolo(*Jelzo);
   try {
     nyomtatas::PdfMentes(
         Utvonal(Valasztott->Ut), Lapok.Laphossz(),
-        [&Lapok](listing::TKimenet& Cel) { Lapok.Visszajatszas(Cel); }, {}, &Kapcsolo);
-  } catch (const nyomtatas::TMegszakitva&) {
+        [&Lapok](listing::TKimenet& Cel) { Lapok.Visszajatszas(Cel); }, {}, Lepesekben(*Jelzo));
+  } catch (const data::TMegszakitva&) {
     // Cancelled: no file was written, an old one is as it was.
   }
 }
@@ -168,10 +167,9 @@ void TfmFoAblak::miNyomtatasClick() {
   if (!Parbeszed.Nyomtatas(this, Cel)) return;
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(this, Utf8("Nyomtatás…"), Lapok.Lapok());
-  TFolyamatKapcsolo Kapcsolo(*Jelzo);
   try {
-    Nyomtat(Cel, Lapok, &Kapcsolo);
-  } catch (const nyomtatas::TMegszakitva&) {
+    Nyomtat(Cel, Lapok, Lepesekben(*Jelzo));
+  } catch (const data::TMegszakitva&) {
     // Cancelled: the job was aborted.
   }
 }

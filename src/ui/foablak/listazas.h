@@ -18,8 +18,9 @@ namespace ui {
 
 class TParbeszed;
 
-// Starts listing Allapot.FajlNev in Stilus into Dokumentum, with a copy of
-// Allapot; a build running there is stopped first.
+// Starts listing Allapot.FajlNev in Stilus into Dokumentum at Allapot's page
+// length, the page counters starting from Allapot's (the document keeps the
+// ones the listing leaves); a build running there is stopped first.
 void Listazas(const listing::TListaStilus& Stilus, const data::TFutasAllapot& Allapot,
               TListaDokumentum& Dokumentum, TParbeszed& Parbeszed, QWidget* Szulo);
 

@@ -12,9 +12,6 @@ namespace {
 // How often a running scan is looked at, as a listing's build is.
 constexpr int FigyelesiIdo = 40;  // ms
 
-// Thrown from the scan's progress hook once it is asked to stop.
-struct TLeallitva {};
-
 }  // namespace
 
 // One scan on its worker. The worker writes its result before Veget; the
@@ -51,11 +48,12 @@ class TTanszekKereses::TMunka {
       Legnagyobb = data::MaxTanszek(FajlNev, [this](std::uint64_t Kesz, std::uint64_t Osszes) {
         Kesz_.store(Kesz, std::memory_order_relaxed);
         Osszes_.store(Osszes, std::memory_order_relaxed);
-        if (Megallitas.load(std::memory_order_relaxed)) throw TLeallitva();
+        if (Megallitas.load(std::memory_order_relaxed)) return false;
         // The file is open: its records are known.
         if (!Nyitva.exchange(true, std::memory_order_relaxed)) Ertesit();
+        return true;
       });
-    } catch (const TLeallitva&) {
+    } catch (const data::TMegszakitva&) {
       Megallt = true;
     } catch (...) {
       Hiba_ = std::current_exception();

@@ -21,11 +21,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/biztonsagos_iras.h"
+#include "data/bajt_cel.h"
+#include "data/folyamat.h"
 #include "kimutatas/kimutatas_kimenet.h"
 #include "kimutatas/svg_rajz.h"
 #include "listing/utf8_atalakito.h"
 #include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/folyamat_kapcsolo.h"
 #include "ui/kimutatas/kimutatas_nezet.h"
 #include "ui/kimutatas/kimutatas_rajzolo.h"
 
@@ -65,14 +67,6 @@ constexpr TMutatoGomb MutatoGombok[] = {
     {"rbLetszam", "&Létszám", "A sávok hossza a tanszék létszáma", kimutatas::TMutato::Letszam},
     {"rbAtlag", "Á&tlagbér", "A sávok hossza a tanszék átlagbére", kimutatas::TMutato::Atlag},
 };
-
-// A progress dialog of the dialog layer as the core's progress: a cancel
-// there stops the work (kimutatas::TLeallitva).
-kimutatas::TKimutatasFolyamat Jelzes(TFolyamatJelzo& Jelzo) {
-  return [&Jelzo](std::uint64_t Kesz, std::uint64_t Osszes) {
-    return Jelzo.Halad(Osszes == 0 ? 100 : Kesz * 100 / Osszes);
-  };
-}
 
 }  // namespace
 
@@ -227,12 +221,12 @@ QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
   if (!Diagram->VanKimutatas()) return {};
   kimutatas::TKimutatasTerv Terv = Diagram->Terv();
   if (Formatum == TKepFormatum::Svg) {
-    kimutatas::TSzovegKimenet Kimenet;
+    data::TSzovegCel Kimenet;
     kimutatas::TKimutatasIro Iro(Kimenet, listing::TUtf8Atalakito());
     kimutatas::TSvgIro Svg(Iro);
     Terv.Rajzolas(Svg);
     Svg.Befejez();
-    return QByteArray::fromStdString(Kimenet.Szoveg);
+    return QByteArray::fromStdString(Kimenet.Tartalom);
   }
   const QSize Meret(static_cast<int>(std::ceil(Terv.Szelesseg())),
                     static_cast<int>(std::ceil(Terv.Magassag())));
@@ -291,12 +285,12 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(this, U("SVG mentése…"), 100, TFolyamatEgyseg::Szazalek);
   kimutatas::TKimutatasTerv Terv = Diagram->Terv();
-  kimutatas::TFajlKimenet Kimenet(Fajl);
+  data::TBiztonsagosCel Kimenet(Fajl);
   kimutatas::TKimutatasIro Iro(Kimenet, listing::TUtf8Atalakito());
   kimutatas::TSvgIro Svg(Iro);
   try {
-    Terv.Rajzolas(Svg, Jelzes(*Jelzo));
-  } catch (const kimutatas::TLeallitva&) {
+    Terv.Rajzolas(Svg, Szazalekban(*Jelzo));
+  } catch (const data::TMegszakitva&) {
     return;  // cancelled
   }
   Svg.Befejez();

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/folyamat.h"
+
 namespace ui {
 
 TKimutatasEpites::TKimutatasEpites(std::string Fajl, TQtSzovegMero Meres,
@@ -34,7 +36,7 @@ void TKimutatasEpites::Futtatas() {
         Kimutatas, Mero,
         [this](std::uint64_t, std::uint64_t) { return Halad(Osszes(), Osszes()); });
     Eredmeny_.emplace(TEredmeny{std::move(Kimutatas), Meretek});
-  } catch (const kimutatas::TLeallitva&) {
+  } catch (const data::TMegszakitva&) {
     // Stopped: no failure, no summary.
   } catch (const std::bad_alloc&) {
     Hiba_ = std::make_exception_ptr(

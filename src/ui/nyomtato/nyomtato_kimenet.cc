@@ -102,7 +102,7 @@ void AlapBeallitas(QPrinter& Nyomtato) {
 }
 
 std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
-                      nyomtatas::TFolyamat* Folyamat) {
+                      const data::TFolyamat& Folyamat) {
   TQtLapRajzolo Rajzolo(Papir(Nyomtato.pageLayout()), Lapok.Laphossz());
   std::uint64_t Elso = 1;
   std::uint64_t Utolso = Lapok.Lapok();
@@ -137,7 +137,7 @@ std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
       Lapok.Lap(k - 1, Lap);
       Rajzolo.Rajzol(Festo, Lap);
       ++Kesz;
-      if (Folyamat != nullptr) Folyamat->Lap(Kesz);
+      data::Jelent(Folyamat, Kesz, Utolso - Elso + 1);
     }
   } catch (...) {
     Nyomtato.abort();

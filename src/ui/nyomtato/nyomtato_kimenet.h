@@ -10,7 +10,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 
-#include "nyomtatas/lap.h"
+#include "data/folyamat.h"
 #include "nyomtatas/lap_terv.h"
 #include "ui/dokumentum/lista_lapjai.h"
 
@@ -22,9 +22,11 @@ nyomtatas::TPapir Papir(const QPageLayout& Elrendezes);
 // The printer's defaults for a listing: A4 portrait, 15 mm margins.
 void AlapBeallitas(QPrinter& Nyomtato);
 
-// Prints; returns the number of sheets. Fails with THiba when the printer
-// cannot start or the file cannot be written; TMegszakitva when cancelled.
+// Prints; returns the number of sheets. Folyamat hears of every sheet
+// printed (Kesz of the sheets to print). Fails with THiba when the printer
+// cannot start or the file cannot be written; data::TMegszakitva when
+// cancelled.
 std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
-                      nyomtatas::TFolyamat* Folyamat);
+                      const data::TFolyamat& Folyamat);
 
 }  // namespace ui

@@ -56,8 +56,8 @@ TMemoriaTerulet Tartalom(int Leiro, std::uint64_t Meret, std::uint64_t& Olvasott
   try {
     Puffer = TMemoriaTerulet(Meret);
   } catch (const std::bad_alloc&) {
-    throw data::THiba("NincsEgyseg el\xE9g mem\xF3ria a(z) " +
-                          Szam(Meret / data::ElemMeret) +    // NincsEgyseg elég memória
+    throw data::THiba("Nincs el\xE9g mem\xF3ria a(z) " +
+                          Szam(Meret / data::ElemMeret) +    // Nincs elég memória
                           " rekord bet\xF6lt\xE9s\xE9hez.",  // betöltéséhez
                       Ut);
   }

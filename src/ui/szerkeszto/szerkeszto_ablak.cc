@@ -17,7 +17,7 @@
 #include <QUndoStack>
 #include <utility>
 
-#include "data/fajl.h"
+#include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
@@ -33,9 +33,6 @@ namespace {
 
 QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
 std::string Fajlnev(const QString& Ut) { return QFile::encodeName(Ut).toStdString(); }
-
-// The folder the data-file dialogs share with the main window's.
-const QString AdatfajlMappa = QStringLiteral("adatfajl");
 
 constexpr QSize KezdoMeret(900, 600);
 
@@ -418,26 +415,15 @@ bool TfmSzerkeszto::MentesMaskent() {
   Nezet->SzerkesztesLezarasa();
   bool Sikerult = false;
   Hibakezelo.Futtat([this, &Sikerult] {
-    TFajlParbeszed Leiras;
-    Leiras.Nev = QStringLiteral("sdNyilvantartas");
-    Leiras.Cim = U("Nyilvántartás mentése");
-    Leiras.Mentes = true;
-    Leiras.FelulirasKerdes = false;  // asked below, as "Generál" asks
-    Leiras.Kiterjesztes = QStringLiteral("dat");
-    Leiras.Szurok = {QStringLiteral("dat (*.dat)"), QStringLiteral("minden (*)")};
-    Leiras.Mappa = Ut.isEmpty() ? Beallitasok.Mappa(AdatfajlMappa) : QFileInfo(Ut).absolutePath();
-    Leiras.Fajl = Ut.isEmpty() ? QStringLiteral("zova") : QFileInfo(Ut).completeBaseName();
-    for (;;) {
-      const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, Leiras);
-      if (!Valasztott) return;
-      Beallitasok.MappaMentese(AdatfajlMappa, QFileInfo(Valasztott->Ut).absolutePath());
-      if (data::Letezik(Fajlnev(Valasztott->Ut)) && Valasztott->Ut != Ut &&
-          !Parbeszed.Kerdes(this, U("Ez a fájl már létezik! Jó lesz?"))) {
-        continue;
-      }
-      Sikerult = MentesIde(Valasztott->Ut);
-      return;
+    TFajlParbeszed Leiras =
+        AdatfajlParbeszed(Beallitasok, "sdNyilvantartas", "Nyilvántartás mentése", true);
+    if (!Ut.isEmpty()) {
+      Leiras.Mappa = QFileInfo(Ut).absolutePath();
+      Leiras.Fajl = QFileInfo(Ut).completeBaseName();
     }
+    // Its own file is saved again unasked.
+    const std::optional<QString> Cel = UjAdatfajl(Parbeszed, this, Beallitasok, Leiras, {}, Ut);
+    if (Cel) Sikerult = MentesIde(*Cel);
   });
   return Sikerult;
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/fajl_hiba.h"
+#include "data/folyamat.h"
 #include "kornyezet/forgatokonyv.h"
 
 class HibakezelesTeszt : public QObject {
@@ -57,16 +58,19 @@ void HibakezelesTeszt::valasztas() {
 // The core's texts are Windows-1250, everything else says UTF-8: the type of
 // the failure tells which, and each shows its accented letters. A failure
 // about a file names the file on the line under its text, the path decoded
-// as the file system spells it.
+// as the file system spells it. A cancel that a handler does not swallow is
+// the core's, and says so.
 void HibakezelesTeszt::kodolasTipusSzerint() {
   teszt::TForgatokonyv Parbeszed;
   ui::THibakezelo Hibakezelo(Parbeszed, nullptr, [] {});
   Hibakezelo.Futtat([] { throw data::THiba("Hib\xE1s laphossz: 7 (8..100 lehet)"); });
   Hibakezelo.Futtat([] { throw data::TFajlHiba("\xFCres szint\xFB", "/x/\xC3\xA1.dat"); });
   Hibakezelo.Futtat([] { throw std::runtime_error("\xC3\xBCres szint\xC5\xB1"); });
-  QCOMPARE(Parbeszed.Hibak, QStringList({QString::fromUtf8("Hibás laphossz: 7 (8..100 lehet)."),
-                                         QString::fromUtf8("üres szintű.\n/x/á.dat"),
-                                         QString::fromUtf8("üres szintű.")}));
+  Hibakezelo.Futtat([] { throw data::TMegszakitva(); });
+  QCOMPARE(Parbeszed.Hibak,
+           QStringList({QString::fromUtf8("Hibás laphossz: 7 (8..100 lehet)."),
+                        QString::fromUtf8("üres szintű.\n/x/á.dat"),
+                        QString::fromUtf8("üres szintű."), QString::fromUtf8("Megszakítva.")}));
 }
 
 void HibakezelesTeszt::hibaNelkul() {

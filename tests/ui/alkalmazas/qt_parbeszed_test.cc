@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "kornyezet/varakozas.h"
 #include "support/ideiglenes_mappa.h"
 #include "ui/alkalmazas/alkalmazas.h"
 #include "ui/alkalmazas/eger_mutato.h"
@@ -304,7 +305,8 @@ void QtParbeszedTeszt::fajlOszlopok() {
         return Nevek;
       };
       Betoltve = QTest::qWaitFor(
-          [&] { return Fajlok->rowCount(Fajlok->index(Alma)) == 1 && Szukek().isEmpty(); });
+          [&] { return Fajlok->rowCount(Fajlok->index(Alma)) == 1 && Szukek().isEmpty(); },
+          teszt::VarakozasiHatar);
       Szuk = Szukek();
     }
     D->reject();

@@ -43,7 +43,7 @@ std::vector<std::string> Sorai(const ui::TListaDokumentum& Lista) {
 struct TVart {
   std::vector<std::string> Sorok;
   bool Hibas = false;
-  data::TFutasAllapot Allapot;  // as the listing left it
+  data::TLapSzamlalok Szamlalok;  // as the listing left them
 };
 TVart Listazas(const listing::TListaStilus& Stilus, const std::string& Ut, std::int32_t Laphossz) {
   teszt::TSorLista Sorok;
@@ -51,22 +51,18 @@ TVart Listazas(const listing::TListaStilus& Stilus, const std::string& Ut, std::
   Allapot.Laphossz = Laphossz;
   TVart Vart;
   try {
-    Stilus.Listazo(Ut, Allapot, Sorok);
+    Stilus.Listazo(Ut, Allapot, Sorok, Vart.Szamlalok);
   } catch (const data::THiba&) {
     Vart.Hibas = true;
   }
   Vart.Sorok = std::move(Sorok.Sorok);
-  Vart.Allapot = Allapot;
   return Vart;
 }
 
 // Starts the build of Ut in Stilus at Laphossz.
 void Epit(ui::TListaDokumentum& Lista, const listing::TListaStilus& Stilus, const std::string& Ut,
           std::int32_t Laphossz) {
-  data::TFutasAllapot Allapot;
-  Allapot.FajlNev = Ut;
-  Allapot.Laphossz = Laphossz;
-  Lista.Epites({&Stilus, Laphossz, Ut}, Allapot, Stilus.Listazo);
+  Lista.Epites({&Stilus, Laphossz, Ut}, data::TLapSzamlalok{}, Stilus.Listazo);
 }
 
 // Lets the event loop run until the build has ended.
@@ -310,9 +306,9 @@ void ListaDokumentumTeszt::epitesMindenStilusban() {
       QVERIFY(!Haladt.isEmpty());
       QCOMPARE(Haladt.back().at(0).toULongLong(), Rekordok);
       // The counters as the listing left them.
-      QCOMPARE(Lista.EpitesAllapota().SorDb, Vart.Allapot.SorDb);
-      QCOMPARE(Lista.EpitesAllapota().LapDb, Vart.Allapot.LapDb);
-      QCOMPARE(Lista.EpitesAllapota().LapDb, Lista.Sorok() / static_cast<std::size_t>(Laphossz));
+      QCOMPARE(Lista.EpitesSzamlalok().SorDb, Vart.Szamlalok.SorDb);
+      QCOMPARE(Lista.EpitesSzamlalok().LapDb, Vart.Szamlalok.LapDb);
+      QCOMPARE(Lista.EpitesSzamlalok().LapDb, Lista.Sorok() / static_cast<std::size_t>(Laphossz));
     }
   }
 }
@@ -394,8 +390,7 @@ void ListaDokumentumTeszt::reszlegesLista() {
   const std::vector<std::string> Teljes = Listazas(Stilus, Ut, 20).Sorok;
   ui::TListaDokumentum Lista;
   const auto Leallo = [&] {
-    data::TFutasAllapot Allapot;
-    Lista.Epites({&Stilus, 20, Ut}, Allapot, teszt::LealloLista(Stilus, 45));
+    Lista.Epites({&Stilus, 20, Ut}, data::TLapSzamlalok{}, teszt::LealloLista(Stilus, 45));
     QVERIFY(Megvar(Lista));
   };
   Leallo();
@@ -543,12 +538,11 @@ void ListaDokumentumTeszt::kicsereltFajlListazasKozben() {
   const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Sima);
   const std::vector<std::string> Vart = Listazas(Stilus, Ut, 8).Sorok;
   ui::TListaDokumentum Lista;
-  data::TFutasAllapot Allapot;
-  Allapot.Laphossz = 8;
-  Lista.Epites({&Stilus, 8, Ut}, Allapot,
-               [&](const std::string& Nev, data::TFutasAllapot& Sajat, listing::TKimenet& Ki) {
+  Lista.Epites({&Stilus, 8, Ut}, data::TLapSzamlalok{},
+               [&](const std::string& Nev, const data::TFutasAllapot& Allapot,
+                   listing::TKimenet& Ki, data::TLapSzamlalok& Szamlalok) {
                  TCserelo Cserelo(Ki, Masik, Ut);
-                 Stilus.Listazo(Nev, Sajat, Cserelo);
+                 Stilus.Listazo(Nev, Allapot, Cserelo, Szamlalok);
                });
   QVERIFY(Megvar(Lista));
   QVERIFY(!Lista.EpitesHibaja());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kornyezet/ablak_kornyezet.h"
+#include "kornyezet/varakozas.h"
 #include "support/ideiglenes_mappa.h"
 
 namespace {
@@ -26,12 +27,18 @@ struct TInditas {
 
   TInditas() {
     Ablak.show();
-    if (!QTest::qWaitForWindowExposed(&Ablak)) throw std::runtime_error("not exposed");
-    // The manager's frame arrives after the window is mapped.
-    if (!QTest::qWaitFor([this] { return Ablak.frameGeometry() != Ablak.geometry(); }, 5000)) {
+    if (!QTest::qWaitForWindowExposed(&Ablak, teszt::VarakozasiHatar)) {
+      throw std::runtime_error("not exposed");
+    }
+    // The manager's frame arrives after the window is mapped; the keyboard
+    // focus it hands over last, once it has placed the window.
+    if (!QTest::qWaitFor([this] { return Ablak.frameGeometry() != Ablak.geometry(); },
+                         teszt::VarakozasiHatar)) {
       throw std::runtime_error("no frame: is openbox running?");
     }
-    QTest::qWait(100);
+    if (!QTest::qWaitForWindowActive(&Ablak, teszt::VarakozasiHatar)) {
+      throw std::runtime_error("not given the focus");
+    }
   }
 };
 
@@ -94,7 +101,7 @@ void AblakkezeloTeszt::helyUjrainditasokUtan() {
 void AblakkezeloTeszt::elfogadottKenyszerFokuszNelkul() {
   teszt::TAblakKornyezet K;
   K.Ablak.show();
-  QVERIFY(QTest::qWaitForWindowActive(&K.Ablak));
+  QVERIFY(QTest::qWaitForWindowActive(&K.Ablak, teszt::VarakozasiHatar));
   QTRY_COMPARE(QApplication::focusWidget(), &K.Nezet());
   const std::string Nagy = K.TanszekFajl("nagy.dat", 15);
   K.Megnyit(Nagy);

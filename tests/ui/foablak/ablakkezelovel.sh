@@ -9,8 +9,9 @@ XDG_CONFIG_HOME=$(mktemp -d) XDG_CACHE_HOME=$XDG_CONFIG_HOME  # openbox's defaul
 openbox --sm-disable > /dev/null 2>&1 &
 kezelo=$!
 trap 'kill $kezelo 2> /dev/null; wait $kezelo 2> /dev/null; rm -rf "$XDG_CONFIG_HOME"' EXIT
-# The manager announces itself on the root window once it manages windows.
-for _ in $(seq 100); do
+# The manager announces itself on the root window once it manages windows
+# (looked for every 0.1 s; two minutes at most, for a loaded machine).
+for _ in $(seq 1200); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
   sleep 0.1
 done

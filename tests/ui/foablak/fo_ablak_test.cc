@@ -35,9 +35,10 @@ using teszt::U8;
 std::vector<std::string> VartLista(listing::TListazo Listazo, const std::string& Ut,
                                    std::int32_t Laphossz) {
   data::TFutasAllapot Allapot;
+  data::TLapSzamlalok Szamlalok;
   Allapot.Laphossz = Laphossz;
   teszt::TSorLista Tar;
-  Listazo(Ut, Allapot, Tar);
+  Listazo(Ut, Allapot, Tar, Szamlalok);
   std::vector<std::string> Sorok;
   for (const std::string& Sor : Tar.Sorok) Sorok.push_back(teszt::U(Sor));
   return Sorok;

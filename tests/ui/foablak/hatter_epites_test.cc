@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "dokumentum/leallo_lista.h"
 #include "kornyezet/ablak_kornyezet.h"
+#include "kornyezet/varakozas.h"
 #include "listing/lista_stilusok.h"
 #include "support/cp1250.h"
+#include "support/rekordok.h"
 #include "support/sor_lista.h"
 #include "ui/foablak/allapotsor.h"
 #include "ui/szerkeszto/szerkeszto_ablak.h"
@@ -28,7 +31,8 @@ std::vector<std::string> Listazva(listing::TStilus Stilus, const std::string& Ut
   teszt::TSorLista Sorok;
   data::TFutasAllapot Allapot;
   Allapot.Laphossz = Laphossz;
-  listing::Stilus(Stilus).Listazo(Ut, Allapot, Sorok);
+  data::TLapSzamlalok Szamlalok;
+  listing::Stilus(Stilus).Listazo(Ut, Allapot, Sorok, Szamlalok);
   return std::move(Sorok.Sorok);
 }
 
@@ -62,6 +66,8 @@ class HatterEpitesTeszt : public QObject {
   void ujParancsLeallitja();
   void haladasJelzo();
   void haladasAllapotsorban();
+  void szamlalokAVegen_data();
+  void szamlalokAVegen();
 };
 
 // The command returns with the build running; the view grows to the whole
@@ -73,13 +79,16 @@ void HatterEpitesTeszt::parancsVisszater() {
   QVERIFY(K->Dokumentum().Epul());
   QCOMPARE(K->Panel(ui::TPanel::Lista), U8("\"Másként\" lapozott"));
   K->EpitesVege();
-  QVERIFY(!Erkezesek.isEmpty());
+  // The notice of lines comes a turn of the event loop after them: a build
+  // seen whole at its first look has ended before it.
+  QVERIFY(!Erkezesek.isEmpty() || Erkezesek.wait(teszt::VarakozasiHatar));
   QVERIFY(Sorai(K->Dokumentum()) == Listazva(listing::TStilus::Maskent, Nagy, 20));
   QCOMPARE(K->Parbeszed.Hibak, QStringList());
-  data::TFutasAllapot Vart;
-  Vart.Laphossz = 20;
+  data::TFutasAllapot Allapot;
+  Allapot.Laphossz = 20;
+  data::TLapSzamlalok Vart;
   teszt::TSorLista Eldobott;
-  listing::Stilus(listing::TStilus::Maskent).Listazo(Nagy, Vart, Eldobott);
+  listing::Stilus(listing::TStilus::Maskent).Listazo(Nagy, Allapot, Eldobott, Vart);
   QCOMPARE(K->Ablak.Allapot().SorDb, Vart.SorDb);
   QCOMPARE(K->Ablak.Allapot().LapDb, Vart.LapDb);
 }
@@ -159,15 +168,19 @@ void HatterEpitesTeszt::ujParancsLeallitja() {
 // bar scaled down, gone at the end.
 void HatterEpitesTeszt::haladasJelzo() {
   K->Ablak.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&K->Ablak));
+  QVERIFY(QTest::qWaitForWindowExposed(&K->Ablak, teszt::VarakozasiHatar));
   ui::TAllapotsor& Sav = K->Ablak.sbAllapotok();
   QProgressBar& Jelzo = Sav.HaladasJelzo();
   QVERIFY(!Jelzo.isVisible());
   Sav.Haladas(0, 100);
   QVERIFY(!Jelzo.isVisible());
-  QTest::qWait(300);
-  Sav.Haladas(40, 100);
-  QVERIFY(Jelzo.isVisible());
+  // The build's notices go on until the bar shows.
+  QVERIFY(QTest::qWaitFor(
+      [&] {
+        Sav.Haladas(40, 100);
+        return Jelzo.isVisible();
+      },
+      teszt::VarakozasiHatar));
   QCOMPARE(Jelzo.text(), QStringLiteral("40 / 100 rekord"));
   QCOMPARE(Jelzo.value(), 40);
   QCOMPARE(Jelzo.maximum(), 100);
@@ -183,7 +196,9 @@ void HatterEpitesTeszt::haladasJelzo() {
 }
 
 // Through the menu: the build tells its records of the file's records, the
-// last notice all of them, and the bar is gone when it ends.
+// last notice all of them, and the bar is gone when it ends. Every notice
+// knows the file's records: none comes before the listing has opened it (a
+// slow start would otherwise show "0 / 0 rekord").
 void HatterEpitesTeszt::haladasAllapotsorban() {
   K->Megnyit(Nagy);
   QSignalSpy Haladas(&K->Dokumentum(), &ui::TListaDokumentum::EpitesHaladt);
@@ -192,12 +207,71 @@ void HatterEpitesTeszt::haladasAllapotsorban() {
   std::uint64_t Elozo = 0;
   for (const QList<QVariant>& Jelzes : Haladas) {
     const auto Kesz = Jelzes.at(0).value<std::uint64_t>();
-    QCOMPARE(Jelzes.at(1).value<std::uint64_t>(), std::uint64_t{100'002});
+    const auto Osszes = Jelzes.at(1).value<std::uint64_t>();
+    QCOMPARE(Osszes, std::uint64_t{100'002});
     QVERIFY(Kesz >= Elozo);
     Elozo = Kesz;
   }
   QCOMPARE(Elozo, std::uint64_t{100'002});
   QVERIFY(K->Ablak.sbAllapotok().HaladasJelzo().isHidden());
+}
+
+void HatterEpitesTeszt::szamlalokAVegen_data() {
+  QTest::addColumn<QString>("Vege");
+  QTest::newRow("completed") << "completed";
+  QTest::newRow("failed midway") << "failed midway";
+  QTest::newRow("failed before it began") << "failed before it began";
+  QTest::newRow("stopped midway") << "stopped midway";
+}
+
+// However a build ends, the run state gets the page counters the listing
+// left, as a listing run on the window's own thread would leave them: where
+// it failed or was stopped, and a listing's that failed before it began
+// leaves the previous listing's.
+void HatterEpitesTeszt::szamlalokAVegen() {
+  QFETCH(QString, Vege);
+  const listing::TListaStilus& Sima = listing::Stilus(listing::TStilus::Sima);
+  std::string Vaz = "EK";
+  for (int i = 0; i < 15; ++i) Vaz += "TDDD";
+  std::string Ut = K->Fajl("jo.dat", Vaz);  // 62 records: four pages, 8 lines on the last
+  K->Megnyit(Ut);
+  QVERIFY(K->Valaszt("miSima"));
+  const data::TLapSzamlalok Elozo = K->Ablak.Allapot();
+  QCOMPARE(Elozo.LapDb, std::uint64_t{4});
+  QCOMPARE(Elozo.SorDb, 9);
+
+  ui::TListaEpites::TListazo Listazo = Sima.Listazo;
+  if (Vege == QStringLiteral("failed midway")) {
+    std::vector<data::TElem> Elemek = teszt::Vaz("EKTDDDD");
+    Elemek[5].Szint = static_cast<data::TSzint>(7);
+    Ut = K->Mappa / "hibas.dat";
+    teszt::FajlIr(Ut, Elemek);
+    K->Megnyit(Ut);  // the scan fails on it, and the file stays current
+    K->Parbeszed.Hibak.clear();
+  } else if (Vege == QStringLiteral("failed before it began")) {
+    std::filesystem::remove(Ut);
+  } else if (Vege == QStringLiteral("stopped midway")) {
+    Listazo = teszt::LealloLista(Sima, 25);  // the second page's header and four records
+  }
+  data::TLapSzamlalok Vart = Elozo;
+  try {
+    data::TFutasAllapot Allapot;
+    teszt::TSorLista Eldobott;
+    Listazo(Ut, Allapot, Eldobott, Vart);
+  } catch (...) {
+  }
+  if (Vege == QStringLiteral("stopped midway")) {
+    K->Ablak.Dokumentum().Epites({&Sima, 20, Ut}, K->Ablak.Allapot(), Listazo);
+    K->EpitesVege();
+  } else {
+    QVERIFY(K->Valaszt("miSima"));
+  }
+  QCOMPARE(K->Parbeszed.Hibak.size(), Vege.startsWith(QStringLiteral("failed")) ? 1 : 0);
+  QCOMPARE(K->Ablak.Allapot().SorDb, Vart.SorDb);
+  QCOMPARE(K->Ablak.Allapot().LapDb, Vart.LapDb);
+  const bool Masik =
+      Vege != QStringLiteral("completed") && Vege != QStringLiteral("failed before it began");
+  QCOMPARE(Vart.SorDb != Elozo.SorDb || Vart.LapDb != Elozo.LapDb, Masik);
 }
 
 QTEST_MAIN(HatterEpitesTeszt)

@@ -14,6 +14,9 @@
 #include <memory>
 
 #include "kornyezet/ablak_kornyezet.h"
+#include "kornyezet/lista_sorompo.h"
+#include "kornyezet/varakozas.h"
+#include "listing/lista_stilusok.h"
 #include "nyomtatas/lap.h"
 #include "support/folyamat.h"
 #include "support/pdf.h"
@@ -74,6 +77,9 @@ class KimenetTeszt : public QObject {
   }
   std::string Ut(const char* Nev) const { return K->Mappa / Nev; }
   std::string NagyAdat(int Tanszekek);
+  // The current file's plain listing built as "Lapozott -- &Sima" builds it,
+  // held at Sorompo once its first page is on show.
+  void SorompovalListaz(teszt::TListaSorompo& Sorompo);
 
  private slots:
   void init() {
@@ -149,7 +155,7 @@ void KimenetTeszt::engedelyezes() {
   QVERIFY(!Engedelyezve());
   // A shortcut of a disabled item asks nothing; of an enabled one, it asks.
   K->Ablak.show();
-  QVERIFY(QTest::qWaitForWindowActive(&K->Ablak));
+  QVERIFY(QTest::qWaitForWindowActive(&K->Ablak, teszt::VarakozasiHatar));
   QTest::keyClick(&K->Ablak, Qt::Key_S, Qt::ControlModifier);
   QTest::keyClick(&K->Ablak, Qt::Key_P, Qt::ControlModifier);
   QCOMPARE(K->Parbeszed.FajlParbeszedek.size(), std::size_t{5});  // two generates, three opens
@@ -224,6 +230,14 @@ std::string KimenetTeszt::NagyAdat(int Tanszekek) {
   return K->Fajl("nagy.dat", Vaz);
 }
 
+void KimenetTeszt::SorompovalListaz(teszt::TListaSorompo& Sorompo) {
+  const listing::TListaStilus& Sima = listing::Stilus(listing::TStilus::Sima);
+  const data::TFutasAllapot& Allapot = K->Ablak.Allapot();
+  K->Ablak.Dokumentum().Epites({&Sima, Allapot.Laphossz, Allapot.FajlNev}, Allapot,
+                               Sorompo.Listazo(Sima.Listazo, 2 * Allapot.Laphossz));
+  K->ElsoLapig();
+}
+
 void KimenetTeszt::epitesVarasa_data() {
   QTest::addColumn<QString>("Pont");
   QTest::newRow("text") << "miSzovegMentes";
@@ -238,11 +252,13 @@ void KimenetTeszt::epitesVarasa() {
   const bool Pdf = Pont == QStringLiteral("miPdfMentes");
   const std::string Nagy = NagyAdat(10'000);
   K->Megnyit(Nagy);
-  QVERIFY(K->Indit("miSima"));
-  K->ElsoLapig();  // the first page is on show: the items are enabled
+  teszt::TListaSorompo Sorompo;
+  SorompovalListaz(Sorompo);  // the first page is on show: the items are enabled
   QVERIFY(K->Dokumentum().Epul());
   K->Parbeszed.Mentesek.push_back(teszt::Q(Ut(Pdf ? "lista.pdf" : "lista.txt")));
   if (!Pdf) K->Parbeszed.Szurok.push_back(1);  // Windows-1250
+  // The build goes on once the window shows that it waits for it.
+  K->Parbeszed.FolyamatMegjelent = [&Sorompo] { Sorompo.Felenged(); };
   QVERIFY(K->Indit(qPrintable(Pont)));
   QVERIFY(!K->Dokumentum().Epul());
   QCOMPARE(K->Parbeszed.Hibak, QStringList());
@@ -266,8 +282,8 @@ void KimenetTeszt::epitesVarasa() {
 // writes none; the listing goes on being built.
 void KimenetTeszt::megszakitottVarakozas() {
   K->Megnyit(NagyAdat(10'000));
-  QVERIFY(K->Indit("miSima"));
-  K->ElsoLapig();
+  teszt::TListaSorompo Sorompo;
+  SorompovalListaz(Sorompo);
   K->Parbeszed.MegszakitasUtan = 1;
   K->Parbeszed.Mentesek.push_back(teszt::Q(Ut("lista.txt")));
   QVERIFY(K->Indit("miSzovegMentes"));
@@ -276,6 +292,7 @@ void KimenetTeszt::megszakitottVarakozas() {
   QCOMPARE(K->Parbeszed.Mentesek.size(), std::size_t{1});  // no save dialog
   QVERIFY(!std::filesystem::exists(Ut("lista.txt")));
   QVERIFY(K->Dokumentum().Epul());
+  Sorompo.Felenged();
   K->EpitesVege();
   QVERIFY(!K->Dokumentum().EpitesLeallitva());
   QCOMPARE(K->Dokumentum().FeldolgozottRekordok(), std::uint64_t{100'002});
@@ -404,7 +421,7 @@ void KimenetTeszt::elonezet() {
   QVERIFY(K->Valaszt("miNyomtatasiKep"));
   ui::TElonezetAblak* Elonezet = K->Ablak.NyomtatasiKep();
   QVERIFY(Elonezet != nullptr);
-  QVERIFY(QTest::qWaitForWindowExposed(Elonezet));
+  QVERIFY(QTest::qWaitForWindowExposed(Elonezet, teszt::VarakozasiHatar));
   ui::TLapNezet& Nezet = Elonezet->Nezet();
   const std::uint64_t Lapok = K->Dokumentum().Sorok() / 30;
   QCOMPARE(Nezet.Lapok(), Lapok);
@@ -461,7 +478,7 @@ void KimenetTeszt::elonezetBezarul() {
   QVERIFY(Elonezet);
   QVERIFY(Elonezet->isVisible());
   emit K->Parameter().MezoElhagyva();
-  QTRY_VERIFY(!Elonezet);
+  QTRY_VERIFY_WITH_TIMEOUT(!Elonezet, teszt::VarakozasiHatar);  // deleted later
 }
 
 QTEST_MAIN(KimenetTeszt)

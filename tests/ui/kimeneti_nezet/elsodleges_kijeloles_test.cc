@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "kornyezet/forgatokonyv.h"
+#include "kornyezet/varakozas.h"
 #include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
 class ElsodlegesKijelolesTeszt : public QObject {
@@ -28,7 +29,8 @@ class ElsodlegesKijelolesTeszt : public QObject {
     QProcess Olvaso;
     Olvaso.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--olvas")});
     // This process answers the request from its event loop meanwhile.
-    if (!QTest::qWaitFor([&] { return Olvaso.state() == QProcess::NotRunning; }, 20'000)) {
+    if (!QTest::qWaitFor([&] { return Olvaso.state() == QProcess::NotRunning; },
+                         teszt::VarakozasiHatar)) {
       Olvaso.kill();
       Olvaso.waitForFinished();
       return QStringLiteral("(no answer)");
@@ -58,7 +60,7 @@ void ElsodlegesKijelolesTeszt::init() {
   Nezet = std::make_unique<ui::TKimenetiNezet>(Lista, Parbeszed, Or);
   Nezet->resize(674, 273);
   Nezet->show();
-  QVERIFY(QTest::qWaitForWindowExposed(Nezet.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(Nezet.get(), teszt::VarakozasiHatar));
   for (const char* Sor : {"abc",
                           "d\xF5"
                           "e",

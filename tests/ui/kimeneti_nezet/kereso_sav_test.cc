@@ -254,7 +254,7 @@ void KeresoSavTeszt::lepesekben() {
   QVERIFY(Sav().Keresben());
   QTest::keyClick(&Mezo(), Qt::Key_Escape);
   QVERIFY(!Sav().Keresben());
-  QTest::qWait(50);
+  QCoreApplication::processEvents();  // a step still due (each takes a turn) would run now
   QCOMPARE(Sav().Uzenet(), QString());
 
   QTest::keyClick(&Nezet(), Qt::Key_F3);

@@ -23,6 +23,7 @@
 
 #include "data/elem.h"
 #include "kornyezet/forgatokonyv.h"
+#include "kornyezet/varakozas.h"
 #include "listing/lista_stilusok.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
@@ -138,7 +139,7 @@ void KimenetiNezetTeszt::init() {
 void KimenetiNezetTeszt::dekodolas_data() {
   QTest::addColumn<QByteArray>("Bajtok");
   QTest::addColumn<QString>("Szoveg");
-  const QString Csere(QChar(ui::CsereJel));
+  const QString Csere{QChar(ui::CsereJel)};
   QTest::newRow("Hungarian letters")
       << QByteArray("\xF5\xFB\xE9\xD5\xDB\xE1") << QString::fromUtf8("őűéŐŰá");
   QTest::newRow("typography of 0x80-0x9F")
@@ -652,11 +653,12 @@ void KimenetiNezetTeszt::sugo() {
   Nezet->setToolTip(Leiras);
   const auto Sugo = [&](QWidget* Hol) {
     QToolTip::hideText();  // it fades out
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(stays)");
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, teszt::VarakozasiHatar)) {
+      return QStringLiteral("(stays)");
+    }
     const QPoint Pont(Hol->width() / 2, Hol->height() / 2);
     QHelpEvent Kerdes(QEvent::ToolTip, Pont, Hol->mapToGlobal(Pont));
-    QApplication::sendEvent(Hol, &Kerdes);
-    QTest::qWait(20);
+    QApplication::sendEvent(Hol, &Kerdes);  // shown, or not, while it is handled
     return QToolTip::isVisible() ? QToolTip::text() : QString();
   };
   QCOMPARE(Sugo(Nezet->viewport()), Leiras);
@@ -676,8 +678,9 @@ void SimanListaz(ui::TListaDokumentum& Lista, const std::string& Ut, std::int32_
   const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Sima);
   ui::TListaIro Iro(Lista, {&Stilus, Laphossz, Ut});
   data::TFutasAllapot Allapot;
+  data::TLapSzamlalok Szamlalok;
   Allapot.Laphossz = Laphossz;
-  Stilus.Listazo(Ut, Allapot, Iro);
+  Stilus.Listazo(Ut, Allapot, Iro, Szamlalok);
   QCoreApplication::sendPostedEvents();
 }
 

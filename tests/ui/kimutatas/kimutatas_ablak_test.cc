@@ -322,9 +322,9 @@ void KimutatasAblakTeszt::mentes() {
     Arany = Ablak->devicePixelRatioF();
   } else {
     // The core's SVG writer, the command line's, on the plan the window shows.
-    kimutatas::TSzovegKimenet Vart;
+    data::TSzovegCel Vart;
     kimutatas::SvgRajz(Rajz, listing::TUtf8Atalakito(), Vart);
-    QVERIFY(teszt::FajlOlvas(Ut) == Vart.Szoveg);
+    QVERIFY(teszt::FajlOlvas(Ut) == Vart.Tartalom);
     QSvgRenderer Svg(teszt::Q(Ut));
     QVERIFY(Svg.isValid());
     QCOMPARE(Svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(Meret)));

@@ -16,6 +16,20 @@ std::optional<T> Kovetkezo(std::deque<T>& Sor) {
   return Elso;
 }
 
+// The next answer of a queue of paths and cancels. A queue used up answers
+// as a cancel, and the dialog (Nev) is recorded as unexpected.
+std::optional<QString> KovetkezoUt(std::deque<std::optional<QString>>& Sor, const QString& Nev,
+                                   QStringList& Varatlan) {
+  if (Sor.empty()) {
+    Varatlan << Nev;
+    return std::nullopt;
+  }
+  std::optional<QString> Ut;
+  if (Sor.front()) Ut = std::move(*Sor.front());  // a path; otherwise a cancel
+  Sor.pop_front();
+  return Ut;
+}
+
 }  // namespace
 
 void TForgatokonyv::KurzorFeljegyzese() {
@@ -27,10 +41,9 @@ std::optional<ui::TValasztottFajl> TForgatokonyv::FajlValasztas(
     QWidget*, const ui::TFajlParbeszed& Parbeszed) {
   KurzorFeljegyzese();
   FajlParbeszedek.push_back(Parbeszed);
-  auto Valasz = Kovetkezo(Parbeszed.Mentes ? Mentesek : Megnyitasok);
-  if (!Valasz)
-    Varatlan << (Parbeszed.Mentes ? QStringLiteral("mentés") : QStringLiteral("megnyitás"));
-  const std::optional<QString> Ut = Valasz.value_or(std::nullopt);
+  const std::optional<QString> Ut =
+      Parbeszed.Mentes ? KovetkezoUt(Mentesek, QStringLiteral("mentés"), Varatlan)
+                       : KovetkezoUt(Megnyitasok, QStringLiteral("megnyitás"), Varatlan);
   if (!Ut) return std::nullopt;
   return ui::TValasztottFajl{*Ut, Kovetkezo(Szurok).value_or(Parbeszed.Szuro)};
 }
@@ -67,9 +80,7 @@ void TForgatokonyv::QtNevjegy(QWidget*) {
 bool TForgatokonyv::Nyomtatas(QWidget*, QPrinter& Nyomtato) {
   KurzorFeljegyzese();
   ++NyomtatasiParbeszedek;
-  auto Valasz = Kovetkezo(Nyomtatasok);
-  if (!Valasz) Varatlan << QStringLiteral("nyomtatás");
-  const std::optional<QString> Ut = Valasz.value_or(std::nullopt);
+  const std::optional<QString> Ut = KovetkezoUt(Nyomtatasok, QStringLiteral("nyomtatás"), Varatlan);
   if (!Ut) return false;
   Nyomtato.setOutputFormat(QPrinter::PdfFormat);
   Nyomtato.setOutputFileName(*Ut);
@@ -98,6 +109,7 @@ std::unique_ptr<ui::TFolyamatJelzo> TForgatokonyv::Folyamat(QWidget*, const QStr
                                                             std::uint64_t Osszes,
                                                             ui::TFolyamatEgyseg Egyseg) {
   Folyamatok.push_back({Cim, Osszes, 0, Egyseg});
+  if (FolyamatMegjelent) FolyamatMegjelent();
   return std::make_unique<TForgatokonyvFolyamat>(*this, Folyamatok.size() - 1);
 }
 

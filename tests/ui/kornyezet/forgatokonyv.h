@@ -28,6 +28,8 @@ class TForgatokonyv : public ui::TParbeszed {
   std::deque<std::optional<QString>> Nyomtatasok;
   // The progress dialog's Cancel is pressed once this many steps are done.
   std::optional<std::uint64_t> MegszakitasUtan;
+  // What the user does the moment a progress dialog shows (once it is recorded).
+  std::function<void()> FolyamatMegjelent;
   ui::THibaValasz HibaValasz = ui::THibaValasz::Folytatas;
   // The question about unsaved changes.
   std::deque<ui::TMentetlenValasz> Mentetlenek;

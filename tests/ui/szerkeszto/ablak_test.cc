@@ -386,7 +386,8 @@ void SzerkesztoAblakTeszt::sajatMentesNemValtozas() {
     K.Billentyu(Qt::Key_Return);
     K.Billentyu(Qt::Key_S, Qt::ControlModifier);
   }
-  QTest::qWait(800);
+  // The comparison the watcher makes a moment after the saves' notices, made now.
+  K.Ablak->Figyelo().Ellenorzes();
   QVERIFY(K.Parbeszed.Kerdesek.isEmpty());
   QVERIFY(K.Parbeszed.Uzenetek.isEmpty());
   QVERIFY(!K.Ablak->isWindowModified());
