@@ -2,7 +2,8 @@
 // `adatfeldolgozas-nagyfajl 1000000` makes: the generator's first file at page
 // length 100, repeated): the first view of the file, from reading it to the
 // tree painted; the memory the open editor holds against the file's size;
-// scrolling to the end and back, closing and opening every unit; every
+// the register alone read and checked, without a window; scrolling to the
+// end and back, closing and opening every unit; every
 // record shown at once; a salary typed and undone, employees moved between
 // departments and back, a faculty deleted and undone; and a save.
 //
@@ -23,9 +24,10 @@
 #include <stdexcept>
 
 #include "bench/nagy_fajl.h"
+#include "nyilvantartas/nyilvantartas_mentes.h"
+#include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/muveletek.h"
-#include "ui/szerkeszto/nyilvantartas_mentes.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 #include "ui/szerkeszto/szerkeszto_ablak.h"
 #include "ui/szerkeszto/szerkeszto_fa.h"
@@ -111,6 +113,16 @@ void BM_ElsoNezet(benchmark::State& State, TKornyezet& K) {
   State.counters["fajl_MB"] = Fajl / 1e6;
   State.counters["rezidens_novekedes_MB"] = (Utana - Elotte) / 1e6;
   State.counters["rezidens_per_fajl"] = (Utana - Elotte) / Fajl;
+}
+
+// The register alone: the file read, every record checked and put in its place.
+void BM_Beolvasas(benchmark::State& State, TKornyezet& K) {
+  std::uint64_t Db = 0;
+  for (auto _ : State) {
+    const nyilvantartas::TBeolvasottNyilvantartas B = nyilvantartas::NyilvantartasBeolvasasa(K.Ut);
+    Db = B.Nyilvantartas.RekordDb();
+  }
+  State.counters["rekordok"] = static_cast<double>(Db);
 }
 
 // Scrolled to the end, painted, scrolled back, painted.
@@ -199,7 +211,7 @@ void BM_KarTorlese(benchmark::State& State, TKornyezet& K) {
 // The whole register written through the safe writer (flushed to the disk).
 void BM_Mentes(benchmark::State& State, TKornyezet& K) {
   const std::string Cel = K.Ut + ".mentes";
-  for (auto _ : State) ui::NyilvantartasMentese(K.Modell().Nyilvantartas(), Cel);
+  for (auto _ : State) nyilvantartas::NyilvantartasMentese(K.Modell().Nyilvantartas(), Cel);
   State.counters["egyezik"] = std::filesystem::file_size(Cel) == std::filesystem::file_size(K.Ut);
   std::filesystem::remove(Cel);
 }
@@ -221,6 +233,7 @@ int main(int argc, char** argv) {
     return benchmark::RegisterBenchmark(Nev, Fuggveny, std::ref(K));
   };
   Meres("BM_ElsoNezet", BM_ElsoNezet)->Unit(benchmark::kMillisecond)->Iterations(5);
+  Meres("BM_Beolvasas", BM_Beolvasas)->Unit(benchmark::kMillisecond);
   Meres("BM_Gorgetes", BM_Gorgetes)->Unit(benchmark::kMicrosecond);
   Meres("BM_BecsukasKinyitas", BM_BecsukasKinyitas)->Unit(benchmark::kMillisecond);
   Meres("BM_MindKinyitva", BM_MindKinyitva)->Unit(benchmark::kMillisecond)->Iterations(3);

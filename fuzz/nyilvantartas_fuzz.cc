@@ -13,7 +13,7 @@
 #include "data/fajl_hiba.h"
 #include "lapok_ellenorzese.h"
 #include "memoria_fajl.h"
-#include "ui/szerkeszto/nyilvantartas_olvasas.h"
+#include "nyilvantartas/nyilvantartas_olvasas.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   const std::size_t Ervenyes = Bemenet.MindErvenyes ? Bemenet.Rekordok : Bemenet.ElsoHibas;
   const std::size_t Rossz = SorrendenKivul(Adat, Ervenyes);
   try {
-    const ui::TBeolvasottNyilvantartas B = ui::NyilvantartasBeolvasasa(Ut);
+    const nyilvantartas::TBeolvasottNyilvantartas B = nyilvantartas::NyilvantartasBeolvasasa(Ut);
     fuzz::Elvar(Bemenet.MindErvenyes && Rossz == 0, "hibás vagy rendetlen fájlt nem nyit meg");
     fuzz::Elvar(B.Nyilvantartas.RekordDb() == Bemenet.Rekordok, "minden rekord benne van");
     std::string Mentett;

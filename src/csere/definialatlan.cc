@@ -1,10 +1,8 @@
 #include "csere/definialatlan.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <new>
-#include <optional>
-#include <stdexcept>
+
+#include "nyilvantartas/cp1250_szoveg.h"
 
 namespace csere {
 namespace {
@@ -16,25 +14,12 @@ std::string Hex2(unsigned char b) {
 
 }  // namespace
 
-const listing::TCp1250Jelek& CsereJelek() {
-  static const listing::TCp1250Jelek Jelek = [] {
-    const std::optional<listing::TCp1250Jelek> Tabla =
-        listing::Cp1250Jelek(listing::TDefinialatlan::C1Vezerlo);
-    if (!Tabla) {
-      if (errno == ENOMEM) throw std::bad_alloc();
-      throw std::runtime_error("a Windows-1250 kódolás nem érhető el (iconv)");
-    }
-    return *Tabla;
-  }();
-  return Jelek;
-}
-
 listing::TUtf8Atalakito CsereUtf8Atalakito() {
   return listing::TUtf8Atalakito(listing::TDefinialatlan::C1Vezerlo);
 }
 
 TDefinialatlanGyujto::TDefinialatlanGyujto() {
-  const listing::TCp1250Jelek& Jelek = CsereJelek();
+  const listing::TCp1250Jelek& Jelek = nyilvantartas::SzovegKodolas().Jelek();
   for (unsigned b = 0; b < 256; ++b) {
     Definialatlan[b] = listing::DefinialatlanJele(Jelek, char32_t{b});
   }

@@ -1,9 +1,10 @@
 // The bytes Windows-1250 leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98) in
 // the register's exchange: carried both ways as the C1 controls of their
 // values, as the WHATWG encoding standard maps them (listing/cp1250_jelek.h),
-// so that a record holding one comes back as it was. Here are the one table
-// both directions use, the Windows-1250 -> UTF-8 conversion the export
-// writes with, and what an export tells of the undefined bytes it carried.
+// so that a record holding one comes back as it was, as the register's texts
+// hold them (nyilvantartas/cp1250_szoveg.h). Here are the Windows-1250 ->
+// UTF-8 conversion the export writes with, and what an export tells of the
+// undefined bytes it carried.
 #pragma once
 
 #include <cstdint>
@@ -18,13 +19,8 @@
 
 namespace csere {
 
-// Each Windows-1250 byte's character, an undefined byte's the C1 control of
-// its value; asked of iconv once a process (a failure is not kept: the next
-// call asks again). Fails with std::runtime_error (std::bad_alloc) when the C
-// library cannot convert Windows-1250.
-const listing::TCp1250Jelek& CsereJelek();
-
-// Windows-1250 -> UTF-8 by CsereJelek: every CSV and XLSX text of the export.
+// Windows-1250 -> UTF-8, an undefined byte as the C1 control of its value:
+// every CSV and XLSX text of the export.
 listing::TUtf8Atalakito CsereUtf8Atalakito();
 
 // The undefined bytes an export met in its records' texts.

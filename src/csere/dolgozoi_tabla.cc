@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "csere/oszlopok.h"
+#include "nyilvantartas/sorrend_szoveg.h"
 
 namespace csere {
 
@@ -13,6 +14,7 @@ TDolgozoiTabla::TDolgozoiTabla(TImportKornyezet& Kornyezet, const TCelKeszito& C
   if (Adott) {
     Egyetem = std::move(*Adott);
     EgyetemIsmert = EgyetemAdott = true;
+    Egyetemek.Kovetkezo(data::TSzint::Egyetem);
   } else if (!K.Hely(TOszlop::Egyetem)) {
     // hiányzik, táblázatnak, külön
     K.Problema(K.FejlecSor, 0, {},
@@ -33,14 +35,16 @@ void TDolgozoiTabla::EgyetemCella(const TCsvRekord& Rekord) {
     return;
   }
   if (Szoveg.empty()) return;  // an empty cell: the same university
+  if (EgyetemIsmert && Szoveg == Egyetem) return;
+  // Another name is another university.
+  const nyilvantartas::TSorrendHiba Hiba = Egyetemek.Kovetkezo(data::TSzint::Egyetem);
   if (!EgyetemIsmert) {
     Egyetem = Szoveg;
     EgyetemIsmert = true;
-  } else if (Szoveg != Egyetem) {
+  } else if (Hiba) {
     const TCsvMezo& Cella = Rekord.Mezok[*Hely];
-    // második, fájlban, eddigi, megadott
     K.Problema(Cella.Sor, *Hely + 1, Cella.Szoveg,
-               K.U("m\xE1sodik egyetem: egy f\xE1jlban egy egyetem lehet, ") +
+               K.U(nyilvantartas::ImportSorrendSzabaly(Hiba) + ", ") +
                    K.U(EgyetemAdott ? "a megadott: " : "az eddigi: ") + "\xE2\x80\x9E" +
                    K.Dekodolo.Cp1250Idezet(Egyetem) + "\xE2\x80\x9D");
   }

@@ -19,6 +19,7 @@
 #include "csere/import.h"
 #include "csere/import_kornyezet.h"
 #include "data/elem.h"
+#include "nyilvantartas/sorrend.h"
 
 namespace csere {
 
@@ -57,6 +58,8 @@ class TDolgozoiTabla {
   std::string Egyetem;
   bool EgyetemIsmert = false;
   bool EgyetemAdott = false;  // given apart: the column may only repeat it
+  // The register's order rule over the university names met: a table makes one.
+  nyilvantartas::TSorrendOr Egyetemek{nyilvantartas::TEgyetemek::Egy};
 
   std::vector<TKar> Karok;
   std::vector<TTanszek> Tanszekek;

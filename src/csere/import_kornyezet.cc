@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "csere/fizetes.h"
 #include "listing/csv_mezo.h"
+#include "nyilvantartas/fizetes.h"
 
 namespace csere {
 namespace {
@@ -48,7 +48,7 @@ void TImportKornyezet::Problema(std::uint64_t Sor, std::uint64_t Oszlop, std::st
 
 bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzovegMezo Mezo,
                               std::size_t Kapacitas, std::string& Cel,
-                              TDefinialatlanok Definialatlanok) {
+                              nyilvantartas::TDefinialatlanok Definialatlanok) {
   const TCsvMezo& Cella = Rekord.Mezok[Oszlop];
   const std::string_view Nev = MezoNeve(Mezo);
   Cel.clear();
@@ -77,7 +77,7 @@ bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzo
 }
 
 bool TImportKornyezet::Szovegek(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Szoveg,
-                                TDefinialatlanok Definialatlanok) {
+                                nyilvantartas::TDefinialatlanok Definialatlanok) {
   // Each field on its own, so that every cell's problem is told.
   const auto Mezo = [&](TOszlop Oszlop, TSzovegMezo Mit, auto& Cel) {
     if (!this->Szoveg(Rekord, *Hely(Oszlop), Mit, Cel.Kapacitas, Szoveg, Definialatlanok)) {
@@ -101,28 +101,28 @@ bool TImportKornyezet::Fizetes(const TCsvRekord& Rekord, std::size_t Oszlop, boo
     const auto [Vege, Hiba] = std::from_chars(Szoveg.data(), Szoveg.data() + Szoveg.size(), Cel);
     if (Hiba == std::errc() && Vege == Szoveg.data() + Szoveg.size()) return true;
   }
-  TFizetes Fizetes;
+  nyilvantartas::TFizetes Fizetes;
   if (Cella.Hossz > Szoveg.size()) {
-    Fizetes.Hiba = TFizetesHiba::NemEgesz;
+    Fizetes.Hiba = nyilvantartas::TFizetesHiba::NemEgesz;
   } else {
-    Fizetes = FizetesErtelmez(Dekodolo.Jelek(Szoveg));
+    Fizetes = nyilvantartas::FizetesErtelmez(Dekodolo.Jelek(Szoveg));
   }
   switch (Fizetes.Hiba) {
-    case TFizetesHiba::Nincs:
+    case nyilvantartas::TFizetesHiba::Nincs:
       Cel = Fizetes.Ertek;
       return true;
-    case TFizetesHiba::Ures:
+    case nyilvantartas::TFizetesHiba::Ures:
       if (UresNulla) {
         Cel = 0;
         return true;
       }
       Problema(Cella.Sor, Oszlop + 1, Szoveg, U("hi\xE1nyzik a fizet\xE9s"));  // hiányzik a fizetés
       return false;
-    case TFizetesHiba::NemEgesz:
+    case nyilvantartas::TFizetesHiba::NemEgesz:
       Problema(Cella.Sor, Oszlop + 1, Szoveg,
                U("a fizet\xE9s nem eg\xE9sz sz\xE1m (p\xE9ld\xE1ul 350000 vagy 350 000)"));
       return false;
-    case TFizetesHiba::Tulcsordul:
+    case nyilvantartas::TFizetesHiba::Tulcsordul:
       Problema(Cella.Sor, Oszlop + 1, Szoveg,
                U("a fizet\xE9s nem f\xE9r el 32 biten (-2147483648 \xE9s 2147483647 k\xF6z\xF6tt "
                  "lehet)"));

@@ -52,13 +52,16 @@ class TImportKornyezet {
   // The cell of column Oszlop (from 0) as the text of a record field of
   // Kapacitas characters, in Windows-1250, its formula mark taken off; false,
   // with its problem told, when it cannot be one.
-  bool Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzovegMezo Mezo, std::size_t Kapacitas,
-              std::string& Cel, TDefinialatlanok Definialatlanok = TDefinialatlanok::Hibak);
+  bool Szoveg(
+      const TCsvRekord& Rekord, std::size_t Oszlop, TSzovegMezo Mezo, std::size_t Kapacitas,
+      std::string& Cel,
+      nyilvantartas::TDefinialatlanok Definialatlanok = nyilvantartas::TDefinialatlanok::Hibak);
   // The name, address and telephone cells into Elem's fields (Szoveg, a
   // buffer reused from record to record); false when any of them is not one,
   // every problem told.
-  bool Szovegek(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Szoveg,
-                TDefinialatlanok Definialatlanok = TDefinialatlanok::Hibak);
+  bool Szovegek(
+      const TCsvRekord& Rekord, data::TElem& Elem, std::string& Szoveg,
+      nyilvantartas::TDefinialatlanok Definialatlanok = nyilvantartas::TDefinialatlanok::Hibak);
   // The cell as a salary; an empty cell is 0 where UresNulla, else a problem.
   bool Fizetes(const TCsvRekord& Rekord, std::size_t Oszlop, bool UresNulla, std::int32_t& Cel);
 

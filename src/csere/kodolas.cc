@@ -85,7 +85,7 @@ TUtf8Jel Utf8Jel(const char* p, const char* Vege) {
 }
 
 TUtf8Kep Utf8Kep(TBemenet& Bemenet) {
-  const listing::TCp1250Jelek& Tabla = CsereJelek();
+  const listing::TCp1250Jelek& Tabla = nyilvantartas::SzovegKodolas().Jelek();
   TUtf8Kep Kep;
   const std::size_t Darab = DarabMeret(Bemenet);
   const auto Puffer = std::make_unique_for_overwrite<char[]>(Darab + 4);
@@ -218,20 +218,10 @@ std::string JelNeve(char32_t Jel) {
   return Nev + "\xE2\x80\x9D (" + Szam + ")";  // ”
 }
 
-TMezoDekodolo::TMezoDekodolo(bool Utf8) : Utf8Mod(Utf8), Jelek1250(CsereJelek()) {
-  char32_t Legnagyobb = 0;
-  for (const char32_t Jel : Jelek1250) {
-    if (Jel != U'\uFFFD') Legnagyobb = std::max(Legnagyobb, Jel);
-  }
-  Bajtok.assign(static_cast<std::size_t>(Legnagyobb) + 1, -1);
-  for (std::size_t b = 0; b < Jelek1250.size(); ++b) {
-    if (Jelek1250[b] != U'\uFFFD') Bajtok[Jelek1250[b]] = static_cast<std::int16_t>(b);
-  }
-}
+TMezoDekodolo::TMezoDekodolo(bool Utf8) : Utf8Mod(Utf8), Kodolas(nyilvantartas::SzovegKodolas()) {}
 
 bool TMezoDekodolo::Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek& Rossz,
-                           TDefinialatlanok Definialatlanok) const {
-  const bool C1 = Definialatlanok == TDefinialatlanok::C1Vezerlokent;
+                           nyilvantartas::TDefinialatlanok Definialatlanok) const {
   // Windows-1250 is never longer than its source: written in place, cut to size.
   const std::size_t Eleje = Cel.size();
   Cel.resize(Eleje + Mezo.size());
@@ -239,17 +229,25 @@ bool TMezoDekodolo::Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek&
   bool Rendben = true;
   const auto* p = reinterpret_cast<const unsigned char*>(Mezo.data());
   const auto* const Vege = p + Mezo.size();
+  const bool Utf8 = Utf8Mod;
   while (p != Vege) {
+    // ASCII is the same in both: eight bytes at a time while it lasts.
+    if (std::uint64_t Nyolc;
+        Vege - p >= 8 && (std::memcpy(&Nyolc, p, 8), (Nyolc & 0x8080808080808080u) == 0)) {
+      std::memcpy(Ki, p, 8);
+      Ki += 8;
+      p += 8;
+      continue;
+    }
     const unsigned char b = *p;
-    if (b < 0x80) {  // the same in both
+    if (b < 0x80) {
       *Ki++ = static_cast<char>(b);
       ++p;
       continue;
     }
-    if (!Utf8Mod) {
+    if (!Utf8) {
       ++p;
-      if (Jelek1250[b] == U'\uFFFD' ||
-          (!C1 && listing::DefinialatlanJele(Jelek1250, Jelek1250[b]))) {
+      if (Kodolas.Bajt(Kodolas.Jel(b), Definialatlanok) < 0) {
         Felvesz(Rossz.Definialatlan, b);
         Rendben = false;
       } else {
@@ -271,9 +269,8 @@ bool TMezoDekodolo::Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek&
       continue;
     }
     p += Jel.Hossz;
-    if (Jel.Jel < Bajtok.size() && Bajtok[Jel.Jel] >= 0 &&
-        (C1 || !listing::DefinialatlanJele(Jelek1250, Jel.Jel))) {
-      *Ki++ = static_cast<char>(Bajtok[Jel.Jel]);
+    if (const int Bajt = Kodolas.Bajt(Jel.Jel, Definialatlanok); Bajt >= 0) {
+      *Ki++ = static_cast<char>(Bajt);
     } else {
       Felvesz(Rossz.Jelek, Jel.Jel);
       Rendben = false;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "csere/bemenet.h"
-#include "listing/cp1250_jelek.h"
+#include "nyilvantartas/cp1250_szoveg.h"
 
 namespace csere {
 
@@ -92,11 +92,6 @@ struct TRosszJelek {
 // few and how many more: "érvénytelen UTF-8 bájt: 0xE1, 0xE9".
 std::vector<std::string> RosszJelekSzabalyai(const TRosszJelek& Rossz);
 
-// The bytes Windows-1250 leaves undefined, in a record's text: errors (a
-// text that is to be Windows-1250 text), or carried as the C1 controls of
-// their values (the record form, which gives back any record as it was).
-enum class TDefinialatlanok { Hibak, C1Vezerlokent };
-
 class TMezoDekodolo {
  public:
   // Utf8: the fields are UTF-8, otherwise Windows-1250. Fails with
@@ -105,10 +100,13 @@ class TMezoDekodolo {
   explicit TMezoDekodolo(bool Utf8);
 
   bool Utf8() const { return Utf8Mod; }
-  // The field as Windows-1250 bytes, appended to Cel; false, with Rossz
-  // filled, when something of it cannot be (Cel then holds the rest).
+  // The field as Windows-1250 bytes, appended to Cel, each character by the
+  // register's text check (nyilvantartas/cp1250_szoveg.h: the undefined
+  // bytes' C1 controls refused or carried); false, with Rossz filled, when
+  // something of it cannot be (Cel then holds the rest).
   bool Cp1250(std::string_view Mezo, std::string& Cel, TRosszJelek& Rossz,
-              TDefinialatlanok Definialatlanok = TDefinialatlanok::Hibak) const;
+              nyilvantartas::TDefinialatlanok Definialatlanok =
+                  nyilvantartas::TDefinialatlanok::Hibak) const;
   // The field's characters; a byte that is no character gives U+FFFD.
   std::u32string Jelek(std::string_view Mezo) const;
   // The field as a message quotes it: UTF-8, at most MaxJel characters (then
@@ -121,12 +119,11 @@ class TMezoDekodolo {
   std::string Utf8Szoveg(std::string_view Cp1250) const;
 
  private:
-  char32_t Cp1250Jel(unsigned char Bajt) const { return Jelek1250[Bajt]; }
+  char32_t Cp1250Jel(unsigned char Bajt) const { return Kodolas.Jel(Bajt); }
   std::string Idezo(std::string_view Mezo, std::size_t MaxJel, bool Utf8) const;
 
   bool Utf8Mod;
-  listing::TCp1250Jelek Jelek1250{};  // an undefined byte as the C1 control of its value
-  std::vector<std::int16_t> Bajtok;   // by character: its Windows-1250 byte, or -1
+  const nyilvantartas::TSzovegKodolas& Kodolas;
 };
 
 }  // namespace csere

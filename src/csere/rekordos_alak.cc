@@ -1,38 +1,9 @@
 #include "csere/rekordos_alak.h"
 
 #include "csere/oszlopok.h"
+#include "nyilvantartas/sorrend_szoveg.h"
 
 namespace csere {
-
-std::string TSorrendOr::Kovetkezo(data::TSzint Szint) {
-  using data::TSzint;
-  std::string Hiba;
-  if (Szint == TSzint::Egyetem) {
-    VoltKar = false;  // its departments need a faculty of its own
-  } else if (Elso) {
-    Hiba =
-        "az els\xF5 rekord nem egyetem: a nyilv\xE1ntart\xE1s az egyetemmel kezd\xF5"
-        "dik";
-  } else if (Szint == TSzint::Tanszek && !VoltKar) {
-    // tanszék, előtt, karában, után, áll
-    Hiba =
-        "tansz\xE9k kar el\xF5tt: a tansz\xE9k a kar\xE1"
-        "ban, a kar rekordja ut\xE1n \xE1ll";
-  } else if (Szint == TSzint::Dolgozo && Elozo != TSzint::Tanszek && Elozo != TSzint::Dolgozo) {
-    // dolgozó, közvetlenül, után, tanszéke, áll
-    Hiba =
-        Elozo == TSzint::Kar
-            ? "dolgoz\xF3 k\xF6zvetlen\xFCl kar ut\xE1n: a dolgoz\xF3 a tansz\xE9ke ut\xE1n \xE1ll"
-            : "dolgoz\xF3 k\xF6zvetlen\xFCl az egyetem ut\xE1n: a dolgoz\xF3 a tansz\xE9ke "
-              "ut\xE1n \xE1ll";
-  }
-  // What follows a wrong step is checked as if it had been right: a department
-  // before any faculty as under one, a misplaced employee's fellows as his.
-  if (Szint == TSzint::Kar || Szint == TSzint::Tanszek) VoltKar = true;
-  Elso = false;
-  Elozo = Szint;
-  return Hiba;
-}
 
 TRekordosAlak::TRekordosAlak(TImportKornyezet& Kornyezet, const TCelKeszito& CelKeszito)
     : K(Kornyezet), Keszito(CelKeszito) {}
@@ -63,15 +34,17 @@ bool TRekordosAlak::Beolvas(const TCsvRekord& Rekord, data::TElem& Elem) {
     Rendben = false;
   } else {
     Elem.Szint = *Olvasott;
-    if (const std::string Hiba = Sorrend.Kovetkezo(Elem.Szint); !Hiba.empty()) {
-      K.Problema(SzintCella.Sor, SzintHely + 1, SzintCella.Szoveg, K.U(Hiba));
+    if (const nyilvantartas::TSorrendHiba Hiba = Sorrend.Kovetkezo(Elem.Szint)) {
+      K.Problema(SzintCella.Sor, SzintHely + 1, SzintCella.Szoveg,
+                 K.U(nyilvantartas::ImportSorrendSzabaly(Hiba)));
       Rendben = false;
     }
   }
 
   // The record form gives back any record as it was: a byte Windows-1250
   // leaves undefined comes as the C1 control of its value.
-  if (!K.Szovegek(Rekord, Elem, Szoveg, TDefinialatlanok::C1Vezerlokent)) Rendben = false;
+  if (!K.Szovegek(Rekord, Elem, Szoveg, nyilvantartas::TDefinialatlanok::C1Vezerlokent))
+    Rendben = false;
   // A unit's salary may be left empty: it is 0, as in every file the program writes.
   const bool Egyseg = Olvasott && *Olvasott != data::TSzint::Dolgozo;
   if (!K.Fizetes(Rekord, *K.Hely(TOszlop::Fizu), Egyseg, Elem.Fizu)) Rendben = false;

@@ -7,11 +7,6 @@
 namespace data {
 namespace {
 
-[[maybe_unused]] std::uint32_t Olvas32(const unsigned char* p) {
-  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-         std::uint32_t{p[3]} << 24;
-}
-
 [[maybe_unused]] void Ir32(std::uint32_t Ertek, unsigned char* p) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(Ertek >> (8 * i));
 }
@@ -31,21 +26,6 @@ void ElemKodol(const TElem& Elem, unsigned char* Cel) {
     Ir32(static_cast<std::uint32_t>(Elem.Szint), Cel + offsetof(TElem, Szint));
     Ir32(static_cast<std::uint32_t>(Elem.Fizu), Cel + offsetof(TElem, Fizu));
   }
-}
-
-TElem ElemDekodol(const unsigned char* Forras) {
-  TElem Elem;
-  std::memcpy(&Elem, Forras, ElemMeret);
-  if constexpr (std::endian::native != std::endian::little) {
-    Elem.Szint = static_cast<TSzint>(Olvas32(Forras + offsetof(TElem, Szint)));
-    Elem.Fizu = static_cast<std::int32_t>(Olvas32(Forras + offsetof(TElem, Fizu)));
-  }
-  return Elem;
-}
-
-bool ElemErvenyes(const TElem& Elem) {
-  return static_cast<std::uint32_t>(Elem.Szint) < SzintekSzama && Elem.Nev.Ervenyes() &&
-         Elem.Cim.Ervenyes() && Elem.Tel.Ervenyes();
 }
 
 std::string ElemHibaLeiras(const TElem& Elem) {

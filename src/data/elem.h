@@ -18,8 +18,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -92,13 +94,30 @@ inline constexpr TElem UresElem = [] {
 // One-character level labels, indexed by TSzint; the label of Ures is empty.
 inline constexpr std::array<std::string_view, SzintekSzama> SzintJel = {" ", "T", "K", "E", ""};
 
-// Record <-> its 76 file bytes (little-endian on every host).
+// Record <-> its 76 file bytes (little-endian on every host). Decoding and
+// the check below are inline: a reader of a million records calls them for
+// each, and mostly needs a field or two of what it decodes.
 void ElemKodol(const TElem& Elem, unsigned char* Cel);
-TElem ElemDekodol(const unsigned char* Forras);
+inline TElem ElemDekodol(const unsigned char* Forras) {
+  TElem Elem;
+  std::memcpy(&Elem, Forras, ElemMeret);
+  if constexpr (std::endian::native != std::endian::little) {
+    const auto Olvas32 = [Forras](std::size_t Hol) {
+      return std::uint32_t{Forras[Hol]} | std::uint32_t{Forras[Hol + 1]} << 8 |
+             std::uint32_t{Forras[Hol + 2]} << 16 | std::uint32_t{Forras[Hol + 3]} << 24;
+    };
+    Elem.Szint = static_cast<TSzint>(Olvas32(offsetof(TElem, Szint)));
+    Elem.Fizu = static_cast<std::int32_t>(Olvas32(offsetof(TElem, Fizu)));
+  }
+  return Elem;
+}
 
 // A record read from a file is usable when its level is at most 4 and no
 // length byte exceeds its field's capacity.
-bool ElemErvenyes(const TElem& Elem);
+inline bool ElemErvenyes(const TElem& Elem) {
+  return static_cast<std::uint32_t>(Elem.Szint) < SzintekSzama && Elem.Nev.Ervenyes() &&
+         Elem.Cim.Ervenyes() && Elem.Tel.Ervenyes();
+}
 // What is wrong with an invalid record (Windows-1250), e.g.
 // "a szint értéke 7 (legfeljebb 4 lehet)"; empty for a valid one.
 std::string ElemHibaLeiras(const TElem& Elem);

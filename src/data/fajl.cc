@@ -34,15 +34,15 @@ void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
   ToredekHossz = 0;
   OlvasasiHely = 0;
   PufferEleje = PufferVege = 0;
+  Allapot = {};
 
   if (Mod != TMegnyitasMod::Olvasas) {
     Iras.emplace(Utvonal);
     return;
   }
-  struct stat Adatok {};
-  Leiro = OlvasasraNyitas(Utvonal, Adatok);
-  RekordokSzama = static_cast<std::uint64_t>(Adatok.st_size) / ElemMeret;
-  ToredekHossz = static_cast<std::uint64_t>(Adatok.st_size) % ElemMeret;
+  Leiro = OlvasasraNyitas(Utvonal, Allapot);
+  RekordokSzama = static_cast<std::uint64_t>(Allapot.st_size) / ElemMeret;
+  ToredekHossz = static_cast<std::uint64_t>(Allapot.st_size) % ElemMeret;
   // A small file gets a small buffer: one record more than it holds.
   const std::size_t Kell = static_cast<std::size_t>(
       std::min<std::uint64_t>(BlokkMeret, (RekordokSzama + 1) * ElemMeret));
@@ -96,6 +96,59 @@ void TFile::Olvas(TElem& Elem) {
   PufferEleje += ElemMeret;
   ++Pozicio;
   if (!ElemErvenyes(Elem)) throw HibasRekord(Utvonal, Pozicio, ElemHibaLeiras(Elem));
+}
+
+std::uint64_t TFile::Olvas(unsigned char* Cel, std::uint64_t Db) {
+  if (!Leiro.Nyitva() || !Puffer) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF), Utvonal);
+  // What the buffer holds first, then the rest straight into Cel.
+  const std::uint64_t Kert = Db * ElemMeret;
+  std::uint64_t Van = std::min<std::uint64_t>(PufferVege - PufferEleje, Kert);
+  std::memcpy(Cel, Puffer.get() + PufferEleje, Van);
+  PufferEleje += Van;
+  while (Van < Kert) {
+    constexpr std::uint64_t Legfeljebb = std::uint64_t{1} << 30;  // bytes a read
+    const ssize_t Olvasott = ::pread(Leiro.Szama(), Cel + Van, std::min(Kert - Van, Legfeljebb),
+                                     static_cast<off_t>(OlvasasiHely));
+    if (Olvasott < 0) {
+      if (errno == EINTR) continue;
+      RendszerHiba(errno);
+    }
+    if (Olvasott == 0) break;
+    Van += static_cast<std::uint64_t>(Olvasott);
+    OlvasasiHely += static_cast<std::uint64_t>(Olvasott);
+  }
+  const std::uint64_t Egesz = Van / ElemMeret;
+  std::uint64_t Jo = 0;
+  while (Jo < Egesz && ElemErvenyes(ElemDekodol(Cel + Jo * ElemMeret))) ++Jo;
+  Pozicio += Jo;
+  if (Jo * ElemMeret != Van) {
+    // What was read past the records taken is read again from the position.
+    PufferEleje = PufferVege = 0;
+    OlvasasiHely = Pozicio * ElemMeret;
+  }
+  if (Jo == 0 && Egesz > 0) {
+    ++Pozicio;
+    throw HibasRekord(Utvonal, Pozicio, ElemHibaLeiras(ElemDekodol(Cel)));
+  }
+  return Jo;
+}
+
+std::string TFile::ToredekBajtjai() {
+  if (!Leiro.Nyitva()) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF), Utvonal);
+  std::string Bajtok(ElemMeret - 1, '\0');
+  std::size_t Van = 0;
+  while (Van < Bajtok.size()) {
+    const ssize_t Olvasott = ::pread(Leiro.Szama(), Bajtok.data() + Van, Bajtok.size() - Van,
+                                     static_cast<off_t>(Pozicio * ElemMeret + Van));
+    if (Olvasott < 0) {
+      if (errno == EINTR) continue;
+      RendszerHiba(errno);
+    }
+    if (Olvasott == 0) break;
+    Van += static_cast<std::size_t>(Olvasott);
+  }
+  Bajtok.resize(Van);
+  return Bajtok;
 }
 
 std::uint64_t TFile::LyukAtlepese() {

@@ -50,6 +50,16 @@ class TFile {
   // The next record. Fails with "Read past end of file" when fewer than 76
   // bytes remain, and with a text naming the record when it is invalid.
   void Olvas(TElem& Elem);
+  // Up to Db records into Cel (room for Db * 76 bytes) as the file holds
+  // them, each checked as Olvas checks it: fewer at the file's end (none once
+  // it is reached, also for a file cut short meanwhile), and fewer before an
+  // invalid record, which fails as Olvas fails only when it is the first one
+  // asked for. A reader that looks at what it got before it asks again thus
+  // meets every failure in file order.
+  std::uint64_t Olvas(unsigned char* Cel, std::uint64_t Db);
+  // The bytes from the position up to the file's end, at most a record's
+  // less one: once the whole records are read, the trailing fragment.
+  std::string ToredekBajtjai();
   // A hole of the file (a part never written) reads as zero bytes: records
   // of employees with empty texts and salary 0, all valid. Once the buffer
   // is used up, skips the whole records from the position on that lie in a
@@ -68,6 +78,9 @@ class TFile {
   // them (a trailing fragment, which no read returns).
   std::uint64_t Rekordok() const { return RekordokSzama; }
   std::uint64_t Toredek() const { return ToredekHossz; }
+  // Opened for reading: what fstat said of it once it was open (a stopped
+  // rewrite settled).
+  const struct stat& Adatok() const { return Allapot; }
 
  private:
   [[noreturn]] void RendszerHiba(int Hibakod) const;
@@ -79,6 +92,7 @@ class TFile {
   std::uint64_t Pozicio = 0;
   std::uint64_t RekordokSzama = 0;
   std::uint64_t ToredekHossz = 0;
+  struct stat Allapot {};
   std::uint64_t OlvasasiHely =
       0;  // where the next read starts (pread: the descriptor may be shared)
   // Reading goes through a buffer of whole blocks: [Eleje, Vege) is unread.

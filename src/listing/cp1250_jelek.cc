@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -55,6 +56,17 @@ std::optional<TCp1250Jelek> Cp1250Jelek(TDefinialatlan Mod) {
     }
   }
   return Jelek;
+}
+
+TCp1250Bajtok::TCp1250Bajtok(const TCp1250Jelek& Jelek) {
+  char32_t Legnagyobb = 0;
+  for (const char32_t Jel : Jelek) {
+    if (Jel != U'\uFFFD') Legnagyobb = std::max(Legnagyobb, Jel);
+  }
+  Bajtok.assign(static_cast<std::size_t>(Legnagyobb) + 1, -1);
+  for (std::size_t b = 0; b < Jelek.size(); ++b) {
+    if (Jelek[b] != U'\uFFFD') Bajtok[Jelek[b]] = static_cast<std::int16_t>(b);
+  }
 }
 
 }  // namespace listing

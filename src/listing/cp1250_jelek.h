@@ -8,7 +8,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace listing {
 
@@ -22,6 +24,18 @@ enum class TDefinialatlan {
 
 // Nothing when iconv cannot convert from Windows-1250 (errno says why).
 std::optional<TCp1250Jelek> Cp1250Jelek(TDefinialatlan Mod = TDefinialatlan::Helyettesito);
+
+// A table the other way round: each character's byte, none for U+FFFD or
+// a character no byte of the table stands for. Never an approximation.
+class TCp1250Bajtok {
+ public:
+  explicit TCp1250Bajtok(const TCp1250Jelek& Jelek);
+  // Jel's byte; -1 when it has none.
+  int Bajt(char32_t Jel) const { return Jel < Bajtok.size() ? Bajtok[Jel] : -1; }
+
+ private:
+  std::vector<std::int16_t> Bajtok;  // by character
+};
 
 // Whether Jel is the C1 control a byte Windows-1250 leaves undefined stands
 // for in a table of TDefinialatlan::C1Vezerlo (0x80-0x9F are otherwise

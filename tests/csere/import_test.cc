@@ -64,17 +64,19 @@ std::string Problemak(const TImportEredmeny& Eredmeny) {
 const std::string Fejlec = "szint,nev,cim,tel,fizu\r\n";
 
 // The record form: each row its record, the texts in Windows-1250, the
-// formula mark off, a unit's empty salary 0.
+// formula mark off, a unit's empty salary 0, a salary by the register's rule
+// (grouped or not, a minus sign as a typist writes it).
 TEST(ImportTest, RecordForm) {
   const auto Import = Importal(Fejlec +
                                "egyetem,ZOVA,Fő tér 1.,1234567,0\r\n"
                                "kar,TTK,,,\r\n"
                                "tanszek,\"Algebra, és más\",,,0\r\n"
                                "dolgozo,'=Nagy Ödön,\"Kövi \"\"dűlő\"\"\",'+36 1,-5\r\n"
-                               "dolgozo,Kiss Éva,,,350 000\r\n");
+                               "dolgozo,Kiss Éva,,,350 000\r\n"
+                               "dolgozo,Szabó Ida,,,\u22121\u00A0200\r\n");
   ASSERT_TRUE(Import.Eredmeny.Rendben()) << Problemak(Import.Eredmeny);
   EXPECT_EQ(Import.Eredmeny.Alak, csere::TAlak::Rekordok);
-  EXPECT_EQ(Import.Eredmeny.Rekordok, 5u);
+  EXPECT_EQ(Import.Eredmeny.Rekordok, 6u);
   EXPECT_TRUE(Import.Befejezve);
   EXPECT_TRUE(Import.Eredmeny.Irva);
   using data::TSzint;
@@ -85,6 +87,7 @@ TEST(ImportTest, RecordForm) {
                 teszt::Elem(TSzint::Tanszek, "Algebra, és más"),
                 teszt::Elem(TSzint::Dolgozo, "=Nagy Ödön", "Kövi \"dűlő\"", "+36 1", -5),
                 teszt::Elem(TSzint::Dolgozo, "Kiss Éva", "", "", 350000),
+                teszt::Elem(TSzint::Dolgozo, "Szabó Ida", "", "", -1200),
             }));
 }
 

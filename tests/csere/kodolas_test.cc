@@ -158,17 +158,19 @@ TEST(KodolasTest, UndefinedBytesAsC1Controls) {
   const TMezoDekodolo Cp1250(false);
   std::string Cel;
   TRosszJelek Rossz;
-  EXPECT_TRUE(Utf8.Cp1250("\xC2\x81\xC2\x98", Cel, Rossz, csere::TDefinialatlanok::C1Vezerlokent));
+  EXPECT_TRUE(
+      Utf8.Cp1250("\xC2\x81\xC2\x98", Cel, Rossz, nyilvantartas::TDefinialatlanok::C1Vezerlokent));
   EXPECT_EQ(Cel, "\x81\x98");
   Cel.clear();
-  EXPECT_TRUE(Cp1250.Cp1250("\x81\x98", Cel, Rossz, csere::TDefinialatlanok::C1Vezerlokent));
+  EXPECT_TRUE(
+      Cp1250.Cp1250("\x81\x98", Cel, Rossz, nyilvantartas::TDefinialatlanok::C1Vezerlokent));
   EXPECT_EQ(Cel, "\x81\x98");
   Cel.clear();
   EXPECT_FALSE(Utf8.Cp1250("\xC2\x81\xC2\x80", Cel, Rossz));
   EXPECT_EQ(Rossz.Jelek, (std::vector<char32_t>{U'\u0081', U'\u0080'}));
   // U+0080 has no byte at all: 0x80 is "€".
   Rossz = {};
-  EXPECT_FALSE(Utf8.Cp1250("\xC2\x80", Cel, Rossz, csere::TDefinialatlanok::C1Vezerlokent));
+  EXPECT_FALSE(Utf8.Cp1250("\xC2\x80", Cel, Rossz, nyilvantartas::TDefinialatlanok::C1Vezerlokent));
   EXPECT_EQ(Rossz.Jelek, (std::vector<char32_t>{U'\u0080'}));
 }
 

@@ -1,57 +1,17 @@
-// The cells an import reads without the file around them: salaries, header
-// captions, level words.
+// The cells an import reads without the file around them: header captions,
+// level words (the salary's rule is the register's: tests/nyilvantartas).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "csere/fizetes.h"
 #include "csere/oszlopok.h"
 #include "support/cp1250.h"
 #include "support/rekordok.h"
 
 namespace {
 
-using csere::TFizetesHiba;
 using csere::TOszlop;
-
-TEST(FizetesTest, SpreadsheetIntegers) {
-  struct TEset {
-    std::u32string Szoveg;
-    std::int32_t Ertek;
-    TFizetesHiba Hiba = TFizetesHiba::Nincs;
-  };
-  const std::vector<TEset> Esetek = {
-      {U"350000", 350000},
-      {U"350 000", 350000},
-      {U"350\u00A0000", 350000},
-      {U"1\u202F350\u202F000", 1350000},
-      {U"  -12 345  ", -12345},
-      {U"+7", 7},
-      {U"007", 7},
-      {U"2147483647", 2147483647},
-      {U"-2 147 483 648", -2147483647 - 1},
-      {U"2147483648", 0, TFizetesHiba::Tulcsordul},
-      {U"-2147483649", 0, TFizetesHiba::Tulcsordul},
-      {U"99999999999999999999999", 0, TFizetesHiba::Tulcsordul},
-      {U"", 0, TFizetesHiba::Ures},
-      {U"   ", 0, TFizetesHiba::Ures},
-      {U"35 00", 0, TFizetesHiba::NemEgesz},     // a group of two
-      {U"3500 000", 0, TFizetesHiba::NemEgesz},  // a first group of four
-      {U"350  000", 0, TFizetesHiba::NemEgesz},  // two separators
-      {U"350000,00", 0, TFizetesHiba::NemEgesz},
-      {U"350.5", 0, TFizetesHiba::NemEgesz},
-      {U"- 5", 0, TFizetesHiba::NemEgesz},
-      {U"12a", 0, TFizetesHiba::NemEgesz},
-      {U"-", 0, TFizetesHiba::NemEgesz},
-  };
-  for (const auto& Eset : Esetek) {
-    SCOPED_TRACE(std::string(Eset.Szoveg.begin(), Eset.Szoveg.end()));
-    const auto Fizetes = csere::FizetesErtelmez(Eset.Szoveg);
-    EXPECT_EQ(Fizetes.Hiba, Eset.Hiba);
-    EXPECT_EQ(Fizetes.Ertek, Eset.Ertek);
-  }
-}
 
 TEST(OszlopokTest, CaptionsWhateverTheirCaseAndAccents) {
   struct TEset {

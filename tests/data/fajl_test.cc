@@ -120,6 +120,37 @@ TEST_F(FajlTest, InvalidRecordFailsNamingItsPosition) {
             "Hibás adat a(z) 4. rekordban: a szint értéke 7 (legfeljebb 4 lehet)");
 }
 
+// Many records at once: the file's bytes, each record checked; an invalid
+// one ends a read before it and fails the next, so that a reader meets
+// every failure in file order. After a record read one by one too (the
+// buffer's bytes first), and the fragment left at the end.
+TEST_F(FajlTest, ManyRecordsAtOnceAsOneByOne) {
+  std::string Bajtok = teszt::Bajtok(teszt::Vaz("EKTDDDDD"));
+  Bajtok[5 * 76 + 4] = 29;  // the name length of the sixth record
+  teszt::FajlIr(Ut(), Bajtok + "xyz");
+  TFile Fajl;
+  Fajl.Megnyit(Ut(), TMegnyitasMod::Olvasas);
+  TElem Elem;
+  Fajl.Olvas(Elem);
+  std::string Cel(8 * 76, '\0');
+  auto* const Hova = reinterpret_cast<unsigned char*>(Cel.data());
+  EXPECT_EQ(Fajl.Olvas(Hova, 2), 2u);
+  EXPECT_EQ(Fajl.Olvas(Hova + 2 * 76, 6), 2u);  // stops before the sixth
+  EXPECT_EQ(Cel.substr(0, 4 * 76), Bajtok.substr(76, 4 * 76));
+  EXPECT_EQ(Fajl.Hely(), 5u);
+  EXPECT_EQ(teszt::U(Hibaja([&] { Fajl.Olvas(Hova, 3); })),
+            "Hibás adat a(z) 6. rekordban: a név hossza 29 (legfeljebb 28 lehet)");
+
+  Bajtok[5 * 76 + 4] = 2;
+  teszt::FajlIr(Ut(), Bajtok + "xyz");
+  Fajl.Megnyit(Ut(), TMegnyitasMod::Olvasas);
+  EXPECT_EQ(Fajl.Olvas(Hova, 8), 8u);
+  EXPECT_EQ(Cel, Bajtok);
+  EXPECT_EQ(Fajl.Olvas(Hova, 8), 0u);  // at the end
+  EXPECT_EQ(Fajl.ToredekBajtjai(), "xyz");
+  Fajl.Lezar();
+}
+
 TEST_F(FajlTest, AWholePathIsUsedEvenBeyond255Bytes) {
   std::filesystem::path Mely = Mappa.Ut();
   for (int i = 0; i < 6; ++i) Mely /= std::string(60, static_cast<char>('a' + i));

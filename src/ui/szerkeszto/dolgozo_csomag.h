@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/szerkeszto/nyilvantartas.h"
+#include "nyilvantartas/nyilvantartas.h"
 
 namespace ui {
 
@@ -16,9 +16,9 @@ struct TDolgozoCsomag {
   QByteArray Nyilvantartas;  // the register's identity (a UUID a register)
   bool Kivagas = false;
   struct TTetel {
-    TRekordSzam Rekord = 0;
-    TEgysegSzam Tanszek = NincsEgyseg;
-    TRekordBajtok Bajtok{};
+    nyilvantartas::TRekordSzam Rekord = 0;
+    nyilvantartas::TEgysegSzam Tanszek = nyilvantartas::NincsEgyseg;
+    nyilvantartas::TRekordBajtok Bajtok{};
   };
   std::vector<TTetel> Tetelek;
 };

@@ -20,7 +20,7 @@ TFajlFigyelo::TFajlFigyelo(QObject* Szulo) : QObject(Szulo) {
   connect(&Figyelo, &QFileSystemWatcher::directoryChanged, this, &TFajlFigyelo::Ertesites);
 }
 
-void TFajlFigyelo::Figyeles(const QString& Ut, const TFajlAllapot& Ismert_) {
+void TFajlFigyelo::Figyeles(const QString& Ut, const nyilvantartas::TFajlAllapot& Ismert_) {
   if (!Figyelo.files().isEmpty()) Figyelo.removePaths(Figyelo.files());
   if (!Figyelo.directories().isEmpty()) Figyelo.removePaths(Figyelo.directories());
   Utvonal = Ut;
@@ -30,8 +30,8 @@ void TFajlFigyelo::Figyeles(const QString& Ut, const TFajlAllapot& Ismert_) {
   if (QFileInfo::exists(Ut)) Figyelo.addPath(Ut);
 }
 
-TFajlAllapot TFajlFigyelo::Jelenlegi() const {
-  return FajlAllapot(QFile::encodeName(Utvonal).toStdString());
+nyilvantartas::TFajlAllapot TFajlFigyelo::Jelenlegi() const {
+  return nyilvantartas::FajlAllapot(QFile::encodeName(Utvonal).toStdString());
 }
 
 void TFajlFigyelo::Ertesites() { Varakozas.start(); }
@@ -41,7 +41,7 @@ void TFajlFigyelo::Ellenorzes() {
   if (Utvonal.isEmpty()) return;
   // A file replaced or removed is no longer watched: the new one is.
   if (!Figyelo.files().contains(Utvonal) && QFileInfo::exists(Utvonal)) Figyelo.addPath(Utvonal);
-  const TFajlAllapot Most = Jelenlegi();
+  const nyilvantartas::TFajlAllapot Most = Jelenlegi();
   if (Most != IsmertAllapot) emit Megvaltozott(Most);
 }
 

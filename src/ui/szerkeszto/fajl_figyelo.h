@@ -10,7 +10,7 @@
 #include <QString>
 #include <QTimer>
 
-#include "ui/szerkeszto/fajl_allapot.h"
+#include "nyilvantartas/fajl_allapot.h"
 
 namespace ui {
 
@@ -21,19 +21,19 @@ class TFajlFigyelo : public QObject {
   explicit TFajlFigyelo(QObject* Szulo = nullptr);
 
   // Watches Ut; Ismert is the file as the editor knows it.
-  void Figyeles(const QString& Ut, const TFajlAllapot& Ismert);
+  void Figyeles(const QString& Ut, const nyilvantartas::TFajlAllapot& Ismert);
   // The file as the editor knows it now (after its own save, or once the
   // user has decided about a change).
-  void Ismert(const TFajlAllapot& Allapot) { IsmertAllapot = Allapot; }
-  const TFajlAllapot& Ismert() const { return IsmertAllapot; }
+  void Ismert(const nyilvantartas::TFajlAllapot& Allapot) { IsmertAllapot = Allapot; }
+  const nyilvantartas::TFajlAllapot& Ismert() const { return IsmertAllapot; }
   // The state of the file now.
-  TFajlAllapot Jelenlegi() const;
+  nyilvantartas::TFajlAllapot Jelenlegi() const;
   // Compares at once instead of after the moment's wait (a save checks first).
   void Ellenorzes();
 
  signals:
   // The file is not as the editor knows it; Most is how it is.
-  void Megvaltozott(const TFajlAllapot& Most);
+  void Megvaltozott(const nyilvantartas::TFajlAllapot& Most);
 
  private:
   void Ertesites();
@@ -41,7 +41,7 @@ class TFajlFigyelo : public QObject {
   QFileSystemWatcher Figyelo;
   QTimer Varakozas;
   QString Utvonal;
-  TFajlAllapot IsmertAllapot;
+  nyilvantartas::TFajlAllapot IsmertAllapot;
 };
 
 }  // namespace ui

@@ -34,14 +34,14 @@ const char* UjNev(data::TSzint Szint) {
   }
 }
 
-bool EloTanszek(const TNyilvantartas& N, TEgysegSzam Egyseg) {
+bool EloTanszek(const nyilvantartas::TNyilvantartas& N, nyilvantartas::TEgysegSzam Egyseg) {
   return Egyseg < N.EgysegDb() && N.Egyseg(Egyseg).Szint == data::TSzint::Tanszek && N.Elo(Egyseg);
 }
 
 // Rows of one parent as undo commands under Csoport, from the last run of
 // consecutive rows to the first, so that each place holds while the others go.
-void Kivetelek(TNyilvantartasModell& Modell, TEgysegSzam Szulo, std::vector<std::uint32_t> Sorok,
-               QUndoCommand* Csoport) {
+void Kivetelek(TNyilvantartasModell& Modell, nyilvantartas::TEgysegSzam Szulo,
+               std::vector<std::uint32_t> Sorok, QUndoCommand* Csoport) {
   std::sort(Sorok.begin(), Sorok.end(), std::greater<>());
   Sorok.erase(std::unique(Sorok.begin(), Sorok.end()), Sorok.end());
   for (std::size_t i = 0; i < Sorok.size();) {
@@ -54,17 +54,17 @@ void Kivetelek(TNyilvantartasModell& Modell, TEgysegSzam Szulo, std::vector<std:
 }
 
 struct TTalalt {
-  TFaHely Hely;
-  TRekordSzam Rekord = 0;
+  nyilvantartas::TFaHely Hely;
+  nyilvantartas::TRekordSzam Rekord = 0;
 };
 
 // Where the employees are now: in the department they were taken from if
 // they are still there, else anywhere in the register.
-std::vector<TTalalt> DolgozokKeresese(const TNyilvantartas& N,
+std::vector<TTalalt> DolgozokKeresese(const nyilvantartas::TNyilvantartas& N,
                                       const std::vector<TDolgozoCsomag::TTetel>& Dolgozok) {
   std::vector<TTalalt> Talalt;
-  std::unordered_set<TRekordSzam> Volt;
-  std::unordered_set<TRekordSzam> Hianyzik;
+  std::unordered_set<nyilvantartas::TRekordSzam> Volt;
+  std::unordered_set<nyilvantartas::TRekordSzam> Hianyzik;
   for (const TDolgozoCsomag::TTetel& T : Dolgozok) {
     if (Volt.contains(T.Rekord)) continue;
     if (EloTanszek(N, T.Tanszek)) {
@@ -78,9 +78,9 @@ std::vector<TTalalt> DolgozokKeresese(const TNyilvantartas& N,
     Hianyzik.insert(T.Rekord);
   }
   if (Hianyzik.empty()) return Talalt;
-  for (const TEgysegSzam Egyetem : N.Tagok(NincsEgyseg)) {
-    for (const TEgysegSzam Kar : N.Tagok(Egyetem)) {
-      for (const TEgysegSzam Tanszek : N.Tagok(Kar)) {
+  for (const nyilvantartas::TEgysegSzam Egyetem : N.Tagok(nyilvantartas::NincsEgyseg)) {
+    for (const nyilvantartas::TEgysegSzam Kar : N.Tagok(Egyetem)) {
+      for (const nyilvantartas::TEgysegSzam Tanszek : N.Tagok(Kar)) {
         const std::vector<std::uint32_t>& Tagok = N.Tagok(Tanszek);
         for (std::size_t i = 0; i < Tagok.size(); ++i) {
           if (Hianyzik.erase(Tagok[i]) == 0) continue;
@@ -94,12 +94,13 @@ std::vector<TTalalt> DolgozokKeresese(const TNyilvantartas& N,
 
 }  // namespace
 
-std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& N, TFaHely Hely) {
+std::array<std::uint32_t, 4> Sorrendkulcs(const nyilvantartas::TNyilvantartas& N,
+                                          nyilvantartas::TFaHely Hely) {
   std::array<std::uint32_t, 4> Kulcs{};
   for (int m = Melyseg(N.TagSzint(Hely.Szulo)); m >= 0; --m) {
     Kulcs[static_cast<std::size_t>(m)] = Hely.Sor + 1;  // 0 stays for the levels below
-    if (Hely.Szulo == NincsEgyseg) break;
-    const TEgyseg& Egyseg = N.Egyseg(Hely.Szulo);
+    if (Hely.Szulo == nyilvantartas::NincsEgyseg) break;
+    const nyilvantartas::TEgyseg& Egyseg = N.Egyseg(Hely.Szulo);
     Hely = {Egyseg.Szulo, Egyseg.Sor};
   }
   return Kulcs;
@@ -107,51 +108,56 @@ std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& N, TFaHely Hely)
 
 // --- New rows --------------------------------------------------------------------------
 
-std::optional<TFaHely> UjHelye(const TNyilvantartas& N, std::optional<TFaHely> Hol,
-                               data::TSzint Szint) {
+std::optional<nyilvantartas::TFaHely> UjHelye(const nyilvantartas::TNyilvantartas& N,
+                                              std::optional<nyilvantartas::TFaHely> Hol,
+                                              data::TSzint Szint) {
   if (Szint == data::TSzint::Egyetem) {
-    if (N.Tagok(NincsEgyseg).empty()) return TFaHely{NincsEgyseg, 0};
+    if (N.Tagok(nyilvantartas::NincsEgyseg).empty())
+      return nyilvantartas::TFaHely{nyilvantartas::NincsEgyseg, 0};
     return std::nullopt;
   }
   if (!Hol) {
     // Nothing selected: a faculty still goes to the end of the last university.
-    if (Szint != data::TSzint::Kar || N.Tagok(NincsEgyseg).empty()) return std::nullopt;
-    const TEgysegSzam Egyetem = N.Tagok(NincsEgyseg).back();
-    return TFaHely{Egyetem, static_cast<std::uint32_t>(N.Tagok(Egyetem).size())};
+    if (Szint != data::TSzint::Kar || N.Tagok(nyilvantartas::NincsEgyseg).empty())
+      return std::nullopt;
+    const nyilvantartas::TEgysegSzam Egyetem = N.Tagok(nyilvantartas::NincsEgyseg).back();
+    return nyilvantartas::TFaHely{Egyetem, static_cast<std::uint32_t>(N.Tagok(Egyetem).size())};
   }
   const int Cel = Melyseg(Szint);
   const int Itt = Melyseg(N.TagSzint(Hol->Szulo));
   if (Itt == Cel - 1) {
-    const TEgysegSzam Egyseg = N.EgysegAt(*Hol);
-    return TFaHely{Egyseg, static_cast<std::uint32_t>(N.Tagok(Egyseg).size())};
+    const nyilvantartas::TEgysegSzam Egyseg = N.EgysegAt(*Hol);
+    return nyilvantartas::TFaHely{Egyseg, static_cast<std::uint32_t>(N.Tagok(Egyseg).size())};
   }
   if (Itt < Cel - 1) return std::nullopt;
-  TFaHely Hely = *Hol;
+  nyilvantartas::TFaHely Hely = *Hol;
   while (Melyseg(N.TagSzint(Hely.Szulo)) > Cel) {
-    const TEgyseg& Egyseg = N.Egyseg(Hely.Szulo);
+    const nyilvantartas::TEgyseg& Egyseg = N.Egyseg(Hely.Szulo);
     Hely = {Egyseg.Szulo, Egyseg.Sor};
   }
-  return TFaHely{Hely.Szulo, Hely.Sor + 1};
+  return nyilvantartas::TFaHely{Hely.Szulo, Hely.Sor + 1};
 }
 
-std::optional<data::TSzint> AlapSzint(const TNyilvantartas& N, std::optional<TFaHely> Hol) {
+std::optional<data::TSzint> AlapSzint(const nyilvantartas::TNyilvantartas& N,
+                                      std::optional<nyilvantartas::TFaHely> Hol) {
   if (!Hol) {
-    if (N.Tagok(NincsEgyseg).empty()) return data::TSzint::Egyetem;
+    if (N.Tagok(nyilvantartas::NincsEgyseg).empty()) return data::TSzint::Egyetem;
     return std::nullopt;
   }
-  return AlattiSzint(N.TagSzint(Hol->Szulo) == data::TSzint::Dolgozo ? data::TSzint::Tanszek
-                                                                     : N.TagSzint(Hol->Szulo));
+  return nyilvantartas::AlattiSzint(N.TagSzint(Hol->Szulo) == data::TSzint::Dolgozo
+                                        ? data::TSzint::Tanszek
+                                        : N.TagSzint(Hol->Szulo));
 }
 
 QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, data::TSzint Szint) {
-  const TNyilvantartas& N = Modell.Nyilvantartas();
-  const std::optional<TFaHely> Hely =
+  const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
+  const std::optional<nyilvantartas::TFaHely> Hely =
       UjHelye(N, Hol.isValid() ? std::optional(Modell.Hely(Hol)) : std::nullopt, Szint);
   if (!Hely) return {};
   data::TElem Elem;
   Elem.Szint = Szint;
   Elem.Nev.Beallit(Cp1250Kodolas(U(UjNev(Szint))).value_or(std::string()));
-  const TRekordSzam Rekord = Modell.UjRekord(Kodolt(Elem));
+  const nyilvantartas::TRekordSzam Rekord = Modell.UjRekord(nyilvantartas::Kodolt(Elem));
   const std::uint32_t Tag =
       Szint == data::TSzint::Dolgozo ? Rekord : Modell.UjEgyseg(Szint, Rekord);
   QString Nev = U(UjNev(Szint));
@@ -163,39 +169,43 @@ QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, data::TS
 // --- Deleting -------------------------------------------------------------------------
 
 TTorles TorlesTerve(const TNyilvantartasModell& Modell, const QModelIndexList& Kijeloles) {
-  const TNyilvantartas& N = Modell.Nyilvantartas();
-  std::vector<TFaHely> Sorok;
-  std::unordered_set<TEgysegSzam> Egysegek;
+  const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
+  std::vector<nyilvantartas::TFaHely> Sorok;
+  std::unordered_set<nyilvantartas::TEgysegSzam> Egysegek;
   for (const QModelIndex& Index : Kijeloles) {
     if (!Index.isValid()) continue;
-    const TFaHely Hely = Modell.Hely(Index);
+    const nyilvantartas::TFaHely Hely = Modell.Hely(Index);
     if (std::find(Sorok.begin(), Sorok.end(), Hely) != Sorok.end()) continue;
     Sorok.push_back(Hely);
-    if (const TEgysegSzam Egyseg = N.EgysegAt(Hely); Egyseg != NincsEgyseg) Egysegek.insert(Egyseg);
+    if (const nyilvantartas::TEgysegSzam Egyseg = N.EgysegAt(Hely);
+        Egyseg != nyilvantartas::NincsEgyseg)
+      Egysegek.insert(Egyseg);
   }
   TTorles Terv;
-  for (const TFaHely Hely : Sorok) {
+  for (const nyilvantartas::TFaHely Hely : Sorok) {
     bool Alatta = false;  // under another selected row: it goes with that one
-    for (TEgysegSzam Fole = Hely.Szulo; Fole != NincsEgyseg && !Alatta;
-         Fole = N.Egyseg(Fole).Szulo) {
+    for (nyilvantartas::TEgysegSzam Fole = Hely.Szulo;
+         Fole != nyilvantartas::NincsEgyseg && !Alatta; Fole = N.Egyseg(Fole).Szulo) {
       Alatta = Egysegek.contains(Fole);
     }
     if (Alatta) continue;
     Terv.Sorok.push_back(Hely);
     Terv.Rekordok += N.RekordokAlatta(Hely);
-    const TEgysegSzam Egyseg = N.EgysegAt(Hely);
-    if (Egyseg != NincsEgyseg && !N.Tagok(Egyseg).empty()) ++Terv.TagosEgysegek;
+    const nyilvantartas::TEgysegSzam Egyseg = N.EgysegAt(Hely);
+    if (Egyseg != nyilvantartas::NincsEgyseg && !N.Tagok(Egyseg).empty()) ++Terv.TagosEgysegek;
   }
   std::sort(Terv.Sorok.begin(), Terv.Sorok.end(),
-            [&N](TFaHely a, TFaHely b) { return Sorrendkulcs(N, a) < Sorrendkulcs(N, b); });
+            [&N](nyilvantartas::TFaHely a, nyilvantartas::TFaHely b) {
+              return Sorrendkulcs(N, a) < Sorrendkulcs(N, b);
+            });
   return Terv;
 }
 
 QString TorlesKerdes(const TNyilvantartasModell& Modell, const TTorles& Terv) {
   if (Terv.TagosEgysegek == 0) return {};
-  const TNyilvantartas& N = Modell.Nyilvantartas();
+  const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
   if (Terv.Sorok.size() == 1) {
-    const TFaHely Hely = Terv.Sorok.front();
+    const nyilvantartas::TFaHely Hely = Terv.Sorok.front();
     const QString Nev = Modell.data(Modell.Index(Hely), Qt::DisplayRole).toString();
     return U("A(z) „%1” %2 a hozzá tartozó %3 rekorddal együtt törlődik. Biztosan törli?")
         .arg(Nev, SzintNeve(N.TagSzint(Hely.Szulo)))
@@ -209,8 +219,8 @@ QString TorlesKerdes(const TNyilvantartasModell& Modell, const TTorles& Terv) {
 
 void Torles(TNyilvantartasModell& Modell, const TTorles& Terv) {
   if (Terv.Sorok.empty()) return;
-  std::map<TEgysegSzam, std::vector<std::uint32_t>> Szulonkent;
-  for (const TFaHely Hely : Terv.Sorok) Szulonkent[Hely.Szulo].push_back(Hely.Sor);
+  std::map<nyilvantartas::TEgysegSzam, std::vector<std::uint32_t>> Szulonkent;
+  for (const nyilvantartas::TFaHely Hely : Terv.Sorok) Szulonkent[Hely.Szulo].push_back(Hely.Sor);
   auto* Csoport = new QUndoCommand(U("törlés"));
   for (auto& [Szulo, Sorok] : Szulonkent) Kivetelek(Modell, Szulo, std::move(Sorok), Csoport);
   Modell.Verem().push(Csoport);
@@ -218,27 +228,28 @@ void Torles(TNyilvantartasModell& Modell, const TTorles& Terv) {
 
 // --- Moving and copying employees -------------------------------------------------------
 
-std::optional<TFaHely> DobasCelja(const TNyilvantartasModell& Modell, const QModelIndex& Szulo,
-                                  int Sor) {
+std::optional<nyilvantartas::TFaHely> DobasCelja(const TNyilvantartasModell& Modell,
+                                                 const QModelIndex& Szulo, int Sor) {
   if (!Szulo.isValid()) return std::nullopt;
-  const TFaHely Hely = Modell.Hely(Szulo.siblingAtColumn(0));
+  const nyilvantartas::TFaHely Hely = Modell.Hely(Szulo.siblingAtColumn(0));
   switch (Modell.Szint(Szulo)) {
     case data::TSzint::Tanszek: {
-      const TEgysegSzam Tanszek = Modell.Egyseg(Szulo.siblingAtColumn(0));
+      const nyilvantartas::TEgysegSzam Tanszek = Modell.Egyseg(Szulo.siblingAtColumn(0));
       const auto Db = static_cast<std::uint32_t>(Modell.Nyilvantartas().Tagok(Tanszek).size());
-      return TFaHely{Tanszek, Sor < 0 ? Db : std::min(static_cast<std::uint32_t>(Sor), Db)};
+      return nyilvantartas::TFaHely{Tanszek,
+                                    Sor < 0 ? Db : std::min(static_cast<std::uint32_t>(Sor), Db)};
     }
     case data::TSzint::Dolgozo:
-      return TFaHely{Hely.Szulo, Hely.Sor + 1};
+      return nyilvantartas::TFaHely{Hely.Szulo, Hely.Sor + 1};
     default:
       return std::nullopt;
   }
 }
 
 bool DolgozokAthelyezese(TNyilvantartasModell& Modell,
-                         const std::vector<TDolgozoCsomag::TTetel>& Dolgozok, TEgysegSzam Cel,
-                         std::uint32_t Sor) {
-  const TNyilvantartas& N = Modell.Nyilvantartas();
+                         const std::vector<TDolgozoCsomag::TTetel>& Dolgozok,
+                         nyilvantartas::TEgysegSzam Cel, std::uint32_t Sor) {
+  const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
   if (!EloTanszek(N, Cel) || Sor > N.Tagok(Cel).size()) return false;
   std::vector<TTalalt> Talalt = DolgozokKeresese(N, Dolgozok);
   if (Talalt.empty()) return false;
@@ -246,7 +257,7 @@ bool DolgozokAthelyezese(TNyilvantartasModell& Modell,
     return Sorrendkulcs(N, a.Hely) < Sorrendkulcs(N, b.Hely);
   });
   std::vector<std::uint32_t> Athelyezett;
-  std::map<TEgysegSzam, std::vector<std::uint32_t>> Honnan;
+  std::map<nyilvantartas::TEgysegSzam, std::vector<std::uint32_t>> Honnan;
   std::uint32_t CelSor = Sor;
   bool MindCelban = true;
   for (const TTalalt& T : Talalt) {
@@ -271,16 +282,16 @@ bool DolgozokAthelyezese(TNyilvantartasModell& Modell,
 }
 
 bool DolgozokMasolasa(TNyilvantartasModell& Modell,
-                      const std::vector<TDolgozoCsomag::TTetel>& Dolgozok, TEgysegSzam Cel,
-                      std::uint32_t Sor) {
-  const TNyilvantartas& N = Modell.Nyilvantartas();
+                      const std::vector<TDolgozoCsomag::TTetel>& Dolgozok,
+                      nyilvantartas::TEgysegSzam Cel, std::uint32_t Sor) {
+  const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
   if (!EloTanszek(N, Cel) || Sor > N.Tagok(Cel).size()) return false;
   std::vector<std::uint32_t> Ujak;
   for (const TDolgozoCsomag::TTetel& T : Dolgozok) {
     data::TElem Elem = data::ElemDekodol(T.Bajtok.data());
     Elem.Szint = data::TSzint::Dolgozo;
     if (!data::ElemErvenyes(Elem)) continue;  // bytes from elsewhere that make no record
-    Ujak.push_back(Modell.UjRekord(Kodolt(Elem)));
+    Ujak.push_back(Modell.UjRekord(nyilvantartas::Kodolt(Elem)));
   }
   if (Ujak.empty()) return false;
   Modell.Verem().push(new TBeszurasParancs(Modell, Cel, Sor, std::move(Ujak), U("beillesztés")));
@@ -289,8 +300,8 @@ bool DolgozokMasolasa(TNyilvantartasModell& Modell,
 
 // --- Sorting ------------------------------------------------------------------------------
 
-bool Rendezes(TNyilvantartasModell& Modell, TEgysegSzam Tanszek, TRendezes Mod) {
-  const TNyilvantartas& N = Modell.Nyilvantartas();
+bool Rendezes(TNyilvantartasModell& Modell, nyilvantartas::TEgysegSzam Tanszek, TRendezes Mod) {
+  const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
   if (!EloTanszek(N, Tanszek)) return false;
   const std::vector<std::uint32_t>& Regi = N.Tagok(Tanszek);
   std::vector<std::size_t> Sorrend(Regi.size());

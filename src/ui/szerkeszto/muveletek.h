@@ -12,36 +12,38 @@
 #include <vector>
 
 #include "data/elem.h"
+#include "nyilvantartas/nyilvantartas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
-#include "ui/szerkeszto/nyilvantartas.h"
 
 namespace ui {
 
 class TNyilvantartasModell;
 
 // A row's place in file order: compare two to tell which comes first.
-std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& Nyilvantartas, TFaHely Hely);
+std::array<std::uint32_t, 4> Sorrendkulcs(const nyilvantartas::TNyilvantartas& Nyilvantartas,
+                                          nyilvantartas::TFaHely Hely);
 
 // --- New rows ------------------------------------------------------------------------
 // Where a new row of level Szint goes when the row at Hol is selected
 // (nothing: none is): a unit's last row when Hol is the unit above it, else
 // right after the row of that level that holds Hol; a university only in an
 // empty register. Nothing when the level has no place there.
-std::optional<TFaHely> UjHelye(const TNyilvantartas& Nyilvantartas, std::optional<TFaHely> Hol,
-                               data::TSzint Szint);
+std::optional<nyilvantartas::TFaHely> UjHelye(const nyilvantartas::TNyilvantartas& Nyilvantartas,
+                                              std::optional<nyilvantartas::TFaHely> Hol,
+                                              data::TSzint Szint);
 // The level Insert adds at Hol: the level below a unit, an employee beside an
 // employee, a university in an empty register.
-std::optional<data::TSzint> AlapSzint(const TNyilvantartas& Nyilvantartas,
-                                      std::optional<TFaHely> Hol);
+std::optional<data::TSzint> AlapSzint(const nyilvantartas::TNyilvantartas& Nyilvantartas,
+                                      std::optional<nyilvantartas::TFaHely> Hol);
 // A new record of level Szint ("Új dolgozó", the rest empty) where UjHelye
 // puts it; its index, or an invalid one when it has no place there.
 QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, data::TSzint Szint);
 
 // --- Deleting -----------------------------------------------------------------------
 struct TTorles {
-  std::vector<TFaHely> Sorok;       // in file order; none under another one
-  std::uint64_t Rekordok = 0;       // records that go, the rows' members included
-  std::uint64_t TagosEgysegek = 0;  // units among the rows that have members
+  std::vector<nyilvantartas::TFaHely> Sorok;  // in file order; none under another one
+  std::uint64_t Rekordok = 0;                 // records that go, the rows' members included
+  std::uint64_t TagosEgysegek = 0;            // units among the rows that have members
 };
 TTorles TorlesTerve(const TNyilvantartasModell& Modell, const QModelIndexList& Kijeloles);
 // The question to ask before Terv is carried out: empty when no unit with
@@ -53,24 +55,24 @@ void Torles(TNyilvantartasModell& Modell, const TTorles& Terv);
 // Where employees dropped on or pasted at the row Szulo (row Sor under it,
 // -1: on the row itself) go: into a department (at Sor, or at its end), or
 // after an employee. Nothing elsewhere.
-std::optional<TFaHely> DobasCelja(const TNyilvantartasModell& Modell, const QModelIndex& Szulo,
-                                  int Sor = -1);
+std::optional<nyilvantartas::TFaHely> DobasCelja(const TNyilvantartasModell& Modell,
+                                                 const QModelIndex& Szulo, int Sor = -1);
 // The employees (found by their record numbers, in their department first)
 // moved to row Sor of department Cel, in file order. False when none is in
 // the register any more or nothing would change.
 bool DolgozokAthelyezese(TNyilvantartasModell& Modell,
-                         const std::vector<TDolgozoCsomag::TTetel>& Dolgozok, TEgysegSzam Cel,
-                         std::uint32_t Sor);
+                         const std::vector<TDolgozoCsomag::TTetel>& Dolgozok,
+                         nyilvantartas::TEgysegSzam Cel, std::uint32_t Sor);
 // New employees with the bytes of Dolgozok at row Sor of department Cel.
 bool DolgozokMasolasa(TNyilvantartasModell& Modell,
-                      const std::vector<TDolgozoCsomag::TTetel>& Dolgozok, TEgysegSzam Cel,
-                      std::uint32_t Sor);
+                      const std::vector<TDolgozoCsomag::TTetel>& Dolgozok,
+                      nyilvantartas::TEgysegSzam Cel, std::uint32_t Sor);
 
 // --- Sorting ---------------------------------------------------------------------------
 enum class TRendezes { Nev, Fizetes };
 // A department's employees by name (Hungarian collation) or by salary,
 // ascending; when they are so already, descending. False when neither order
 // changes anything.
-bool Rendezes(TNyilvantartasModell& Modell, TEgysegSzam Tanszek, TRendezes Mod);
+bool Rendezes(TNyilvantartasModell& Modell, nyilvantartas::TEgysegSzam Tanszek, TRendezes Mod);
 
 }  // namespace ui

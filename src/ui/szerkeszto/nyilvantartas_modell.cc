@@ -49,13 +49,13 @@ constexpr quintptr Inverz = [] {
 }();
 static_assert(Szorzo * Inverz == 1);
 
-quintptr BelsoAzonosito(TEgysegSzam Szulo) {
-  return (Szulo == NincsEgyseg ? quintptr{0} : quintptr{Szulo} + 1) * Szorzo;
+quintptr BelsoAzonosito(nyilvantartas::TEgysegSzam Szulo) {
+  return (Szulo == nyilvantartas::NincsEgyseg ? quintptr{0} : quintptr{Szulo} + 1) * Szorzo;
 }
 
-TEgysegSzam SzuloAzonositobol(quintptr Azonosito_) {
+nyilvantartas::TEgysegSzam SzuloAzonositobol(quintptr Azonosito_) {
   const quintptr Szam = Azonosito_ * Inverz;
-  return Szam == 0 ? NincsEgyseg : static_cast<TEgysegSzam>(Szam - 1);
+  return Szam == 0 ? nyilvantartas::NincsEgyseg : static_cast<nyilvantartas::TEgysegSzam>(Szam - 1);
 }
 
 template <std::size_t Kapacitas>
@@ -83,14 +83,14 @@ QString SzintNeve(data::TSzint Szint) {
   }
 }
 
-TNyilvantartasModell::TNyilvantartasModell(TNyilvantartas Nyilvantartas, QUndoStack& Verem,
-                                           QObject* Szulo)
+TNyilvantartasModell::TNyilvantartasModell(nyilvantartas::TNyilvantartas Nyilvantartas,
+                                           QUndoStack& Verem, QObject* Szulo)
     : QAbstractItemModel(Szulo),
       Adatok(std::move(Nyilvantartas)),
       UndoVerem(Verem),
       Uuid(QUuid::createUuid().toRfc4122()) {}
 
-void TNyilvantartasModell::Csere(TNyilvantartas Uj) {
+void TNyilvantartasModell::Csere(nyilvantartas::TNyilvantartas Uj) {
   beginResetModel();
   Adatok = std::move(Uj);
   KivagottDolgozok.clear();
@@ -100,23 +100,23 @@ void TNyilvantartasModell::Csere(TNyilvantartas Uj) {
 
 // --- Rows and places ---------------------------------------------------------
 
-TEgysegSzam TNyilvantartasModell::Egyseg(const QModelIndex& Index) const {
-  if (!Index.isValid()) return NincsEgyseg;
+nyilvantartas::TEgysegSzam TNyilvantartasModell::Egyseg(const QModelIndex& Index) const {
+  if (!Index.isValid()) return nyilvantartas::NincsEgyseg;
   return Adatok.EgysegAt(Hely(Index));
 }
 
-TFaHely TNyilvantartasModell::Hely(const QModelIndex& Index) const {
+nyilvantartas::TFaHely TNyilvantartasModell::Hely(const QModelIndex& Index) const {
   return {SzuloAzonositobol(Index.internalId()), static_cast<std::uint32_t>(Index.row())};
 }
 
-QModelIndex TNyilvantartasModell::Index(TFaHely Hol, int Oszlop) const {
+QModelIndex TNyilvantartasModell::Index(nyilvantartas::TFaHely Hol, int Oszlop) const {
   if (Hol.Sor >= Adatok.Tagok(Hol.Szulo).size()) return {};
   return createIndex(static_cast<int>(Hol.Sor), Oszlop, BelsoAzonosito(Hol.Szulo));
 }
 
-QModelIndex TNyilvantartasModell::EgysegIndex(TEgysegSzam Szam) const {
-  if (Szam == NincsEgyseg) return {};
-  const TEgyseg& E = Adatok.Egyseg(Szam);
+QModelIndex TNyilvantartasModell::EgysegIndex(nyilvantartas::TEgysegSzam Szam) const {
+  if (Szam == nyilvantartas::NincsEgyseg) return {};
+  const nyilvantartas::TEgyseg& E = Adatok.Egyseg(Szam);
   return Index({E.Szulo, E.Sor});
 }
 
@@ -124,7 +124,7 @@ data::TSzint TNyilvantartasModell::Szint(const QModelIndex& Index) const {
   return Adatok.TagSzint(Hely(Index).Szulo);
 }
 
-TRekordSzam TNyilvantartasModell::Rekord(const QModelIndex& Index) const {
+nyilvantartas::TRekordSzam TNyilvantartasModell::Rekord(const QModelIndex& Index) const {
   return Adatok.Rekord(Hely(Index));
 }
 
@@ -134,8 +134,10 @@ QModelIndex TNyilvantartasModell::index(int Sor, int Oszlop, const QModelIndex& 
   if (Sor < 0 || Oszlop < 0 || Oszlop >= OszlopDb || (Szulo.isValid() && Szulo.column() != 0)) {
     return {};
   }
-  const TEgysegSzam Egyseg_ = Szulo.isValid() ? Egyseg(Szulo) : NincsEgyseg;
-  if (Szulo.isValid() && Egyseg_ == NincsEgyseg) return {};  // an employee has no rows
+  const nyilvantartas::TEgysegSzam Egyseg_ =
+      Szulo.isValid() ? Egyseg(Szulo) : nyilvantartas::NincsEgyseg;
+  if (Szulo.isValid() && Egyseg_ == nyilvantartas::NincsEgyseg)
+    return {};  // an employee has no rows
   return Index({Egyseg_, static_cast<std::uint32_t>(Sor)}, Oszlop);
 }
 
@@ -145,10 +147,10 @@ QModelIndex TNyilvantartasModell::parent(const QModelIndex& Index) const {
 }
 
 int TNyilvantartasModell::rowCount(const QModelIndex& Szulo) const {
-  if (!Szulo.isValid()) return static_cast<int>(Adatok.Tagok(NincsEgyseg).size());
+  if (!Szulo.isValid()) return static_cast<int>(Adatok.Tagok(nyilvantartas::NincsEgyseg).size());
   if (Szulo.column() != 0) return 0;
-  const TEgysegSzam Egyseg_ = Egyseg(Szulo);
-  return Egyseg_ == NincsEgyseg ? 0 : static_cast<int>(Adatok.Tagok(Egyseg_).size());
+  const nyilvantartas::TEgysegSzam Egyseg_ = Egyseg(Szulo);
+  return Egyseg_ == nyilvantartas::NincsEgyseg ? 0 : static_cast<int>(Adatok.Tagok(Egyseg_).size());
 }
 
 int TNyilvantartasModell::columnCount(const QModelIndex&) const { return OszlopDb; }
@@ -168,7 +170,7 @@ QVariant TNyilvantartasModell::Megjelenites(const data::TElem& Elem, int Oszlop)
 
 QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const {
   if (!Index.isValid()) return {};
-  const TFaHely Hol = Hely(Index);
+  const nyilvantartas::TFaHely Hol = Hely(Index);
   const data::TSzint Szint_ = Adatok.TagSzint(Hol.Szulo);
   const int Oszlop = Index.column();
   switch (Szerep) {
@@ -242,9 +244,9 @@ Qt::ItemFlags TNyilvantartasModell::flags(const QModelIndex& Index) const {
 
 bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ertek, int Szerep) {
   if (!Index.isValid() || Szerep != Qt::EditRole) return false;
-  const TFaHely Hol = Hely(Index);
-  const TRekordSzam Szam = Adatok.Rekord(Hol);
-  const TRekordBajtok Regi = Adatok.Rekordok().Masolat(Szam);
+  const nyilvantartas::TFaHely Hol = Hely(Index);
+  const nyilvantartas::TRekordSzam Szam = Adatok.Rekord(Hol);
+  const nyilvantartas::TRekordBajtok Regi = Adatok.Rekordok().Masolat(Szam);
   data::TElem Elem = data::ElemDekodol(Regi.data());
   const int Oszlop = Index.column();
   if (Oszlop == OszlopFizu) {
@@ -266,11 +268,11 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
     Elem.Fizu = *Fizetes;
   } else {
     const QString Szoveg = Ertek.toString();
-    qsizetype Hibas = 0;
+    char32_t Hibas = 0;
     const std::optional<std::string> Bajtok = Cp1250Kodolas(Szoveg, &Hibas);
     if (!Bajtok) {
       emit Megjegyzes(U("A(z) „%1” karakter nem írható Windows-1250 kódolással.")
-                          .arg(Szoveg.mid(Hibas, Szoveg[Hibas].isHighSurrogate() ? 2 : 1)));
+                          .arg(QString::fromUcs4(&Hibas, 1)));
       return false;
     }
     const bool Jo = Oszlop == OszlopNev   ? SzovegBeallitasa(Elem.Nev, *Bajtok)
@@ -286,7 +288,7 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
       return false;
     }
   }
-  const TRekordBajtok Uj = Kodolt(Elem);
+  const nyilvantartas::TRekordBajtok Uj = nyilvantartas::Kodolt(Elem);
   if (Uj == Regi) return true;
   UndoVerem.push(
       new TRekordParancs(*this, Hol, Regi, Uj, U("%1 módosítása").arg(U(MezoNeve(Oszlop)))));
@@ -295,21 +297,24 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
 
 // --- Changes ----------------------------------------------------------------------
 
-TRekordSzam TNyilvantartasModell::UjRekord(const TRekordBajtok& Bajtok) {
+nyilvantartas::TRekordSzam TNyilvantartasModell::UjRekord(
+    const nyilvantartas::TRekordBajtok& Bajtok) {
   return Adatok.Rekordok().Hozzaad(Bajtok);
 }
 
-TEgysegSzam TNyilvantartasModell::UjEgyseg(data::TSzint Szint_, TRekordSzam Rekord_) {
+nyilvantartas::TEgysegSzam TNyilvantartasModell::UjEgyseg(data::TSzint Szint_,
+                                                          nyilvantartas::TRekordSzam Rekord_) {
   return Adatok.UjEgyseg(Szint_, Rekord_);
 }
 
-void TNyilvantartasModell::RekordIras(TFaHely Hol, const TRekordBajtok& Bajtok) {
+void TNyilvantartasModell::RekordIras(nyilvantartas::TFaHely Hol,
+                                      const nyilvantartas::TRekordBajtok& Bajtok) {
   Adatok.Rekordok().Beallit(Adatok.Rekord(Hol), Bajtok);
   emit dataChanged(Index(Hol, 0), Index(Hol, OszlopDb - 1));
   emit Valtozott(Index(Hol), 1);
 }
 
-void TNyilvantartasModell::Beszuras(TEgysegSzam Szulo, std::uint32_t Sor,
+void TNyilvantartasModell::Beszuras(nyilvantartas::TEgysegSzam Szulo, std::uint32_t Sor,
                                     const std::vector<std::uint32_t>& Tagok) {
   if (Tagok.empty()) return;
   const auto Elso = static_cast<int>(Sor);
@@ -319,8 +324,8 @@ void TNyilvantartasModell::Beszuras(TEgysegSzam Szulo, std::uint32_t Sor,
   emit Valtozott(Index({Szulo, Sor}), static_cast<int>(Tagok.size()));
 }
 
-std::vector<std::uint32_t> TNyilvantartasModell::Kivetel(TEgysegSzam Szulo, std::uint32_t Sor,
-                                                         std::uint32_t Db) {
+std::vector<std::uint32_t> TNyilvantartasModell::Kivetel(nyilvantartas::TEgysegSzam Szulo,
+                                                         std::uint32_t Sor, std::uint32_t Db) {
   if (Db == 0) return {};
   const auto Elso = static_cast<int>(Sor);
   beginRemoveRows(EgysegIndex(Szulo), Elso, Elso + static_cast<int>(Db) - 1);
@@ -329,7 +334,7 @@ std::vector<std::uint32_t> TNyilvantartasModell::Kivetel(TEgysegSzam Szulo, std:
   return Kivett;
 }
 
-void TNyilvantartasModell::Atrendezes(TEgysegSzam Tanszek,
+void TNyilvantartasModell::Atrendezes(nyilvantartas::TEgysegSzam Tanszek,
                                       const std::vector<std::uint32_t>& Sorrend) {
   const QModelIndex Szulo = EgysegIndex(Tanszek);
   emit layoutAboutToBeChanged({QPersistentModelIndex(Szulo)}, QAbstractItemModel::VerticalSortHint);
@@ -352,7 +357,7 @@ void TNyilvantartasModell::Atrendezes(TEgysegSzam Tanszek,
   emit Valtozott(Szulo, 1);
 }
 
-void TNyilvantartasModell::KivagottakBeallitasa(QSet<TRekordSzam> Dolgozok) {
+void TNyilvantartasModell::KivagottakBeallitasa(QSet<nyilvantartas::TRekordSzam> Dolgozok) {
   KivagottDolgozok = std::move(Dolgozok);
   // Faded or not: the rows shown are drawn again.
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, OszlopDb - 1));
@@ -374,15 +379,15 @@ QMimeData* TNyilvantartasModell::mimeData(const QModelIndexList& Indexek) const 
   TDolgozoCsomag Csomag;
   Csomag.Nyilvantartas = Uuid;
   QString Szoveg;
-  std::vector<TFaHely> Sorok;
+  std::vector<nyilvantartas::TFaHely> Sorok;
   for (const QModelIndex& Index : Indexek) {
     if (Index.isValid() && Index.column() == 0) Sorok.push_back(Hely(Index));
   }
-  std::sort(Sorok.begin(), Sorok.end(), [this](TFaHely a, TFaHely b) {
+  std::sort(Sorok.begin(), Sorok.end(), [this](nyilvantartas::TFaHely a, nyilvantartas::TFaHely b) {
     return Sorrendkulcs(Adatok, a) < Sorrendkulcs(Adatok, b);
   });
-  for (const TFaHely Hol : Sorok) {
-    const TRekordSzam Szam = Adatok.Rekord(Hol);
+  for (const nyilvantartas::TFaHely Hol : Sorok) {
+    const nyilvantartas::TRekordSzam Szam = Adatok.Rekord(Hol);
     const data::TElem Elem = Adatok.Rekordok().Elem(Szam);
     // Every row as a line of text: name, address, telephone, salary, tab separated.
     Szoveg += Dekodolo(Elem.Nev.Szoveg()) + u'\t' + Dekodolo(Elem.Cim.Szoveg()) + u'\t' +
@@ -408,7 +413,7 @@ bool TNyilvantartasModell::dropMimeData(const QMimeData* Adat, Qt::DropAction Mu
   if (!canDropMimeData(Adat, Muvelet, Sor, Oszlop, Szulo)) return false;
   const std::optional<TDolgozoCsomag> Csomag = CsomagDekodolasa(Adat->data(DolgozoMime));
   if (!Csomag || Csomag->Tetelek.empty()) return false;
-  const std::optional<TFaHely> Cel = DobasCelja(*this, Szulo, Sor);
+  const std::optional<nyilvantartas::TFaHely> Cel = DobasCelja(*this, Szulo, Sor);
   if (Csomag->Nyilvantartas == Uuid && Muvelet == Qt::MoveAction) {
     DolgozokAthelyezese(*this, Csomag->Tetelek, Cel->Szulo, Cel->Sor);
   } else {

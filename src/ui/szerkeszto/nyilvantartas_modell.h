@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "nyilvantartas/nyilvantartas.h"
 #include "ui/alkalmazas/cp1250.h"
-#include "ui/szerkeszto/nyilvantartas.h"
 
 class QUndoStack;
 
@@ -30,12 +30,13 @@ class TNyilvantartasModell : public QAbstractItemModel {
   // Employees dragged, cut or copied (dolgozo_mime.h).
   static const QString DolgozoMime;
 
-  TNyilvantartasModell(TNyilvantartas Adatok, QUndoStack& Verem, QObject* Szulo = nullptr);
+  TNyilvantartasModell(nyilvantartas::TNyilvantartas Adatok, QUndoStack& Verem,
+                       QObject* Szulo = nullptr);
 
-  const TNyilvantartas& Nyilvantartas() const { return Adatok; }
+  const nyilvantartas::TNyilvantartas& Nyilvantartas() const { return Adatok; }
   QUndoStack& Verem() const { return UndoVerem; }
   // Another register in its place (the file read again); the views start afresh.
-  void Csere(TNyilvantartas Uj);
+  void Csere(nyilvantartas::TNyilvantartas Uj);
 
   QModelIndex index(int Sor, int Oszlop, const QModelIndex& Szulo = {}) const override;
   QModelIndex parent(const QModelIndex& Index) const override;
@@ -59,30 +60,32 @@ class TNyilvantartasModell : public QAbstractItemModel {
                     const QModelIndex& Szulo) override;
 
   // Rows and places.
-  TFaHely Hely(const QModelIndex& Index) const;
-  QModelIndex Index(TFaHely Hely, int Oszlop = 0) const;
-  QModelIndex EgysegIndex(TEgysegSzam Egyseg) const;
+  nyilvantartas::TFaHely Hely(const QModelIndex& Index) const;
+  QModelIndex Index(nyilvantartas::TFaHely Hely, int Oszlop = 0) const;
+  QModelIndex EgysegIndex(nyilvantartas::TEgysegSzam Egyseg) const;
   // The unit a row is; NincsEgyseg for an employee and for no row.
-  TEgysegSzam Egyseg(const QModelIndex& Index) const;
+  nyilvantartas::TEgysegSzam Egyseg(const QModelIndex& Index) const;
   data::TSzint Szint(const QModelIndex& Index) const;
-  TRekordSzam Rekord(const QModelIndex& Index) const;
+  nyilvantartas::TRekordSzam Rekord(const QModelIndex& Index) const;
 
   // A record or a unit made for a change to come, not yet in the register:
   // nothing the views show changes.
-  TRekordSzam UjRekord(const TRekordBajtok& Bajtok);
-  TEgysegSzam UjEgyseg(data::TSzint Szint, TRekordSzam Rekord);
+  nyilvantartas::TRekordSzam UjRekord(const nyilvantartas::TRekordBajtok& Bajtok);
+  nyilvantartas::TEgysegSzam UjEgyseg(data::TSzint Szint, nyilvantartas::TRekordSzam Rekord);
   // The register's identity on the clipboard: another one after Csere.
   const QByteArray& Azonosito() const { return Uuid; }
 
   // The changes, each told to the views. Only the undo commands call them.
-  void RekordIras(TFaHely Hely, const TRekordBajtok& Bajtok);
-  void Beszuras(TEgysegSzam Szulo, std::uint32_t Sor, const std::vector<std::uint32_t>& Tagok);
-  std::vector<std::uint32_t> Kivetel(TEgysegSzam Szulo, std::uint32_t Sor, std::uint32_t Db);
-  void Atrendezes(TEgysegSzam Tanszek, const std::vector<std::uint32_t>& Sorrend);
+  void RekordIras(nyilvantartas::TFaHely Hely, const nyilvantartas::TRekordBajtok& Bajtok);
+  void Beszuras(nyilvantartas::TEgysegSzam Szulo, std::uint32_t Sor,
+                const std::vector<std::uint32_t>& Tagok);
+  std::vector<std::uint32_t> Kivetel(nyilvantartas::TEgysegSzam Szulo, std::uint32_t Sor,
+                                     std::uint32_t Db);
+  void Atrendezes(nyilvantartas::TEgysegSzam Tanszek, const std::vector<std::uint32_t>& Sorrend);
 
   // The employees cut and waiting to be pasted, shown faded.
-  void KivagottakBeallitasa(QSet<TRekordSzam> Dolgozok);
-  const QSet<TRekordSzam>& Kivagottak() const { return KivagottDolgozok; }
+  void KivagottakBeallitasa(QSet<nyilvantartas::TRekordSzam> Dolgozok);
+  const QSet<nyilvantartas::TRekordSzam>& Kivagottak() const { return KivagottDolgozok; }
 
  signals:
   // Something the user should know: a value refused, and why.
@@ -93,10 +96,10 @@ class TNyilvantartasModell : public QAbstractItemModel {
  private:
   QVariant Megjelenites(const data::TElem& Elem, int Oszlop) const;
 
-  TNyilvantartas Adatok;
+  nyilvantartas::TNyilvantartas Adatok;
   QUndoStack& UndoVerem;
-  mutable TCp1250Dekodolo Dekodolo;
-  QSet<TRekordSzam> KivagottDolgozok;
+  TCp1250Dekodolo Dekodolo;
+  QSet<nyilvantartas::TRekordSzam> KivagottDolgozok;
   QByteArray Uuid;
 };
 

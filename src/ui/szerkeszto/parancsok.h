@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/szerkeszto/nyilvantartas.h"
+#include "nyilvantartas/nyilvantartas.h"
 
 namespace ui {
 
@@ -18,30 +18,31 @@ class TNyilvantartasModell;
 // One record's bytes replaced (a field typed in).
 class TRekordParancs : public QUndoCommand {
  public:
-  TRekordParancs(TNyilvantartasModell& Modell, TFaHely Hely, const TRekordBajtok& Regi,
-                 const TRekordBajtok& Uj, const QString& Nev, QUndoCommand* Szulo = nullptr);
+  TRekordParancs(TNyilvantartasModell& Modell, nyilvantartas::TFaHely Hely,
+                 const nyilvantartas::TRekordBajtok& Regi, const nyilvantartas::TRekordBajtok& Uj,
+                 const QString& Nev, QUndoCommand* Szulo = nullptr);
   void redo() override;
   void undo() override;
 
  private:
   TNyilvantartasModell& Modell;
-  TFaHely Hely;
-  TRekordBajtok Regi;
-  TRekordBajtok Uj;
+  nyilvantartas::TFaHely Hely;
+  nyilvantartas::TRekordBajtok Regi;
+  nyilvantartas::TRekordBajtok Uj;
 };
 
 // Rows placed under a unit (new records, or rows moved there).
 class TBeszurasParancs : public QUndoCommand {
  public:
-  TBeszurasParancs(TNyilvantartasModell& Modell, TEgysegSzam Szulo, std::uint32_t Sor,
-                   std::vector<std::uint32_t> Tagok, const QString& Nev,
+  TBeszurasParancs(TNyilvantartasModell& Modell, nyilvantartas::TEgysegSzam Szulo,
+                   std::uint32_t Sor, std::vector<std::uint32_t> Tagok, const QString& Nev,
                    QUndoCommand* Szulo_ = nullptr);
   void redo() override;
   void undo() override;
 
  private:
   TNyilvantartasModell& Modell;
-  TEgysegSzam Egyseg;
+  nyilvantartas::TEgysegSzam Egyseg;
   std::uint32_t Sor;
   std::vector<std::uint32_t> Tagok;
 };
@@ -49,14 +50,14 @@ class TBeszurasParancs : public QUndoCommand {
 // Rows taken out from under a unit (deleted, or moved away), whatever they hold.
 class TKivetelParancs : public QUndoCommand {
  public:
-  TKivetelParancs(TNyilvantartasModell& Modell, TEgysegSzam Szulo, std::uint32_t Sor,
+  TKivetelParancs(TNyilvantartasModell& Modell, nyilvantartas::TEgysegSzam Szulo, std::uint32_t Sor,
                   std::uint32_t Db, const QString& Nev, QUndoCommand* Szulo_ = nullptr);
   void redo() override;
   void undo() override;
 
  private:
   TNyilvantartasModell& Modell;
-  TEgysegSzam Egyseg;
+  nyilvantartas::TEgysegSzam Egyseg;
   std::uint32_t Sor;
   std::uint32_t Db;
   std::vector<std::uint32_t> Kivett;
@@ -65,7 +66,7 @@ class TKivetelParancs : public QUndoCommand {
 // A department's employees in another order.
 class TAtrendezesParancs : public QUndoCommand {
  public:
-  TAtrendezesParancs(TNyilvantartasModell& Modell, TEgysegSzam Tanszek,
+  TAtrendezesParancs(TNyilvantartasModell& Modell, nyilvantartas::TEgysegSzam Tanszek,
                      std::vector<std::uint32_t> Regi, std::vector<std::uint32_t> Uj,
                      const QString& Nev);
   void redo() override;
@@ -73,7 +74,7 @@ class TAtrendezesParancs : public QUndoCommand {
 
  private:
   TNyilvantartasModell& Modell;
-  TEgysegSzam Tanszek;
+  nyilvantartas::TEgysegSzam Tanszek;
   std::vector<std::uint32_t> Regi;
   std::vector<std::uint32_t> Uj;
 };

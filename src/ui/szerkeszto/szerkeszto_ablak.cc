@@ -17,15 +17,17 @@
 #include <QUndoStack>
 #include <utility>
 
+#include "data/fajl.h"
+#include "nyilvantartas/cp1250_szoveg.h"
+#include "nyilvantartas/nyilvantartas_mentes.h"
+#include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/fajl_figyelo.h"
 #include "ui/szerkeszto/mezo_szerkeszto.h"
-#include "ui/szerkeszto/nyilvantartas_mentes.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
-#include "ui/szerkeszto/nyilvantartas_olvasas.h"
 #include "ui/szerkeszto/szerkeszto_fa.h"
 
 namespace ui {
@@ -42,27 +44,33 @@ constexpr QSize KezdoMeret(900, 600);
 
 TfmSzerkeszto* TfmSzerkeszto::Megnyitas(TParbeszed& Parbeszed, const QString& Ut, QWidget* Szulo) {
   TEgerMutato Varakozas(Qt::WaitCursor);
-  TBeolvasottNyilvantartas Beolvasott = NyilvantartasBeolvasasa(Fajlnev(Ut));
+  // The code page's table, asked here where a failure is reported, before
+  // any field needs it (then it is there for good).
+  nyilvantartas::SzovegKodolas();
+  nyilvantartas::TBeolvasottNyilvantartas Beolvasott =
+      nyilvantartas::NyilvantartasBeolvasasa(Fajlnev(Ut));
   return new TfmSzerkeszto(Parbeszed, std::move(Beolvasott.Nyilvantartas), Ut, Beolvasott.Allapot,
                            Szulo);
 }
 
 TfmSzerkeszto* TfmSzerkeszto::UjNyilvantartas(TParbeszed& Parbeszed, QWidget* Szulo) {
-  TNyilvantartas Uj;
+  nyilvantartas::TNyilvantartas Uj;
   data::TElem Egyetem;
   Egyetem.Szint = data::TSzint::Egyetem;
   Egyetem.Nev.Beallit(Cp1250Kodolas(U("Új egyetem")).value_or(std::string()));
-  const TEgysegSzam Egyseg =
-      Uj.UjEgyseg(data::TSzint::Egyetem, Uj.Rekordok().Hozzaad(Kodolt(Egyetem)));
-  Uj.Beszur(NincsEgyseg, 0, std::span(&Egyseg, 1));
-  auto* Ablak = new TfmSzerkeszto(Parbeszed, std::move(Uj), QString(), TFajlAllapot{}, Szulo);
+  const nyilvantartas::TEgysegSzam Egyseg =
+      Uj.UjEgyseg(data::TSzint::Egyetem, Uj.Rekordok().Hozzaad(nyilvantartas::Kodolt(Egyetem)));
+  Uj.Beszur(nyilvantartas::NincsEgyseg, 0, std::span(&Egyseg, 1));
+  auto* Ablak =
+      new TfmSzerkeszto(Parbeszed, std::move(Uj), QString(), nyilvantartas::TFajlAllapot{}, Szulo);
   Ablak->Elteres = true;  // nothing of it is on disk yet
   Ablak->CimFrissitese();
   return Ablak;
 }
 
-TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, TNyilvantartas Nyilvantartas,
-                             const QString& Fajl, const TFajlAllapot& Allapot, QWidget* Szulo)
+TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, nyilvantartas::TNyilvantartas Nyilvantartas,
+                             const QString& Fajl, const nyilvantartas::TFajlAllapot& Allapot,
+                             QWidget* Szulo)
     : QMainWindow(Szulo),
       Parbeszed(Dialogusreteg),
       Hibakezelo(Dialogusreteg, this, [] { QCoreApplication::exit(1); }),
@@ -77,7 +85,9 @@ TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, TNyilvantartas Nyilvanta
   MenukLetrehozasa();
   Valtozasfigyelo->Figyeles(Ut, Allapot);
   connect(Valtozasfigyelo, &TFajlFigyelo::Megvaltozott, this,
-          [this](const TFajlAllapot& Most) { Hibakezelo.Futtat([&] { FajlValtozott(Most); }); });
+          [this](const nyilvantartas::TFajlAllapot& Most) {
+            Hibakezelo.Futtat([&] { FajlValtozott(Most); });
+          });
   connect(UndoVerem, &QUndoStack::cleanChanged, this, &TfmSzerkeszto::CimFrissitese);
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
           &TfmSzerkeszto::AllapotFrissitese);
@@ -234,9 +244,9 @@ void TfmSzerkeszto::AllapotFrissitese() {
     return findChild<QAction*>(QString::fromLatin1(Nev), Qt::FindDirectChildrenOnly);
   };
   if (!M("acUjElem")) return;  // not made yet
-  const TNyilvantartas& N = Adatok->Nyilvantartas();
+  const nyilvantartas::TNyilvantartas& N = Adatok->Nyilvantartas();
   const QModelIndex Itt = Jelenlegi();
-  const std::optional<TFaHely> Hol =
+  const std::optional<nyilvantartas::TFaHely> Hol =
       Itt.isValid() ? std::optional(Adatok->Hely(Itt)) : std::nullopt;
   M("acUjElem")->setEnabled(AlapSzint(N, Hol).has_value());
   M("acUjEgyetem")->setEnabled(UjHelye(N, Hol, data::TSzint::Egyetem).has_value());
@@ -346,7 +356,7 @@ void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
     }
     Csomag->Kivagas = true;
     Adat->setData(TNyilvantartasModell::DolgozoMime, CsomagKodolasa(*Csomag));
-    QSet<TRekordSzam> Kivagott;
+    QSet<nyilvantartas::TRekordSzam> Kivagott;
     for (const TDolgozoCsomag::TTetel& Tetel : Csomag->Tetelek) Kivagott.insert(Tetel.Rekord);
     Adatok->KivagottakBeallitasa(std::move(Kivagott));
     Jelez(U("%1 dolgozó kivágva: jelöljön ki egy tanszéket vagy dolgozót, és Ctrl+V "
@@ -369,7 +379,7 @@ void TfmSzerkeszto::Beillesztes() {
     Jelez(U("A vágólapon nincs dolgozó."));
     return;
   }
-  const std::optional<TFaHely> Cel = DobasCelja(*Adatok, Jelenlegi());
+  const std::optional<nyilvantartas::TFaHely> Cel = DobasCelja(*Adatok, Jelenlegi());
   if (!Cel) {
     Jelez(
         U("Dolgozó tanszékbe vagy dolgozó után illeszthető be: jelöljön ki egy tanszéket "
@@ -431,7 +441,7 @@ bool TfmSzerkeszto::MentesMaskent() {
 bool TfmSzerkeszto::MentesIde(const QString& Cel) {
   if (Cel == Ut && !Ut.isEmpty()) {
     // Changed on disk since the editor last read or wrote it, and not yet asked about.
-    const TFajlAllapot Most = Valtozasfigyelo->Jelenlegi();
+    const nyilvantartas::TFajlAllapot Most = Valtozasfigyelo->Jelenlegi();
     if (Most.Letezik && Most != Valtozasfigyelo->Ismert() &&
         !Parbeszed.Kerdes(this, U("A(z) %1 fájlt a betöltése óta egy másik program "
                                   "megváltoztatta. Felülírja a szerkesztő tartalmával?")
@@ -439,10 +449,10 @@ bool TfmSzerkeszto::MentesIde(const QString& Cel) {
       return false;
     }
   }
-  TFajlAllapot Allapot;
+  nyilvantartas::TFajlAllapot Allapot;
   {
     TEgerMutato Varakozas(Qt::WaitCursor);
-    Allapot = NyilvantartasMentese(Adatok->Nyilvantartas(), Fajlnev(Cel));
+    Allapot = nyilvantartas::NyilvantartasMentese(Adatok->Nyilvantartas(), Fajlnev(Cel));
   }
   Ut = Cel;
   Valtozasfigyelo->Figyeles(Ut, Allapot);
@@ -482,7 +492,7 @@ void TfmSzerkeszto::closeEvent(QCloseEvent* Esemeny) {
 
 // --- The file changed on disk ------------------------------------------------------------------
 
-void TfmSzerkeszto::FajlValtozott(const TFajlAllapot& Most) {
+void TfmSzerkeszto::FajlValtozott(const nyilvantartas::TFajlAllapot& Most) {
   if (KerdesNyitva) return;  // asked already; the answer decides
   KerdesNyitva = true;
   struct TVege {
@@ -518,10 +528,10 @@ void TfmSzerkeszto::FajlValtozott(const TFajlAllapot& Most) {
 }
 
 void TfmSzerkeszto::Ujratoltes() {
-  TBeolvasottNyilvantartas Beolvasott;
+  nyilvantartas::TBeolvasottNyilvantartas Beolvasott;
   {
     TEgerMutato Varakozas(Qt::WaitCursor);
-    Beolvasott = NyilvantartasBeolvasasa(Fajlnev(Ut));
+    Beolvasott = nyilvantartas::NyilvantartasBeolvasasa(Fajlnev(Ut));
   }
   UndoVerem->clear();
   Adatok->Csere(std::move(Beolvasott.Nyilvantartas));

@@ -24,12 +24,12 @@
 #include <optional>
 
 #include "data/elem.h"
+#include "nyilvantartas/fajl_allapot.h"
+#include "nyilvantartas/nyilvantartas.h"
 #include "ui/alkalmazas/beallitasok.h"
 #include "ui/alkalmazas/hibakezeles.h"
 #include "ui/alkalmazas/parbeszed.h"
-#include "ui/szerkeszto/fajl_allapot.h"
 #include "ui/szerkeszto/muveletek.h"
-#include "ui/szerkeszto/nyilvantartas.h"
 
 class QAction;
 class QLabel;
@@ -55,8 +55,8 @@ class TfmSzerkeszto : public QMainWindow {
   // asks where.
   static TfmSzerkeszto* UjNyilvantartas(TParbeszed& Parbeszed, QWidget* Szulo);
 
-  TfmSzerkeszto(TParbeszed& Parbeszed, TNyilvantartas Nyilvantartas, const QString& Ut,
-                const TFajlAllapot& Allapot, QWidget* Szulo);
+  TfmSzerkeszto(TParbeszed& Parbeszed, nyilvantartas::TNyilvantartas Nyilvantartas,
+                const QString& Ut, const nyilvantartas::TFajlAllapot& Allapot, QWidget* Szulo);
   ~TfmSzerkeszto() override;
 
   // The file edited; empty for a new register not saved yet.
@@ -104,7 +104,7 @@ class TfmSzerkeszto : public QMainWindow {
   // The steps behind the commands; they throw.
   bool MentesIde(const QString& Cel);
   void VagolapraTesz(bool Kivagva);
-  void FajlValtozott(const TFajlAllapot& Most);
+  void FajlValtozott(const nyilvantartas::TFajlAllapot& Most);
   void Ujratoltes();
   QModelIndex Jelenlegi() const;
 

@@ -8,14 +8,14 @@
 #include <QUndoStack>
 #include <memory>
 
+#include "nyilvantartas/nyilvantartas_olvasas.h"
+#include "nyilvantartas/nyilvantartas_segito.h"
 #include "support/cp1250.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
-#include "szerkeszto_segito.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/muveletek.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
-#include "ui/szerkeszto/nyilvantartas_olvasas.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct TModell {
     teszt::FajlIr(Ut, Elemek);
     Eredeti = teszt::FajlOlvas(Ut);
     Modell = std::make_unique<ui::TNyilvantartasModell>(
-        std::move(ui::NyilvantartasBeolvasasa(Ut).Nyilvantartas), Verem);
+        std::move(nyilvantartas::NyilvantartasBeolvasasa(Ut).Nyilvantartas), Verem);
     Teszter = std::make_unique<QAbstractItemModelTester>(
         Modell.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
   }
@@ -249,7 +249,7 @@ void ModellTeszt::ujSor() {
 
 void ModellTeszt::alapSzint() {
   TModell M(Minta);
-  const ui::TNyilvantartas& N = M.Modell->Nyilvantartas();
+  const nyilvantartas::TNyilvantartas& N = M.Modell->Nyilvantartas();
   const auto Szint = [&](const char* Nev) { return ui::AlapSzint(N, M.Modell->Hely(M.Sor(Nev))); };
   QCOMPARE(Szint("E1"), std::optional(data::TSzint::Kar));
   QCOMPARE(Szint("K2"), std::optional(data::TSzint::Tanszek));
@@ -362,7 +362,7 @@ void ModellTeszt::rendezes() {
              teszt::Dolgozo("Bálint Ottó", 400), teszt::Dolgozo("Ödön Ede", 600),
              teszt::Dolgozo("Ozsvár Ida", 700), teszt::Tanszek("Egy"),
              teszt::Dolgozo("Egyedül", 1)});
-  const ui::TEgysegSzam Tanszek = M.Modell->Egyseg(M.Sor("Nyelvtan"));
+  const nyilvantartas::TEgysegSzam Tanszek = M.Modell->Egyseg(M.Sor("Nyelvtan"));
   const QPersistentModelIndex Csaba = M.Sor("Csaba Réka", 3);
   const auto Sorrend = [&] {
     QStringList Nevek;

@@ -1,10 +1,10 @@
-#include "ui/szerkeszto/nyilvantartas.h"
+#include "nyilvantartas/nyilvantartas.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
-namespace ui {
+namespace nyilvantartas {
 namespace {
 
 // Saving hands the bytes over in pieces of this size.
@@ -133,4 +133,4 @@ void TNyilvantartas::Bejaras(
   }
 }
 
-}  // namespace ui
+}  // namespace nyilvantartas

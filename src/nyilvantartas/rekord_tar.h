@@ -11,9 +11,9 @@
 #include <deque>
 
 #include "data/elem.h"
-#include "ui/szerkeszto/memoria_terulet.h"
+#include "nyilvantartas/memoria_terulet.h"
 
-namespace ui {
+namespace nyilvantartas {
 
 using TRekordBajtok = std::array<unsigned char, data::ElemMeret>;
 using TRekordSzam = std::uint32_t;
@@ -42,4 +42,4 @@ class TRekordTar {
 // A record's bytes as ElemKodol writes them.
 TRekordBajtok Kodolt(const data::TElem& Elem);
 
-}  // namespace ui
+}  // namespace nyilvantartas

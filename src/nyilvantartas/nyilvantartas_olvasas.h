@@ -1,7 +1,9 @@
 // A data file read whole into a register for the editor, with the checks the
 // listings make and one more: the records must stand in the hierarchy order
-// the generator writes, or the editor could not show every one of them in
-// its place.
+// the generator writes (sorrend.h), or the editor could not show every one
+// of them in its place. The file is read as every reader reads it
+// (data::TFile: the path walk, a regular file only, a stopped rewrite
+// settled first, each record checked), many records at a time.
 //
 // Accepted: any number of records, each university followed by its
 // faculties, each faculty by its departments, each department by its
@@ -15,15 +17,16 @@
 //   - an invalid record: the listings' text, "Hibás adat a(z) 4. rekordban: ...";
 //   - a record out of that order: a first record that is no university, a
 //     department not after a faculty, a department or an employee, an
-//     employee not after a department or an employee, a record of level 4.
+//     employee not after a department or an employee, a record of level 4;
+//     the first failure in file order is told, whichever it is.
 #pragma once
 
 #include <string>
 
-#include "ui/szerkeszto/fajl_allapot.h"
-#include "ui/szerkeszto/nyilvantartas.h"
+#include "nyilvantartas/fajl_allapot.h"
+#include "nyilvantartas/nyilvantartas.h"
 
-namespace ui {
+namespace nyilvantartas {
 
 struct TBeolvasottNyilvantartas {
   TNyilvantartas Nyilvantartas;
@@ -33,9 +36,4 @@ struct TBeolvasottNyilvantartas {
 // Throws data::THiba (data::TFajlHiba for a failed file operation) naming Ut.
 TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut);
 
-// Why the record at position Hely (from 1) of level Szint may not follow a
-// record of level Elozo (SzintekSzama: it is the first); empty when it may.
-// Windows-1250.
-std::string SorrendHiba(std::uint64_t Hely, data::TSzint Szint, data::TSzint Elozo);
-
-}  // namespace ui
+}  // namespace nyilvantartas

@@ -1,11 +1,11 @@
-#include "ui/szerkeszto/memoria_terulet.h"
+#include "nyilvantartas/memoria_terulet.h"
 
 #include <sys/mman.h>
 
 #include <cstdint>
 #include <new>
 
-namespace ui {
+namespace nyilvantartas {
 namespace {
 
 constexpr std::size_t HugeLap = std::size_t{2} << 20;
@@ -59,4 +59,4 @@ TMemoriaTerulet& TMemoriaTerulet::operator=(TMemoriaTerulet&& Masik) noexcept {
   return *this;
 }
 
-}  // namespace ui
+}  // namespace nyilvantartas

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <utility>
 
-namespace ui {
+namespace nyilvantartas {
 
 class TMemoriaTerulet {
  public:
@@ -29,4 +29,4 @@ class TMemoriaTerulet {
   std::size_t Hossz = 0;  // what was mapped
 };
 
-}  // namespace ui
+}  // namespace nyilvantartas

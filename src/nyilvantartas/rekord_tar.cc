@@ -1,9 +1,9 @@
-#include "ui/szerkeszto/rekord_tar.h"
+#include "nyilvantartas/rekord_tar.h"
 
 #include <cstring>
 #include <utility>
 
-namespace ui {
+namespace nyilvantartas {
 
 TRekordTar::TRekordTar(TMemoriaTerulet Tartalom, std::size_t Db)
     : Beolvasott(std::move(Tartalom)), BeolvasottDb(Db) {}
@@ -36,4 +36,4 @@ TRekordBajtok Kodolt(const data::TElem& Elem) {
   return Eredmeny;
 }
 
-}  // namespace ui
+}  // namespace nyilvantartas

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "data/elem.h"
-#include "ui/szerkeszto/rekord_tar.h"
+#include "nyilvantartas/rekord_tar.h"
 
-namespace ui {
+namespace nyilvantartas {
 
 using TEgysegSzam = std::uint32_t;
 // No unit: the parent of a university.
@@ -107,4 +107,4 @@ class TNyilvantartas {
 // The level of the rows under a unit of level Szint (Dolgozo under a Tanszek).
 data::TSzint AlattiSzint(data::TSzint Szint);
 
-}  // namespace ui
+}  // namespace nyilvantartas

@@ -1,4 +1,4 @@
-#include "szerkeszto_segito.h"
+#include "nyilvantartas/nyilvantartas_segito.h"
 
 #include "data/fajl.h"
 #include "support/rekordok.h"
@@ -6,15 +6,16 @@
 namespace teszt {
 namespace {
 
-void AlakIras(const ui::TNyilvantartas& N, ui::TEgysegSzam Szulo, std::string& Ki) {
+void AlakIras(const nyilvantartas::TNyilvantartas& N, nyilvantartas::TEgysegSzam Szulo,
+              std::string& Ki) {
   const std::vector<std::uint32_t>& Tagok = N.Tagok(Szulo);
   const bool Dolgozok = N.TagSzint(Szulo) == data::TSzint::Dolgozo;
   for (std::size_t i = 0; i < Tagok.size(); ++i) {
     if (i > 0) Ki += ' ';
-    const ui::TFaHely Hely{Szulo, static_cast<std::uint32_t>(i)};
+    const nyilvantartas::TFaHely Hely{Szulo, static_cast<std::uint32_t>(i)};
     Ki += std::string(N.Rekordok().Elem(N.Rekord(Hely)).Nev.Szoveg());
     if (Dolgozok) continue;
-    const ui::TEgysegSzam Egyseg = Tagok[i];
+    const nyilvantartas::TEgysegSzam Egyseg = Tagok[i];
     if (N.Egyseg(Egyseg).Sor != i || N.Egyseg(Egyseg).Szulo != Szulo) Ki += "!hely";
     if (N.Tagok(Egyseg).empty()) continue;
     Ki += '[';
@@ -25,13 +26,13 @@ void AlakIras(const ui::TNyilvantartas& N, ui::TEgysegSzam Szulo, std::string& K
 
 }  // namespace
 
-std::string Alak(const ui::TNyilvantartas& Nyilvantartas) {
+std::string Alak(const nyilvantartas::TNyilvantartas& Nyilvantartas) {
   std::string Ki;
-  AlakIras(Nyilvantartas, ui::NincsEgyseg, Ki);
+  AlakIras(Nyilvantartas, nyilvantartas::NincsEgyseg, Ki);
   return Ki;
 }
 
-std::string Mentett(const ui::TNyilvantartas& Nyilvantartas) {
+std::string Mentett(const nyilvantartas::TNyilvantartas& Nyilvantartas) {
   std::string Bajtok;
   Nyilvantartas.Bejaras([&Bajtok](const unsigned char* Adat, std::size_t Meret) {
     Bajtok.append(reinterpret_cast<const char*>(Adat), Meret);

@@ -3,12 +3,13 @@
 // The editor keeps the state it read or wrote last and compares.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
 #include <string>
 
-namespace ui {
+namespace nyilvantartas {
 
 struct TFajlAllapot {
   bool Letezik = false;
@@ -20,10 +21,11 @@ struct TFajlAllapot {
   friend bool operator==(const TFajlAllapot&, const TFajlAllapot&) = default;
 };
 
-// The state of the file at Ut (a link followed); Letezik is false when
-// nothing is there.
+// The state of the file at Ut, found as every read finds it (the path walk,
+// data/utvonal_bejaras.h, a link followed); Letezik is false when nothing is
+// there.
 TFajlAllapot FajlAllapot(const std::string& Ut);
-// The state of an open file.
-TFajlAllapot FajlAllapot(int Leiro);
+// The state fstat or stat gave.
+TFajlAllapot FajlAllapot(const struct stat& Adatok);
 
-}  // namespace ui
+}  // namespace nyilvantartas

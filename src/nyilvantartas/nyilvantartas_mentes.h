@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "ui/szerkeszto/fajl_allapot.h"
-#include "ui/szerkeszto/nyilvantartas.h"
+#include "nyilvantartas/fajl_allapot.h"
+#include "nyilvantartas/nyilvantartas.h"
 
-namespace ui {
+namespace nyilvantartas {
 
 // Throws data::TFajlHiba naming Ut; returns the state of the file written.
 TFajlAllapot NyilvantartasMentese(const TNyilvantartas& Nyilvantartas, const std::string& Ut);
 
-}  // namespace ui
+}  // namespace nyilvantartas

@@ -1,8 +1,8 @@
-#include "ui/szerkeszto/nyilvantartas_mentes.h"
+#include "nyilvantartas/nyilvantartas_mentes.h"
 
 #include "data/biztonsagos_iras.h"
 
-namespace ui {
+namespace nyilvantartas {
 
 TFajlAllapot NyilvantartasMentese(const TNyilvantartas& Nyilvantartas, const std::string& Ut) {
   data::TBiztonsagosFajl Fajl(Ut);
@@ -12,4 +12,4 @@ TFajlAllapot NyilvantartasMentese(const TNyilvantartas& Nyilvantartas, const std
   return FajlAllapot(Ut);
 }
 
-}  // namespace ui
+}  // namespace nyilvantartas
