@@ -7,7 +7,9 @@
 // million-record listing for patterns of every kind (rare letters, common
 // letters and digits, the frame's bars and blanks), BM_NagyKeresesLepesei
 // times every step of searches typed into the find bar over 10 and 100
-// million records. A change here is measured with them again.
+// million records. A change here is measured with them again. (How a step
+// plans its slices, at most half of the time left at the pace measured, is
+// a rule of the step's scheduler, not a tuned number: szelet_utemezo.h.)
 #pragma once
 
 #include <chrono>
