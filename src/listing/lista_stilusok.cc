@@ -8,7 +8,7 @@
 namespace listing {
 namespace {
 
-const TListaStilus Stilusok[] = {
+constexpr TListaStilus Stilusok[] = {
     {TStilus::Sima, "miSima", "sima", "Lapozott -- &Sima", "Egyszer\xFB lista",  // Egyszerű
      "\"J\xF3zan\xE9sszel\" lapozott", SimaLista, false},                        // Józanésszel
     {TStilus::Maskent, "miMaskent", "maskent", "Lapozott -- &M\xE1sk\xE9nt",     // Másként
