@@ -64,22 +64,15 @@ class TImportalo final : public TCsvFogado {
   void IdezesHiba(TIdezesHiba Hiba, std::uint64_t Sor, std::uint64_t Oszlop) override {
     switch (Hiba) {
       case TIdezesHiba::IdezojelMezoben:
-        // idézőjel, nélküli, mezőben, mezőt, idézőjelek, közé, idézőjeleit, megkettőzve
         K.Problema(Sor, Oszlop, {},
-                   K.U("id\xE9z\xF5jel id\xE9z\xF5jel n\xE9lk\xFCli mez\xF5"
-                       "ben: az ilyen mez\xF5t "
-                       "id\xE9z\xF5jelek k\xF6z\xE9 kell tenni, id\xE9z\xF5jeleit megkett\xF5zve"));
+                   "idézőjel idézőjel nélküli mezőben: az ilyen mezőt idézőjelek közé kell "
+                   "tenni, idézőjeleit megkettőzve");
         break;
       case TIdezesHiba::SzovegIdezetUtan:
-        // záró, idézőjel, után, elválasztó, sorvég, állhat
-        K.Problema(Sor, Oszlop, {},
-                   K.U("a z\xE1r\xF3 id\xE9z\xF5jel ut\xE1n csak elv\xE1laszt\xF3 vagy sorv\xE9g "
-                       "\xE1llhat"));
+        K.Problema(Sor, Oszlop, {}, "a záró idézőjel után csak elválasztó vagy sorvég állhat");
         break;
       case TIdezesHiba::LezaratlanIdezet:
-        // mező, idézőjele, végéig
-        K.Problema(Sor, Oszlop, {},
-                   K.U("a mez\xF5 id\xE9z\xF5jele nincs lez\xE1rva a f\xE1jl v\xE9g\xE9ig"));
+        K.Problema(Sor, Oszlop, {}, "a mező idézőjele nincs lezárva a fájl végéig");
         break;
     }
   }
@@ -87,9 +80,7 @@ class TImportalo final : public TCsvFogado {
   // After the last record; true when the data file was written.
   bool Vege() {
     if (!VoltFejlec) {
-      K.Problema(1, 0, {},
-                 K.U("\xFCres f\xE1jl: nincs benne fejl\xE9"
-                     "c"));  // üres fájl, fejléc
+      K.Problema(1, 0, {}, "üres fájl: nincs benne fejléc");
       return false;
     }
     if (Rekordos) return Rekordos->Vege();
@@ -128,10 +119,9 @@ class TImportalo final : public TCsvFogado {
       if (!Oszlop) continue;
       auto& Hely = K.Helyek[static_cast<std::size_t>(*Oszlop)];
       if (Hely) {
-        // oszlop, másodszor, már
         K.Problema(Mezo.Sor, i + 1, Mezo.Szoveg,
-                   K.U("a(z) " + std::string(OszlopSzo(*Oszlop)) + " oszlop m\xE1sodszor: a(z) " +
-                       std::to_string(*Hely + 1) + ". oszlop m\xE1r az"));
+                   "a(z) " + std::string(OszlopSzo(*Oszlop)) + " oszlop másodszor: a(z) " +
+                       std::to_string(*Hely + 1) + ". oszlop már az");
       } else {
         Hely = i;
       }
@@ -147,12 +137,9 @@ class TImportalo final : public TCsvFogado {
       Kellenek = {TOszlop::Kar, TOszlop::Tanszek, TOszlop::Nev,
                   TOszlop::Cim, TOszlop::Tel,     TOszlop::Fizu};
     } else {
-      // fejlécből, derül, milyen, fájl, alakhoz, dolgozói, táblázathoz
       K.Problema(Rekord.Sor, 0, {},
-                 K.U("a fejl\xE9"
-                     "cb\xF5l nem der\xFCl ki, milyen a f\xE1jl: a rekordos alakhoz "
-                     "szint, a dolgoz\xF3i t\xE1"
-                     "bl\xE1zathoz kar \xE9s tanszek oszlop kell"));
+                 "a fejlécből nem derül ki, milyen a fájl: a rekordos alakhoz szint, a dolgozói "
+                 "táblázathoz kar és tanszek oszlop kell");
       return;
     }
     std::optional<std::string> Egyetem;
@@ -171,12 +158,9 @@ class TImportalo final : public TCsvFogado {
     }
     for (const TOszlop Oszlop : Kellenek) {
       if (Van(Oszlop)) continue;
-      // hiányzik, fejléce
       K.Problema(Rekord.Sor, 0, {},
-                 K.U("hi\xE1nyzik a(z) " + std::string(OszlopSzo(Oszlop)) +
-                     " oszlop (fejl\xE9"
-                     "ce lehet: " +
-                     ElfogadottFeliratok(Oszlop) + ")"));
+                 "hiányzik a(z) " + std::string(OszlopSzo(Oszlop)) +
+                     " oszlop (fejléce lehet: " + ElfogadottFeliratok(Oszlop) + ")");
     }
     if (K.VanProblema()) return;  // the rows cannot be read without their columns
     // Only the known columns are kept of the rows: a row's other cells,
@@ -211,9 +195,8 @@ class TImportalo final : public TCsvFogado {
     if (!Dekodolo.Cp1250(AdottNev, Cp1250, Rossz)) {
       for (std::string& Szabaly : RosszJelekSzabalyai(Rossz)) Felvesz(std::move(Szabaly));
     } else if (Cp1250.size() > Kapacitas) {
-      Felvesz(Dekodolo.Utf8Szoveg("az egyetem neve " + std::to_string(Cp1250.size()) +
-                                  " karakter, legfeljebb " + std::to_string(Kapacitas) +
-                                  " f\xE9r el"));  // fér
+      Felvesz("az egyetem neve " + std::to_string(Cp1250.size()) + " karakter, legfeljebb " +
+              std::to_string(Kapacitas) + " fér el");
     }
     return Cp1250;
   }

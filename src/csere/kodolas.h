@@ -113,10 +113,8 @@ class TMezoDekodolo {
   // "…"), control and invisible formatting characters written as \n, \t,
   // \x1b, \u200e, bytes that are no character as \xHH.
   std::string Idezet(std::string_view Mezo, std::size_t MaxJel = 60) const;
-  // A Windows-1250 text (a record's, a core text) quoted the same way.
+  // A record's Windows-1250 text quoted the same way.
   std::string Cp1250Idezet(std::string_view Cp1250, std::size_t MaxJel = 60) const;
-  // A Windows-1250 text (a core text, a message's words) in UTF-8.
-  std::string Utf8Szoveg(std::string_view Cp1250) const;
 
  private:
   char32_t Cp1250Jel(unsigned char Bajt) const { return Kodolas.Jel(Bajt); }
