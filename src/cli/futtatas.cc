@@ -94,8 +94,8 @@ int Futtat(const TParancs& Parancs) {
   std::optional<listing::TUtf8Atalakito> Utf8;
   try {
     if (Parancs.Utf8) Utf8.emplace();
-  } catch (const std::runtime_error& Hiba) {
-    Hibauzenet(Hiba.what());
+  } catch (const data::THiba& Hiba) {
+    Hibauzenet(Hiba.Szoveg());
     return 1;
   }
   const listing::TUtf8Atalakito* Listahoz = Utf8 ? &*Utf8 : nullptr;
@@ -117,13 +117,23 @@ int Futtat(const TParancs& Parancs) {
     try {
       Kimenet.Kiurit();
     } catch (const TKimenetHiba& Kimeneti) {
-      Hibauzenet(Kimeneti.what());
+      Hibauzenet(Kimeneti.Szoveg());
     }
   };
   try {
     Vegrehajt(Parancs, Futas);
     Kimenet.Kiurit();
     return 0;
+  } catch (const THasznalatiHiba& Hiba) {
+    // A command line only its input shows to be wrong (import --egyetem of
+    // a file that names its own university): a usage error all the same.
+    Kiurit();
+    Hibauzenet(Hiba.Szoveg() + "\n" + SugoTipp);
+    return 2;
+  } catch (const TKimenetHiba& Hiba) {
+    // Standard output itself failed: nothing more goes there.
+    Hibauzenet(Hiba.Szoveg());
+    return 1;
   } catch (const data::THiba& Hiba) {
     Kiurit();
     Hibauzenet(HibaSzoveg(Hiba));
@@ -133,14 +143,8 @@ int Futtat(const TParancs& Parancs) {
     Kiurit();
     Hibauzenet(MemoriaHiba);
     return 1;
-  } catch (const THasznalatiHiba& Hiba) {
-    // A command line only its input shows to be wrong (import --egyetem of
-    // a file that names its own university): a usage error all the same.
-    Kiurit();
-    Hibauzenet(std::string(Hiba.what()) + "\n" + SugoTipp);
-    return 2;
   } catch (const std::exception& Hiba) {
-    // This tool's own failures: their texts are UTF-8 already.
+    // What the C++ library says.
     Hibauzenet(Hiba.what());
     return 1;
   }

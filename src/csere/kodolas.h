@@ -95,8 +95,8 @@ std::vector<std::string> RosszJelekSzabalyai(const TRosszJelek& Rossz);
 class TMezoDekodolo {
  public:
   // Utf8: the fields are UTF-8, otherwise Windows-1250. Fails with
-  // std::runtime_error (std::bad_alloc) when the C library's iconv cannot
-  // convert Windows-1250.
+  // data::THiba (std::bad_alloc) when the C library's iconv cannot convert
+  // Windows-1250.
   explicit TMezoDekodolo(bool Utf8);
 
   bool Utf8() const { return Utf8Mod; }
