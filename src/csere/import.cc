@@ -210,63 +210,81 @@ class TImportalo final : public TCsvFogado {
   std::optional<TDolgozoiTabla> Tabla;
 };
 
+// The input a piece at a time, through one buffer; a piece stays valid until
+// the next is read.
+class TDarabok {
+ public:
+  explicit TDarabok(TBemenet& Forras)
+      : Bemenet(Forras),
+        Meret(DarabMeret(Forras)),
+        Puffer(std::make_unique_for_overwrite<char[]>(Meret)) {}
+
+  // The first piece, read from the input's start.
+  std::string_view Elso() {
+    Bemenet.Elejere();
+    return Kovetkezo();
+  }
+  // The next piece; empty at the end.
+  std::string_view Kovetkezo() { return {Puffer.get(), Bemenet.Olvas(Puffer.get(), Meret)}; }
+  std::uint64_t Osszes() const { return Bemenet.Meret(); }
+
+ private:
+  TBemenet& Bemenet;
+  std::size_t Meret;
+  std::unique_ptr<char[]> Puffer;
+};
+
+// The whole input to Tagolo, from its first piece Elso on (its first Kihagy
+// bytes, a mark, left out), Folyamat told of the bytes read.
+void Etetes(TDarabok& Darabok, std::string_view Elso, std::size_t Kihagy, TCsvTagolo& Tagolo,
+            const data::TFolyamat& Folyamat) {
+  const std::uint64_t Osszes = Darabok.Osszes();
+  std::uint64_t Kesz = 0;
+  for (std::string_view Darab = Elso; !Darab.empty(); Darab = Darabok.Kovetkezo()) {
+    Tagolo.Etet(Darab.substr(Kihagy));
+    Kihagy = 0;
+    Kesz += Darab.size();
+    data::Jelent(Folyamat, Kesz, Osszes);
+  }
+  Tagolo.Vege();
+}
+
 }  // namespace
 
 TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
                          const TCelKeszito& Cel, const data::TFolyamat& Folyamat) {
-  TImportEredmeny Eredmeny;
-  TProblemak Problemak(Beallitas.ProblemaKorlat);
-  const std::uint64_t Osszes = Bemenet.Meret();
-
-  const std::size_t Darab = DarabMeret(Bemenet);
-  const auto Puffer = std::make_unique_for_overwrite<char[]>(Darab);
-  Bemenet.Elejere();
-  std::size_t Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
+  TDarabok Darabok(Bemenet);
   // The marks a file begins with: read once, before a check for UTF-8 reads
   // the input again.
-  const TKodolasDontes Kodolas =
-      KodolasDontes(Bemenet, std::string_view(Puffer.get(), Olvasott), Beallitas.Kodolas);
-  Bemenet.Elejere();  // read again from its start: the decision may have read it whole
-  Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
-  Eredmeny.Utf8 = Kodolas.Utf8;
-  Eredmeny.Ketertelmu = Kodolas.Ketertelmu;
-  const TMezoDekodolo Dekodolo(Eredmeny.Utf8);
+  const TKodolasDontes Kodolas = KodolasDontes(Bemenet, Darabok.Elso(), Beallitas.Kodolas);
+  const std::string_view Elso = Darabok.Elso();  // the decision may have read it whole
+  const TMezoDekodolo Dekodolo(Kodolas.Utf8);
+  TProblemak Problemak(Beallitas.ProblemaKorlat);
   TImportKornyezet Kornyezet(Dekodolo, Problemak);
-
-  if (const std::string Hiba = JeloloHiba(Kodolas); !Hiba.empty()) {
-    Kornyezet.Problema(1, 0, {}, Hiba);
-    Eredmeny.ProblemakSzama = Problemak.Szam();
-    Eredmeny.Problemak = Problemak.Atad();
-    return Eredmeny;
-  }
-
-  std::size_t Kihagy = Kodolas.Kihagy();
-  Eredmeny.Elvalaszto =
-      Beallitas.Elvalaszto != '\0'
-          ? Beallitas.Elvalaszto
-          : ElvalasztoFelismerese(
-                std::string_view(Puffer.get(), Olvasott).substr(std::min(Kihagy, Olvasott)));
-
   TImportalo Importalo(Kornyezet, Cel, Beallitas.Egyetem);
-  TCsvTagolo Tagolo(Eredmeny.Elvalaszto, Importalo);
-  Importalo.Olvaso(Tagolo);
-  std::uint64_t Kesz = 0;
-  while (Olvasott > 0) {
-    const std::size_t Eleje = std::min(Kihagy, Olvasott);
-    Tagolo.Etet(std::string_view(Puffer.get() + Eleje, Olvasott - Eleje));
-    Kihagy = 0;
-    Kesz += Olvasott;
-    data::Jelent(Folyamat, Kesz, Osszes);
-    Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
+  char Elvalaszto = TImportEredmeny{}.Elvalaszto;
+  bool Irva = false;
+  if (const std::string Hiba = JeloloHiba(Kodolas); !Hiba.empty()) {
+    Kornyezet.Problema(1, 0, {}, Hiba);  // its mark refuses it: nothing of it is read
+  } else {
+    const std::size_t Kihagy = std::min(Kodolas.Kihagy(), Elso.size());
+    Elvalaszto = Beallitas.Elvalaszto != '\0' ? Beallitas.Elvalaszto
+                                              : ElvalasztoFelismerese(Elso.substr(Kihagy));
+    TCsvTagolo Tagolo(Elvalaszto, Importalo);
+    Importalo.Olvaso(Tagolo);
+    Etetes(Darabok, Elso, Kihagy, Tagolo, Folyamat);
+    Irva = Importalo.Vege();
   }
-  Tagolo.Vege();
-  Eredmeny.Irva = Importalo.Vege();
-  Eredmeny.Alak = Importalo.Alak;
-  Eredmeny.EgyetemFelesleges = Importalo.EgyetemFelesleges;
-  Eredmeny.Rekordok = Importalo.Rekordok();
-  Eredmeny.ProblemakSzama = Problemak.Szam();
-  Eredmeny.Problemak = Problemak.Atad();
-  return Eredmeny;
+  const std::uint64_t ProblemakSzama = Problemak.Szam();
+  return TImportEredmeny{.Alak = Importalo.Alak,
+                         .Utf8 = Kodolas.Utf8,
+                         .Ketertelmu = Kodolas.Ketertelmu,
+                         .EgyetemFelesleges = Importalo.EgyetemFelesleges,
+                         .Elvalaszto = Elvalaszto,
+                         .Rekordok = Importalo.Rekordok(),
+                         .Problemak = Problemak.Atad(),
+                         .ProblemakSzama = ProblemakSzama,
+                         .Irva = Irva};
 }
 
 TImportEredmeny ImportFajlbol(const std::string& CsvUt, const std::string& Celfajl,
