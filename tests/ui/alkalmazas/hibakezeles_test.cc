@@ -16,7 +16,7 @@ class HibakezelesTeszt : public QObject {
   void szoveg_data();
   void szoveg();
   void valasztas();
-  void kodolasTipusSzerint();
+  void kodolasTipustolFuggetlen();
   void hibaNelkul();
 };
 
@@ -60,7 +60,7 @@ void HibakezelesTeszt::valasztas() {
 // accented letters. A failure about a file names the file on the line under
 // its text, the path decoded as the file system spells it. A cancel that a
 // handler does not swallow is the core's, and says so.
-void HibakezelesTeszt::kodolasTipusSzerint() {
+void HibakezelesTeszt::kodolasTipustolFuggetlen() {
   teszt::TForgatokonyv Parbeszed;
   ui::THibakezelo Hibakezelo(Parbeszed, nullptr, [] {});
   Hibakezelo.Futtat([] { throw data::THibasLaphossz(7); });
