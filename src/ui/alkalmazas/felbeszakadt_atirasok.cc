@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/alkalmazas/cp1250.h"
-
 namespace ui {
 
 void FelbeszakadtAtirasokRendezese(TParbeszed& Parbeszed, QWidget* Szulo) {
@@ -22,13 +20,10 @@ void FelbeszakadtAtirasokRendezese(TParbeszed& Parbeszed, QWidget* Szulo) {
 }
 
 QString NaploJelentesSzovege(const data::TNaploJelentes& Jelentes) {
-  TCp1250Dekodolo Dekodolo;
-  return QString::fromStdString(Jelentes.Szoveg(
-      [&Dekodolo](std::string_view Cp1250) { return Dekodolo(Cp1250).toStdString(); },
-      [](std::string_view Ut) {
-        return QFile::decodeName(QByteArray(Ut.data(), static_cast<qsizetype>(Ut.size())))
-            .toStdString();
-      }));
+  return QString::fromStdString(Jelentes.Szoveg([](std::string_view Ut) {
+    return QFile::decodeName(QByteArray(Ut.data(), static_cast<qsizetype>(Ut.size())))
+        .toStdString();
+  }));
 }
 
 }  // namespace ui

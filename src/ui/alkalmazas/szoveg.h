@@ -1,6 +1,6 @@
-// The window's texts come from two sources: its own, written as UTF-8 in
-// the sources ("Mentés szövegként…"), and the core's, Windows-1250 bytes
-// (a listing style's name, a failure's text).
+// The window's texts are UTF-8, written so in the sources: its own
+// ("Mentés szövegként…") and the core's (a listing style's name, a
+// failure's text, data/hiba.h). The records' texts are Windows-1250 bytes.
 #pragma once
 
 #include <QString>

@@ -7,10 +7,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
 #include "data/elem.h"
 #include "data/folyamat.h"
+#include "data/hiba.h"
 #include "data/utvonal_bejaras.h"
 #include "ui/alkalmazas/folyamat_kapcsolo.h"
 
@@ -83,7 +83,7 @@ TFajlParbeszed ImportParbeszed(const QString& Mappa) {
 bool Exportalas(TParbeszed& Parbeszed, QWidget* Szulo, const std::string& Adatfajl,
                 const std::string& Cel, const csere::TExportBeallitas& Beallitas) {
   if (UgyanazAFajl(Adatfajl, Cel)) {
-    throw std::runtime_error(
+    throw data::THiba(
         (U("A(z) %1 maga az adatfájl: az export nem írhat bele").arg(Nev(Cel))).toStdString());
   }
   const auto Rekordok = static_cast<std::uint64_t>(
@@ -104,7 +104,7 @@ std::optional<csere::TImportEredmeny> Importalas(TParbeszed& Parbeszed, QWidget*
                                                  const std::string& Csv, const std::string& Cel,
                                                  const csere::TImportBeallitas& Beallitas) {
   if (UgyanazAFajl(Csv, Cel)) {
-    throw std::runtime_error(
+    throw data::THiba(
         (U("A(z) %1 maga a CSV-fájl: az import nem írhat bele").arg(Nev(Cel))).toStdString());
   }
   const std::unique_ptr<TFolyamatJelzo> Jelzo =

@@ -83,7 +83,7 @@ void TListaEpites::Listazas(const TListazo& Listazo) {
     Listazo(Nyitott, Allapot, Kimenet, Szamlalok_);
   } catch (const data::TFajlHiba& Hiba) {
     if (Hiba.Utvonal() != Nyitott || dynamic_cast<const data::TNaploHiba*>(&Hiba)) throw;
-    throw data::TFajlHiba(Hiba.Cp1250(), Allapot.FajlNev);
+    throw data::TFajlHiba(Hiba.Szoveg(), Allapot.FajlNev);
   }
 }
 
