@@ -50,6 +50,7 @@
 #include <vector>
 
 #include "bench/nagy_fajl.h"
+#include "listing/kereses_menet.h"
 #include "nyomtatas/lap.h"
 #include "ui/alkalmazas/parbeszed.h"
 #include "ui/dokumentum/lista_lapjai.h"
@@ -307,9 +308,10 @@ void BM_KeresesKorbe(benchmark::State& State, TKornyezet& K) {
   std::string Minta(1, ' ');
   Minta += std::to_string(Lapok / 2);
   Minta += ' ';
-  const ui::TKeresoMinta Kereso(Minta, ui::Hajtogatas(false), Tar);
-  const auto Hol = ui::Keres(Tar, Kereso, {}, ui::TIrany::Elore);
-  if (!Hol || ui::Keres(Tar, Kereso, Hol->Veg, ui::TIrany::Elore)->Kezdet != Hol->Kezdet) {
+  const listing::TKeresoMinta Kereso(Minta, ui::Hajtogatas(false), Tar.Keresett());
+  const auto Hol = listing::Keres(Tar.Keresett(), Kereso, {}, listing::TIrany::Elore);
+  if (!Hol || listing::Keres(Tar.Keresett(), Kereso, Hol->Veg, listing::TIrany::Elore)->Kezdet !=
+                  Hol->Kezdet) {
     return State.SkipWithError("the page number is not found once only");
   }
   Sav.EkezetNelkul().setChecked(false);

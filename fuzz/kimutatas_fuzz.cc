@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   try {
     Kimutatas = kimutatas::Kimutatas(Ut);
   } catch (const data::TFajlHiba& Kivetel) {
-    Hiba = Kivetel.Cp1250();
+    Hiba = Kivetel.Szoveg();
   }
   fuzz::Elvar(Hiba == Lista.Hiba, "ugyanaz a hiba, mint az összegfokozatos listáé");
   if (Hiba) return 0;

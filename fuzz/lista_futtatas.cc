@@ -16,7 +16,7 @@ TListaEredmeny Listaz(listing::TListazo Lista, const std::string& Ut, std::int32
   try {
     Lista(Ut, Allapot, Kimenet, Szamlalok);
   } catch (const data::TFajlHiba& Hiba) {
-    Eredmeny.Hiba = Hiba.Cp1250();
+    Eredmeny.Hiba = Hiba.Szoveg();
   }
   Eredmeny.Sorok = std::move(Kimenet.Sorok);
   Eredmeny.LapDb = Szamlalok.LapDb;

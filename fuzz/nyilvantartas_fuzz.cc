@@ -52,13 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
     // An invalid record before any record out of order: the listings' text.
     fuzz::Elvar(!Bemenet.MindErvenyes && Rossz == 0,
                 std::string("csak érvénytelen rekordnál fájlhiba: ") + Hiba.what());
-    fuzz::Elvar(Hiba.Cp1250().find("a(z) " + std::to_string(Bemenet.ElsoHibas + 1) + ". rekord") !=
+    fuzz::Elvar(Hiba.Szoveg().find("a(z) " + std::to_string(Bemenet.ElsoHibas + 1) + ". rekord") !=
                     std::string::npos,
                 std::string("az első hibás rekordot nevezi meg: ") + Hiba.what());
   } catch (const data::THiba& Hiba) {
     fuzz::Elvar(Rossz != 0, std::string("csak rendetlen fájlnál sorrendhiba: ") + Hiba.what());
     fuzz::Elvar(
-        Hiba.Cp1250().find("a(z) " + std::to_string(Rossz) + ". rekord") != std::string::npos,
+        Hiba.Szoveg().find("a(z) " + std::to_string(Rossz) + ". rekord") != std::string::npos,
         std::string("a rendetlen rekordot nevezi meg: ") + Hiba.what());
   }
   return 0;

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "cli/csere_kapcsolok.h"
@@ -11,12 +10,13 @@
 #include "cli/stdout_kimenet.h"
 #include "csere/export.h"
 #include "data/bajt_cel.h"
+#include "data/hiba.h"
 
 namespace cli {
 namespace {
 
 [[noreturn]] void TerminalraNem() {
-  throw std::runtime_error(
+  throw data::THiba(
       "az XLSX bináris adat, terminálra nem írom: irányítsa fájlba, vagy adja meg a "
       "--celfajl kapcsolót");
 }

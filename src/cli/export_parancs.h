@@ -11,8 +11,8 @@
 
 namespace cli {
 
-// Fails with data::THiba (the data file, the output file, the XLSX) or
-// std::runtime_error (its text UTF-8: the refusals, standard output).
+// Fails with data::THiba (the data file, the output file, the XLSX, the
+// refusals, standard output).
 void Export(const TParancs& Parancs);
 
 }  // namespace cli

@@ -72,17 +72,4 @@ std::string FajlnevSzoveg(std::string_view Nev) {
   return Szoveg;
 }
 
-std::string NemAsciiJelolve(std::string_view Cp1250) {
-  std::string Szoveg;
-  for (const char c : Cp1250) {
-    const auto Bajt = static_cast<unsigned char>(c);
-    if (Bajt < 0x80) {
-      Szoveg += c;
-    } else {
-      Hexa(Szoveg, Bajt);
-    }
-  }
-  return Szoveg;
-}
-
 }  // namespace cli

@@ -12,9 +12,4 @@ namespace cli {
 
 std::string FajlnevSzoveg(std::string_view Nev);
 
-// A text of the core (Windows-1250) where there is no table to convert it:
-// its bytes beyond ASCII as `\xHH`, like a file name's broken bytes, the rest
-// as it is. "Hib\xE1s" shows as `Hib\xe1s`.
-std::string NemAsciiJelolve(std::string_view Cp1250);
-
 }  // namespace cli

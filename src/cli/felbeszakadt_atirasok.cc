@@ -8,22 +8,21 @@
 
 namespace cli {
 
-bool FelbeszakadtAtirasokRendezese(const TParancs& Parancs, const TSzovegAtalakitas& Szovegbol) {
+bool FelbeszakadtAtirasokRendezese(const TParancs& Parancs) {
   std::vector<std::string> Fajlok = Parancs.Fajlok;
   if (!Parancs.Celfajl.empty()) Fajlok.push_back(Parancs.Celfajl);
   if (Fajlok.empty()) return true;
   bool Rendben = true;
   for (const data::TNaploJelentes& Jelentes : data::FelbeszakadtAtirasok(Fajlok)) {
-    Hibauzenet(NaploJelentesSzoveg(Jelentes, Szovegbol));
+    Hibauzenet(NaploJelentesSzoveg(Jelentes));
     Rendben = Rendben && Jelentes.Allapot != data::TNaploAllapot::Hianyos &&
               Jelentes.Allapot != data::TNaploAllapot::Serult;
   }
   return Rendben;
 }
 
-std::string NaploJelentesSzoveg(const data::TNaploJelentes& Jelentes,
-                                const TSzovegAtalakitas& Szovegbol) {
-  return Jelentes.Szoveg(Szovegbol, [](std::string_view Ut) { return FajlnevSzoveg(Ut); });
+std::string NaploJelentesSzoveg(const data::TNaploJelentes& Jelentes) {
+  return Jelentes.Szoveg([](std::string_view Ut) { return FajlnevSzoveg(Ut); });
 }
 
 }  // namespace cli

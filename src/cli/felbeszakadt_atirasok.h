@@ -4,25 +4,19 @@
 // journal found is told on stderr.
 #pragma once
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "cli/parancssor.h"
 #include "data/visszaallito_naplo.h"
 
 namespace cli {
 
-// Szovegbol: a text of the core (Windows-1250) in UTF-8.
-using TSzovegAtalakitas = std::function<std::string(std::string_view)>;
-
 // The files the command reads or writes (its data files, the import's
 // target, --pdf, --celfajl) settled. False when one of them stays torn, or
 // its journal cannot be read: the command must not run (exit status 1).
-bool FelbeszakadtAtirasokRendezese(const TParancs& Parancs, const TSzovegAtalakitas& Szovegbol);
+bool FelbeszakadtAtirasokRendezese(const TParancs& Parancs);
 
 // A report as this tool writes it, its paths shown as file names are.
-std::string NaploJelentesSzoveg(const data::TNaploJelentes& Jelentes,
-                                const TSzovegAtalakitas& Szovegbol);
+std::string NaploJelentesSzoveg(const data::TNaploJelentes& Jelentes);
 
 }  // namespace cli

@@ -22,36 +22,6 @@
 namespace cli {
 namespace {
 
-// The UTF-8 table, built only when something needs it: a listing in UTF-8,
-// or a failure's text with letters beyond ASCII. Without the C library's
-// conversion modules the commands that convert nothing still work.
-class TLustaUtf8 {
- public:
-  explicit TLustaUtf8(bool Azonnal) {
-    if (Azonnal) Tabla.emplace();
-  }
-  const listing::TUtf8Atalakito* Listahoz() const { return Tabla ? &*Tabla : nullptr; }
-
-  // A text of the core in UTF-8; its bytes beyond ASCII as "\xHH" when there
-  // is no table to be had.
-  std::string Szoveg(std::string_view Cp1250) {
-    bool CsakAscii = true;
-    for (const char c : Cp1250) CsakAscii = CsakAscii && static_cast<unsigned char>(c) < 0x80;
-    if (CsakAscii) return std::string(Cp1250);
-    if (!Tabla) {
-      try {
-        Tabla.emplace();
-      } catch (const std::runtime_error&) {
-        return NemAsciiJelolve(Cp1250);
-      }
-    }
-    return Tabla->Atalakit(Cp1250);
-  }
-
- private:
-  std::optional<listing::TUtf8Atalakito> Tabla;
-};
-
 // Where a command's output would land in the data file it reads: standard
 // output redirected to it (`lista sima x.dat >> x.dat`: a listing would grow
 // the file it reads), or an output file that is the data file (`--pdf x.dat`,
@@ -93,14 +63,13 @@ void Vegrehajt(const TParancs& Parancs, TFutas& Futas) {
   }
 }
 
-// The core's failure as this tool says it: "<file>: <text>" in UTF-8.
-std::string HibaSzoveg(const data::THiba& Hiba, TLustaUtf8& Utf8) {
+// A failure as this tool says it: "<file>: <message>".
+std::string HibaSzoveg(const data::THiba& Hiba) {
   if (const auto* Naplo = dynamic_cast<const data::TNaploHiba*>(&Hiba)) {
-    return NaploJelentesSzoveg(Naplo->Jelentes(),
-                               [&Utf8](std::string_view Cp1250) { return Utf8.Szoveg(Cp1250); });
+    return NaploJelentesSzoveg(Naplo->Jelentes());
   }
-  const std::string Szoveg = Utf8.Szoveg(Hiba.Cp1250());
-  return Hiba.Utvonal().empty() ? Szoveg : FajlnevSzoveg(Hiba.Utvonal()) + ": " + Szoveg;
+  return Hiba.Utvonal().empty() ? Hiba.Szoveg()
+                                : FajlnevSzoveg(Hiba.Utvonal()) + ": " + Hiba.Szoveg();
 }
 
 // After a failed generation of several files: which were written and which not.
@@ -120,20 +89,19 @@ void Hibauzenet(std::string_view Szoveg) {
 
 int Futtat(const TParancs& Parancs) {
   const TParancsLeiras* Leiras = ParancsLeirasa(Parancs.Muvelet);  // none for --help, --version
-  std::optional<TLustaUtf8> Utf8;
+  // The UTF-8 table, built only for a listing in UTF-8: without the C
+  // library's conversion modules the commands that convert nothing still work.
+  std::optional<listing::TUtf8Atalakito> Utf8;
   try {
-    Utf8.emplace(Parancs.Utf8);
-  } catch (const std::runtime_error& Hiba) {
-    Hibauzenet(Hiba.what());
+    if (Parancs.Utf8) Utf8.emplace();
+  } catch (const data::THiba& Hiba) {
+    Hibauzenet(Hiba.Szoveg());
     return 1;
   }
+  const listing::TUtf8Atalakito* Listahoz = Utf8 ? &*Utf8 : nullptr;
   // A rewrite of the command's files that a stopped run left is settled
   // before anything else.
-  if (Leiras != nullptr &&
-      !FelbeszakadtAtirasokRendezese(
-          Parancs, [&Utf8](std::string_view Cp1250) { return Utf8->Szoveg(Cp1250); })) {
-    return 1;
-  }
+  if (Leiras != nullptr && !FelbeszakadtAtirasokRendezese(Parancs)) return 1;
   // Refused before anything is read.
   if (Leiras != nullptr && Leiras->Kiir) {
     if (const std::string Ok = KimenetAzAdatfajlba(Parancs); !Ok.empty()) {
@@ -142,37 +110,41 @@ int Futtat(const TParancs& Parancs) {
     }
   }
   TStdoutCel Stdout;
-  listing::TPuffereltKimenet Kimenet(Stdout, Utf8->Listahoz());
-  TFutas Futas{Kimenet, Utf8->Listahoz()};
+  listing::TPuffereltKimenet Kimenet(Stdout, Listahoz);
+  TFutas Futas{Kimenet, Listahoz};
   // What was written before a failure stays on stdout.
   const auto Kiurit = [&] {
     try {
       Kimenet.Kiurit();
     } catch (const TKimenetHiba& Kimeneti) {
-      Hibauzenet(Kimeneti.what());
+      Hibauzenet(Kimeneti.Szoveg());
     }
   };
   try {
     Vegrehajt(Parancs, Futas);
     Kimenet.Kiurit();
     return 0;
+  } catch (const THasznalatiHiba& Hiba) {
+    // A command line only its input shows to be wrong (import --egyetem of
+    // a file that names its own university): a usage error all the same.
+    Kiurit();
+    Hibauzenet(Hiba.Szoveg() + "\n" + SugoTipp);
+    return 2;
+  } catch (const TKimenetHiba& Hiba) {
+    // Standard output itself failed: nothing more goes there.
+    Hibauzenet(Hiba.Szoveg());
+    return 1;
   } catch (const data::THiba& Hiba) {
     Kiurit();
-    Hibauzenet(HibaSzoveg(Hiba, *Utf8));
+    Hibauzenet(HibaSzoveg(Hiba));
     GeneralasJelentes(Parancs, Futas.Elkeszult);
     return 1;
   } catch (const std::bad_alloc&) {
     Kiurit();
     Hibauzenet(MemoriaHiba);
     return 1;
-  } catch (const THasznalatiHiba& Hiba) {
-    // A command line only its input shows to be wrong (import --egyetem of
-    // a file that names its own university): a usage error all the same.
-    Kiurit();
-    Hibauzenet(std::string(Hiba.what()) + "\n" + SugoTipp);
-    return 2;
   } catch (const std::exception& Hiba) {
-    // This tool's own failures: their texts are UTF-8 already.
+    // What the C++ library says.
     Hibauzenet(Hiba.what());
     return 1;
   }

@@ -2,14 +2,14 @@
 // its reason and the hint to --help on stderr.
 #pragma once
 
-#include <stdexcept>
+#include "data/hiba.h"
 
 namespace cli {
 
-// Its text says why (UTF-8).
-class THasznalatiHiba : public std::runtime_error {
+// Its message says why.
+class THasznalatiHiba : public data::THiba {
  public:
-  using std::runtime_error::runtime_error;
+  using data::THiba::THiba;
 };
 
 // The line that follows a usage error's reason on stderr.

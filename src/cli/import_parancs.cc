@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -13,6 +12,7 @@
 #include "cli/stdout_kimenet.h"
 #include "cli/teljes_iras.h"
 #include "csere/import.h"
+#include "data/hiba.h"
 
 namespace cli {
 namespace {
@@ -44,7 +44,7 @@ void Import(const TParancs& Parancs) {
   const std::string& Cel = Parancs.Celfajl;
   const bool Ellenorzes = std::get<TImportKapcsolok>(Parancs.Sajat).Ellenorzes;
   if (!Ellenorzes && UgyanazAFajl(Csv, Cel)) {
-    throw std::runtime_error(FajlnevSzoveg(Cel) + ": a célfájl maga a CSV-fájl; nem írok bele");
+    throw data::THiba(FajlnevSzoveg(Cel) + ": a célfájl maga a CSV-fájl; nem írok bele");
   }
   const csere::TImportEredmeny Eredmeny =
       csere::ImportFajlbol(Csv, Ellenorzes ? std::string() : Cel, ImportBeallitas(Parancs));
@@ -67,9 +67,8 @@ void Import(const TParancs& Parancs) {
       Hibauzenet("… és még " + std::to_string(Eredmeny.ProblemakSzama - Eredmeny.Problemak.size()) +
                  " hiba");
     }
-    throw std::runtime_error(FajlnevSzoveg(Csv) + ": " + std::to_string(Eredmeny.ProblemakSzama) +
-                             " hiba" +
-                             (Ellenorzes ? "" : "; " + FajlnevSzoveg(Cel) + " nem készült el"));
+    throw data::THiba(FajlnevSzoveg(Csv) + ": " + std::to_string(Eredmeny.ProblemakSzama) +
+                      " hiba" + (Ellenorzes ? "" : "; " + FajlnevSzoveg(Cel) + " nem készült el"));
   }
   if (Ellenorzes) {
     const std::string Sor = FajlnevSzoveg(Csv) + ": rendben, " + std::to_string(Eredmeny.Rekordok) +

@@ -11,9 +11,9 @@
 
 namespace cli {
 
-// Fails with data::THiba (a file), std::runtime_error (its text UTF-8: the
-// problems' count, a refusal) or THasznalatiHiba (--egyetem for a record-form
-// file, which names its universities itself).
+// Fails with data::THiba (a file, the problems' count, a refusal) or
+// THasznalatiHiba (--egyetem for a record-form file, which names its
+// universities itself).
 void Import(const TParancs& Parancs);
 
 }  // namespace cli

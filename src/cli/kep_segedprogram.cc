@@ -9,10 +9,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <stdexcept>
 #include <vector>
 
 #include "cli/teljes_iras.h"
+#include "data/hiba.h"
 #include "data/leiro.h"
 
 extern char** environ;
@@ -27,7 +27,7 @@ namespace {
 #endif
 
 [[noreturn]] void Hiba(const std::string& Szoveg) {
-  throw std::runtime_error("a PNG-kép nem készült el: " + Szoveg);
+  throw data::THiba("a PNG-kép nem készült el: " + Szoveg);
 }
 
 // Mi: the call that failed; Hibakod: its errno value.

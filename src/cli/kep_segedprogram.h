@@ -18,8 +18,8 @@ inline constexpr const char* KepSegedNev = "adatfeldolgozas-kep";
 // The helper's path; nothing when it is in neither place.
 std::optional<std::string> KepSegedUt();
 
-// The PNG bytes of the SVG document Svg. Fails with std::runtime_error (its
-// text UTF-8) when the helper is missing or fails; its own reason is told.
+// The PNG bytes of the SVG document Svg. Fails with data::THiba when the
+// helper is missing or fails; its own reason is told.
 std::string PngKep(std::string_view Svg);
 
 }  // namespace cli

@@ -3,13 +3,13 @@
 #include <unistd.h>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <variant>
 
 #include "cli/kep_segedprogram.h"
 #include "cli/stdout_kimenet.h"
 #include "data/bajt_cel.h"
+#include "data/hiba.h"
 #include "kimutatas/kimutatas.h"
 #include "kimutatas/kimutatas_kimenet.h"
 #include "kimutatas/kimutatas_rajz.h"
@@ -29,7 +29,7 @@ TFormatum Formatum(const TParancs& Parancs) {
 void KimenetEllenorzese(const TParancs& Parancs, const data::TBiztonsagosFajl* Fajl) {
   const bool Terminalra = Fajl != nullptr ? Fajl->Terminalra() : ::isatty(STDOUT_FILENO) == 1;
   if (Formatum(Parancs) == TFormatum::Png && Terminalra) {
-    throw std::runtime_error(
+    throw data::THiba(
         "a PNG-kép bináris adat, terminálra nem írom: irányítsa fájlba, vagy adja meg a "
         "--celfajl kapcsolót");
   }
@@ -52,10 +52,9 @@ std::string Png(const std::string& Adatfajl, const listing::TUtf8Atalakito& Utf8
       kimutatas::Kimutatas(Adatfajl, Legfeljebb, Db);
   if (!Adatok) {
     const double Magassag = kimutatas::RajzMagassag(Db.Osszes(), KepSorMagassag);
-    throw std::runtime_error("a PNG-kép túl magas lenne (" +
-                             std::to_string(static_cast<long long>(Magassag)) + " képpont, " +
-                             std::to_string(Db.Tanszekek) +
-                             " tanszék); az svg formátum bármekkora lehet");
+    throw data::THiba("a PNG-kép túl magas lenne (" +
+                      std::to_string(static_cast<long long>(Magassag)) + " képpont, " +
+                      std::to_string(Db.Tanszekek) + " tanszék); az svg formátum bármekkora lehet");
   }
   data::TSzovegCel Rajz;  // at most some 1,400 rows
   Svg(*Adatok, Utf8, Rajz);

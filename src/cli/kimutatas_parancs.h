@@ -20,8 +20,8 @@ inline constexpr double KepSorMagassag = 24;
 // The tallest PNG picture made (QImage's and most viewers' limit).
 inline constexpr double PngMaxMagassag = 32767;
 
-// Fails with data::THiba (the data file, the output file) or
-// std::runtime_error (its text UTF-8: the refusals, the PNG helper, stdout).
+// Fails with data::THiba (the data file, the output file, the refusals, the
+// PNG helper, stdout).
 void Kimutatas(const TParancs& Parancs, const listing::TUtf8Atalakito& Utf8);
 
 }  // namespace cli

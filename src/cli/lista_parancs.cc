@@ -1,10 +1,10 @@
 #include "cli/lista_parancs.h"
 
-#include <stdexcept>
 #include <variant>
 
 #include "data/biztonsagos_iras.h"
 #include "data/futas_allapot.h"
+#include "data/hiba.h"
 #include "listing/lista_stilusok.h"
 #include "nyomtatas/pdf_mentes.h"
 
@@ -23,7 +23,7 @@ void Lista(const TParancs& Parancs, listing::TKimenet& Kimenet) {
     // anything is read.
     data::TBiztonsagosFajl Fajl(Parancs.Celfajl);
     if (Fajl.Terminalra()) {
-      throw std::runtime_error(
+      throw data::THiba(
           "a PDF bináris adat, terminálra nem írom: irányítsa fájlba, vagy adjon meg fájlnevet a "
           "--pdf kapcsolónak");
     }

@@ -9,8 +9,8 @@
 
 namespace cli {
 
-// Fails with data::THiba (the data file, the PDF) or std::runtime_error (its
-// text UTF-8: a PDF refused on a terminal).
+// Fails with data::THiba (the data file, the PDF, a PDF refused on a
+// terminal).
 void Lista(const TParancs& Parancs, listing::TKimenet& Kimenet);
 
 }  // namespace cli

@@ -3,7 +3,6 @@
 // without a window.
 #include <cstdlib>
 #include <new>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "cli/parancssor.h"
 #include "cli/szabvanyos_bemenet.h"
 #include "data/biztonsagos_iras.h"
+#include "data/hiba.h"
 
 namespace {
 
@@ -32,15 +32,15 @@ int Inditas(int argc, char** argv) {
     Parancs = cli::Ertelmez(Argumentumok);
   } catch (const cli::THasznalatiHiba& Hiba) {
     // The reason and the hint, in one write.
-    cli::Hibauzenet(std::string(Hiba.what()) + "\n" + cli::SugoTipp);
+    cli::Hibauzenet(Hiba.Szoveg() + "\n" + cli::SugoTipp);
     return 2;
   }
   if (const cli::TParancsLeiras* Leiras = cli::ParancsLeirasa(Parancs.Muvelet);
       Leiras != nullptr && Leiras->Olvas) {
     try {
       for (auto& Fajl : Parancs.Fajlok) Fajl = cli::OlvasasiUt(Fajl);  // "-": standard input
-    } catch (const std::runtime_error& Hiba) {
-      cli::Hibauzenet(Hiba.what());
+    } catch (const data::THiba& Hiba) {
+      cli::Hibauzenet(Hiba.Szoveg());
       return 1;
     }
   }

@@ -2,21 +2,21 @@
 // buffered text (listing/pufferelt_kimenet.h), an export, a summary's forms
 // written through it as they are made. Each write takes all of its bytes
 // (waiting while a non-blocking pipe is full). A failed write throws
-// TKimenetHiba (its text, like every text of this tool's own, is UTF-8).
+// TKimenetHiba.
 #pragma once
 
 #include <unistd.h>
 
-#include <stdexcept>
 #include <string_view>
 
 #include "data/bajt_cel.h"
+#include "data/hiba.h"
 
 namespace cli {
 
-class TKimenetHiba : public std::runtime_error {
+class TKimenetHiba : public data::THiba {
  public:
-  using std::runtime_error::runtime_error;
+  using data::THiba::THiba;
 };
 
 // The output could not be written: Hibakod (an errno value) as TKimenetHiba,

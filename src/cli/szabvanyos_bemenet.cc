@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <stdexcept>
+#include "data/hiba.h"
 
 namespace cli {
 namespace {
@@ -25,11 +25,10 @@ std::string OlvasasiUt(const std::string& Nev) {
       ": a \"-\" csak fájlból átirányított bemenetet olvas (például < zova.dat)";
   struct stat Adatok {};
   if (::fstat(STDIN_FILENO, &Adatok) != 0) {
-    throw std::runtime_error("a szabványos bemenet zárva van" + Pelda);
+    throw data::THiba("a szabványos bemenet zárva van" + Pelda);
   }
   if (!S_ISREG(Adatok.st_mode)) {
-    throw std::runtime_error("a szabványos bemenet " + Fajta(Adatok.st_mode) + ", nem fájl" +
-                             Pelda);
+    throw data::THiba("a szabványos bemenet " + Fajta(Adatok.st_mode) + ", nem fájl" + Pelda);
   }
   return SzabvanyosBemenetUt;
 }

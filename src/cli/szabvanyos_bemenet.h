@@ -14,8 +14,8 @@ namespace cli {
 inline constexpr const char* SzabvanyosBemenetUt = "/dev/stdin";
 
 // The path the core is to open for the file name Nev: Nev itself, or
-// SzabvanyosBemenetUt for "-". Fails with std::runtime_error (its text UTF-8)
-// when "-" names no regular file.
+// SzabvanyosBemenetUt for "-". Fails with data::THiba when "-" names no
+// regular file.
 std::string OlvasasiUt(const std::string& Nev);
 
 }  // namespace cli

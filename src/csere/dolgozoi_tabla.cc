@@ -16,11 +16,9 @@ TDolgozoiTabla::TDolgozoiTabla(TImportKornyezet& Kornyezet, const TCelKeszito& C
     EgyetemIsmert = EgyetemAdott = true;
     Egyetemek.Kovetkezo(data::TSzint::Egyetem);
   } else if (!K.Hely(TOszlop::Egyetem)) {
-    // hiányzik, táblázatnak, külön
     K.Problema(K.FejlecSor, 0, {},
-               K.U("hi\xE1nyzik az egyetem neve: a t\xE1"
-                   "bl\xE1zatnak nincs egyetem oszlopa, "
-                   "\xE9s k\xFCl\xF6n sem adt\xE1k meg"));
+               "hiányzik az egyetem neve: a táblázatnak nincs egyetem oszlopa, és külön sem adták "
+               "meg");
   }
 }
 
@@ -43,9 +41,9 @@ void TDolgozoiTabla::EgyetemCella(const TCsvRekord& Rekord) {
   } else if (Hiba) {
     const TCsvMezo& Cella = Rekord.Mezok[*Hely];
     K.Problema(Cella.Sor, *Hely + 1, Cella.Szoveg,
-               K.U(nyilvantartas::ImportSorrendSzabaly(Hiba) + ", ") +
-                   K.U(EgyetemAdott ? "a megadott: " : "az eddigi: ") + "\xE2\x80\x9E" +
-                   K.Dekodolo.Cp1250Idezet(Egyetem) + "\xE2\x80\x9D");
+               nyilvantartas::ImportSorrendSzabaly(Hiba) + ", " +
+                   (EgyetemAdott ? "a megadott: " : "az eddigi: ") + "„" +
+                   K.Dekodolo.Cp1250Idezet(Egyetem) + "”");
   }
 }
 
@@ -58,13 +56,12 @@ bool TDolgozoiTabla::Beolvas(const TCsvRekord& Rekord, data::TElem& Elem, std::s
     if (!K.Szoveg(Rekord, Hely, Mezo, Elem.Nev.Kapacitas, Cel)) {
       Rendben = false;
     } else if (Cel.empty()) {
-      K.Problema(Rekord.Mezok[Hely].Sor, Hely + 1, {}, K.U(Hianyzik));
+      K.Problema(Rekord.Mezok[Hely].Sor, Hely + 1, {}, Hianyzik);
       Rendben = false;
     }
   };
-  Nev(TOszlop::Kar, "a kar neve", Kar, "hi\xE1nyzik a kar neve");  // hiányzik
-  Nev(TOszlop::Tanszek, "a tansz\xE9k neve", Tanszek,
-      "hi\xE1nyzik a tansz\xE9k neve");  // a tanszék neve; hiányzik a tanszék neve
+  Nev(TOszlop::Kar, "a kar neve", Kar, "hiányzik a kar neve");
+  Nev(TOszlop::Tanszek, "a tanszék neve", Tanszek, "hiányzik a tanszék neve");
 
   Elem.Szint = data::TSzint::Dolgozo;
   if (!K.Szovegek(Rekord, Elem, Szoveg)) Rendben = false;
@@ -158,15 +155,11 @@ void TDolgozoiTabla::Kiir(TRekordCel& Cel) const {
 
 bool TDolgozoiTabla::Vege() {
   if (Sorok == 0) {
-    // fejléc, után, nincs, dolgozó
-    K.Problema(K.FejlecSor, 0, {},
-               K.U("a fejl\xE9"
-                   "c ut\xE1n nincs dolgoz\xF3"));
+    K.Problema(K.FejlecSor, 0, {}, "a fejléc után nincs dolgozó");
   } else if (!EgyetemIsmert && K.Hely(TOszlop::Egyetem)) {
     const std::size_t Hely = *K.Hely(TOszlop::Egyetem);
-    // hiányzik, üres
     K.Problema(K.FejlecSor, Hely + 1, {},
-               K.U("hi\xE1nyzik az egyetem neve: az egyetem oszlop minden cell\xE1ja \xFCres"));
+               "hiányzik az egyetem neve: az egyetem oszlop minden cellája üres");
   }
   if (K.VanProblema() || !Keszito) return false;
   const std::unique_ptr<TRekordCel> Cel = Keszito();

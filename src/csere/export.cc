@@ -22,10 +22,9 @@ constexpr std::uint64_t JelentesKoz = 65536;         // records between two repo
 
 void Ellenoriz(const TExportBeallitas& Beallitas, std::uint64_t Rekordok) {
   if (Beallitas.Formatum == TExportFormatum::Xlsx && Rekordok > XlsxMaxRekord) {
-    // munkalapra, fér, fájlban, exportálja
     throw data::THiba("egy XLSX-munkalapra legfeljebb " + std::to_string(XlsxMaxRekord) +
-                      " rekord f\xE9r, a f\xE1jlban " + std::to_string(Rekordok) +
-                      " van: export\xE1lja CSV-be");  // exportálja
+                      " rekord fér, a fájlban " + std::to_string(Rekordok) +
+                      " van: exportálja CSV-be");
   }
 }
 

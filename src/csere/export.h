@@ -61,8 +61,8 @@ void CsvSor(const data::TElem& Elem, char Elvalaszto, std::string& Sor);
 
 // Writes the data file at Adatfajl to Cel. Fails with data::TFajlHiba (the
 // data file), data::THiba (XLSX: more records than a worksheet holds, or a
-// compression failure), std::runtime_error (the C library cannot convert
-// Windows-1250), or what Cel throws (a failed write: the system's reason).
+// compression failure; the C library cannot convert Windows-1250), or what
+// Cel throws (a failed write: the system's reason).
 // Folyamat hears of the records written and may cancel (data::TMegszakitva).
 TExportEredmeny Exportal(const std::string& Adatfajl, const TExportBeallitas& Beallitas,
                          data::TBajtCel& Cel, const data::TFolyamat& Folyamat = {});

@@ -64,22 +64,15 @@ class TImportalo final : public TCsvFogado {
   void IdezesHiba(TIdezesHiba Hiba, std::uint64_t Sor, std::uint64_t Oszlop) override {
     switch (Hiba) {
       case TIdezesHiba::IdezojelMezoben:
-        // idézőjel, nélküli, mezőben, mezőt, idézőjelek, közé, idézőjeleit, megkettőzve
         K.Problema(Sor, Oszlop, {},
-                   K.U("id\xE9z\xF5jel id\xE9z\xF5jel n\xE9lk\xFCli mez\xF5"
-                       "ben: az ilyen mez\xF5t "
-                       "id\xE9z\xF5jelek k\xF6z\xE9 kell tenni, id\xE9z\xF5jeleit megkett\xF5zve"));
+                   "idézőjel idézőjel nélküli mezőben: az ilyen mezőt idézőjelek közé kell "
+                   "tenni, idézőjeleit megkettőzve");
         break;
       case TIdezesHiba::SzovegIdezetUtan:
-        // záró, idézőjel, után, elválasztó, sorvég, állhat
-        K.Problema(Sor, Oszlop, {},
-                   K.U("a z\xE1r\xF3 id\xE9z\xF5jel ut\xE1n csak elv\xE1laszt\xF3 vagy sorv\xE9g "
-                       "\xE1llhat"));
+        K.Problema(Sor, Oszlop, {}, "a záró idézőjel után csak elválasztó vagy sorvég állhat");
         break;
       case TIdezesHiba::LezaratlanIdezet:
-        // mező, idézőjele, végéig
-        K.Problema(Sor, Oszlop, {},
-                   K.U("a mez\xF5 id\xE9z\xF5jele nincs lez\xE1rva a f\xE1jl v\xE9g\xE9ig"));
+        K.Problema(Sor, Oszlop, {}, "a mező idézőjele nincs lezárva a fájl végéig");
         break;
     }
   }
@@ -87,9 +80,7 @@ class TImportalo final : public TCsvFogado {
   // After the last record; true when the data file was written.
   bool Vege() {
     if (!VoltFejlec) {
-      K.Problema(1, 0, {},
-                 K.U("\xFCres f\xE1jl: nincs benne fejl\xE9"
-                     "c"));  // üres fájl, fejléc
+      K.Problema(1, 0, {}, "üres fájl: nincs benne fejléc");
       return false;
     }
     if (Rekordos) return Rekordos->Vege();
@@ -128,10 +119,9 @@ class TImportalo final : public TCsvFogado {
       if (!Oszlop) continue;
       auto& Hely = K.Helyek[static_cast<std::size_t>(*Oszlop)];
       if (Hely) {
-        // oszlop, másodszor, már
         K.Problema(Mezo.Sor, i + 1, Mezo.Szoveg,
-                   K.U("a(z) " + std::string(OszlopSzo(*Oszlop)) + " oszlop m\xE1sodszor: a(z) " +
-                       std::to_string(*Hely + 1) + ". oszlop m\xE1r az"));
+                   "a(z) " + std::string(OszlopSzo(*Oszlop)) + " oszlop másodszor: a(z) " +
+                       std::to_string(*Hely + 1) + ". oszlop már az");
       } else {
         Hely = i;
       }
@@ -147,12 +137,9 @@ class TImportalo final : public TCsvFogado {
       Kellenek = {TOszlop::Kar, TOszlop::Tanszek, TOszlop::Nev,
                   TOszlop::Cim, TOszlop::Tel,     TOszlop::Fizu};
     } else {
-      // fejlécből, derül, milyen, fájl, alakhoz, dolgozói, táblázathoz
       K.Problema(Rekord.Sor, 0, {},
-                 K.U("a fejl\xE9"
-                     "cb\xF5l nem der\xFCl ki, milyen a f\xE1jl: a rekordos alakhoz "
-                     "szint, a dolgoz\xF3i t\xE1"
-                     "bl\xE1zathoz kar \xE9s tanszek oszlop kell"));
+                 "a fejlécből nem derül ki, milyen a fájl: a rekordos alakhoz szint, a dolgozói "
+                 "táblázathoz kar és tanszek oszlop kell");
       return;
     }
     std::optional<std::string> Egyetem;
@@ -171,12 +158,9 @@ class TImportalo final : public TCsvFogado {
     }
     for (const TOszlop Oszlop : Kellenek) {
       if (Van(Oszlop)) continue;
-      // hiányzik, fejléce
       K.Problema(Rekord.Sor, 0, {},
-                 K.U("hi\xE1nyzik a(z) " + std::string(OszlopSzo(Oszlop)) +
-                     " oszlop (fejl\xE9"
-                     "ce lehet: " +
-                     ElfogadottFeliratok(Oszlop) + ")"));
+                 "hiányzik a(z) " + std::string(OszlopSzo(Oszlop)) +
+                     " oszlop (fejléce lehet: " + ElfogadottFeliratok(Oszlop) + ")");
     }
     if (K.VanProblema()) return;  // the rows cannot be read without their columns
     // Only the known columns are kept of the rows: a row's other cells,
@@ -211,9 +195,8 @@ class TImportalo final : public TCsvFogado {
     if (!Dekodolo.Cp1250(AdottNev, Cp1250, Rossz)) {
       for (std::string& Szabaly : RosszJelekSzabalyai(Rossz)) Felvesz(std::move(Szabaly));
     } else if (Cp1250.size() > Kapacitas) {
-      Felvesz(Dekodolo.Utf8Szoveg("az egyetem neve " + std::to_string(Cp1250.size()) +
-                                  " karakter, legfeljebb " + std::to_string(Kapacitas) +
-                                  " f\xE9r el"));  // fér
+      Felvesz("az egyetem neve " + std::to_string(Cp1250.size()) + " karakter, legfeljebb " +
+              std::to_string(Kapacitas) + " fér el");
     }
     return Cp1250;
   }
@@ -227,63 +210,81 @@ class TImportalo final : public TCsvFogado {
   std::optional<TDolgozoiTabla> Tabla;
 };
 
+// The input a piece at a time, through one buffer; a piece stays valid until
+// the next is read.
+class TDarabok {
+ public:
+  explicit TDarabok(TBemenet& Forras)
+      : Bemenet(Forras),
+        Meret(DarabMeret(Forras)),
+        Puffer(std::make_unique_for_overwrite<char[]>(Meret)) {}
+
+  // The first piece, read from the input's start.
+  std::string_view Elso() {
+    Bemenet.Elejere();
+    return Kovetkezo();
+  }
+  // The next piece; empty at the end.
+  std::string_view Kovetkezo() { return {Puffer.get(), Bemenet.Olvas(Puffer.get(), Meret)}; }
+  std::uint64_t Osszes() const { return Bemenet.Meret(); }
+
+ private:
+  TBemenet& Bemenet;
+  std::size_t Meret;
+  std::unique_ptr<char[]> Puffer;
+};
+
+// The whole input to Tagolo, from its first piece Elso on (its first Kihagy
+// bytes, a mark, left out), Folyamat told of the bytes read.
+void Etetes(TDarabok& Darabok, std::string_view Elso, std::size_t Kihagy, TCsvTagolo& Tagolo,
+            const data::TFolyamat& Folyamat) {
+  const std::uint64_t Osszes = Darabok.Osszes();
+  std::uint64_t Kesz = 0;
+  for (std::string_view Darab = Elso; !Darab.empty(); Darab = Darabok.Kovetkezo()) {
+    Tagolo.Etet(Darab.substr(Kihagy));
+    Kihagy = 0;
+    Kesz += Darab.size();
+    data::Jelent(Folyamat, Kesz, Osszes);
+  }
+  Tagolo.Vege();
+}
+
 }  // namespace
 
 TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
                          const TCelKeszito& Cel, const data::TFolyamat& Folyamat) {
-  TImportEredmeny Eredmeny;
-  TProblemak Problemak(Beallitas.ProblemaKorlat);
-  const std::uint64_t Osszes = Bemenet.Meret();
-
-  const std::size_t Darab = DarabMeret(Bemenet);
-  const auto Puffer = std::make_unique_for_overwrite<char[]>(Darab);
-  Bemenet.Elejere();
-  std::size_t Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
+  TDarabok Darabok(Bemenet);
   // The marks a file begins with: read once, before a check for UTF-8 reads
   // the input again.
-  const TKodolasDontes Kodolas =
-      KodolasDontes(Bemenet, std::string_view(Puffer.get(), Olvasott), Beallitas.Kodolas);
-  Bemenet.Elejere();  // read again from its start: the decision may have read it whole
-  Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
-  Eredmeny.Utf8 = Kodolas.Utf8;
-  Eredmeny.Ketertelmu = Kodolas.Ketertelmu;
-  const TMezoDekodolo Dekodolo(Eredmeny.Utf8);
+  const TKodolasDontes Kodolas = KodolasDontes(Bemenet, Darabok.Elso(), Beallitas.Kodolas);
+  const std::string_view Elso = Darabok.Elso();  // the decision may have read it whole
+  const TMezoDekodolo Dekodolo(Kodolas.Utf8);
+  TProblemak Problemak(Beallitas.ProblemaKorlat);
   TImportKornyezet Kornyezet(Dekodolo, Problemak);
-
-  if (const std::string Hiba = JeloloHiba(Kodolas); !Hiba.empty()) {
-    Kornyezet.Problema(1, 0, {}, Hiba);
-    Eredmeny.ProblemakSzama = Problemak.Szam();
-    Eredmeny.Problemak = Problemak.Atad();
-    return Eredmeny;
-  }
-
-  std::size_t Kihagy = Kodolas.Kihagy();
-  Eredmeny.Elvalaszto =
-      Beallitas.Elvalaszto != '\0'
-          ? Beallitas.Elvalaszto
-          : ElvalasztoFelismerese(
-                std::string_view(Puffer.get(), Olvasott).substr(std::min(Kihagy, Olvasott)));
-
   TImportalo Importalo(Kornyezet, Cel, Beallitas.Egyetem);
-  TCsvTagolo Tagolo(Eredmeny.Elvalaszto, Importalo);
-  Importalo.Olvaso(Tagolo);
-  std::uint64_t Kesz = 0;
-  while (Olvasott > 0) {
-    const std::size_t Eleje = std::min(Kihagy, Olvasott);
-    Tagolo.Etet(std::string_view(Puffer.get() + Eleje, Olvasott - Eleje));
-    Kihagy = 0;
-    Kesz += Olvasott;
-    data::Jelent(Folyamat, Kesz, Osszes);
-    Olvasott = Bemenet.Olvas(Puffer.get(), Darab);
+  char Elvalaszto = TImportEredmeny{}.Elvalaszto;
+  bool Irva = false;
+  if (const std::string Hiba = JeloloHiba(Kodolas); !Hiba.empty()) {
+    Kornyezet.Problema(1, 0, {}, Hiba);  // its mark refuses it: nothing of it is read
+  } else {
+    const std::size_t Kihagy = std::min(Kodolas.Kihagy(), Elso.size());
+    Elvalaszto = Beallitas.Elvalaszto != '\0' ? Beallitas.Elvalaszto
+                                              : ElvalasztoFelismerese(Elso.substr(Kihagy));
+    TCsvTagolo Tagolo(Elvalaszto, Importalo);
+    Importalo.Olvaso(Tagolo);
+    Etetes(Darabok, Elso, Kihagy, Tagolo, Folyamat);
+    Irva = Importalo.Vege();
   }
-  Tagolo.Vege();
-  Eredmeny.Irva = Importalo.Vege();
-  Eredmeny.Alak = Importalo.Alak;
-  Eredmeny.EgyetemFelesleges = Importalo.EgyetemFelesleges;
-  Eredmeny.Rekordok = Importalo.Rekordok();
-  Eredmeny.ProblemakSzama = Problemak.Szam();
-  Eredmeny.Problemak = Problemak.Atad();
-  return Eredmeny;
+  const std::uint64_t ProblemakSzama = Problemak.Szam();
+  return TImportEredmeny{.Alak = Importalo.Alak,
+                         .Utf8 = Kodolas.Utf8,
+                         .Ketertelmu = Kodolas.Ketertelmu,
+                         .EgyetemFelesleges = Importalo.EgyetemFelesleges,
+                         .Elvalaszto = Elvalaszto,
+                         .Rekordok = Importalo.Rekordok(),
+                         .Problemak = Problemak.Atad(),
+                         .ProblemakSzama = ProblemakSzama,
+                         .Irva = Irva};
 }
 
 TImportEredmeny ImportFajlbol(const std::string& CsvUt, const std::string& Celfajl,

@@ -80,8 +80,8 @@ using TCelKeszito = std::function<std::unique_ptr<TRekordCel>()>;
 // target it makes, which is completed (Befejez) at the end; on any problem
 // the target is given up, so a data file is written whole or not at all.
 // Folyamat hears of the bytes read and may cancel (data::TMegszakitva). A failure
-// to read throws (data::TFajlHiba); std::runtime_error when the C library
-// cannot convert Windows-1250.
+// to read throws (data::TFajlHiba); data::THiba when the C library cannot
+// convert Windows-1250.
 TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
                          const TCelKeszito& Cel = {}, const data::TFolyamat& Folyamat = {});
 

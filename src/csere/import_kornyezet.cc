@@ -30,10 +30,9 @@ bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, std:
   const TCsvMezo& Cella = Rekord.Mezok[Oszlop];
   Cel.clear();
   if (Cella.Hossz > Cella.Szoveg.size()) {  // cut by the reader: far too long
-    Problema(
-        Cella.Sor, Oszlop + 1, Cella.Szoveg,
-        U(std::string(Nev) + " " + std::to_string(Cella.Hossz) + " b\xE1jt, legfeljebb " +  // bájt
-          std::to_string(Kapacitas) + " karakter f\xE9r el"));                              // fér
+    Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
+             std::string(Nev) + " " + std::to_string(Cella.Hossz) + " bájt, legfeljebb " +
+                 std::to_string(Kapacitas) + " karakter fér el");
     return false;
   }
   const std::string_view Szoveg = listing::KepletJelNelkul(Cella.Szoveg);
@@ -46,8 +45,8 @@ bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, std:
   }
   if (Cel.size() > Kapacitas) {
     Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
-             U(std::string(Nev) + " " + std::to_string(Cel.size()) + " karakter, legfeljebb " +
-               std::to_string(Kapacitas) + " f\xE9r el"));  // fér
+             std::string(Nev) + " " + std::to_string(Cel.size()) + " karakter, legfeljebb " +
+                 std::to_string(Kapacitas) + " fér el");
     return false;
   }
   return true;
@@ -92,16 +91,15 @@ bool TImportKornyezet::Fizetes(const TCsvRekord& Rekord, std::size_t Oszlop, boo
         Cel = 0;
         return true;
       }
-      Problema(Cella.Sor, Oszlop + 1, Szoveg, U("hi\xE1nyzik a fizet\xE9s"));  // hiányzik a fizetés
+      Problema(Cella.Sor, Oszlop + 1, Szoveg, "hiányzik a fizetés");
       return false;
     case nyilvantartas::TFizetesHiba::NemEgesz:
       Problema(Cella.Sor, Oszlop + 1, Szoveg,
-               U("a fizet\xE9s nem eg\xE9sz sz\xE1m (p\xE9ld\xE1ul 350000 vagy 350 000)"));
+               "a fizetés nem egész szám (például 350000 vagy 350 000)");
       return false;
     case nyilvantartas::TFizetesHiba::Tulcsordul:
       Problema(Cella.Sor, Oszlop + 1, Szoveg,
-               U("a fizet\xE9s nem f\xE9r el 32 biten (-2147483648 \xE9s 2147483647 k\xF6z\xF6tt "
-                 "lehet)"));
+               "a fizetés nem fér el 32 biten (-2147483648 és 2147483647 között lehet)");
       return false;
   }
   return false;
@@ -117,10 +115,8 @@ bool TImportKornyezet::Ures(const TCsvRekord& Rekord) {
 bool TImportKornyezet::MezoszamRendben(const TCsvRekord& Rekord) {
   if (Rekord.MezokSzama != Feliratok.size()) {
     Problema(Rekord.Sor, 0, {},
-             U("a sorban " + std::to_string(Rekord.MezokSzama) +
-               " mez\xF5 van, a fejl\xE9"
-               "cben " +
-               std::to_string(Feliratok.size())));  // mező, fejlécben
+             "a sorban " + std::to_string(Rekord.MezokSzama) + " mező van, a fejlécben " +
+                 std::to_string(Feliratok.size()));
     return false;
   }
   if (Rekord.Levagva) {

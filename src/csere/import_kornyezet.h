@@ -39,17 +39,15 @@ class TImportKornyezet {
   bool VanProblema() const { return Problemak.Szam() > 0; }
 
   // A problem at line Sor, column Oszlop (from 1; 0 for the line as a whole),
-  // where Nyers (the cell's bytes as the file holds them) stands. Szabaly is
-  // UTF-8.
+  // where Nyers (the cell's bytes as the file holds them) stands; Szabaly,
+  // the rule it breaks.
   void Problema(std::uint64_t Sor, std::uint64_t Oszlop, std::string_view Nyers,
                 const std::string& Szabaly);
-  // A Windows-1250 text of the core in UTF-8, for a rule.
-  std::string U(std::string_view Cp1250) const { return Dekodolo.Utf8Szoveg(Cp1250); }
 
   // The cell of column Oszlop (from 0) as the text of a record field of
   // Kapacitas characters, in Windows-1250, its formula mark taken off; false,
   // with its problem told, when it cannot be one. MezoNeve names the text in
-  // the problem (Windows-1250): "a név", "a kar neve".
+  // the problem: "a név", "a kar neve".
   bool Szoveg(
       const TCsvRekord& Rekord, std::size_t Oszlop, std::string_view MezoNeve,
       std::size_t Kapacitas, std::string& Cel,
@@ -68,7 +66,7 @@ class TImportKornyezet {
   // Whether the record has the header's number of cells, every byte of them
   // kept by the reader; the problem told when not.
   bool MezoszamRendben(const TCsvRekord& Rekord);
-  // The rule a record breaks whose bytes the reader could not keep (UTF-8).
+  // The rule a record breaks whose bytes the reader could not keep.
   static std::string SorKorlatSzabaly(const TCsvRekord& Rekord);
 };
 

@@ -213,9 +213,9 @@ std::vector<std::string> RosszJelekSzabalyai(const TRosszJelek& Rossz) {
 std::string JelNeve(char32_t Jel) {
   const std::string Szam = "U+" + Hex(Jel, Jel > 0xFFFF ? 6 : 4);
   if (Lathatatlan(Jel)) return Szam;
-  std::string Nev = "\xE2\x80\x9E";  // „
+  std::string Nev = "„";
   Utf8Ir(Jel, Nev);
-  return Nev + "\xE2\x80\x9D (" + Szam + ")";  // ”
+  return Nev + "” (" + Szam + ")";
 }
 
 TMezoDekodolo::TMezoDekodolo(bool Utf8) : Utf8Mod(Utf8), Kodolas(nyilvantartas::SzovegKodolas()) {}
@@ -311,7 +311,7 @@ std::string TMezoDekodolo::Idezo(std::string_view Mezo, std::size_t MaxJel, bool
   const char* const Vege = p + Mezo.size();
   while (p != Vege) {
     if (Db++ == MaxJel) {
-      Szoveg += "\xE2\x80\xA6";  // …
+      Szoveg += "…";
       break;
     }
     const auto b = static_cast<unsigned char>(*p);
@@ -344,12 +344,6 @@ std::string TMezoDekodolo::Idezo(std::string_view Mezo, std::size_t MaxJel, bool
       Utf8Ir(Jel, Szoveg);
     }
   }
-  return Szoveg;
-}
-
-std::string TMezoDekodolo::Utf8Szoveg(std::string_view Cp1250) const {
-  std::string Szoveg;
-  for (const char c : Cp1250) Utf8Ir(Cp1250Jel(static_cast<unsigned char>(c)), Szoveg);
   return Szoveg;
 }
 

@@ -95,8 +95,8 @@ std::vector<std::string> RosszJelekSzabalyai(const TRosszJelek& Rossz);
 class TMezoDekodolo {
  public:
   // Utf8: the fields are UTF-8, otherwise Windows-1250. Fails with
-  // std::runtime_error (std::bad_alloc) when the C library's iconv cannot
-  // convert Windows-1250.
+  // data::THiba (std::bad_alloc) when the C library's iconv cannot convert
+  // Windows-1250.
   explicit TMezoDekodolo(bool Utf8);
 
   bool Utf8() const { return Utf8Mod; }
@@ -113,10 +113,8 @@ class TMezoDekodolo {
   // "…"), control and invisible formatting characters written as \n, \t,
   // \x1b, \u200e, bytes that are no character as \xHH.
   std::string Idezet(std::string_view Mezo, std::size_t MaxJel = 60) const;
-  // A Windows-1250 text (a record's, a core text) quoted the same way.
+  // A record's Windows-1250 text quoted the same way.
   std::string Cp1250Idezet(std::string_view Cp1250, std::size_t MaxJel = 60) const;
-  // A Windows-1250 text (a core text, a message's words) in UTF-8.
-  std::string Utf8Szoveg(std::string_view Cp1250) const;
 
  private:
   char32_t Cp1250Jel(unsigned char Bajt) const { return Kodolas.Jel(Bajt); }

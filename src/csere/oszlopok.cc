@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "csere/kodolas.h"
 #include "data/elem.h"
 
 namespace csere {
@@ -76,35 +77,40 @@ char Ekezetlen(unsigned char c) {
 struct TOszlopLeiras {
   TOszlop Oszlop;
   std::string_view Szo;
-  std::string_view Feliratok;  // ", " between them, Windows-1250
+  std::string_view Feliratok;  // ", " between them
 };
 
 constexpr std::array<TOszlopLeiras, OszlopokSzama> Leirasok = {{
-    {TOszlop::Szint, "szint", "szint, t\xEDpus"},
+    {TOszlop::Szint, "szint", "szint, típus"},
     {TOszlop::Nev, "nev",
-     "n\xE9v, neve, dolgoz\xF3, dolgoz\xF3 neve, munkat\xE1rs, munkat\xE1rs neve, teljes n\xE9v"},
-    {TOszlop::Cim, "cim", "c\xEDm, c\xEDme, lakc\xEDm, lakc\xEDme, postac\xEDm, lakhely"},
-    {TOszlop::Tel, "tel", "tel, telefon, telefonsz\xE1m, telefonsz\xE1ma, telsz\xE1m"},
+     "név, neve, dolgozó, dolgozó neve, munkatárs, munkatárs neve, teljes név"},
+    {TOszlop::Cim, "cim", "cím, címe, lakcím, lakcíme, postacím, lakhely"},
+    {TOszlop::Tel, "tel", "tel, telefon, telefonszám, telefonszáma, telszám"},
     {TOszlop::Fizu, "fizu",
-     "fizu, fizet\xE9s, fizet\xE9se, b\xE9r, b\xE9re, alapb\xE9r, havi b\xE9r, havi fizet\xE9s, "
-     "brutt\xF3, brutt\xF3 b\xE9r, brutt\xF3 fizet\xE9s, kereset, fizet\xE9s (Ft), b\xE9r (Ft)"},
-    {TOszlop::Kar, "kar", "kar, kara, kar neve, fakult\xE1s"},
-    {TOszlop::Tanszek, "tanszek",
-     "tansz\xE9k, tansz\xE9ke, tansz\xE9k neve, oszt\xE1ly, szervezeti egys\xE9g"},
-    {TOszlop::Egyetem, "egyetem", "egyetem, egyetem neve, int\xE9zm\xE9ny, int\xE9zm\xE9ny neve"},
+     "fizu, fizetés, fizetése, bér, bére, alapbér, havi bér, havi fizetés, bruttó, bruttó bér, "
+     "bruttó fizetés, kereset, fizetés (Ft), bér (Ft)"},
+    {TOszlop::Kar, "kar", "kar, kara, kar neve, fakultás"},
+    {TOszlop::Tanszek, "tanszek", "tanszék, tanszéke, tanszék neve, osztály, szervezeti egység"},
+    {TOszlop::Egyetem, "egyetem", "egyetem, egyetem neve, intézmény, intézmény neve"},
 }};
 
 const TOszlopLeiras& Leiras(TOszlop Oszlop) { return Leirasok[static_cast<std::size_t>(Oszlop)]; }
 
-// Every accepted caption's key with its column.
+// Every accepted caption's key with its column: the caption in Windows-1250,
+// as a header's cell is compared.
 const std::vector<std::pair<std::string, TOszlop>>& Kulcsok() {
   static const std::vector<std::pair<std::string, TOszlop>> Tabla = [] {
+    const TMezoDekodolo Utf8(true);
     std::vector<std::pair<std::string, TOszlop>> Uj;
+    std::string Cp1250;
     for (const TOszlopLeiras& L : Leirasok) {
       std::string_view Maradek = L.Feliratok;
       while (!Maradek.empty()) {
         const std::size_t Vesszo = Maradek.find(", ");
-        Uj.emplace_back(Kulcs(Maradek.substr(0, Vesszo)), L.Oszlop);
+        Cp1250.clear();
+        TRosszJelek Rossz;
+        Utf8.Cp1250(Maradek.substr(0, Vesszo), Cp1250, Rossz);
+        Uj.emplace_back(Kulcs(Cp1250), L.Oszlop);
         Maradek = Vesszo == std::string_view::npos ? "" : Maradek.substr(Vesszo + 2);
       }
     }

@@ -32,8 +32,8 @@ inline constexpr std::array<TOszlop, 1 + nyilvantartas::MezokSzama> ExportOszlop
 // "fizu"; "kar", "tanszek", "egyetem".
 std::string_view OszlopSzo(TOszlop Oszlop);
 
-// The captions accepted for the column, as the manual lists them
-// (Windows-1250): "fizu, fizetés, bér, ...".
+// The captions accepted for the column, as the manual lists them: "fizu,
+// fizetés, bér, ...".
 std::string ElfogadottFeliratok(TOszlop Oszlop);
 
 // A Windows-1250 caption in the form captions are compared in: small letters

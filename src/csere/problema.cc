@@ -7,7 +7,7 @@ namespace csere {
 std::string ProblemaSzoveg(const TProblema& Problema) {
   std::string Szoveg;
   if (Problema.Sor == 0) {
-    Szoveg = "a megadott egyetemn\xC3\xA9v";  // egyetemnév
+    Szoveg = "a megadott egyetemnév";
   } else {
     Szoveg = std::to_string(Problema.Sor) + ". sor";
     if (Problema.Oszlop > 0) {
@@ -16,7 +16,7 @@ std::string ProblemaSzoveg(const TProblema& Problema) {
     }
   }
   if (!Problema.Ertek.empty()) {
-    Szoveg += ": \xE2\x80\x9E" + Problema.Ertek + "\xE2\x80\x9D";  // „...”
+    Szoveg += ": „" + Problema.Ertek + "”";
   }
   return Szoveg + ": " + Problema.Szabaly;
 }

@@ -1,8 +1,8 @@
 // A problem an import finds in a CSV: where it is (the line, the column), what
-// stands there and the rule it breaks. Its texts are UTF-8, unlike the core's
-// Windows-1250 texts: they quote the CSV, which may hold characters
-// Windows-1250 cannot (that being the problem). Control characters of the
-// value are escaped, so a message never acts on a terminal.
+// stands there and the rule it breaks. Its texts are messages (data/hiba.h):
+// UTF-8, quoting the CSV, which may hold characters Windows-1250 cannot (that
+// being the problem). Control characters of the value are escaped, so a
+// message never acts on a terminal.
 #pragma once
 
 #include <cstddef>

@@ -30,13 +30,13 @@ bool TRekordosAlak::Beolvas(const TCsvRekord& Rekord, data::TElem& Elem) {
   const std::optional<data::TSzint> Olvasott = Szint(SzintCella);
   if (!Olvasott) {
     K.Problema(SzintCella.Sor, SzintHely + 1, SzintCella.Szoveg,
-               K.U("ismeretlen szint (egyetem, kar, tanszek vagy dolgozo lehet)"));
+               "ismeretlen szint (egyetem, kar, tanszek vagy dolgozo lehet)");
     Rendben = false;
   } else {
     Elem.Szint = *Olvasott;
     if (const nyilvantartas::TSorrendHiba Hiba = Sorrend.Kovetkezo(Elem.Szint)) {
       K.Problema(SzintCella.Sor, SzintHely + 1, SzintCella.Szoveg,
-                 K.U(nyilvantartas::ImportSorrendSzabaly(Hiba)));
+                 nyilvantartas::ImportSorrendSzabaly(Hiba));
       Rendben = false;
     }
   }

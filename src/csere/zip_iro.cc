@@ -20,7 +20,7 @@ constexpr std::uint16_t Jelzok = 1u << 3;  // sizes and CRC in a data descriptor
 constexpr std::uint16_t Deflate = 8;
 
 [[noreturn]] void ZipHiba(std::string_view Miert) {
-  throw data::THiba("az XLSX nem k\xE9sz\xFClt el: " + std::string(Miert));  // készült
+  throw data::THiba("az XLSX nem készült el: " + std::string(Miert));
 }
 
 void Ketto(std::string& Ki, std::uint16_t Ertek) {
@@ -36,13 +36,13 @@ void Negy(std::string& Ki, std::uint32_t Ertek) {
 // A size or an offset in its 32-bit field.
 std::uint32_t Harminckettes(std::uint64_t Ertek) {
   if (Ertek > std::numeric_limits<std::uint32_t>::max()) {
-    ZipHiba("a munkaf\xFCzet nagyobb 4 GiB-n\xE1l");  // munkafüzet, GiB-nál
+    ZipHiba("a munkafüzet nagyobb 4 GiB-nál");
   }
   return static_cast<std::uint32_t>(Ertek);
 }
 
 std::uint16_t NevHossz(const std::string& Nev) {
-  if (Nev.size() > std::numeric_limits<std::uint16_t>::max()) ZipHiba("t\xFAl hossz\xFA n\xE9v");
+  if (Nev.size() > std::numeric_limits<std::uint16_t>::max()) ZipHiba("túl hosszú név");
   return static_cast<std::uint16_t>(Nev.size());
 }
 
@@ -86,7 +86,7 @@ void TZipTomorito::Tomorit(std::string_view Bajtok, int Mod, std::string& Ki) {
     const int Kod = ::deflate(&Folyam, Mod);
     Ki.resize(Elotte + Hely - Folyam.avail_out);
     if (Kod == Z_STREAM_END) return;
-    if (Kod != Z_OK && Kod != Z_BUF_ERROR) ZipHiba("a t\xF6m\xF6r\xEDt\xE9s nem siker\xFClt");
+    if (Kod != Z_OK && Kod != Z_BUF_ERROR) ZipHiba("a tömörítés nem sikerült");
     // Everything taken, and with room left over nothing more is pending.
     if (Mod != Z_FINISH && Folyam.avail_in == 0 && Folyam.avail_out > 0) return;
   }
@@ -177,7 +177,7 @@ void TZipIro::Befejez() {
     Ki += Tag.Nev;
   }
   const std::uint64_t Vege = Hely();
-  if (Tagok.size() > std::numeric_limits<std::uint16_t>::max()) ZipHiba("t\xFAl sok tag");
+  if (Tagok.size() > std::numeric_limits<std::uint16_t>::max()) ZipHiba("túl sok tag");
   Negy(Ki, 0x06054B50);
   Ketto(Ki, 0);  // this disk
   Ketto(Ki, 0);  // the directory's disk

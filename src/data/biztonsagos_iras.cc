@@ -115,9 +115,7 @@ TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti, TTart
     const int Jelzok = ::fcntl(Cel.Sajat.Szama(), F_GETFL);
     if (Jelzok < 0) Hiba(errno);
     if ((Jelzok & O_ACCMODE) == O_RDONLY || (Jelzok & O_PATH) != 0) {
-      throw TFajlHiba(OkkalEgyutt(HozzaferesMegtagadva,
-                                  "a le\xEDr\xF3 csak olvas\xE1sra nyitott"),  // leíró, olvasásra
-                      Utvonal);
+      throw TFajlHiba(OkkalEgyutt(HozzaferesMegtagadva, "a leíró csak olvasásra nyitott"), Utvonal);
     }
     Fajl = std::move(Cel.Sajat);
     IrasMod = TIrasMod::Leiron;
@@ -410,12 +408,9 @@ void TBiztonsagosFajl::RegiAdatokMasolasa() {
   // Then the ACL and the attributes: who may read the file stays the same.
   if (const TAttributumHiba Attributum = AttributumokMasolasa(Regi.Szama(), F);
       Attributum.Hibakod != 0) {
-    const std::string Ok =
-        Attributum.Nev.empty()
-            ? "a r\xE9gi f\xE1jl attrib\xFAtumai nem olvashat\xF3k: "  // régi fájl attribútumai
-                                                                       // olvashatók
-            : "a r\xE9gi f\xE1jl " + Attributum.Nev +
-                  " attrib\xFAtuma nem m\xE1solhat\xF3: ";  // régi fájl, attribútuma, másolható
+    const std::string Ok = Attributum.Nev.empty()
+                               ? "a régi fájl attribútumai nem olvashatók: "
+                               : "a régi fájl " + Attributum.Nev + " attribútuma nem másolható: ";
     throw TFajlHiba(
         OkkalEgyutt(AlapHibaSzoveg(Attributum.Hibakod), Ok + RendszerOk(Attributum.Hibakod)),
         Utvonal);

@@ -32,12 +32,12 @@ std::string ElemHibaLeiras(const TElem& Elem) {
   std::string Leiras;
   const auto Szint = static_cast<std::uint32_t>(Elem.Szint);
   if (Szint >= SzintekSzama) {
-    Leiras = "a szint \xE9rt\xE9ke " + std::to_string(Szint) + " (legfeljebb " +  // értéke
+    Leiras = "a szint értéke " + std::to_string(Szint) + " (legfeljebb " +
              std::to_string(SzintekSzama - 1) + " lehet)";
   }
-  HosszHiba(Leiras, "a n\xE9v", Elem.Nev);          // a név
-  HosszHiba(Leiras, "a c\xEDm", Elem.Cim);          // a cím
-  HosszHiba(Leiras, "a telefonsz\xE1m", Elem.Tel);  // a telefonszám
+  HosszHiba(Leiras, "a név", Elem.Nev);
+  HosszHiba(Leiras, "a cím", Elem.Cim);
+  HosszHiba(Leiras, "a telefonszám", Elem.Tel);
   return Leiras;
 }
 

@@ -118,7 +118,7 @@ inline bool ElemErvenyes(const TElem& Elem) {
   return static_cast<std::uint32_t>(Elem.Szint) < SzintekSzama && Elem.Nev.Ervenyes() &&
          Elem.Cim.Ervenyes() && Elem.Tel.Ervenyes();
 }
-// What is wrong with an invalid record (Windows-1250), e.g.
+// What is wrong with an invalid record, a message (UTF-8), e.g.
 // "a szint értéke 7 (legfeljebb 4 lehet)"; empty for a valid one.
 std::string ElemHibaLeiras(const TElem& Elem);
 

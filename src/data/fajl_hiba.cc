@@ -32,9 +32,7 @@ std::string OkkalEgyutt(const std::string& Alap, const std::string& Ok) {
 }
 
 TFajlHiba HibasRekord(const std::string& Utvonal, std::uint64_t Hely, const std::string& Leiras) {
-  return TFajlHiba(
-      "Hib\xE1s adat a(z) " + std::to_string(Hely) + ". rekordban: " + Leiras,  // Hibás
-      Utvonal);
+  return TFajlHiba("Hibás adat a(z) " + std::to_string(Hely) + ". rekordban: " + Leiras, Utvonal);
 }
 
 std::string IsmeretlenHibaSzoveg(int Szam) {

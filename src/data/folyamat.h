@@ -21,7 +21,7 @@ using TFolyamat = std::function<bool(std::uint64_t Kesz, std::uint64_t Osszes)>;
 // failure's.
 class TMegszakitva : public THiba {
  public:
-  TMegszakitva() : THiba("Megszak\xEDtva") {}  // Megszakítva
+  TMegszakitva() : THiba("Megszakítva") {}
 };
 
 // Tells Folyamat (when there is one), and throws TMegszakitva when it cancels.

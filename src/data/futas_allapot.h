@@ -39,8 +39,8 @@ struct TFutasAllapot : TLapSzamlalok {
 class THibasLaphossz : public THiba {
  public:
   explicit THibasLaphossz(std::int32_t Laphossz)
-      : THiba("Hib\xE1s laphossz: " + std::to_string(Laphossz) + " (" +  // Hibás
-              std::to_string(MinLaphossz) + ".." + std::to_string(MaxLaphossz) + " lehet)") {}
+      : THiba("Hibás laphossz: " + std::to_string(Laphossz) + " (" + std::to_string(MinLaphossz) +
+              ".." + std::to_string(MaxLaphossz) + " lehet)") {}
 };
 
 inline void LaphosszEllenoriz(const TFutasAllapot& Allapot) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 
 #include "data/fajl.h"
 
@@ -24,6 +25,10 @@ std::optional<TRekordOlvaso> TRekordOlvaso::Masolat() const {
   Uj.Leiro = TLeiro(::fcntl(Leiro.Szama(), F_DUPFD_CLOEXEC, 0));
   if (!Uj.Leiro.Nyitva()) return std::nullopt;
   return Uj;
+}
+
+std::string TRekordOlvaso::LeiroNeve() const {
+  return Leiro.Nyitva() ? "/proc/self/fd/" + std::to_string(Leiro.Szama()) : std::string();
 }
 
 std::size_t TRekordOlvaso::Foglalas() const {

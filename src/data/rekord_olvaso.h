@@ -34,6 +34,10 @@ class TRekordOlvaso {
   // Another reader of the same open file, with blocks of its own (for
   // another thread): nothing when its descriptor cannot be duplicated.
   std::optional<TRekordOlvaso> Masolat() const;
+  // A name that opens this same open file, whatever is at its path by now:
+  // its descriptor's (/proc/self/fd/N, which the path walk gives as the
+  // descriptor itself: data/utvonal_bejaras.h); empty without a file.
+  std::string LeiroNeve() const;
 
   // Record Index (counting from 0).
   TElem Rekord(std::uint64_t Index);

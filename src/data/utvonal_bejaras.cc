@@ -20,16 +20,11 @@ namespace {
 // Symbolic links may chain this deep, as the kernel allows.
 constexpr int MaxLinkSzam = 40;
 
-// Why a link is not followed (Windows-1250).
+// Why a link is not followed.
 constexpr const char* IdegenLinkOk =
-    "nem k\xF6vetem: idegen szimbolikus link ragad\xF3s, mindenki \xE1ltal \xEDrhat\xF3 "
-    "mapp\xE1"
-    "ban";  // követem, ragadós, által, írható, mappában
+    "nem követem: idegen szimbolikus link ragadós, mindenki által írható mappában";
 constexpr const char* LetrehozoLinkOk =
-    "nem hozok l\xE9tre f\xE1jlt ragad\xF3s, mindenki \xE1ltal \xEDrhat\xF3 mapp\xE1"
-    "ban "
-    "\xE1ll\xF3 szimbolikus linken \xE1t";  // létre, fájlt, ragadós, által, írható, mappában, álló,
-                                            // át
+    "nem hozok létre fájlt ragadós, mindenki által írható mappában álló szimbolikus linken át";
 
 [[noreturn]] void Hiba(int Hibakod, const std::string& Ut) {
   // A missing name here is always a folder on the way (a missing final name

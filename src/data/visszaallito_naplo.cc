@@ -29,7 +29,7 @@ constexpr std::uint32_t Valtozat = 1;
 constexpr std::size_t Darab = std::size_t{1} << 20;
 // A journal that does not say so is not one.
 constexpr int NemNaplo = EBADMSG;
-constexpr const char* NemNaploOk = "nem teljes napl\xF3";  // napló
+constexpr const char* NemNaploOk = "nem teljes napló";
 
 // --- Little-endian fields ----------------------------------------------------------
 
@@ -316,7 +316,7 @@ std::optional<TNaploJelentes> Rendezes(int Mappa, const std::string& MappaUt,
   if (Olvaso < 0) {
     SajatOlvaso = Ujranyitas(Iro, Naplo.Ut, Cel, O_RDONLY);
     if (!SajatOlvaso.Nyitva()) {
-      return Hianyos(Okkent(errno) + ", \xEDgy nem d\xF6nthet\xF5 el, eg\xE9sz-e");
+      return Hianyos(Okkent(errno) + ", így nem dönthető el, egész-e");
     }
     Olvaso = SajatOlvaso.Szama();
   }
@@ -335,8 +335,7 @@ std::optional<TNaploJelentes> Rendezes(int Mappa, const std::string& MappaUt,
     return Hianyos(Okkent(Kod));
   }
   if (RegiCrc != Naplo.RegiCrc) {
-    return Hianyos(
-        "a napl\xF3 s\xE9r\xFClt: a r\xE9gi tartalom ellen\xF5rz\xF5\xF6sszege nem egyezik");
+    return Hianyos("a napló sérült: a régi tartalom ellenőrzőösszege nem egyezik");
   }
   TLeiro SajatIro;
   if (Iro < 0) {
@@ -433,7 +432,6 @@ std::uint32_t Crc32(std::uint32_t Crc, const void* Adat, std::size_t Meret) {
 }
 
 std::string TNaploJelentes::Szoveg(
-    const std::function<std::string(std::string_view)>& Szovegbol,
     const std::function<std::string(std::string_view)>& Utbol) const {
   const std::string Db = std::to_string(RegiMeret);
   const std::string NaploParancs = Idezve(Utbol(Naplo));
@@ -445,58 +443,37 @@ std::string TNaploJelentes::Szoveg(
   const std::string Elotag = Cel.empty() ? Utbol(Naplo) + ": " : Utbol(Cel) + ": ";
   switch (Allapot) {
     case TNaploAllapot::Visszaallitva:
-      return Elotag +
-             Szovegbol("egy f\xE9lbeszakadt \xE1t\xEDr\xE1sa ut\xE1n a r\xE9gi tartalma (") + Db +
-             Szovegbol(
-                 " b\xE1jt) vissza\xE1llt a napl\xF3"
-                 "b\xF3l.");
+      return Elotag + "egy félbeszakadt átírása után a régi tartalma (" + Db +
+             " bájt) visszaállt a naplóból.";
     case TNaploAllapot::Hianyos:
-      return Elotag +
-             Szovegbol(
-                 "egy f\xE9lbeszakadt \xE1t\xEDr\xE1sa ut\xE1n hi\xE1nyos, \xE9s a r\xE9gi "
-                 "tartalma nem \xE1ll\xEDthat\xF3 vissza: ") +
-             Szovegbol(Ok) + Szovegbol(". A r\xE9gi tartalom a(z) ") + Utbol(Naplo) +
-             Szovegbol(" napl\xF3 els\xF5 ") + Db +
-             Szovegbol(" b\xE1jtja; \xEDr\xE1si joggal \xEDgy tehet\xF5 vissza: ") +
-             Visszaadas(Idezve(Utbol(Cel))) +
-             Szovegbol(", ut\xE1na a napl\xF3 t\xF6r\xF6lhet\xF5: ") + Torles;
+      return Elotag + "egy félbeszakadt átírása után hiányos, és a régi tartalma nem állítható " +
+             "vissza: " + Ok + ". A régi tartalom a(z) " + Utbol(Naplo) + " napló első " + Db +
+             " bájtja; írási joggal így tehető vissza: " + Visszaadas(Idezve(Utbol(Cel))) +
+             ", utána a napló törölhető: " + Torles;
     case TNaploAllapot::Cserelt:
     case TNaploAllapot::Eltunt:
-      return Elotag + Szovegbol("a(z) ") + Utbol(Naplo) +
-             Szovegbol(
-                 " napl\xF3 a f\xE1jl egy f\xE9lbeszakadt \xE1t\xEDr\xE1s\xE1r\xF3l "
-                 "sz\xF3l, de ") +
-             Szovegbol(Allapot == TNaploAllapot::Cserelt
-                           ? "a nev\xE9t az\xF3ta m\xE1sik f\xE1jl viseli, ezt nem \xEDrom fel\xFCl"
-                           : "az\xF3ta nincs ilyen nev\xFB f\xE1jl") +
-             Szovegbol(". A napl\xF3 els\xF5 ") + Db +
-             Szovegbol(" b\xE1jtja a r\xE9gi tartalom, \xEDgy menthet\xF5 ki: ") +
-             Visszaadas(Szovegbol("r\xE9gi.dat")) +
-             Szovegbol("; ha nincs r\xE1 sz\xFCks\xE9g, a napl\xF3 t\xF6r\xF6lhet\xF5: ") + Torles;
+      return Elotag + "a(z) " + Utbol(Naplo) +
+             " napló a fájl egy félbeszakadt átírásáról szól, de " +
+             (Allapot == TNaploAllapot::Cserelt
+                  ? "a nevét azóta másik fájl viseli, ezt nem írom felül"
+                  : "azóta nincs ilyen nevű fájl") +
+             ". A napló első " + Db +
+             " bájtja a régi tartalom, így menthető ki: " + Visszaadas("régi.dat") +
+             "; ha nincs rá szükség, a napló törölhető: " + Torles;
     case TNaploAllapot::Serult:
       if (Cel.empty()) {
-        return Elotag +
-               Szovegbol("egy f\xE9lbeszakadt \xE1t\xEDr\xE1s napl\xF3ja, de nem olvashat\xF3 (") +
-               Szovegbol(Ok) +
-               Szovegbol(
-                   "), \xEDgy semmit nem \xE1ll\xEDt vissza. Ha nincs r\xE1 "
-                   "sz\xFCks\xE9g, t\xF6r\xF6lhet\xF5: ") +
-               Torles;
+        return Elotag + "egy félbeszakadt átírás naplója, de nem olvasható (" + Ok +
+               "), így semmit nem állít vissza. Ha nincs rá szükség, törölhető: " + Torles;
       }
-      return Elotag + Szovegbol("egy f\xE9lbeszakadt \xE1t\xEDr\xE1s\xE1nak napl\xF3ja, a(z) ") +
-             Utbol(Naplo) + Szovegbol(", nem olvashat\xF3 (") + Szovegbol(Ok) +
-             Szovegbol(
-                 "), \xEDgy nem d\xF6nthet\xF5 el, eg\xE9sz-e a f\xE1jl. Ha eg\xE9sz, a "
-                 "napl\xF3 t\xF6r\xF6lhet\xF5: ") +
-             Torles;
+      return Elotag + "egy félbeszakadt átírásának naplója, a(z) " + Utbol(Naplo) +
+             ", nem olvasható (" + Ok +
+             "), így nem dönthető el, egész-e a fájl. Ha egész, a napló törölhető: " + Torles;
   }
   return Elotag;
 }
 
 TNaploHiba::TNaploHiba(TNaploJelentes Uj)
-    : TFajlHiba(Uj.Szoveg([](std::string_view Sz) { return std::string(Sz); },
-                          [](std::string_view Nev) { return std::string(Nev); }),
-                Uj.Cel),
+    : TFajlHiba(Uj.Szoveg([](std::string_view Nev) { return std::string(Nev); }), Uj.Cel),
       Adatok(std::move(Uj)) {}
 
 std::string NaploMappa() {
@@ -632,33 +609,30 @@ TAtirasNaplo::TAtirasNaplo(int Iro, const std::string& Utvonal, int MappaLeiro,
   // "Access denied (a mappa nem fogad új fájlt, a fájl pedig csak naplóval írható át helyben: ...)"
   const auto Hiba = [&](const std::string& Ok) {
     throw TFajlHiba(
-        OkkalEgyutt(HozzaferesMegtagadva,
-                    "a mappa nem fogad \xFAj f\xE1jlt, a f\xE1jl pedig csak napl\xF3val "
-                    "\xEDrhat\xF3 \xE1t helyben: " +
-                        Ok),
+        OkkalEgyutt(
+            HozzaferesMegtagadva,
+            "a mappa nem fogad új fájlt, a fájl pedig csak naplóval írható át helyben: " + Ok),
         Ut);
   };
   struct stat Adatok {};
   if (::fstat(Iro, &Adatok) != 0) throw TFajlHiba(RendszerHibaSzoveg(errno, Ut), Ut);
   const TFajlAzonosito Az = Azonosito(Adatok, Iro);
   NaploNeve = NaploNev(Az);
-  if (TeljesUt.empty()) Hiba("a f\xE1jl teljes \xFAtvonala nem der\xEDthet\xF5 ki");
+  if (TeljesUt.empty()) Hiba("a fájl teljes útvonala nem deríthető ki");
   Olvaso = Ujranyitas(Iro, TeljesUt, Az, O_RDONLY);
   if (!Olvaso.Nyitva()) {
-    Hiba("a r\xE9gi tartalma nem olvashat\xF3 (" + RendszerOk(errno) + ")");
+    Hiba("a régi tartalma nem olvasható (" + RendszerOk(errno) + ")");
   }
   MappaUt = NaploMappa();
   if (MappaUt.empty()) {
     Hiba(
-        "a napl\xF3 mapp\xE1ja nem tal\xE1lhat\xF3 (nincs XDG_STATE_HOME, HOME, sem saj\xE1t "
-        "mappa); \xE1ll\xEDtsa az XDG_STATE_HOME v\xE1ltoz\xF3t egy saj\xE1t, \xEDrhat\xF3 "
-        "mapp\xE1ra");
+        "a napló mappája nem található (nincs XDG_STATE_HOME, HOME, sem saját mappa); állítsa "
+        "az XDG_STATE_HOME változót egy saját, írható mappára");
   }
   Mappa = MappaLetrehozas(MappaUt);
   if (!Mappa.Nyitva()) {
-    Hiba("a napl\xF3 mapp\xE1ja, " + MappaUt + ", nem \xEDrhat\xF3 (" + RendszerOk(errno) +
-         "); \xE1ll\xEDtsa az XDG_STATE_HOME v\xE1ltoz\xF3t egy saj\xE1t, \xEDrhat\xF3 "
-         "mapp\xE1ra");
+    Hiba("a napló mappája, " + MappaUt + ", nem írható (" + RendszerOk(errno) +
+         "); állítsa az XDG_STATE_HOME változót egy saját, írható mappára");
   }
 }
 
@@ -696,9 +670,8 @@ void TAtirasNaplo::Mentes(std::uint64_t UjMeret, std::uint32_t UjCrc) {
   } catch (const TFajlHiba& Hiba) {
     if (Hiba.Utvonal() != NaploUt) throw;
     // "Unknown Run-Time error : 028 (No space left on device) (a régi tartalom naplója, ...)"
-    throw TFajlHiba(OkkalEgyutt(Hiba.Cp1250(),
-                                "a r\xE9gi tartalom napl\xF3ja, " + NaploUt + ", nem \xEDrhat\xF3"),
-                    Ut);
+    throw TFajlHiba(
+        OkkalEgyutt(Hiba.Szoveg(), "a régi tartalom naplója, " + NaploUt + ", nem írható"), Ut);
   }
   Mentve = true;
 }

@@ -79,15 +79,13 @@ struct TNaploJelentes {
   std::string Cel;    // the file's path, as the journal names it
   std::string Naplo;  // the journal's path
   std::uint64_t RegiMeret = 0;
-  std::string Ok;  // why it could not be put back (Windows-1250); empty when it was
+  std::string Ok;  // why it could not be put back; empty when it was
 
   // The report in Hungarian: what happened, and where the file is not put
   // back, exactly what to do (the shell commands that restore the old
-  // content and remove the journal). Szovegbol converts the program's texts
-  // (Windows-1250), Utbol shows a path; the paths in the commands are quoted
-  // for the shell.
-  std::string Szoveg(const std::function<std::string(std::string_view)>& Szovegbol,
-                     const std::function<std::string(std::string_view)>& Utbol) const;
+  // content and remove the journal), UTF-8. Utbol shows a path; the paths
+  // in the commands are quoted for the shell.
+  std::string Szoveg(const std::function<std::string(std::string_view)>& Utbol) const;
 };
 
 // A file left torn that cannot be put back (TNaploAllapot::Hianyos): whatever

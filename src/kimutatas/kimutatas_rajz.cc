@@ -609,7 +609,7 @@ char* TagoltIde(char* Cel, std::int64_t Szam) {
   char* p = Vege;
   for (; n >= 1000; n /= 1000) {
     p -= 4;
-    *p = '\xA0';
+    *p = '\xA0';  // no-break space
     std::memcpy(p + 1, &Harmasok[3 * (n % 1000)], 3);
   }
   JegyekIde(p, n);

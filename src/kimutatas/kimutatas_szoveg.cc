@@ -37,7 +37,7 @@ void Sorok(const TKimutatas& Kimutatas, F&& Sorra) {
       Sorra(TSor{});
     }
     Sorra(TSor{{MegjelenitettNev(Egyetem.Adat, TKimutatasSzint::Egyetem), "egyetem \xF6sszesen"},
-               &Egyetem.Adat});
+               &Egyetem.Adat});  // összesen
     if (&Egyetem != &Kimutatas.Egyetemek.back()) Sorra(TSor{});
   }
 }
@@ -169,6 +169,7 @@ void KimutatasTablazat(const TKimutatas& Kimutatas, const listing::TUtf8Atalakit
 void KimutatasCsv(const TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,
                   data::TBajtCel& Kimenet) {
   TKimutatasIro Iro(Kimenet, Utf8);
+  // Kar,Tanszék,Létszám,Összeg,Átlag
   Iro.Szoveg("Kar,Tansz\xE9k,L\xE9tsz\xE1m,\xD6sszeg,\xC1tlag\r\n");
   std::string Mezo;
   const auto Nev = [&](std::string_view Szoveg) {

@@ -24,6 +24,8 @@ enum class TDefinialatlan {
 
 // Nothing when iconv cannot convert from Windows-1250 (errno says why).
 std::optional<TCp1250Jelek> Cp1250Jelek(TDefinialatlan Mod = TDefinialatlan::Helyettesito);
+// What a command that needs the conversion says when there is none.
+inline constexpr const char* Cp1250NemErhetoEl = "a Windows-1250 kódolás nem érhető el (iconv)";
 
 // A table the other way round: each character's byte, none for U+FFFD or
 // a character no byte of the table stands for. Never an approximation.

@@ -4,16 +4,15 @@
 #include <charconv>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "listing/szoveg.h"
 
 namespace listing {
 namespace {
 
-constexpr int FizuSzelesseg = 9;
-
 char* Szokoz(char* Cel, std::size_t Db) {
-  std::memset(Cel, ' ', Db);
+  std::memset(Cel, Kitolto, Db);
   return Cel + Db;
 }
 
@@ -29,37 +28,53 @@ char* Jobbra(char* Cel, std::string_view Szoveg, std::size_t Szelesseg) {
   return std::copy(Szoveg.begin(), Szoveg.end(), Cel);
 }
 
-// A text field's column width in the listing: its capacity.
-template <class TMezo>
-constexpr int Szelesseg() {
-  return static_cast<int>(TMezo::Kapacitas);
+// Column i of a record's line written at Cel, with the bar after it; the
+// text of a record's text column is read from Bajtok, the record's bytes.
+// Unrolled column by column, so that the line is made as fast as by hand.
+template <std::size_t i>
+char* OszlopIr(char* Cel, const data::TElem& Elem, const unsigned char* Bajtok, std::int64_t Fizu) {
+  constexpr TRekordOszlop Oszlop = RekordOszlopok[i];
+  constexpr bool Utolso = i + 1 == RekordOszlopok.size();
+  char Szam[FizuKapacitas];
+  std::string_view Szoveg;
+  if constexpr (Oszlop.Tartalom == TOszlopTartalom::Jel) {
+    Szoveg = SzintJele(Elem.Szint);
+  } else if constexpr (Oszlop.Tartalom == TOszlopTartalom::Szoveg) {
+    Szoveg = OszlopSzovege(Oszlop, Bajtok);
+  } else {
+    Szoveg = std::string_view(Szam, FizuIr(Elem, Fizu, Szam));
+  }
+  if (Utolso && Szoveg.empty()) return Cel;
+  Cel =
+      Oszlop.Jobbra ? Jobbra(Cel, Szoveg, Oszlop.Szelesseg) : Balra(Cel, Szoveg, Oszlop.Szelesseg);
+  if constexpr (!Utolso) *Cel++ = Elvalaszto;
+  return Cel;
+}
+
+template <std::size_t... i>
+char* OszlopokIr(char* Cel, const data::TElem& Elem, std::int64_t Fizu, std::index_sequence<i...>) {
+  const auto* Bajtok = reinterpret_cast<const unsigned char*>(&Elem);
+  ((Cel = OszlopIr<i>(Cel, Elem, Bajtok, Fizu)), ...);
+  return Cel;
 }
 
 }  // namespace
 
 const std::string& FejlecSor() {
-  // Each column as wide as its field.
-  static const std::string Sor =
-      " |" + Kozepre("n\xE9v", Szelesseg<decltype(data::TElem::Nev)>()) + "|" +  // név
-      Kozepre("c\xEDm", Szelesseg<decltype(data::TElem::Cim)>()) + "|" +         // cím
-      Kozepre("tel.", Szelesseg<decltype(data::TElem::Tel)>()) + "|" +
-      Kozepre("fizu.", FizuSzelesseg);
+  static const std::string Sor = [] {
+    std::string Fejlec;
+    for (const TRekordOszlop& Oszlop : RekordOszlopok) {
+      if (!Fejlec.empty()) Fejlec += Elvalaszto;
+      Fejlec += Kozepre(Oszlop.Felirat, static_cast<int>(Oszlop.Szelesseg));
+    }
+    return Fejlec;
+  }();
   return Sor;
 }
 
 std::size_t ElemSorIr(const data::TElem& Elem, std::int64_t Fizu, char* Sor) {
-  char* p = Balra(Sor, SzintJele(Elem.Szint), 1);
-  *p++ = '|';
-  p = Balra(p, Elem.Nev.Szoveg(), decltype(Elem.Nev)::Kapacitas);
-  *p++ = '|';
-  p = Balra(p, Elem.Cim.Szoveg(), decltype(Elem.Cim)::Kapacitas);
-  *p++ = '|';
-  p = Balra(p, Elem.Tel.Szoveg(), decltype(Elem.Tel)::Kapacitas);
-  *p++ = '|';
-  char Szam[FizuKapacitas];
-  const std::size_t Hossz = FizuIr(Elem, Fizu, Szam);
-  if (Hossz > 0) p = Jobbra(p, std::string_view(Szam, Hossz), FizuSzelesseg);
-  return static_cast<std::size_t>(p - Sor);
+  return static_cast<std::size_t>(
+      OszlopokIr(Sor, Elem, Fizu, std::make_index_sequence<RekordOszlopok.size()>()) - Sor);
 }
 
 std::string_view SzintJele(data::TSzint Szint) {

@@ -26,6 +26,46 @@ namespace listing {
 // wide, a record line as wide or (with a long salary figure) wider.
 inline constexpr std::size_t SorSzelesseg = 77;
 
+// A record's line, column by column, and the header over the same columns:
+// what each column shows, how wide it is, how it stands in its width. A
+// column is filled with blanks (Kitolto) to its width, a longer text
+// overflowing it; a bar (Elvalaszto) follows every column but the last. The
+// last column, when it has nothing to show (a unit's figure 0), is left out
+// with its fill: the line ends at the bar before it.
+enum class TOszlopTartalom : std::uint8_t {
+  Jel,     // the level's mark (SzintJele)
+  Szoveg,  // one of the record's texts, at Mezo in its 76 bytes
+  Szam,    // the figure shown (FizuIr): the salary, 0 or a total
+};
+struct TRekordOszlop {
+  TOszlopTartalom Tartalom;
+  std::size_t Szelesseg;
+  bool Jobbra;               // right-aligned: the blanks before it
+  std::string_view Felirat;  // the header's caption, centred in the width
+  data::TSzovegHely Mezo{};  // Szoveg: where the text stands in the record
+};
+inline constexpr char Kitolto = ' ';
+inline constexpr char Elvalaszto = '|';
+// Each text's column as wide as its field.
+inline constexpr std::array<TRekordOszlop, 5> RekordOszlopok = {{
+    {TOszlopTartalom::Jel, 1, false, ""},
+    {TOszlopTartalom::Szoveg, data::SzovegHelyek[0].Kapacitas, false, "n\xE9v",  // név
+     data::SzovegHelyek[0]},
+    {TOszlopTartalom::Szoveg, data::SzovegHelyek[1].Kapacitas, false, "c\xEDm",  // cím
+     data::SzovegHelyek[1]},
+    {TOszlopTartalom::Szoveg, data::SzovegHelyek[2].Kapacitas, false, "tel.",
+     data::SzovegHelyek[2]},
+    {TOszlopTartalom::Szam, 9, true, "fizu."},
+}};
+// The text of a column of a record's text, read from the record's 76 bytes
+// as the file holds them. A TElem's own bytes will do: it holds its texts
+// where the file does (data/elem.h).
+inline std::string_view OszlopSzovege(const TRekordOszlop& Oszlop, const unsigned char* Rekord) {
+  const std::size_t Hossz = Rekord[Oszlop.Mezo.Hossz];
+  return {reinterpret_cast<const char*>(Rekord + Oszlop.Mezo.Hossz + 1),
+          Hossz < Oszlop.Mezo.Kapacitas ? Hossz : Oszlop.Mezo.Kapacitas};
+}
+
 // The header line, SorSzelesseg characters.
 const std::string& FejlecSor();
 

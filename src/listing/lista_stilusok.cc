@@ -8,20 +8,15 @@
 namespace listing {
 namespace {
 
-const TListaStilus Stilusok[] = {
-    {TStilus::Sima, "miSima", "sima", "Lapozott -- &Sima", "Egyszer\xFB lista",  // Egyszerű
-     "\"J\xF3zan\xE9sszel\" lapozott", SimaLista, false},                        // Józanésszel
-    {TStilus::Maskent, "miMaskent", "maskent", "Lapozott -- &M\xE1sk\xE9nt",     // Másként
-     "M\xF3"
-     "dszeresen k\xE9sz\xEDtett lista",  // Módszeresen készített
-     "\"M\xE1sk\xE9nt\" lapozott", MaskentLista, false},
-    {TStilus::Tanszekenkent, "miTanszekenkent", "tanszekenkent",
-     "&Tansz\xE9kenk\xE9nt lapozott",  // Tanszékenként
-     "Tansz\xE9kenk\xE9nti lista",     // Tanszékenkénti
-     "Tansz\xE9kenk\xE9nti", TanszekenkentLista, true},
-    {TStilus::Osszegfok, "miOsszegfok", "osszegfok", "\xD6sszeg&fokozatos",  // Összegfokozatos
-     "Tansz\xE9kenk\xE9nti lista \xF6sszegfokozatokkal",  // ...összegfokozatokkal
-     "\xD6sszegfokozatos", OsszegfokLista, true},
+constexpr TListaStilus Stilusok[] = {
+    {TStilus::Sima, "miSima", "sima", "Lapozott -- &Sima", "Egyszerű lista",
+     "\"Józanésszel\" lapozott", SimaLista, false},
+    {TStilus::Maskent, "miMaskent", "maskent", "Lapozott -- &Másként",
+     "Módszeresen készített lista", "\"Másként\" lapozott", MaskentLista, false},
+    {TStilus::Tanszekenkent, "miTanszekenkent", "tanszekenkent", "&Tanszékenként lapozott",
+     "Tanszékenkénti lista", "Tanszékenkénti", TanszekenkentLista, true},
+    {TStilus::Osszegfok, "miOsszegfok", "osszegfok", "Összeg&fokozatos",
+     "Tanszékenkénti lista összegfokozatokkal", "Összegfokozatos", OsszegfokLista, true},
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ using TListazo = void (*)(const std::string& FajlNev, const data::TFutasAllapot&
 
 enum class TStilus { Sima, Maskent, Tanszekenkent, Osszegfok };
 
-// One style. The texts are Windows-1250 bytes, like every text of the core.
+// One style. Its texts are UTF-8, as every text the window shows of the core.
 struct TListaStilus {
   TStilus Stilus;
   std::string_view Nev;         // the menu item's object name

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <bit>
 #include <new>
 #include <type_traits>
 
@@ -47,20 +48,20 @@ std::uint64_t TSorIndex::TFutam::Bajtok() const {
 
 std::uint64_t TSorIndex::TFutam::SzamosRekord() const { return Adat() >> SzamosHosszBitek; }
 
-TSorIndex::TDarabLapok::TDarabLapok() {
+TSorIndex::TDarabLapok TSorIndex::UjDarab() {
   static_assert(sizeof(TDarab) <= DarabBajtok && FutamDarabonkent % Lepes == 0);
   void* Lapok =
       ::mmap(nullptr, DarabBajtok, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (Lapok == MAP_FAILED) throw std::bad_alloc();
-  Darab = ::new (Lapok) TDarab;
+  return TDarabLapok(::new (Lapok) TDarab);
 }
 
-TSorIndex::TDarabLapok::~TDarabLapok() {
+void TSorIndex::TLapokVisszaadasa::operator()(TDarab* Darab) const noexcept {
   static_assert(std::is_trivially_destructible_v<TDarab>);
-  if (Darab) ::munmap(Darab, DarabBajtok);
+  ::munmap(Darab, DarabBajtok);
 }
 
-TSorIndex::TSorIndex() { Darabok.reserve(MaxDarab); }
+TSorIndex::TSorIndex() = default;
 
 TSorIndex::~TSorIndex() = default;
 
@@ -75,7 +76,8 @@ TSorIndex::TFutam TSorIndex::SokFutam(TFajta Fajta, std::uint64_t Adat, std::uin
 
 void TSorIndex::Torol() {
   if (LeallitasKert()) throw data::TMegszakitva();
-  Darabok.clear();
+  for (std::unique_ptr<TDarabLapok[]>& Tabla : Tablak) Tabla.reset();
+  Lefoglalt = 0;
   IrtFutam = IrtSor = IrtKarakter = IrtRekord = 0;
   Nyitott.reset();
   IrtLeghosszabb = 0;
@@ -85,7 +87,7 @@ void TSorIndex::Torol() {
     KozzetettFutam = 0;
   }
   const std::lock_guard Zar(SzovegZar);
-  Szovegek.clear();
+  Szovegek = std::vector<std::string>();  // its room too
 }
 
 void TSorIndex::Hozzafuz(std::string_view Sor) {
@@ -179,11 +181,13 @@ void TSorIndex::Lezar() {
   if (!Nyitott) return;
   const std::size_t Darab = IrtFutam / FutamDarabonkent;
   const std::size_t Helye = IrtFutam % FutamDarabonkent;
+  if (Helye == 0 && Darab == MaxDarab) throw std::bad_alloc();
+  TDarabLapok& Lapok = DarabHelye(Darab);
   if (Helye == 0) {
-    if (Darab == MaxDarab) throw std::bad_alloc();
-    Darabok.emplace_back();
+    Lapok = UjDarab();
+    Lefoglalt += DarabBajtok;
   }
-  TDarab& Cel = *Darabok[Darab];
+  TDarab& Cel = *Lapok;
   if (Helye % Lepes == 0) Cel.Pontok[Helye / Lepes] = {IrtSor, IrtKarakter};
   Cel.Futamok[Helye] = *Nyitott;
   ++IrtFutam;
@@ -204,13 +208,43 @@ TSorIndex::TAllas TSorIndex::Allas() const {
   return Kozzetett;
 }
 
+namespace {
+
+// Piece d is entry Hely of table Tabla: the tables hold 1, 2, 4, ... pieces.
+struct TTablaHely {
+  std::size_t Tabla;
+  std::size_t Hely;
+};
+TTablaHely TablaHelye(std::size_t d) {
+  const auto Tabla = static_cast<std::size_t>(std::bit_width(d + 1) - 1);
+  return {Tabla, d + 1 - (std::size_t{1} << Tabla)};
+}
+
+}  // namespace
+
+TSorIndex::TDarabLapok& TSorIndex::DarabHelye(std::size_t d) {
+  const TTablaHely Hely = TablaHelye(d);
+  std::unique_ptr<TDarabLapok[]>& Tabla = Tablak[Hely.Tabla];
+  if (!Tabla) {
+    const std::size_t Meret = std::size_t{1} << Hely.Tabla;
+    Tabla = std::make_unique<TDarabLapok[]>(Meret);
+    Lefoglalt += Meret * sizeof(TDarabLapok);
+  }
+  return Tabla[Hely.Hely];
+}
+
+const TSorIndex::TDarab& TSorIndex::DarabAt(std::size_t d) const {
+  const TTablaHely Hely = TablaHelye(d);
+  return *Tablak[Hely.Tabla][Hely.Hely];
+}
+
 const TSorIndex::TFutam& TSorIndex::FutamAt(std::uint64_t Index) const {
-  return Darabok[Index / FutamDarabonkent]->Futamok[Index % FutamDarabonkent];
+  return DarabAt(Index / FutamDarabonkent).Futamok[Index % FutamDarabonkent];
 }
 
 const TSorIndex::TPont& TSorIndex::PontAt(std::uint64_t k) const {
   const std::uint64_t Futam = k * Lepes;
-  return Darabok[Futam / FutamDarabonkent]->Pontok[(Futam % FutamDarabonkent) / Lepes];
+  return DarabAt(Futam / FutamDarabonkent).Pontok[(Futam % FutamDarabonkent) / Lepes];
 }
 
 TSorIndex::THely TSorIndex::Elejere(std::uint64_t Pont) const {
@@ -218,30 +252,41 @@ TSorIndex::THely TSorIndex::Elejere(std::uint64_t Pont) const {
   return {Pont * Lepes, 0, P.Sor, P.Karakter};
 }
 
-// The last point at or before the line, then run by run.
-TSorIndex::THely TSorIndex::Keres(std::uint64_t Sor) const {
-  std::uint64_t Futamok = 0;
-  {
-    const std::lock_guard Zar(AllasZar);
-    Futamok = KozzetettFutam;
-  }
-  if (Futamok == 0) return {};
+std::uint64_t TSorIndex::KozzetettFutamok() const {
+  const std::lock_guard Zar(AllasZar);
+  return KozzetettFutam;
+}
+
+std::optional<TSorIndex::THely> TSorIndex::Futamig(std::uint64_t Ertek, TMerce Merce) const {
+  const std::uint64_t Futamok = KozzetettFutamok();
+  if (Futamok == 0) return std::nullopt;
+  const bool Soronkent = Merce == TMerce::Sor;
   std::uint64_t Also = 0;
   std::uint64_t Felso = (Futamok + Lepes - 1) / Lepes;
   while (Felso - Also > 1) {
     const std::uint64_t Kozep = Also + (Felso - Also) / 2;
-    if (PontAt(Kozep).Sor <= Sor) {
+    const TPont& Pont = PontAt(Kozep);
+    if ((Soronkent ? Pont.Sor : Pont.Karakter) <= Ertek) {
       Also = Kozep;
     } else {
       Felso = Kozep;
     }
   }
   THely Hely = Elejere(Also);
-  while (Hely.Futam + 1 < Futamok && Hely.Kezdet + FutamAt(Hely.Futam).SorDb() <= Sor) {
-    Hely.Kezdet += FutamAt(Hely.Futam).SorDb();
-    Hely.Karakter += FutamAt(Hely.Futam).Karakterek();
-    ++Hely.Futam;
+  for (; Hely.Futam + 1 < Futamok; ++Hely.Futam) {
+    const TFutam& Futam = FutamAt(Hely.Futam);
+    if (Soronkent ? Hely.Kezdet + Futam.SorDb() > Ertek
+                  : Hely.Karakter + Futam.Karakterek() > Ertek) {
+      break;
+    }
+    Hely.Kezdet += Futam.SorDb();
+    Hely.Karakter += Futam.Karakterek();
   }
+  return Hely;
+}
+
+TSorIndex::THely TSorIndex::Keres(std::uint64_t Sor) const {
+  THely Hely = Futamig(Sor, TMerce::Sor).value_or(THely{});
   Hely.Eltolas = Sor - Hely.Kezdet;
   return Hely;
 }
@@ -362,28 +407,9 @@ std::uint64_t TSorIndex::SorKezdete(std::uint64_t Sor, data::TRekordOlvaso& Olva
 }
 
 std::uint64_t TSorIndex::KarakterSora(std::uint64_t e, data::TRekordOlvaso& Olvaso) const {
-  std::uint64_t Futamok = 0;
-  {
-    const std::lock_guard Zar(AllasZar);
-    Futamok = KozzetettFutam;
-  }
-  if (Futamok == 0) return 0;
-  std::uint64_t Also = 0;
-  std::uint64_t Felso = (Futamok + Lepes - 1) / Lepes;
-  while (Felso - Also > 1) {
-    const std::uint64_t Kozep = Also + (Felso - Also) / 2;
-    if (PontAt(Kozep).Karakter <= e) {
-      Also = Kozep;
-    } else {
-      Felso = Kozep;
-    }
-  }
-  THely Hely = Elejere(Also);
-  while (Hely.Futam + 1 < Futamok && Hely.Karakter + FutamAt(Hely.Futam).Karakterek() <= e) {
-    Hely.Kezdet += FutamAt(Hely.Futam).SorDb();
-    Hely.Karakter += FutamAt(Hely.Futam).Karakterek();
-    ++Hely.Futam;
-  }
+  const std::optional<THely> Talalt = Futamig(e, TMerce::Karakter);
+  if (!Talalt) return 0;
+  const THely& Hely = *Talalt;
   const TFutam& Futam = FutamAt(Hely.Futam);
   const std::uint64_t Bent = e - std::min(e, Hely.Karakter);
   const std::uint64_t Utolso = Futam.SorDb() - 1;
@@ -408,17 +434,17 @@ std::uint64_t TSorIndex::KarakterSora(std::uint64_t e, data::TRekordOlvaso& Olva
   return Hely.Kezdet;
 }
 
-// The pieces that hold the published runs (the writer may be adding one).
+// The pieces and the tables as the writer counts them; the texts and
+// their list, each text's characters where they are not kept in the
+// string itself.
 std::size_t TSorIndex::Foglalas() const {
-  std::uint64_t Futamok = 0;
-  {
-    const std::lock_guard Zar(AllasZar);
-    Futamok = KozzetettFutam;
-  }
-  const std::uint64_t Db = (Futamok + FutamDarabonkent - 1) / FutamDarabonkent;
-  std::size_t Osszes = static_cast<std::size_t>(Db) * (sizeof(Darabok[0]) + DarabBajtok);
+  std::size_t Osszes = Lefoglalt.load();
   const std::lock_guard Zar(SzovegZar);
-  for (const std::string& Szoveg : Szovegek) Osszes += sizeof Szoveg + Szoveg.capacity();
+  Osszes += Szovegek.capacity() * sizeof(std::string);
+  const std::size_t Helyben = std::string().capacity();
+  for (const std::string& Szoveg : Szovegek) {
+    if (Szoveg.capacity() > Helyben) Osszes += Szoveg.capacity() + 1;
+  }
   return Osszes;
 }
 

@@ -31,7 +31,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -137,7 +136,9 @@ class TSorIndex : public TKimenet {
   std::uint64_t SorKezdete(std::uint64_t Sor, data::TRekordOlvaso& Olvaso) const;
   std::uint64_t KarakterSora(std::uint64_t e, data::TRekordOlvaso& Olvaso) const;
 
-  // Every byte the index holds on the heap.
+  // Every byte the index has taken for its lines: its pieces (straight
+  // from the system), the tables that find them, the lines kept as text
+  // and their list; the index object itself left out.
   std::size_t Foglalas() const;
 
  private:
@@ -174,8 +175,13 @@ class TSorIndex : public TKimenet {
   // A piece of runs fills 16 pages of 4 KiB: 63 points and their 4,032 runs.
   static constexpr std::size_t FutamDarabonkent = 4032;
   static constexpr std::size_t Lepes = 64;  // a point is kept for every 64th run
-  static constexpr std::size_t MaxDarab = std::size_t{1} << 18;  // a billion runs
   static constexpr std::size_t DarabBajtok = 16 * 4096;
+  // The pieces are found through tables that never move: table k points to
+  // 2^k pieces, from piece 2^k - 1 on, and comes with the first of them.
+  // TablaDb tables point to more pieces than the largest listing takes (a
+  // run a line, 2^40 lines: 2^28 pieces).
+  static constexpr std::size_t TablaDb = 29;
+  static constexpr std::size_t MaxDarab = (std::size_t{1} << TablaDb) - 1;
   // Where run k*Lepes begins: its first line, and its first character.
   struct TPont {
     std::uint64_t Sor = 0;
@@ -189,18 +195,11 @@ class TSorIndex : public TKimenet {
   // mapping): it goes back to the system with the piece, whatever the
   // allocator would keep, so an index gone leaves nothing behind (a big
   // listing's hundreds of megabytes would stay with the process otherwise).
-  class TDarabLapok {
-   public:
-    TDarabLapok();  // std::bad_alloc when the system has no more
-    ~TDarabLapok();
-    TDarabLapok(TDarabLapok&& Masik) noexcept : Darab(std::exchange(Masik.Darab, nullptr)) {}
-    TDarabLapok& operator=(TDarabLapok&&) = delete;
-    TDarab& operator*() const { return *Darab; }
-    TDarab* operator->() const { return Darab; }
-
-   private:
-    TDarab* Darab;
+  struct TLapokVisszaadasa {
+    void operator()(TDarab* Darab) const noexcept;
   };
+  using TDarabLapok = std::unique_ptr<TDarab, TLapokVisszaadasa>;
+  static TDarabLapok UjDarab();  // std::bad_alloc when the system has no more
   // A line's place: run Futam (its index among all runs), line Eltolas of it.
   struct THely {
     std::uint64_t Futam = 0;
@@ -209,14 +208,25 @@ class TSorIndex : public TKimenet {
     std::uint64_t Karakter = 0;  // the character the run begins at
   };
 
+  // What a place is counted in: lines, or the text's characters.
+  enum class TMerce { Sor, Karakter };
+
   static TFutam UjFutam(TFajta Fajta, std::uint64_t Adat, std::int64_t Ertek);
   static TFutam SokFutam(TFajta Fajta, std::uint64_t Adat, std::uint64_t Bajtok);
   void Uj(const TFutam& Futam, std::uint64_t Rekordig);
   void Szovegkent(std::string_view Sor);
   void Lezar();
+  // Piece d (the writer's: its table made where it is the first).
+  TDarabLapok& DarabHelye(std::size_t d);
+  const TDarab& DarabAt(std::size_t d) const;
   const TFutam& FutamAt(std::uint64_t Index) const;
   const TPont& PontAt(std::uint64_t k) const;
   THely Elejere(std::uint64_t Pont) const;
+  std::uint64_t KozzetettFutamok() const;
+  // The first line of the run that holds line (TMerce::Sor) or character
+  // Ertek: the last point at or before it, then run by run; nothing while
+  // no run is published.
+  std::optional<THely> Futamig(std::uint64_t Ertek, TMerce Merce) const;
   THely Keres(std::uint64_t Sor) const;
   void Lep(THely& Hely) const;
   // A place past its run's lines moves on to the next run's first line.
@@ -227,22 +237,24 @@ class TSorIndex : public TKimenet {
                              data::TRekordOlvaso& Olvaso) const;
 
   // Written by the writer only; read by readers below the published counts.
-  std::vector<TDarabLapok> Darabok;  // capacity MaxDarab: never moves
-  std::uint64_t IrtFutam = 0;        // runs stored
-  std::uint64_t IrtSor = 0;          // lines in them
-  std::uint64_t IrtKarakter = 0;     // and their characters
-  std::uint64_t IrtRekord = 0;       // the records they show
-  std::optional<TFutam> Nyitott;     // the run being extended
-  std::uint64_t NyitottRekord = 0;   // the records shown up to it
+  std::array<std::unique_ptr<TDarabLapok[]>, TablaDb> Tablak;
+  std::uint64_t IrtFutam = 0;       // runs stored
+  std::uint64_t IrtSor = 0;         // lines in them
+  std::uint64_t IrtKarakter = 0;    // and their characters
+  std::uint64_t IrtRekord = 0;      // the records they show
+  std::optional<TFutam> Nyitott;    // the run being extended
+  std::uint64_t NyitottRekord = 0;  // the records shown up to it
   std::size_t IrtLeghosszabb = 0;
   std::atomic<bool> Leallitas{false};
   // What is published, and the runs it takes.
   mutable std::mutex AllasZar;
   TAllas Kozzetett;
   std::uint64_t KozzetettFutam = 0;
+  // The bytes of the pieces and the tables, written by the writer.
+  std::atomic<std::size_t> Lefoglalt{0};
   // Lines kept as they are: rare (none of the listings writes one).
   mutable std::mutex SzovegZar;
-  std::deque<std::string> Szovegek;
+  std::vector<std::string> Szovegek;
 };
 
 }  // namespace listing

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <new>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
+#include "data/hiba.h"
 #include "listing/cp1250_jelek.h"
 
 namespace listing {
@@ -48,7 +48,7 @@ TUtf8Atalakito::TUtf8Atalakito(TDefinialatlan Mod) {
     // the C library then says only that the conversion is unknown: when not
     // even a megabyte can be had, memory is what failed.
     if (Hibakod == ENOMEM || !VanMegEgyMegabajt()) throw std::bad_alloc();
-    throw std::runtime_error("a Windows-1250 kódolás nem érhető el (iconv)");
+    throw data::THiba(Cp1250NemErhetoEl);
   }
   for (std::size_t Bajt = 0; Bajt < Tabla.size(); ++Bajt) {
     const std::string Kod = Utf8((*Jelek)[Bajt]);

@@ -17,7 +17,7 @@ namespace listing {
 
 class TUtf8Atalakito {
  public:
-  // Fails with std::runtime_error when iconv does not know Windows-1250.
+  // Fails with data::THiba when iconv does not know Windows-1250.
   explicit TUtf8Atalakito(TDefinialatlan Mod = TDefinialatlan::Helyettesito);
 
   // Appends the UTF-8 form of Szoveg to Cel; Cel has room for 3 bytes a byte.

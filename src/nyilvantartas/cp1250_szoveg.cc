@@ -2,7 +2,8 @@
 
 #include <cerrno>
 #include <new>
-#include <stdexcept>
+
+#include "data/hiba.h"
 
 namespace nyilvantartas {
 namespace {
@@ -12,7 +13,7 @@ listing::TCp1250Jelek Iconv() {
       listing::Cp1250Jelek(listing::TDefinialatlan::C1Vezerlo);
   if (!Tabla) {
     if (errno == ENOMEM) throw std::bad_alloc();
-    throw std::runtime_error("a Windows-1250 kódolás nem érhető el (iconv)");
+    throw data::THiba(listing::Cp1250NemErhetoEl);
   }
   return *Tabla;
 }

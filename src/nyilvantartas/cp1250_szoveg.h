@@ -24,7 +24,7 @@ enum class TDefinialatlanok { Hibak, C1Vezerlokent };
 
 class TSzovegKodolas {
  public:
-  // Fails with std::runtime_error (std::bad_alloc) when iconv cannot convert
+  // Fails with data::THiba (std::bad_alloc) when iconv cannot convert
   // Windows-1250.
   TSzovegKodolas();
 

@@ -18,11 +18,10 @@ inline constexpr std::size_t MezokSzama = 4;
 // The texts, in their columns' order.
 inline constexpr std::array<TMezo, 3> SzovegMezok = {TMezo::Nev, TMezo::Cim, TMezo::Tel};
 
-// The field as a message names it, with its article (Windows-1250).
+// The field as a message names it, with its article.
 inline std::string_view MezoNeve(TMezo Mezo) {
   constexpr std::array<std::string_view, MezokSzama> Nevek = {
-      "a n\xE9v", "a c\xEDm", "a telefonsz\xE1m",
-      "a fizet\xE9s"};  // név, cím, telefonszám, fizetés
+      "a név", "a cím", "a telefonszám", "a fizetés"};
   return Nevek[static_cast<std::size_t>(Mezo)];
 }
 

@@ -22,10 +22,8 @@ TMemoriaTerulet Terulet(std::uint64_t Db, const std::string& Ut) {
   try {
     return TMemoriaTerulet(Db * data::ElemMeret);
   } catch (const std::bad_alloc&) {
-    // Nincs elég memória ... betöltéséhez
-    throw data::THiba(
-        "Nincs el\xE9g mem\xF3ria a(z) " + std::to_string(Db) + " rekord bet\xF6lt\xE9s\xE9hez.",
-        Ut);
+    throw data::THiba("Nincs elég memória a(z) " + std::to_string(Db) + " rekord betöltéséhez.",
+                      Ut);
   }
 }
 
@@ -91,10 +89,8 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
   Eredmeny.Allapot = FajlAllapot(Fajl.Adatok());
   const std::uint64_t Rekordok = Fajl.Rekordok();
   if (Rekordok >= NincsEgyseg) {
-    // túl nagy a szerkesztőnek
     throw data::THiba(
-        "Az adatf\xE1jl t\xFAl nagy a szerkeszt\xF5nek: " + std::to_string(Rekordok) + " rekord.",
-        Ut);
+        "Az adatfájl túl nagy a szerkesztőnek: " + std::to_string(Rekordok) + " rekord.", Ut);
   }
   TMemoriaTerulet Bajtok = Terulet(Rekordok, Ut);
   TNyilvantartas& Nyilvantartas = Eredmeny.Nyilvantartas;

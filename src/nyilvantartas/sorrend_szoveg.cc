@@ -11,11 +11,11 @@ const char* SzintNeve(data::TSzint Szint) {
     case data::TSzint::Kar:
       return "kar";
     case data::TSzint::Tanszek:
-      return "tansz\xE9k";  // tanszék
+      return "tanszék";
     case data::TSzint::Dolgozo:
-      return "dolgoz\xF3";  // dolgozó
+      return "dolgozó";
     default:
-      return "\xFCres szint\xFB (4)";  // üres szintű (4)
+      return "üres szintű (4)";
   }
 }
 
@@ -32,30 +32,22 @@ TOkSzovege Szovege(const TSorrendHiba& Hiba) {
     case TSorrendOk::Nincs:
       break;
     case TSorrendOk::UresSzint:
-      // kerül, adatfájlba, üres szintű
-      return {": ilyen rekord nem ker\xFCl adatf\xE1jlba",
-              "\xFCres szint\xFB (4) rekord: ilyen rekord nem ker\xFCl adatf\xE1jlba"};
+      return {": ilyen rekord nem kerül adatfájlba",
+              "üres szintű (4) rekord: ilyen rekord nem kerül adatfájlba"};
     case TSorrendOk::ElsoNemEgyetem:
-      // az első, a nyilvántartás az egyetemmel kezdődik
-      return {", de az els\xF5 rekord csak egyetem lehet",
-              "az els\xF5 rekord nem egyetem: a nyilv\xE1ntart\xE1s az egyetemmel kezd\xF5"
-              "dik"};
+      return {", de az első rekord csak egyetem lehet",
+              "az első rekord nem egyetem: a nyilvántartás az egyetemmel kezdődik"};
     case TSorrendOk::TanszekKarElott:
-      // tanszék, dolgozó, után, áll; előtt, karában
-      return {
-          ", de nem kar, tansz\xE9k vagy dolgoz\xF3 ut\xE1n \xE1ll, hanem " + Elozo + " ut\xE1n",
-          "tansz\xE9k kar el\xF5tt: a tansz\xE9k a kar\xE1"
-          "ban, a kar rekordja ut\xE1n \xE1ll"};
+      return {", de nem kar, tanszék vagy dolgozó után áll, hanem " + Elozo + " után",
+              "tanszék kar előtt: a tanszék a karában, a kar rekordja után áll"};
     case TSorrendOk::DolgozoTanszekElott:
-      // dolgozó, közvetlenül, után, tanszéke, áll
-      return {", de nem tansz\xE9k vagy dolgoz\xF3 ut\xE1n \xE1ll, hanem " + Elozo + " ut\xE1n",
-              std::string("dolgoz\xF3 k\xF6zvetlen\xFCl ") +
+      return {", de nem tanszék vagy dolgozó után áll, hanem " + Elozo + " után",
+              std::string("dolgozó közvetlenül ") +
                   (Hiba.Elozo == TSzint::Kar ? "kar" : "az egyetem") +
-                  " ut\xE1n: a dolgoz\xF3 a tansz\xE9ke ut\xE1n \xE1ll"};
+                  " után: a dolgozó a tanszéke után áll"};
     case TSorrendOk::MasodikEgyetem:
-      // második, fájlban
-      return {", de egy f\xE1jlban egy egyetem lehet",
-              "m\xE1sodik egyetem: egy f\xE1jlban egy egyetem lehet"};
+      return {", de egy fájlban egy egyetem lehet",
+              "második egyetem: egy fájlban egy egyetem lehet"};
   }
   return {};
 }
@@ -63,11 +55,10 @@ TOkSzovege Szovege(const TSorrendHiba& Hiba) {
 }  // namespace
 
 std::string OlvasasiSorrendHiba(std::uint64_t Hely, const TSorrendHiba& Hiba) {
-  // nem szerkeszthető, A szerkesztő, tanszék, dolgozó, álló, fájlt, Generál írja
-  return "Az adatf\xE1jl nem szerkeszthet\xF5: a(z) " + std::to_string(Hely) + ". rekord " +
+  return "Az adatfájl nem szerkeszthető: a(z) " + std::to_string(Hely) + ". rekord " +
          SzintNeve(Hiba.Szint) + Szovege(Hiba).Olvasas +
-         ". A szerkeszt\xF5 az egyetem, kar, tansz\xE9k, dolgoz\xF3 rendben \xE1ll\xF3 f\xE1jlt "
-         "nyitja meg, ahogy a Gener\xE1l \xEDrja.";
+         ". A szerkesztő az egyetem, kar, tanszék, dolgozó rendben álló fájlt nyitja meg, ahogy "
+         "a Generál írja.";
 }
 
 std::string ImportSorrendSzabaly(const TSorrendHiba& Hiba) { return Szovege(Hiba).Import; }

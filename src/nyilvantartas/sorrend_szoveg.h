@@ -2,7 +2,6 @@
 // that tell them: the reading's, which refuses a whole file for its first
 // record out of place, and the import's, one problem among others at a
 // CSV's line and column. One table holds both phrasings of every reason.
-// Windows-1250.
 #pragma once
 
 #include <cstdint>

@@ -20,9 +20,7 @@ TJelTabla::TJelTabla(const TTrueTypeBetu& Betu) {
 
   const std::optional<listing::TCp1250Jelek> Karakterek = listing::Cp1250Jelek();
   if (!Karakterek) {
-    throw TNyomtatasHiba(
-        "A Windows-1250 k\xF3"
-        "dol\xE1s nem \xE9rhet\xF5 el (iconv)");
+    throw TNyomtatasHiba("A Windows-1250 kódolás nem érhető el (iconv)");
   }
   for (std::size_t b = 0; b < Jelek.size(); ++b) {
     const char32_t Jel = (*Karakterek)[b];

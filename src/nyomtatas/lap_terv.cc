@@ -12,11 +12,11 @@ TLapTerv::TLapTerv(const TPapir& Papir, std::int32_t Laphossz, const TBetuArany&
   const double Magas = Lap.Magassag - Lap.Felso - Lap.Also;
   if (!(Szeles > 0) || !(Magas > 0) || Lap.Bal < 0 || Lap.Felso < 0 || Lap.Jobb < 0 ||
       Lap.Also < 0) {
-    throw TNyomtatasHiba("A marg\xF3k nem hagynak helyet a lapon");  // margók
+    throw TNyomtatasHiba("A margók nem hagynak helyet a lapon");
   }
-  if (Sorok < 1) throw TNyomtatasHiba("Hib\xE1s laphossz: " + std::to_string(Sorok));
+  if (Sorok < 1) throw TNyomtatasHiba("Hibás laphossz: " + std::to_string(Sorok));
   if (!(Arany.Cella > 0) || !(Arany.Emelkedes + Arany.Sullyedes > 0)) {
-    throw TNyomtatasHiba("Hib\xE1s a bet\xFBk\xE9szlet m\xE9rete");  // Hibás a betűkészlet mérete
+    throw TNyomtatasHiba("Hibás a betűkészlet mérete");
   }
 }
 

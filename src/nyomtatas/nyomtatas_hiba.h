@@ -1,6 +1,5 @@
-// The failures of printing and exporting a listing. Their texts are
-// Windows-1250 bytes, like every text of the core. (A cancel is no failure:
-// data/folyamat.h.)
+// The failures of printing and exporting a listing, messages as every
+// failure's are (data/hiba.h). (A cancel is no failure: data/folyamat.h.)
 #pragma once
 
 #include "data/hiba.h"

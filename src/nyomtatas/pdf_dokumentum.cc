@@ -103,8 +103,7 @@ void TPdfDokumentum::CsoportLezarasa() {
 void TPdfDokumentum::Lezar() {
   // A document of no page is not a PDF readers accept.
   if (LapDb == 0) {
-    throw TNyomtatasHiba(
-        "A list\xE1nak nincs egyetlen lapja sem: nem k\xE9sz\xFClt PDF");  // listának, készült
+    throw TNyomtatasHiba("A listának nincs egyetlen lapja sem: nem készült PDF");
   }
   CsoportLezarasa();
   const TPapir& Papir = Terv.Papir();

@@ -83,7 +83,7 @@ void TPdfIro::Folyam(std::uint32_t Szam, std::string_view Szotar, std::string_vi
 void TPdfIro::Lezar(std::uint32_t Gyoker, std::uint32_t Info) {
   for (std::size_t i = 1; i < Kezdetek.size(); ++i) {
     if (Kezdetek[i] == 0) {
-      throw TNyomtatasHiba("Hi\xE1nyz\xF3 PDF-objektum: " + std::to_string(i));  // Hiányzó
+      throw TNyomtatasHiba("Hiányzó PDF-objektum: " + std::to_string(i));
     }
   }
   const std::uint64_t Tabla = Hely;

@@ -20,7 +20,7 @@ std::string_view TTomorito::Tomorit(std::string_view Adat) {
   Folyam.next_out = reinterpret_cast<Bytef*>(Ki.data());
   Folyam.avail_out = static_cast<uInt>(Ki.size());
   if (deflate(&Folyam, Z_FINISH) != Z_STREAM_END) {
-    throw TNyomtatasHiba("A t\xF6m\xF6r\xEDt\xE9s nem siker\xFClt (zlib)");  // tömörítés, sikerült
+    throw TNyomtatasHiba("A tömörítés nem sikerült (zlib)");
   }
   return std::string_view(Ki.data(), Folyam.total_out);
 }

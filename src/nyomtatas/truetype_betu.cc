@@ -28,11 +28,10 @@ TTrueTypeBetu::TTrueTypeBetu(const std::string& Utvonal) : Ut(Utvonal) {
   std::ifstream Fajl(Utvonal, std::ios::binary);
   if (!Fajl) {
     // The system's reason in English whatever the locale, as the data
-    // file's failures give it: a translation would be in another encoding.
+    // file's failures give it.
     const char* Ok = ::strerrordesc_np(errno);
-    throw TNyomtatasHiba(
-        "Nem tal\xE1lhat\xF3 a bet\xFBk\xE9szlet: " + Utvonal +  // Nem található a betűkészlet
-        " (" + (Ok != nullptr ? Ok : "?") + "; a fonts-dejavu-core csomag adja)");
+    throw TNyomtatasHiba("Nem található a betűkészlet: " + Utvonal + " (" +
+                         (Ok != nullptr ? Ok : "?") + "; a fonts-dejavu-core csomag adja)");
   }
   Bajtok.assign(std::istreambuf_iterator<char>(Fajl), std::istreambuf_iterator<char>());
   if (Fajl.bad()) Hibas();
@@ -81,9 +80,7 @@ TTrueTypeBetu::TTrueTypeBetu(const std::string& Utvonal) : Ut(Utvonal) {
   U16(Cmap + 14 + 4 * std::size_t{U16(Cmap + 6)} + 2);  // its four arrays are there
 }
 
-void TTrueTypeBetu::Hibas() const {
-  throw TNyomtatasHiba("Hib\xE1s a bet\xFBk\xE9szlet: " + Ut);  // Hibás a betűkészlet
-}
+void TTrueTypeBetu::Hibas() const { throw TNyomtatasHiba("Hibás a betűkészlet: " + Ut); }
 
 std::uint16_t TTrueTypeBetu::U16(std::size_t Hely) const {
   if (Hely > Bajtok.size() || Bajtok.size() - Hely < 2) Hibas();

@@ -146,13 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "\"$CLI\" lista sima a.dat"),
              1, "13\n", "adatfeldolgozas-cli: a Windows-1250 kódolás nem érhető el (iconv)\n",
              "cmp a.dat kint.dat && \"$CLI\" lista osszegfok --kodolas cp1250 a.dat | cmp - a.txt"},
-        // ... and a failure's text beyond ASCII shows its bytes.
-        TSor{"WithoutConversionModulesAFailureShowsItsBytes",
+        // ... and a failure's message, UTF-8 as every message, reads the same.
+        TSor{"WithoutConversionModulesAFailureReadsTheSame",
              "\"$CLI\" generalas a.dat && printf '\\007' | dd of=a.dat bs=1 seek=380 conv=notrunc "
              "2>/dev/null",
              GCONV_NELKUL("\"$CLI\" lista sima --kodolas cp1250 a.dat > /dev/null"), 1, "",
-             "adatfeldolgozas-cli: a.dat: Hib\\xe1s adat a(z) 6. rekordban: a szint \\xe9rt\\xe9ke "
-             "7 (legfeljebb 4 lehet)\n",
+             "adatfeldolgozas-cli: a.dat: Hibás adat a(z) 6. rekordban: a szint értéke 7 "
+             "(legfeljebb 4 lehet)\n",
              "true"}),
     [](const ::testing::TestParamInfo<TSor>& Info) { return std::string(Info.param.Nev); });
 

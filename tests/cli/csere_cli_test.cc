@@ -126,6 +126,17 @@ TEST_F(CsereCliTest, BrokenFiles) {
       {"quoting",
        F + "kar;\"BTK;;;0\r\n",
        {"4. sor, 2. oszlop (nev): a mező idézőjele nincs lezárva a fájl végéig"}},
+      // A Windows-1250 file: the cell it quotes, and its caption, in UTF-8.
+      {"Windows-1250 cell",
+       teszt::W("szint;név;cím;tel;fizu\r\negyetem;Z;;;0\r\nkar;K;;;0\r\ntanszek;Tanszék;;;0\r\n"
+                "dolgozo;Jaszovszkyné Bukovszky Gyöngyvér;Fő utca 1.;;1\r\n"),
+       {"5. sor, 2. oszlop (név): „Jaszovszkyné Bukovszky Gyöngyvér”: a név 32 karakter, "
+        "legfeljebb 28 fér el"}},
+      {"missing column",
+       "szint;nev;cim;tel\r\negyetem;Z;;\r\n",
+       {"1. sor: hiányzik a(z) fizu oszlop (fejléce lehet: fizu, fizetés, fizetése, bér, bére, "
+        "alapbér, havi bér, havi fizetés, bruttó, bruttó bér, bruttó fizetés, kereset, fizetés "
+        "(Ft), bér (Ft))"}},
   };
   for (const auto& Eset : Esetek) {
     SCOPED_TRACE(Eset.Miert);

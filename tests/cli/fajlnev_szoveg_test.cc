@@ -34,16 +34,4 @@ TEST(FajlnevSzovegTest, ControlCharactersAndBrokenBytesAreEscaped) {
   }
 }
 
-// A text of the core without a conversion table: the bytes beyond ASCII in
-// the file names' form, nothing else touched.
-TEST(FajlnevSzovegTest, ACoreTextWithoutATableShowsItsBytesBeyondAscii) {
-  for (const TEset& Eset : {
-           TEset{"Read past end of file", "Read past end of file"},
-           TEset{"Hib\xe1s adat a(z) 4. rekordban", "Hib\\xe1s adat a(z) 4. rekordban"},
-           TEset{"\x8a\x80\xff", "\\x8a\\x80\\xff"},  // Š, the undefined 0x80, ˙
-       }) {
-    EXPECT_EQ(cli::NemAsciiJelolve(Eset.Nev), Eset.Latszik) << Eset.Latszik;
-  }
-}
-
 }  // namespace

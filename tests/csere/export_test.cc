@@ -331,7 +331,7 @@ TEST_F(ExportTest, XlsxTooManyRecords) {
     csere::ExportFajlba(Adat, Cel, Xlsx);
     ADD_FAILURE() << "exported";
   } catch (const data::THiba& Hiba) {
-    EXPECT_EQ(teszt::U(Hiba.Cp1250()),
+    EXPECT_EQ(Hiba.Szoveg(),
               "egy XLSX-munkalapra legfeljebb 1048575 rekord fér, a fájlban 1048576 van: "
               "exportálja CSV-be");
   }
@@ -419,7 +419,7 @@ TEST_P(IrasKudarcTest, FailsWithTheReasonAndLeavesTheOldFile) {
     try {
       csere::ExportFajlba(Adat, Cel, Beallitas);
     } catch (const data::THiba& Hiba) {
-      Szoveg = Hiba.Utvonal() + ": " + Hiba.Cp1250();
+      Szoveg = Hiba.Utvonal() + ": " + Hiba.Szoveg();
     }
     std::string Maradt;
     for (const std::string& Nev : teszt::Bejegyzesek(Lemez)) Maradt += " " + Nev;

@@ -183,7 +183,8 @@ TEST(KodolasTest, QuotedForAMessage) {
   EXPECT_EQ(Utf8.Idezet("árvíztűrő", 4), "árví…");
   const TMezoDekodolo Cp1250(false);
   EXPECT_EQ(Cp1250.Idezet(teszt::W("Őrs") + "\x81"), "Őrs\\x81");
-  EXPECT_EQ(Cp1250.Utf8Szoveg(teszt::W("fér el")), "fér el");
+  // A record's text, whatever the file's encoding.
+  EXPECT_EQ(Utf8.Cp1250Idezet(teszt::W("Győr") + "\x1b"), "Győr\\x1b");
 
   EXPECT_EQ(csere::JelNeve(U'\u00D5'), "„Õ” (U+00D5)");
   EXPECT_EQ(csere::JelNeve(U'\U0001F600'), "„😀” (U+01F600)");

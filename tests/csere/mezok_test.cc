@@ -52,8 +52,8 @@ TEST(OszlopokTest, CaptionsWhateverTheirCaseAndAccents) {
     while (Eleje < Lista.size()) {
       std::size_t Vege = Lista.find(", ", Eleje);
       if (Vege == std::string::npos) Vege = Lista.size();
-      EXPECT_EQ(csere::FeliratOszlopa(Lista.substr(Eleje, Vege - Eleje)), Oszlop)
-          << teszt::U(Lista.substr(Eleje, Vege - Eleje));
+      const std::string Felirat = Lista.substr(Eleje, Vege - Eleje);
+      EXPECT_EQ(csere::FeliratOszlopa(teszt::W(Felirat)), Oszlop) << Felirat;
       Eleje = Vege + 2;
     }
     EXPECT_EQ(csere::FeliratOszlopa(std::string(csere::OszlopSzo(Oszlop))), Oszlop);
@@ -66,7 +66,7 @@ TEST(OszlopokTest, TheManualListsEveryCaption) {
   for (std::size_t i = 0; i < csere::OszlopokSzama; ++i) {
     const auto Oszlop = static_cast<TOszlop>(i);
     const std::string Sor = ".B " + std::string(csere::OszlopSzo(Oszlop)) + "\n" +
-                            teszt::U(csere::ElfogadottFeliratok(Oszlop)) + "\n";
+                            csere::ElfogadottFeliratok(Oszlop) + "\n";
     EXPECT_NE(Kezikonyv.find(Sor), std::string::npos) << Sor;
   }
 }

@@ -428,7 +428,7 @@ TEST_F(BiztonsagosIrasTest, ADescriptorOpenForReadingOnlyIsRefused) {
   const int Leiro = ::open(Ut().c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(Leiro, 0);
   EXPECT_EQ(Hibaja([&] { TBiztonsagosFajl Fajl("/proc/self/fd/" + std::to_string(Leiro)); }),
-            "Access denied (a le\xEDr\xF3 csak olvas\xE1sra nyitott)");
+            "Access denied (a leíró csak olvasásra nyitott)");
   ::close(Leiro);
   EXPECT_TRUE(teszt::FajlOlvas(Ut()) == Regi);
 }
@@ -587,10 +587,9 @@ TEST_F(HelybenTest, WithoutAJournalTheFileIsNotRewrittenInPlace) {
   ::chmod(Nemolvashato.c_str(), 0222);
   ::chmod(Zart.c_str(), 0555);
   const std::string Eleje =
-      "Access denied (a mappa nem fogad \xFAj f\xE1jlt, a f\xE1jl pedig csak napl\xF3val "
-      "\xEDrhat\xF3 \xE1t helyben: ";
-  const std::string Tanacs =
-      "; \xE1ll\xEDtsa az XDG_STATE_HOME v\xE1ltoz\xF3t egy saj\xE1t, \xEDrhat\xF3 mapp\xE1ra)";
+      "Access denied (a mappa nem fogad új fájlt, a fájl pedig csak naplóval "
+      "írható át helyben: ";
+  const std::string Tanacs = "; állítsa az XDG_STATE_HOME változót egy saját, írható mappára)";
   struct {
     const char* Nev;
     std::string Fajl;
@@ -599,16 +598,16 @@ TEST_F(HelybenTest, WithoutAJournalTheFileIsNotRewrittenInPlace) {
     std::string Hiba;
   } const Esetek[] = {
       {"a folder of another's", Cel, Idegen, "/h",
-       Eleje + "a napl\xF3 mapp\xE1ja, " + Idegen +
-           "/adatfeldolgozas, nem \xEDrhat\xF3 (Permission denied)" + Tanacs},
+       Eleje + "a napló mappája, " + Idegen + "/adatfeldolgozas, nem írható (Permission denied)" +
+           Tanacs},
       // Debian's "nobody" has the home folder /nonexistent.
       {"no HOME: the user database's home", Cel, std::nullopt, std::nullopt,
        Eleje +
-           "a napl\xF3 mapp\xE1ja, /nonexistent/.local/state/adatfeldolgozas, nem "
-           "\xEDrhat\xF3 (Permission denied)" +
+           "a napló mappája, /nonexistent/.local/state/adatfeldolgozas, nem "
+           "írható (Permission denied)" +
            Tanacs},
       {"a file that may not be read", Nemolvashato, std::nullopt, "/h",
-       Eleje + "a r\xE9gi tartalma nem olvashat\xF3 (Permission denied))"},
+       Eleje + "a régi tartalma nem olvasható (Permission denied))"},
   };
   for (const auto& Eset : Esetek) {
     SCOPED_TRACE(Eset.Nev);
@@ -777,8 +776,8 @@ TEST_F(BiztonsagosIrasTest, AnAttributeThatCannotBeCopiedStopsTheReplacement) {
                   });
                 },
                 /*JogokatElhagy=*/true),
-            "Access denied (a r\xE9gi f\xE1jl user.megjegyzes attrib\xFAtuma nem "
-            "m\xE1solhat\xF3: Permission denied)");
+            "Access denied (a régi fájl user.megjegyzes attribútuma nem "
+            "másolható: Permission denied)");
   EXPECT_TRUE(teszt::FajlOlvas(Cel) == Regi);
   EXPECT_EQ(Attributumok(Cel).at("user.megjegyzes"), "fizetesek");
   EXPECT_EQ(Bejegyzesek(Nyitott), std::vector<std::string>{"a.dat"});

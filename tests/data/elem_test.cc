@@ -100,8 +100,8 @@ TEST_P(ElemErvenyessegTest, LevelAboveFourOrLengthBeyondCapacityIsInvalid) {
   if (Eset.Ervenyes) {
     EXPECT_EQ(data::ElemHibaLeiras(Elem), "");
   } else {
-    EXPECT_NE(data::ElemHibaLeiras(Elem).find(W(Eset.Leiras)), std::string::npos)
-        << teszt::U(data::ElemHibaLeiras(Elem));
+    EXPECT_NE(data::ElemHibaLeiras(Elem).find(Eset.Leiras), std::string::npos)
+        << data::ElemHibaLeiras(Elem);
   }
 }
 

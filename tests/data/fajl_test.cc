@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "data/fajl_hiba.h"
-#include "support/cp1250.h"
 #include "support/folyamat.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
@@ -116,7 +115,7 @@ TEST_F(FajlTest, InvalidRecordFailsNamingItsPosition) {
   Fajl.Megnyit(Ut(), TMegnyitasMod::Olvasas);
   TElem Elem;
   for (int i = 0; i < 3; ++i) Fajl.Olvas(Elem);
-  EXPECT_EQ(teszt::U(Hibaja([&] { Fajl.Olvas(Elem); })),
+  EXPECT_EQ(Hibaja([&] { Fajl.Olvas(Elem); }),
             "Hibás adat a(z) 4. rekordban: a szint értéke 7 (legfeljebb 4 lehet)");
 }
 
@@ -138,7 +137,7 @@ TEST_F(FajlTest, ManyRecordsAtOnceAsOneByOne) {
   EXPECT_EQ(Fajl.Olvas(Hova + 2 * 76, 6), 2u);  // stops before the sixth
   EXPECT_EQ(Cel.substr(0, 4 * 76), Bajtok.substr(76, 4 * 76));
   EXPECT_EQ(Fajl.Hely(), 5u);
-  EXPECT_EQ(teszt::U(Hibaja([&] { Fajl.Olvas(Hova, 3); })),
+  EXPECT_EQ(Hibaja([&] { Fajl.Olvas(Hova, 3); }),
             "Hibás adat a(z) 6. rekordban: a név hossza 29 (legfeljebb 28 lehet)");
 
   Bajtok[5 * 76 + 4] = 2;

@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "support/cp1250.h"
-
 namespace {
 
 // No progress: the work goes on unheard. A progress hears every report as
@@ -36,7 +34,7 @@ TEST(FolyamatTest, ACancelIsACoreFailureSayingMegszakitva) {
     FAIL() << "no cancel";
   } catch (const data::THiba& Hiba) {
     EXPECT_NE(dynamic_cast<const data::TMegszakitva*>(&Hiba), nullptr);
-    EXPECT_EQ(Hiba.Cp1250(), teszt::W("Megszakítva"));
+    EXPECT_EQ(Hiba.Szoveg(), "Megszakítva");
     EXPECT_TRUE(Hiba.Utvonal().empty());
   }
 }

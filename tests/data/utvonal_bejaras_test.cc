@@ -216,13 +216,11 @@ TEST_F(UtvonalBejarasTest, LinksInStickyFoldersFollowTheProtectedSymlinksRule) {
     return Szoveg;
   };
   const std::string Idegen =
-      "Access denied (nem k\xF6vetem: idegen szimbolikus link ragad\xF3s, mindenki \xE1ltal "
-      "\xEDrhat\xF3 mapp\xE1"
-      "ban)";
+      "Access denied (nem követem: idegen szimbolikus link ragadós, mindenki által "
+      "írható mappában)";
   const std::string Letrehozo =
-      "Access denied (nem hozok l\xE9tre f\xE1jlt ragad\xF3s, mindenki \xE1ltal \xEDrhat\xF3 "
-      "mapp\xE1"
-      "ban \xE1ll\xF3 szimbolikus linken \xE1t)";
+      "Access denied (nem hozok létre fájlt ragadós, mindenki által írható "
+      "mappában álló szimbolikus linken át)";
   EXPECT_EQ(Mindet(), "ragados/idegen: " + Idegen +
                           "\n"
                           "ragados/sajat: +cel.txt\n"

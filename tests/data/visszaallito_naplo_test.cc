@@ -40,11 +40,9 @@ std::uint32_t Crc(std::string_view Bajtok) {
   return data::Crc32(data::Crc32(0, nullptr, 0), Bajtok.data(), Bajtok.size());
 }
 
-// A report's text with its paths as they are (the program's texts stay
-// Windows-1250).
+// A report's text with its paths as they are.
 std::string Szovege(const TNaploJelentes& Jelentes) {
-  return Jelentes.Szoveg([](std::string_view Sz) { return std::string(Sz); },
-                         [](std::string_view Ut) { return std::string(Ut); });
+  return Jelentes.Szoveg([](std::string_view Ut) { return std::string(Ut); });
 }
 
 std::string Allapota(const std::vector<TNaploJelentes>& Jelentesek) {
@@ -302,19 +300,19 @@ TEST_F(NaploTest, AJournalThatIsNotWholeWritesNothing) {
       data::TFile Olvaso;
       Olvaso.Megnyit(Cel, data::TMegnyitasMod::Olvasas);
     } catch (const data::TNaploHiba& Hiba) {
-      Olvasaskor = Hiba.Cp1250();
+      Olvasaskor = Hiba.Szoveg();
     }
     if (std::string(Eset.Allapot) == "serult ") {
       EXPECT_EQ(Olvasaskor, Cel +
-                                ": egy f\xE9lbeszakadt \xE1t\xEDr\xE1s\xE1nak napl\xF3ja, "
+                                ": egy félbeszakadt átírásának naplója, "
                                 "a(z) " +
                                 Naplo +
-                                ", nem olvashat\xF3 (nem teljes napl\xF3), \xEDgy nem "
-                                "d\xF6nthet\xF5 el, eg\xE9sz-e a f\xE1jl. Ha eg\xE9sz, a "
-                                "napl\xF3 t\xF6r\xF6lhet\xF5: rm '" +
+                                ", nem olvasható (nem teljes napló), így nem "
+                                "dönthető el, egész-e a fájl. Ha egész, a "
+                                "napló törölhető: rm '" +
                                 Naplo + "'");
     } else {
-      EXPECT_NE(Olvasaskor.find("a napl\xF3 s\xE9r\xFClt"), std::string::npos) << Olvasaskor;
+      EXPECT_NE(Olvasaskor.find("a napló sérült"), std::string::npos) << Olvasaskor;
     }
     EXPECT_THROW(data::TBiztonsagosFajl Iro(Cel), data::TNaploHiba);
     EXPECT_TRUE(teszt::FajlOlvas(Cel) == Szakadt) << "nothing written";
@@ -349,20 +347,19 @@ TEST_F(NaploTest, ATornFileThatMayNotBeWrittenIsToldHowToRestore) {
       Olvaso.Megnyit(Cel, data::TMegnyitasMod::Olvasas);
       Szoveg += "|olvasta";
     } catch (const data::TNaploHiba& Hiba) {
-      Szoveg += std::string("|") + (Hiba.Cp1250() == Szovege(Hiba.Jelentes()) ? "ugyanaz" : "mas");
+      Szoveg += std::string("|") + (Hiba.Szoveg() == Szovege(Hiba.Jelentes()) ? "ugyanaz" : "mas");
     }
     return Szoveg;
   });
-  EXPECT_EQ(Eredmeny,
-            Cel +
-                ": egy f\xE9lbeszakadt \xE1t\xEDr\xE1sa ut\xE1n hi\xE1nyos, \xE9s a r\xE9gi "
-                "tartalma nem \xE1ll\xEDthat\xF3 vissza: Access denied (Permission denied). A "
-                "r\xE9gi tartalom a(z) " +
-                Naplo +
-                " napl\xF3 els\xF5 2508 b\xE1jtja; \xEDr\xE1si joggal \xEDgy tehet\xF5 "
-                "vissza: head -c 2508 '" +
-                Naplo + "' > '" + Cel + "', ut\xE1na a napl\xF3 t\xF6r\xF6lhet\xF5: rm '" + Naplo +
-                "'|ugyanaz");
+  EXPECT_EQ(Eredmeny, Cel +
+                          ": egy félbeszakadt átírása után hiányos, és a régi "
+                          "tartalma nem állítható vissza: Access denied (Permission denied). A "
+                          "régi tartalom a(z) " +
+                          Naplo +
+                          " napló első 2508 bájtja; írási joggal így tehető "
+                          "vissza: head -c 2508 '" +
+                          Naplo + "' > '" + Cel + "', utána a napló törölhető: rm '" + Naplo +
+                          "'|ugyanaz");
   EXPECT_TRUE(teszt::FajlOlvas(Cel) == Szakadt);
   EXPECT_EQ(NaploUt(), Naplo);
   // What the report says to do gives the old content back.
@@ -382,40 +379,38 @@ TEST(NaploJelentesTest, SaysWhatHappenedAndWhatToDo) {
   const std::string Torles = "rm '" + Naplo + "'";
   EXPECT_EQ(Jelentes(TNaploAllapot::Visszaallitva),
             Cel +
-                ": egy f\xE9lbeszakadt \xE1t\xEDr\xE1sa ut\xE1n a r\xE9gi tartalma (2508 "
-                "b\xE1jt) vissza\xE1llt a napl\xF3"
-                "b\xF3l.");
+                ": egy félbeszakadt átírása után a régi tartalma (2508 "
+                "bájt) visszaállt a naplóból.");
   EXPECT_EQ(Jelentes(TNaploAllapot::Hianyos, "ok"),
             Cel +
-                ": egy f\xE9lbeszakadt \xE1t\xEDr\xE1sa ut\xE1n hi\xE1nyos, \xE9s a r\xE9gi "
-                "tartalma nem \xE1ll\xEDthat\xF3 vissza: ok. A r\xE9gi tartalom a(z) " +
+                ": egy félbeszakadt átírása után hiányos, és a régi "
+                "tartalma nem állítható vissza: ok. A régi tartalom a(z) " +
                 Naplo +
-                " napl\xF3 els\xF5 2508 b\xE1jtja; \xEDr\xE1si joggal \xEDgy tehet\xF5 "
+                " napló első 2508 bájtja; írási joggal így tehető "
                 "vissza: " +
-                Parancs +
-                "'/iroda/Bob'\\''s t.dat', ut\xE1na a napl\xF3 t\xF6r\xF6lhet\xF5: " + Torles);
+                Parancs + "'/iroda/Bob'\\''s t.dat', utána a napló törölhető: " + Torles);
   const std::string Menthet =
-      ". A napl\xF3 els\xF5 2508 b\xE1jtja a r\xE9gi tartalom, \xEDgy "
-      "menthet\xF5 ki: " +
+      ". A napló első 2508 bájtja a régi tartalom, így "
+      "menthető ki: " +
       Parancs +
-      "r\xE9gi.dat; ha nincs r\xE1 sz\xFCks\xE9g, a napl\xF3 "
-      "t\xF6r\xF6lhet\xF5: " +
+      "régi.dat; ha nincs rá szükség, a napló "
+      "törölhető: " +
       Torles;
   EXPECT_EQ(Jelentes(TNaploAllapot::Cserelt),
             Cel + ": a(z) " + Naplo +
-                " napl\xF3 a f\xE1jl egy f\xE9lbeszakadt \xE1t\xEDr\xE1s\xE1r\xF3l sz\xF3l, de a "
-                "nev\xE9t az\xF3ta m\xE1sik f\xE1jl viseli, ezt nem \xEDrom fel\xFCl" +
+                " napló a fájl egy félbeszakadt átírásáról szól, de a "
+                "nevét azóta másik fájl viseli, ezt nem írom felül" +
                 Menthet);
   EXPECT_EQ(Jelentes(TNaploAllapot::Eltunt),
             Cel + ": a(z) " + Naplo +
-                " napl\xF3 a f\xE1jl egy f\xE9lbeszakadt \xE1t\xEDr\xE1s\xE1r\xF3l sz\xF3l, de "
-                "az\xF3ta nincs ilyen nev\xFB f\xE1jl" +
+                " napló a fájl egy félbeszakadt átírásáról szól, de "
+                "azóta nincs ilyen nevű fájl" +
                 Menthet);
-  EXPECT_EQ(Szovege({TNaploAllapot::Serult, "", Naplo, 0, "nem teljes napl\xF3"}),
+  EXPECT_EQ(Szovege({TNaploAllapot::Serult, "", Naplo, 0, "nem teljes napló"}),
             Naplo +
-                ": egy f\xE9lbeszakadt \xE1t\xEDr\xE1s napl\xF3ja, de nem olvashat\xF3 (nem "
-                "teljes napl\xF3), \xEDgy semmit nem \xE1ll\xEDt vissza. Ha nincs r\xE1 "
-                "sz\xFCks\xE9g, t\xF6r\xF6lhet\xF5: " +
+                ": egy félbeszakadt átírás naplója, de nem olvasható (nem "
+                "teljes napló), így semmit nem állít vissza. Ha nincs rá "
+                "szükség, törölhető: " +
                 Torles);
 }
 

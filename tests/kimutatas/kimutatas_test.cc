@@ -41,7 +41,7 @@ class KimutatasTest : public ::testing::Test {
     try {
       Futtatas();
     } catch (const data::TFajlHiba& Hiba) {
-      return teszt::U(Hiba.Cp1250());
+      return Hiba.Szoveg();
     }
     return "";
   }

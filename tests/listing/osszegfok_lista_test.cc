@@ -8,7 +8,6 @@
 #include "data/fajl_hiba.h"
 #include "data/generalas.h"
 #include "listing/lapszerkeszto.h"
-#include "support/cp1250.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/lapok.h"
 #include "support/rekordok.h"
@@ -36,7 +35,7 @@ class OsszegfokTest : public ::testing::Test {
       Irt = Listaz(Elemek, Laphossz);
     } catch (const data::TFajlHiba& Hiba) {
       Irt = teszt::Tokenek(Kimenet.Sorok, Laphossz);
-      return teszt::U(Hiba.what());
+      return Hiba.Szoveg();
     }
     return "";
   }

@@ -376,6 +376,84 @@ TEST_F(SorIndexTest, ReadersGetFinishedLinesWhileTheListingIsWritten) {
   EXPECT_EQ(Index.SorDb(), Vart.Sorok.size());
 }
 
+// A writer adding a run a line, through more pieces than the first tables
+// that find them hold, while a reader reads every published line it can:
+// each is the line written, wherever its piece is, however many pieces
+// came after it (no reader ever meets a moved or a freed piece, which the
+// sanitizer would report).
+TEST_F(SorIndexTest, AReaderFindsEveryPublishedPieceWhileTheWriterAddsMore) {
+  constexpr std::uint64_t Sorok = 250'000;  // some 62 pieces: tables 0 to 5
+  const auto Sora = [](std::uint64_t i) {
+    char Sor[listing::SorKapacitas];
+    return std::string(Sor, listing::ElemSorIr(data::UresElem, static_cast<std::int64_t>(i), Sor));
+  };
+  listing::TSorIndex Index;
+  std::atomic<bool> Kesz = false;
+  std::thread Iro([&] {
+    for (std::uint64_t i = 0; i < Sorok; ++i) {
+      Index.EredettelHozzafuz({listing::TSorEredet::TFajta::RekordSzammal, listing::NincsRekord,
+                               static_cast<std::int64_t>(i)},
+                              Sora(i));
+      if (i % 997 == 0) Index.Kozzetesz();
+    }
+    Index.Kozzetesz();
+    Kesz = true;
+  });
+  data::TRekordOlvaso Olvaso;
+  std::mt19937 Kocka(11);
+  std::uint64_t Latott = 0;
+  std::size_t Olvasott = 0;
+  while (!Kesz || Latott < Index.SorDb()) {
+    const std::uint64_t Db = Index.SorDb();
+    ASSERT_GE(Db, Latott);
+    Latott = Db;
+    if (Db == 0) continue;
+    // The newest line, and one anywhere before it.
+    for (const std::uint64_t i :
+         {Db - 1, std::uniform_int_distribution<std::uint64_t>(0, Db - 1)(Kocka)}) {
+      std::string Sor;
+      Index.Sor(i, Olvaso, Sor);
+      ASSERT_EQ(Sor, Sora(i)) << i;
+      ++Olvasott;
+    }
+  }
+  Iro.join();
+  EXPECT_GT(Olvasott, 0u);
+  ASSERT_EQ(Index.SorDb(), Sorok);
+  std::string Bajtok;
+  std::vector<std::uint32_t> Vegek;
+  Index.Szakasz(0, Sorok, Olvaso, Bajtok, Vegek);
+  std::string Vart;
+  for (std::uint64_t i = 0; i < Sorok; ++i) Vart += Sora(i);
+  EXPECT_EQ(Bajtok, Vart);
+}
+
+// What the index takes is counted from its first line on, whether or not
+// it is published yet, and grows with every piece and every line kept as
+// text; a cleared index takes nothing.
+TEST_F(SorIndexTest, CountsEveryByteItTakes) {
+  listing::TSorIndex Index;
+  EXPECT_EQ(Index.Foglalas(), 0u);
+  const std::string Szoveg(300, 's');
+  Index.Hozzafuz(Szoveg);  // kept as text
+  Index.EredettelHozzafuz({listing::TSorEredet::TFajta::Fejlec}, listing::FejlecSor());
+  const std::size_t Elso = Index.Foglalas();
+  EXPECT_GE(Elso, 16 * 4096 + Szoveg.size());  // a piece, and the text
+  std::size_t Elozo = Elso;
+  for (int Darab = 0; Darab < 3; ++Darab) {
+    for (int i = 0; i < 4032; ++i) {
+      Index.EredettelHozzafuz({listing::TSorEredet::TFajta::Lapszam, listing::NincsRekord, i % 2},
+                              i % 2 == 0 ? "0" : "1");
+    }
+    Index.Hozzafuz(std::string(1000, 'x'));
+    const std::size_t Most = Index.Foglalas();
+    EXPECT_GE(Most, Elozo + 16 * 4096 + 1000) << Darab;
+    Elozo = Most;
+  }
+  Index.Torol();
+  EXPECT_EQ(Index.Foglalas(), 0u);
+}
+
 // Asked to stop, the writer ends the listing at its next line with
 // data::TMegszakitva; what was published stays readable. Asked before the listing
 // begins, it writes nothing.

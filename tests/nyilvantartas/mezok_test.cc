@@ -26,10 +26,10 @@ TEST(MezokTest, EachFieldItsCapacityBytesAndName) {
     std::string Szoveg;
     std::string Nev;
   } Esetek[] = {
-      {TMezo::Nev, 28, "Kiss Anna", "a n\xE9v"},
-      {TMezo::Cim, 26, "Szeged", "a c\xEDm"},
-      {TMezo::Tel, 9, "0612345", "a telefonsz\xE1m"},
-      {TMezo::Fizu, 0, "", "a fizet\xE9s"},
+      {TMezo::Nev, 28, "Kiss Anna", "a név"},
+      {TMezo::Cim, 26, "Szeged", "a cím"},
+      {TMezo::Tel, 9, "0612345", "a telefonszám"},
+      {TMezo::Fizu, 0, "", "a fizetés"},
   };
   const data::TElem Elem = Minta();
   for (const auto& Eset : Esetek) {

@@ -11,7 +11,6 @@
 #include "nyilvantartas/nyilvantartas_mentes.h"
 #include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "nyilvantartas/nyilvantartas_segito.h"
-#include "support/cp1250.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 
@@ -28,7 +27,7 @@ class NyilvantartasTest : public ::testing::Test {
     try {
       NyilvantartasBeolvasasa(Ut);
     } catch (const data::THiba& H) {
-      return teszt::U(H.Cp1250());
+      return H.Szoveg();
     }
     return {};
   }

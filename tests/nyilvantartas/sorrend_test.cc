@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "nyilvantartas/sorrend_szoveg.h"
-#include "support/cp1250.h"
 #include "support/rekordok.h"
 
 namespace {
@@ -119,15 +118,15 @@ TEST(SorrendTest, TheReadingsSentenceAndTheImportsRule) {
     const std::vector<data::TElem> Elemek = teszt::Vaz(Eset.Betuk);
     for (const data::TElem& Elem : Elemek) Hiba = Sorrend.Kovetkezo(Elem.Szint);
     ASSERT_TRUE(Hiba);
-    EXPECT_EQ(teszt::U(nyilvantartas::OlvasasiSorrendHiba(Elemek.size(), Hiba)),
+    EXPECT_EQ(nyilvantartas::OlvasasiSorrendHiba(Elemek.size(), Hiba),
               std::string("Az adatfájl nem szerkeszthető: a(z) ") + Eset.Olvasas +
                   ". A szerkesztő az egyetem, kar, tanszék, dolgozó rendben álló fájlt nyitja "
                   "meg, ahogy a Generál írja.");
-    EXPECT_EQ(teszt::U(nyilvantartas::ImportSorrendSzabaly(Hiba)), Eset.Import);
+    EXPECT_EQ(nyilvantartas::ImportSorrendSzabaly(Hiba), Eset.Import);
   }
   TSorrendOr Egy(TEgyetemek::Egy);
   Egy.Kovetkezo(data::TSzint::Egyetem);
-  EXPECT_EQ(teszt::U(nyilvantartas::ImportSorrendSzabaly(Egy.Kovetkezo(data::TSzint::Egyetem))),
+  EXPECT_EQ(nyilvantartas::ImportSorrendSzabaly(Egy.Kovetkezo(data::TSzint::Egyetem)),
             "második egyetem: egy fájlban egy egyetem lehet");
 }
 

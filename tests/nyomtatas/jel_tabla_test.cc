@@ -68,10 +68,10 @@ TEST(TrueTypeBetu, AMissingOrBrokenFontIsAClearFailure) {
     TTrueTypeBetu Betu(Mappa / "nincs.ttf");
     FAIL();
   } catch (const nyomtatas::TNyomtatasHiba& Hiba) {
-    EXPECT_NE(Hiba.Cp1250().find(Mappa / "nincs.ttf"), std::string::npos) << Hiba.what();
-    EXPECT_NE(Hiba.Cp1250().find("fonts-dejavu-core"), std::string::npos) << Hiba.what();
+    EXPECT_NE(Hiba.Szoveg().find(Mappa / "nincs.ttf"), std::string::npos) << Hiba.what();
+    EXPECT_NE(Hiba.Szoveg().find("fonts-dejavu-core"), std::string::npos) << Hiba.what();
     // The system's reason, in English.
-    EXPECT_NE(Hiba.Cp1250().find("(No such file or directory;"), std::string::npos) << Hiba.what();
+    EXPECT_NE(Hiba.Szoveg().find("(No such file or directory;"), std::string::npos) << Hiba.what();
   }
   // A file cut short anywhere fails cleanly, never reads past its end.
   const std::string Ep = teszt::FajlOlvas(nyomtatas::AlapBetuUtvonal);

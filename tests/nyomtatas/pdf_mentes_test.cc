@@ -19,7 +19,6 @@
 #include "listing/sima_lista.h"
 #include "nyomtatas/lap_terv.h"
 #include "nyomtatas/nyomtatas_hiba.h"
-#include "support/cp1250.h"
 #include "support/folyamat.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/pdf.h"
@@ -229,7 +228,7 @@ TEST_F(PdfMentesTest, AnUnwritableTargetFailsWithItsReasonAndLosesNothing) {
     Pdf(Mappa / "zova.dat/lista.pdf", listing::SimaLista, Fajl, 20);
     FAIL();
   } catch (const data::TFajlHiba& Hiba) {
-    EXPECT_EQ(Hiba.Cp1250(), std::string(data::ErvenytelenFajlnev) + " (Not a directory)");
+    EXPECT_EQ(Hiba.Szoveg(), std::string(data::ErvenytelenFajlnev) + " (Not a directory)");
     EXPECT_EQ(Hiba.Utvonal(), Mappa / "zova.dat/lista.pdf");
   }
   // A folder the user may not write, with an old file in it.
@@ -243,7 +242,7 @@ TEST_F(PdfMentesTest, AnUnwritableTargetFailsWithItsReasonAndLosesNothing) {
           Pdf(Vedett + "/lista.pdf", listing::SimaLista, Fajl, 20);
           return std::string("nincs hiba");
         } catch (const data::TFajlHiba& Hiba) {
-          return Hiba.Cp1250();
+          return Hiba.Szoveg();
         }
       },
       true);
@@ -282,7 +281,7 @@ TEST_F(PdfMentesTest, AListingOfNoPageWritesNoFile) {
     FAIL();
   } catch (const nyomtatas::TNyomtatasHiba& Hiba) {
     // Windows-1250, as every failure's text.
-    EXPECT_EQ(teszt::U(Hiba.Cp1250()), "A listának nincs egyetlen lapja sem: nem készült PDF");
+    EXPECT_EQ(Hiba.Szoveg(), "A listának nincs egyetlen lapja sem: nem készült PDF");
   }
   EXPECT_EQ(MappaTartalma(), std::vector<std::string>{"ures.dat"});
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/alkalmazas/cp1250.h"
 #include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
@@ -21,10 +20,8 @@ void FelbeszakadtAtirasokRendezese(TParbeszed& Parbeszed, QWidget* Szulo) {
 }
 
 QString NaploJelentesSzovege(const data::TNaploJelentes& Jelentes) {
-  TCp1250Dekodolo Dekodolo;
-  return QString::fromStdString(Jelentes.Szoveg(
-      [&Dekodolo](std::string_view Cp1250) { return Dekodolo(Cp1250).toStdString(); },
-      [](std::string_view Ut) { return UtvonalSzoveg(Ut).toStdString(); }));
+  return QString::fromStdString(
+      Jelentes.Szoveg([](std::string_view Ut) { return UtvonalSzoveg(Ut).toStdString(); }));
 }
 
 }  // namespace ui

@@ -15,8 +15,7 @@ namespace ui {
 // Settles them; the box only where there is something to tell.
 void FelbeszakadtAtirasokRendezese(TParbeszed& Parbeszed, QWidget* Szulo);
 
-// A report as the window shows it: the program's texts decoded, the paths
-// as the file system spells them.
+// A report as the window shows it, the paths as the file system spells them.
 QString NaploJelentesSzovege(const data::TNaploJelentes& Jelentes);
 
 }  // namespace ui

@@ -5,7 +5,6 @@
 
 #include "data/hiba.h"
 #include "data/visszaallito_naplo.h"
-#include "ui/alkalmazas/cp1250.h"
 #include "ui/alkalmazas/felbeszakadt_atirasok.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/alkalmazas/utvonal.h"
@@ -20,10 +19,8 @@ QString PonttalVegzodo(QString Szoveg) {
 
 }  // namespace
 
-QString HibaSzoveg(std::string_view Cp1250) { return PonttalVegzodo(TCp1250Dekodolo()(Cp1250)); }
-
-QString HibaSzovegUtf8(std::string_view Utf8) {
-  return PonttalVegzodo(QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
+QString HibaSzoveg(std::string_view Uzenet) {
+  return PonttalVegzodo(QString::fromUtf8(Uzenet.data(), static_cast<qsizetype>(Uzenet.size())));
 }
 
 QString HibaSzoveg(const data::THiba& Hiba) {
@@ -32,7 +29,7 @@ QString HibaSzoveg(const data::THiba& Hiba) {
   if (const auto* Naplo = dynamic_cast<const data::TNaploHiba*>(&Hiba)) {
     return NaploJelentesSzovege(Naplo->Jelentes());
   }
-  QString Szoveg = HibaSzoveg(Hiba.Cp1250());
+  QString Szoveg = HibaSzoveg(Hiba.Szoveg());
   if (!Hiba.Utvonal().empty()) {
     Szoveg += u'\n' + UtvonalSzoveg(Hiba.Utvonal());
   }
@@ -47,9 +44,9 @@ bool THibakezelo::Futtat(const std::function<void()>& Kezelo) noexcept {
     Kezelo();
     return true;
   } catch (const data::THiba& Hiba) {
-    Jelent(HibaSzoveg(Hiba));
+    Jelent(HibaSzoveg(Hiba));  // with its file
   } catch (const std::exception& Hiba) {
-    Jelent(HibaSzovegUtf8(Hiba.what()));
+    Jelent(HibaSzoveg(Hiba.what()));  // the C++ library's: std::bad_alloc, ...
   } catch (...) {
     Jelent(Utf8("Ismeretlen hiba."));
   }

@@ -15,15 +15,12 @@ class QWidget;
 
 namespace ui {
 
-// A failure's text as the report shows it: the core's Windows-1250 text
-// decoded, with a full stop appended when it does not end in one.
-QString HibaSzoveg(std::string_view Cp1250);
-// The same for a text that is UTF-8 already (what the window layer or the
-// C++ library says).
-QString HibaSzovegUtf8(std::string_view Utf8);
-// A failure of the core as the report shows it: its text, and on the line
-// under it the path of the file it is about, when it is about one (a file a
-// stopped rewrite left torn: the report of its journal, its paths in it).
+// A failure's message (UTF-8, as every message is: data/hiba.h) as the report
+// shows it, with a full stop appended when it does not end in one.
+QString HibaSzoveg(std::string_view Uzenet);
+// A failure as the report shows it: its message, and on the line under it
+// the path of the file it is about, when it is about one (a file a stopped
+// rewrite left torn: the report of its journal, its paths in it).
 QString HibaSzoveg(const data::THiba& Hiba);
 
 class THibakezelo {

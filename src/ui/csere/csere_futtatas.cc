@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
 #include "data/elem.h"
 #include "data/folyamat.h"
+#include "data/hiba.h"
 #include "data/utvonal_bejaras.h"
 #include "ui/alkalmazas/folyamat_kapcsolo.h"
 #include "ui/alkalmazas/szoveg.h"

@@ -43,10 +43,12 @@
 
 #include "data/futas_allapot.h"
 #include "data/rekord_olvaso.h"
+#include "listing/kereso_minta.h"
 #include "listing/kimenet.h"
 #include "listing/lista_stilusok.h"
 #include "listing/sor_index.h"
 #include "listing/sor_index_kidobo.h"
+#include "listing/sorok_bajtjai.h"
 #include "ui/dokumentum/lista_epites.h"
 
 namespace ui {
@@ -63,16 +65,8 @@ class TListaDokumentum : public QObject {
   Q_OBJECT
 
  public:
-  // Db lines from line Elso as one piece of bytes: the k-th of them ends at
-  // Vegek[k] in Adat and starts where the one before it ends (the first at 0).
-  struct TFutam {
-    std::size_t Elso = 0;
-    std::size_t Db = 0;
-    const char* Adat = nullptr;
-    const std::uint32_t* Vegek = nullptr;
-    std::size_t Kezdet(std::size_t k) const { return k == 0 ? 0 : Vegek[k - 1]; }
-    std::size_t Hossz() const { return Db == 0 ? 0 : Vegek[Db - 1]; }
-  };
+  // Db lines from line Elso as one piece of bytes (listing/sorok_bajtjai.h).
+  using TFutam = listing::TSorokBajtjai;
   // Where a run is formatted for a reader; the reader keeps it, and the run
   // it was given stays valid while the buffer and the document do.
   struct TFutamPuffer {
@@ -130,7 +124,7 @@ class TListaDokumentum : public QObject {
   std::string_view Sor(std::size_t i) const;
   // Forgets what was read of the file: the next line is made from the file
   // as it holds it then (a file changed in place). Runs of lines
-  // (SorokSorban, Futam, NyersSzakasz) read the file as it is at the call;
+  // (SorokSorban, Futam, a search) read the file as it is at the call;
   // a reader of single lines calls this before each of its tasks.
   void Ujraolvasas() const;
   // The lines Elso .. Elso+Db-1 (all below Sorok()) in order, faster than
@@ -145,22 +139,10 @@ class TListaDokumentum : public QObject {
   // next multiple of FutamSorai, made into Puffer.
   TFutam Futam(std::size_t i, TFutamPuffer& Puffer) const;
 
-  // Lines Elso .. Elso+Db-1 (all below Sorok()) with their records' bytes
-  // as the file holds them, into Ki (listing/sor_index.h): for a reader
-  // that looks into the records before it makes their lines.
-  using TNyersSzakasz = listing::TSorIndex::TNyersSzakasz;
-  void NyersSzakasz(std::size_t Elso, std::size_t Db, TNyersSzakasz& Ki) const {
-    Index->NyersSzakasz(Elso, Db, *Olvaso, Ki);
-  }
-  // The same for a reader on another thread, through a reader of its own
-  // (OlvasoMasolat); the document must not change meanwhile.
-  void NyersSzakasz(std::size_t Elso, std::size_t Db, TNyersSzakasz& Ki,
-                    data::TRekordOlvaso& Sajat) const {
-    Index->NyersSzakasz(Elso, Db, Sajat, Ki);
-  }
-  // A reader of the listed file for another thread: nothing when none can
-  // be had.
-  std::optional<data::TRekordOlvaso> OlvasoMasolat() const { return Olvaso->Masolat(); }
+  // What find searches (listing/kereso_minta.h): the index, the lines the
+  // readers see now and the document's own reader, for this thread; valid
+  // until the document changes (Torolve).
+  listing::TKeresettLista Keresett() const { return {*Index, Latott.Sorok, *Olvaso}; }
 
   // The text as characters: each byte one, a line break after every line
   // but the last. Where line i starts in it; the line the character at

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "data/fajl_hiba.h"
 #include "data/folyamat.h"
+#include "data/visszaallito_naplo.h"
 
 namespace ui {
 
-// The worker's sink: the index, the reader opened at the clear, and the
+// The worker's sink: the index, the listing's start at its clear, and the
 // notices of the clear and of the first page.
 class TListaEpites::TKimenet : public listing::TKimenet {
  public:
@@ -14,9 +16,7 @@ class TListaEpites::TKimenet : public listing::TKimenet {
 
   void Torol() override {
     Cel.Index_->Torol();
-    if (Cel.Elkezdodott()) return;  // a listing clears once; a second clear keeps the reader
-    Cel.Olvaso = std::make_unique<data::TRekordOlvaso>(Cel.Allapot.FajlNev);
-    Cel.Osszes = Cel.Olvaso->RekordokSzama();
+    if (Cel.Elkezdodott()) return;  // a listing clears once
     Cel.Kezdodott.store(true, std::memory_order_release);
     Cel.Ertesit();
   }
@@ -54,8 +54,7 @@ void TListaEpites::Var() {
 // is kept for the window.
 void TListaEpites::Futtatas(TListazo Listazo) {
   try {
-    TKimenet Kimenet(*this);
-    Listazo(Allapot.FajlNev, Allapot, Kimenet, Szamlalok_);
+    Listazas(Listazo);
   } catch (const data::TMegszakitva&) {
     Megallt = true;
   } catch (...) {
@@ -68,6 +67,24 @@ void TListaEpites::Futtatas(TListazo Listazo) {
   }
   Veget.store(true, std::memory_order_release);
   Ertesit();
+}
+
+// The file is opened once, here, by the reader the document will make the
+// lines with; the listing opens that same open file by its descriptor's
+// name, so that what it lists is what the document shows, whatever takes
+// the file's name meanwhile. A failure the listing meets in the file is
+// told of its path, as the listing's own opening would have told it.
+void TListaEpites::Listazas(const TListazo& Listazo) {
+  Olvaso = std::make_unique<data::TRekordOlvaso>(Allapot.FajlNev);
+  Osszes = Olvaso->RekordokSzama();
+  const std::string Nyitott = Olvaso->LeiroNeve();
+  TKimenet Kimenet(*this);
+  try {
+    Listazo(Nyitott, Allapot, Kimenet, Szamlalok_);
+  } catch (const data::TFajlHiba& Hiba) {
+    if (Hiba.Utvonal() != Nyitott || dynamic_cast<const data::TNaploHiba*>(&Hiba)) throw;
+    throw data::TFajlHiba(Hiba.Szoveg(), Allapot.FajlNev);
+  }
 }
 
 }  // namespace ui

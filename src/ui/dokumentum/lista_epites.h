@@ -1,11 +1,12 @@
 // A listing built on a worker thread into a line index of its own, for the
-// listing document. The worker runs the listing as the command line does,
+// listing document. The worker opens the file once, as the reader the
+// document will make lines with (kept open, so that a file replaced by
+// another of its name meanwhile lists on as the one that was listed), and
+// runs the listing over that same open file as the command line runs it,
 // with its own copy of the run state (the counters the listing leaves are
 // its own too), into a sink that:
 //   - at the listing's clear (its first step, after it has opened the file)
-//     starts the index and opens the reader the document will make lines
-//     with: the file as it is now, kept open, so that a file replaced by
-//     another of its name meanwhile lists on as the one that was listed;
+//     starts the index: the document takes it and the reader from then on;
 //   - passes every line to the index, which publishes a page at its end;
 //   - throws the index's stop (data::TMegszakitva) at its next line once
 //     asked to stop.
@@ -70,6 +71,7 @@ class TListaEpites {
  private:
   class TKimenet;
   void Futtatas(TListazo Listazo);
+  void Listazas(const TListazo& Listazo);
 
   const data::TFutasAllapot Allapot;  // what the listing reads
   data::TLapSzamlalok Szamlalok_;     // written by the worker before Veget; read after it

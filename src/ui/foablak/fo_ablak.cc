@@ -345,7 +345,7 @@ void TfmFoAblak::TanszekKeresesLeallitasa() {
 
 void TfmFoAblak::miListaClick(const listing::TListaStilus& Stilus) {
   Allapotsor->Beallit(TPanel::Laphossz, QString::number(FutasAllapot.Laphossz));
-  Allapotsor->Beallit(TPanel::Lista, Cp1250(Stilus.AllapotNev));
+  Allapotsor->Beallit(TPanel::Lista, QString::fromUtf8(Stilus.AllapotNev));
   // The listing clears the document first, and so makes it a listing of
   // this style, page length and file.
   Listazas(Stilus, FutasAllapot, Lista, Parbeszed, this);

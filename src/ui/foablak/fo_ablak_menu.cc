@@ -135,8 +135,8 @@ void TfmFoAblak::ListaMenuLetrehozasa() {
   for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
     ++Sorszam;
     QAction* Muvelet =
-        Pont(mmMuvelet, QString::fromLatin1(Stilus.Nev), Cp1250(Stilus.Felirat),
-             Cp1250(Stilus.Sugo), QKeySequence(QStringLiteral("Ctrl+%1").arg(Sorszam)));
+        Pont(mmMuvelet, QString::fromLatin1(Stilus.Nev), QString::fromUtf8(Stilus.Felirat),
+             QString::fromUtf8(Stilus.Sugo), QKeySequence(QStringLiteral("Ctrl+%1").arg(Sorszam)));
     connect(Muvelet, &QAction::triggered, this, [this, &Stilus] {
       if (!FajlKesz()) return;
       Hibakezelo.Futtat([this, &Stilus] {

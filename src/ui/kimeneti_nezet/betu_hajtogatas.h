@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/kimeneti_nezet/sor_kereses.h"
+#include "ui/kimeneti_nezet/hajtogatas.h"
 
 namespace ui {
 

@@ -72,18 +72,20 @@ void TKeresoSav::VezerlokLetrehozasa() {
   Elrendezes->addWidget(btBezar);
 }
 
-// Typing finds at once; the buttons step; a new listing forgets the message.
+// Typing finds at once; the buttons step; a new listing forgets the message
+// and ends a search still going on (it reads the old listing's index).
 void TKeresoSav::KeresesBekotese() {
   connect(edKeresett, &QLineEdit::textChanged, this,
-          [this] { Keres(TIrany::Elore, TMod::Helyben); });
+          [this] { Keres(listing::TIrany::Elore, TMod::Helyben); });
   connect(cbEkezetNelkul, &QCheckBox::toggled, this,
-          [this] { Keres(TIrany::Elore, TMod::Helyben); });
+          [this] { Keres(listing::TIrany::Elore, TMod::Helyben); });
   connect(btElozo, &QToolButton::clicked, this, &TKeresoSav::Elozo);
   connect(btKovetkezo, &QToolButton::clicked, this, &TKeresoSav::Kovetkezo);
   connect(btBezar, &QToolButton::clicked, this, &TKeresoSav::Bezar);
   connect(&Nezet, &TKimenetiNezet::TartalomValtozott, this, [this](bool Ures) {
     if (Ures) Kiir(QString(), false);
   });
+  connect(&Nezet.Dokumentum(), &TListaDokumentum::Torolve, this, &TKeresoSav::MenetVege);
 }
 
 // In the view's context menu, after its own items; the keys work anywhere
@@ -121,13 +123,16 @@ void TKeresoSav::Megnyit() {
   edKeresett->selectAll();
 }
 
+void TKeresoSav::MenetVege() {
+  if (!Menet) return;
+  Menet.reset();
+  Lepteto.stop();
+  Kiir(QString(), false);
+}
+
 // A search still going on ends with the bar.
 void TKeresoSav::Bezar() {
-  if (Menet) {
-    Menet.reset();
-    Lepteto.stop();
-    Kiir(QString(), false);
-  }
+  MenetVege();
   hide();
   Nezet.setFocus(Qt::OtherFocusReason);
 }
@@ -137,13 +142,13 @@ void TKeresoSav::Bezar() {
 void TKeresoSav::Kovetkezo() {
   if (edKeresett->text().isEmpty()) return Megnyit();
   show();
-  Keres(TIrany::Elore, TMod::Tovabb);
+  Keres(listing::TIrany::Elore, TMod::Tovabb);
 }
 
 void TKeresoSav::Elozo() {
   if (edKeresett->text().isEmpty()) return Megnyit();
   show();
-  Keres(TIrany::Hatra, TMod::Tovabb);
+  Keres(listing::TIrany::Hatra, TMod::Tovabb);
 }
 
 QString TKeresoSav::Uzenet() const { return lbUzenet->text(); }
@@ -167,8 +172,8 @@ bool TKeresoSav::eventFilter(QObject* Objektum, QEvent* Esemeny) {
 // short listing is searched whole), the others each in a turn of the event
 // loop. The first step's time counts from here: the pattern's choice of
 // what to look at first (a sample of the listing) is part of it.
-void TKeresoSav::Keres(TIrany Irany, TMod Mod) {
-  const TKeresesMenet::TIdopont Hatarido = std::chrono::steady_clock::now() + Lepes;
+void TKeresoSav::Keres(listing::TIrany Irany, TMod Mod) {
+  const listing::TKeresesMenet::TIdopont Hatarido = std::chrono::steady_clock::now() + Lepes;
   Menet.reset();
   Lepteto.stop();
   const QString Keresett = edKeresett->text();
@@ -178,37 +183,36 @@ void TKeresoSav::Keres(TIrany Irany, TMod Mod) {
   MenetMod = Mod;
   MenetIrany = Irany;
   THely Honnan = MenetKijelolve ? MenetKijeloles : Nezet.Kiindulas();
-  if (MenetKijelolve && Mod == TMod::Tovabb && Irany == TIrany::Elore) ++Honnan.Oszlop;
+  if (MenetKijelolve && Mod == TMod::Tovabb && Irany == listing::TIrany::Elore) ++Honnan.Oszlop;
 
   const std::optional<std::string> Bajtok = KeresesiMinta(Keresett);
   if (!Bajtok) return Eredmeny(std::nullopt);
   const TListaDokumentum& Lista = Nezet.Dokumentum();
   MenetValtozat = Lista.Valtozat();
-  Menet.emplace(Lista,
-                TKeresoMinta(*Bajtok, cbEkezetNelkul->isChecked() ? Ekezetlen : Kisbetus, Lista),
-                Honnan, Irany);
+  const listing::TKeresettLista Olvasott = Lista.Keresett();
+  Menet.emplace(
+      Olvasott,
+      listing::TKeresoMinta(*Bajtok, cbEkezetNelkul->isChecked() ? Ekezetlen : Kisbetus, Olvasott),
+      Honnan, Irany);
   Folytatas(Hatarido);
 }
 
 // A new listing since the search began ends it: its places are of the old.
-void TKeresoSav::Folytatas(std::optional<TKeresesMenet::TIdopont> Hatarido) {
+void TKeresoSav::Folytatas(std::optional<listing::TKeresesMenet::TIdopont> Hatarido) {
   if (!Menet) return;
   const TListaDokumentum& Lista = Nezet.Dokumentum();
-  if (Lista.Valtozat() != MenetValtozat) {
-    Menet.reset();
-    return Kiir(QString(), false);
-  }
-  if (!Menet->Halad(Lista, Hatarido.value_or(std::chrono::steady_clock::now() + Lepes))) {
+  if (Lista.Valtozat() != MenetValtozat) return MenetVege();
+  if (!Menet->Halad(Hatarido.value_or(std::chrono::steady_clock::now() + Lepes))) {
     Kiir(Utf8("Keresés…"), false);
     Lepteto.start();
     return;
   }
-  const std::optional<TTalalat> Talalat = Menet->Talalat();
+  const std::optional<listing::TTalalat> Talalat = Menet->Talalat();
   Menet.reset();
   Eredmeny(Talalat);
 }
 
-void TKeresoSav::Eredmeny(const std::optional<TTalalat>& Talalat) {
+void TKeresoSav::Eredmeny(const std::optional<listing::TTalalat>& Talalat) {
   if (!Talalat) {
     // What the pattern found before is no match of it now.
     if (MenetKijelolve && MenetMod == TMod::Helyben) Nezet.Kijelol(MenetKijeloles, MenetKijeloles);
@@ -217,8 +221,8 @@ void TKeresoSav::Eredmeny(const std::optional<TTalalat>& Talalat) {
   Nezet.Kijelol(Talalat->Kezdet, Talalat->Veg);
   Nezet.Megmutat(Talalat->Kezdet, Talalat->Veg, true);
   if (!Talalat->Korbeert) return Kiir(QString(), false);
-  Kiir(MenetIrany == TIrany::Elore ? Utf8("A lista elejéről folytatva")
-                                   : Utf8("A lista végéről folytatva"),
+  Kiir(MenetIrany == listing::TIrany::Elore ? Utf8("A lista elejéről folytatva")
+                                            : Utf8("A lista végéről folytatva"),
        false);
 }
 

@@ -19,7 +19,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/kimeneti_nezet/sor_kereses.h"
+#include "listing/kereses_hangolas.h"
+#include "listing/kereses_menet.h"
+#include "ui/kimeneti_nezet/hajtogatas.h"
+#include "ui/kimeneti_nezet/szoveg_hely.h"
 
 class QAction;
 class QCheckBox;
@@ -60,11 +63,13 @@ class TKeresoSav : public QWidget {
   enum class TMod { Helyben, Tovabb };
   // Finds from the selection: Helyben its start may stay the match (as
   // the user types), Tovabb the match must be another one.
-  void Keres(TIrany Irany, TMod Mod);
+  void Keres(listing::TIrany Irany, TMod Mod);
   // The running search's next step, until Hatarido (none: a step's time
   // from now), and what its answer shows.
-  void Folytatas(std::optional<TKeresesMenet::TIdopont> Hatarido = std::nullopt);
-  void Eredmeny(const std::optional<TTalalat>& Talalat);
+  void Folytatas(std::optional<listing::TKeresesMenet::TIdopont> Hatarido = std::nullopt);
+  void Eredmeny(const std::optional<listing::TTalalat>& Talalat);
+  // The running search ends, and what the bar said of it.
+  void MenetVege();
   void Kiir(const QString& Szoveg, bool Hiba);
   QAction* Muvelet(const char* Felirat, const QList<QKeySequence>& Billentyuk);
   void VezerlokLetrehozasa();
@@ -82,16 +87,15 @@ class TKeresoSav : public QWidget {
   const THajtogatas Ekezetlen;  // case and accents folded
   // The running search, and what it began from: the listing, the
   // selection, how it was asked for.
-  std::optional<TKeresesMenet> Menet;
+  std::optional<listing::TKeresesMenet> Menet;
   std::uint64_t MenetValtozat = 0;
   TMod MenetMod = TMod::Helyben;
-  TIrany MenetIrany = TIrany::Elore;
+  listing::TIrany MenetIrany = listing::TIrany::Elore;
   bool MenetKijelolve = false;
   THely MenetKijeloles;
   QTimer Lepteto;
-  // A step's time for the search: 35 ms, so that with what the step shows
-  // and the paint that follows the window waits at most 40 ms.
-  std::chrono::nanoseconds Lepes = std::chrono::milliseconds(35);
+  // A step's time for the search.
+  std::chrono::nanoseconds Lepes = listing::KeresesLepesIdeje;
 };
 
 }  // namespace ui

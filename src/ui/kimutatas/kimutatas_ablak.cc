@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <string>
 
 #include "data/bajt_cel.h"
 #include "data/folyamat.h"
+#include "data/hiba.h"
 #include "kimutatas/kimutatas_kimenet.h"
 #include "kimutatas/svg_rajz.h"
 #include "listing/utf8_atalakito.h"
@@ -251,9 +251,8 @@ QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
     Kep = QImage(Meret * Arany, QImage::Format_RGB32);
   }
   if (Kep.isNull()) {
-    throw std::runtime_error("A kép túl nagy a PNG-képhez (" +
-                             std::to_string(Kimutatas.Tanszekek.size()) +
-                             " tanszék); mentse SVG-rajzként");
+    throw data::THiba("A kép túl nagy a PNG-képhez (" + std::to_string(Kimutatas.Tanszekek.size()) +
+                      " tanszék); mentse SVG-rajzként");
   }
   Kep.setDevicePixelRatio(Arany);
   Kep.fill(Qt::white);

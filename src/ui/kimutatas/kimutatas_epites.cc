@@ -1,10 +1,10 @@
 #include "ui/kimutatas/kimutatas_epites.h"
 
 #include <new>
-#include <stdexcept>
 #include <utility>
 
 #include "data/folyamat.h"
+#include "data/hiba.h"
 
 namespace ui {
 
@@ -39,8 +39,7 @@ void TKimutatasEpites::Futtatas() {
   } catch (const data::TMegszakitva&) {
     // Stopped: no failure, no summary.
   } catch (const std::bad_alloc&) {
-    Hiba_ = std::make_exception_ptr(
-        std::runtime_error("Nincs elég memória a kimutatás elkészítéséhez"));
+    Hiba_ = std::make_exception_ptr(data::THiba("Nincs elég memória a kimutatás elkészítéséhez"));
   } catch (...) {
     Hiba_ = std::current_exception();
   }

@@ -51,7 +51,7 @@ class TFajlbaNyomtatas {
       const ssize_t Olvasott = ::pread(Leiro, Darab.data(), Darab.size(), Hely);
       if (Olvasott < 0 && errno == EINTR) continue;
       if (Olvasott < 0) {
-        throw nyomtatas::TNyomtatasHiba("A nyomtat\xE1s nem siker\xFClt");  // nyomtatás, sikerült
+        throw nyomtatas::TNyomtatasHiba("A nyomtatás nem sikerült");
       }
       if (Olvasott == 0) break;
       Cel.Ir(Darab.data(), static_cast<std::size_t>(Olvasott));
@@ -124,7 +124,7 @@ std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
 
   QPainter Festo;
   if (!Festo.begin(&Nyomtato)) {
-    throw nyomtatas::TNyomtatasHiba("A nyomtat\xE1s nem ind\xEDthat\xF3");  // nyomtatás, indítható
+    throw nyomtatas::TNyomtatasHiba("A nyomtatás nem indítható");
   }
   const double Pont = Nyomtato.resolution() / 72.0;
   Festo.scale(Pont, Pont);
@@ -133,7 +133,7 @@ std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
   try {
     for (std::uint64_t k = Elso; k <= Utolso; ++k) {
       if (k > Elso && !Nyomtato.newPage()) {
-        throw nyomtatas::TNyomtatasHiba("A nyomtat\xE1s megszakadt");  // nyomtatás
+        throw nyomtatas::TNyomtatasHiba("A nyomtatás megszakadt");
       }
       Lapok.Lap(k - 1, Lap);
       Rajzolo.Rajzol(Festo, Lap);
@@ -145,7 +145,7 @@ std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
     Festo.end();
     throw;
   }
-  if (!Festo.end()) throw nyomtatas::TNyomtatasHiba("A nyomtat\xE1s nem siker\xFClt");  // sikerült
+  if (!Festo.end()) throw nyomtatas::TNyomtatasHiba("A nyomtatás nem sikerült");
   if (Fajlba) Fajlba->Atmasol();
   return Kesz;
 }

@@ -22,7 +22,7 @@ namespace {
 
 // A field's name in an undo command and in a note: "a név".
 QString MezoNeve(int Oszlop) {
-  return Cp1250(nyilvantartas::MezoNeve(TNyilvantartasModell::Mezo(Oszlop)));
+  return Utf8(nyilvantartas::MezoNeve(TNyilvantartasModell::Mezo(Oszlop)));
 }
 
 // An index's internal id names its parent unit: the unit's number plus one

@@ -6,6 +6,7 @@
 
 #include "data/fajl_hiba.h"
 #include "data/folyamat.h"
+#include "data/futas_allapot.h"
 #include "kornyezet/forgatokonyv.h"
 
 class HibakezelesTeszt : public QObject {
@@ -15,27 +16,27 @@ class HibakezelesTeszt : public QObject {
   void szoveg_data();
   void szoveg();
   void valasztas();
-  void kodolasTipusSzerint();
+  void kodolasTipustolFuggetlen();
   void hibaNelkul();
 };
 
 void HibakezelesTeszt::szoveg_data() {
-  QTest::addColumn<QByteArray>("Cp1250");
+  QTest::addColumn<QByteArray>("Uzenet");
   QTest::addColumn<QString>("Jelentes");
   QTest::newRow("a full stop is appended")
       << QByteArray("File not found") << QStringLiteral("File not found.");
   QTest::newRow("a full stop is not doubled")
       << QByteArray("Access denied.") << QStringLiteral("Access denied.");
-  QTest::newRow("Windows-1250 is decoded")
-      << QByteArray("Hib\xE1s adat: \xF5\xFB") << QString::fromUtf8("Hibás adat: őű.");
+  QTest::newRow("UTF-8 is shown as it is")
+      << QByteArray("Hibás adat: őű") << QString::fromUtf8("Hibás adat: őű.");
   QTest::newRow("empty") << QByteArray() << QStringLiteral(".");
 }
 
 void HibakezelesTeszt::szoveg() {
-  QFETCH(QByteArray, Cp1250);
+  QFETCH(QByteArray, Uzenet);
   QFETCH(QString, Jelentes);
   QCOMPARE(
-      ui::HibaSzoveg(std::string_view(Cp1250.constData(), static_cast<std::size_t>(Cp1250.size()))),
+      ui::HibaSzoveg(std::string_view(Uzenet.constData(), static_cast<std::size_t>(Uzenet.size()))),
       Jelentes);
 }
 
@@ -55,17 +56,16 @@ void HibakezelesTeszt::valasztas() {
   }
 }
 
-// The core's texts are Windows-1250, everything else says UTF-8: the type of
-// the failure tells which, and each shows its accented letters. A failure
-// about a file names the file on the line under its text, the path decoded
-// as the file system spells it. A cancel that a handler does not swallow is
-// the core's, and says so.
-void HibakezelesTeszt::kodolasTipusSzerint() {
+// Every failure's message is UTF-8, whatever its type, and shows its
+// accented letters. A failure about a file names the file on the line under
+// its text, the path decoded as the file system spells it. A cancel that a
+// handler does not swallow is the core's, and says so.
+void HibakezelesTeszt::kodolasTipustolFuggetlen() {
   teszt::TForgatokonyv Parbeszed;
   ui::THibakezelo Hibakezelo(Parbeszed, nullptr, [] {});
-  Hibakezelo.Futtat([] { throw data::THiba("Hib\xE1s laphossz: 7 (8..100 lehet)"); });
-  Hibakezelo.Futtat([] { throw data::TFajlHiba("\xFCres szint\xFB", "/x/\xC3\xA1.dat"); });
-  Hibakezelo.Futtat([] { throw std::runtime_error("\xC3\xBCres szint\xC5\xB1"); });
+  Hibakezelo.Futtat([] { throw data::THibasLaphossz(7); });
+  Hibakezelo.Futtat([] { throw data::TFajlHiba("üres szintű", "/x/\xC3\xA1.dat"); });
+  Hibakezelo.Futtat([] { throw std::runtime_error("üres szintű"); });
   Hibakezelo.Futtat([] { throw data::TMegszakitva(); });
   QCOMPARE(Parbeszed.Hibak,
            QStringList({QString::fromUtf8("Hibás laphossz: 7 (8..100 lehet)."),

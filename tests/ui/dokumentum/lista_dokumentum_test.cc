@@ -7,7 +7,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cstdio>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/generalas.h"
@@ -95,6 +99,7 @@ class ListaDokumentumTeszt : public QObject {
   void hibaKozben();
   void hibaKezdetElott();
   void kicsereltFajl();
+  void kicsereltFajlListazasKozben();
   void foglalas();
 };
 
@@ -428,7 +433,8 @@ void ListaDokumentumTeszt::reszlegesLista() {
 }
 
 // A record found invalid midway ends the build with the listing's failure,
-// kept for the window to report; the lines before it stay, byte for byte.
+// kept for the window to report with the file's path; the lines before it
+// stay, byte for byte.
 void ListaDokumentumTeszt::hibaKozben() {
   teszt::TIdeiglenesMappa Mappa;
   std::string Bajtok = teszt::Bajtok(teszt::Vaz("EKTDDDDDDDDDDDTDDDDDDDDDDDDDDD"));
@@ -447,6 +453,7 @@ void ListaDokumentumTeszt::hibaKozben() {
       std::rethrow_exception(Lista.EpitesHibaja());
     } catch (const data::THiba& Hiba) {
       QVERIFY2(std::string(Hiba.what()).find("21.") != std::string::npos, Hiba.what());
+      QCOMPARE(Hiba.Utvonal(), Ut);  // the file's path, as the window reports it
     }
     QVERIFY(Sorai(Lista) == Vart.Sorok);
   }
@@ -492,6 +499,54 @@ void ListaDokumentumTeszt::kicsereltFajl() {
   for (data::TElem& Elem : Mas) Elem.Nev.Beallit("Csere");
   teszt::FajlIr(Masik, Mas);
   QCOMPARE(std::rename(Masik.c_str(), Ut.c_str()), 0);
+  QVERIFY(Sorai(Lista) == Vart);
+}
+
+// A sink that puts another file in the listed file's place at the
+// listing's clear (once the listing has opened the file, before its first
+// line), and passes everything on to Cel.
+class TCserelo : public listing::TKimenet {
+ public:
+  TCserelo(listing::TKimenet& Kimenet, std::string Masik, std::string Ut)
+      : Cel(Kimenet), Uj(std::move(Masik)), Regi(std::move(Ut)) {}
+  void Torol() override {
+    if (std::rename(Uj.c_str(), Regi.c_str()) != 0) throw std::runtime_error("rename");
+    Cel.Torol();
+  }
+  void Hozzafuz(std::string_view Sor) override { Cel.Hozzafuz(Sor); }
+  void EredettelHozzafuz(const listing::TSorEredet& Eredet, std::string_view Sor) override {
+    Cel.EredettelHozzafuz(Eredet, Sor);
+  }
+
+ private:
+  listing::TKimenet& Cel;
+  std::string Uj;
+  std::string Regi;
+};
+
+// The file replaced by another of its name while the listing runs, between
+// its opening and the document's first read: the document shows the file
+// the listing listed, byte for byte, never the other's records on its lines.
+void ListaDokumentumTeszt::kicsereltFajlListazasKozben() {
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = Mappa / "zova.dat";
+  teszt::FajlIr(Ut, teszt::Vaz("EKTDDD"));
+  const std::string Masik = Mappa / "masik.dat";
+  std::vector<data::TElem> Mas = teszt::Vaz("EKTDDD");
+  for (data::TElem& Elem : Mas) Elem.Nev.Beallit("Csere");
+  teszt::FajlIr(Masik, Mas);
+  const listing::TListaStilus& Stilus = listing::Stilus(listing::TStilus::Sima);
+  const std::vector<std::string> Vart = Listazas(Stilus, Ut, 8).Sorok;
+  ui::TListaDokumentum Lista;
+  Lista.Epites({&Stilus, 8, Ut}, data::TLapSzamlalok{},
+               [&](const std::string& Nev, const data::TFutasAllapot& Allapot,
+                   listing::TKimenet& Ki, data::TLapSzamlalok& Szamlalok) {
+                 TCserelo Cserelo(Ki, Masik, Ut);
+                 Stilus.Listazo(Nev, Allapot, Cserelo, Szamlalok);
+               });
+  QVERIFY(Megvar(Lista));
+  QVERIFY(!Lista.EpitesHibaja());
+  QVERIFY(!std::filesystem::exists(Masik));  // the other file is in its place
   QVERIFY(Sorai(Lista) == Vart);
 }
 

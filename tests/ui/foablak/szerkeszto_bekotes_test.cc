@@ -74,8 +74,11 @@ void SzerkesztoBekotesTeszt::szerkesztesAzAktualisFajlon() {
   K->Megnyit(Rossz);
   QVERIFY(K->Valaszt("miSzerkesztes"));
   QCOMPARE(K->Parbeszed.Hibak.size(), 1);
-  QVERIFY2(K->Parbeszed.Hibak[0].startsWith(U8("Az adatfájl nem szerkeszthető")),
-           qPrintable(K->Parbeszed.Hibak[0]));
+  QCOMPARE(K->Parbeszed.Hibak[0],
+           U8("Az adatfájl nem szerkeszthető: a(z) 2. rekord dolgozó, de nem tanszék vagy dolgozó "
+              "után áll, hanem egyetem után. A szerkesztő az egyetem, kar, tanszék, dolgozó "
+              "rendben álló fájlt nyitja meg, ahogy a Generál írja.\n") +
+               teszt::Q(Rossz));
   QCOMPARE(K->Ablak.Szerkesztok().size(), 1);
 }
 

@@ -478,7 +478,7 @@ void SzerkesztoAblakTeszt::hibasFajlok() {
       delete ui::TfmSzerkeszto::Megnyitas(Parbeszed, teszt::Q(Ut), nullptr);
     } catch (const data::THiba& H) {
       if (QApplication::topLevelWidgets().size() != Ablakok) return "a window was made";
-      return teszt::U(H.Cp1250());
+      return H.Szoveg();
     }
     return "opened";
   };

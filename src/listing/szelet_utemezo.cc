@@ -1,8 +1,8 @@
-#include "ui/kimeneti_nezet/szelet_utemezo.h"
+#include "listing/szelet_utemezo.h"
 
 #include <algorithm>
 
-namespace ui {
+namespace listing {
 
 std::size_t TSzeletUtemezo::Kovetkezo(std::chrono::nanoseconds Marad, bool ElsoSzelet,
                                       std::size_t Hatra) const {
@@ -22,4 +22,4 @@ void TSzeletUtemezo::Mert(std::size_t Sorok, std::chrono::nanoseconds Ido) {
   SorIdo = SorIdo < 0 || Most > SorIdo ? Most : (SorIdo + Most) / 2;
 }
 
-}  // namespace ui
+}  // namespace listing

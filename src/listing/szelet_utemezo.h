@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstddef>
 
-namespace ui {
+namespace listing {
 
 class TSzeletUtemezo {
  public:
@@ -34,4 +34,4 @@ class TSzeletUtemezo {
   double SorIdo = -1;  // nanoseconds a line; unknown while negative
 };
 
-}  // namespace ui
+}  // namespace listing

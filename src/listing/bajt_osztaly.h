@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace ui {
+namespace listing {
 
 class TBajtOsztaly {
  public:
@@ -172,4 +172,4 @@ std::size_t TBajtOsztaly::Hatra(const unsigned char* Adat, std::size_t Eleje, st
   }
 }
 
-}  // namespace ui
+}  // namespace listing

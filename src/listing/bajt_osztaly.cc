@@ -1,8 +1,8 @@
-#include "ui/kimeneti_nezet/bajt_osztaly.h"
+#include "listing/bajt_osztaly.h"
 
 #include <vector>
 
-namespace ui {
+namespace listing {
 
 // Two members that differ in one bit only make one test: (b | that bit)
 // is the same for both and for no other byte. Beyond six tests the two
@@ -56,4 +56,4 @@ TBajtOsztaly::TBajtOsztaly(const std::array<unsigned char, 256>& Hajt, unsigned 
   }
 }
 
-}  // namespace ui
+}  // namespace listing
