@@ -20,8 +20,8 @@ inline constexpr std::array<TMezo, 3> SzovegMezok = {TMezo::Nev, TMezo::Cim, TMe
 
 // The field as a message names it, with its article.
 inline std::string_view MezoNeve(TMezo Mezo) {
-  constexpr std::array<std::string_view, MezokSzama> Nevek = {
-      "a név", "a cím", "a telefonszám", "a fizetés"};
+  constexpr std::array<std::string_view, MezokSzama> Nevek = {"a név", "a cím", "a telefonszám",
+                                                              "a fizetés"};
   return Nevek[static_cast<std::size_t>(Mezo)];
 }
 

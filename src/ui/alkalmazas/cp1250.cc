@@ -1,6 +1,5 @@
 #include "ui/alkalmazas/cp1250.h"
 
-
 namespace ui {
 namespace {
 
