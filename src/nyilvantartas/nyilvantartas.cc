@@ -59,6 +59,7 @@ TEgysegSzam TNyilvantartas::UjEgyseg(data::TSzint Szint, TRekordSzam Rekord) {
   Uj.Rekord = Rekord;
   Uj.Szint = Szint;
   Egysegek.push_back(std::move(Uj));
+  if (SzamokKeszek) Szamtar.emplace_back();
   return static_cast<TEgysegSzam>(Egysegek.size() - 1);
 }
 
@@ -86,7 +87,12 @@ void TNyilvantartas::Beszur(TEgysegSzam Szulo, std::uint32_t Sor,
   Lista.insert(Lista.begin() + Sor, Uj.begin(), Uj.end());
   Sorszamozas(Szulo, Sor);
   const data::TSzint Szint = TagSzint(Szulo);
-  for (const std::uint32_t Tag : Uj) Db += RekordokAlatta(Szint, Tag);
+  TSzamok Kulonbseg;
+  for (const std::uint32_t Tag : Uj) {
+    Db += RekordokAlatta(Szint, Tag);
+    if (SzamokKeszek) Kulonbseg += TagSzamai(Szint, Tag);
+  }
+  if (SzamokKeszek) Szamvaltozas(Szulo, Kulonbseg, true);
 }
 
 std::vector<std::uint32_t> TNyilvantartas::Kivesz(TEgysegSzam Szulo, std::uint32_t Sor,
@@ -97,8 +103,60 @@ std::vector<std::uint32_t> TNyilvantartas::Kivesz(TEgysegSzam Szulo, std::uint32
   Lista.erase(Eleje, Eleje + Elvesz);
   Sorszamozas(Szulo, Sor);
   const data::TSzint Szint = TagSzint(Szulo);
-  for (const std::uint32_t Tag : Kivett) Db -= RekordokAlatta(Szint, Tag);
+  TSzamok Kulonbseg;
+  for (const std::uint32_t Tag : Kivett) {
+    Db -= RekordokAlatta(Szint, Tag);
+    if (SzamokKeszek) Kulonbseg += TagSzamai(Szint, Tag);
+  }
+  if (SzamokKeszek) Szamvaltozas(Szulo, Kulonbseg, false);
   return Kivett;
+}
+
+void TNyilvantartas::RekordBeallitasa(TFaHely Hely, const TRekordBajtok& Bajtok) {
+  const TRekordSzam Szam = Rekord(Hely);
+  if (SzamokKeszek && TagSzint(Hely.Szulo) == data::TSzint::Dolgozo) {
+    const std::int64_t Regi = Tar.Elem(Szam).Fizu;
+    Tar.Beallit(Szam, Bajtok);
+    const std::int64_t Uj = Tar.Elem(Szam).Fizu;
+    if (Uj > Regi) Szamvaltozas(Hely.Szulo, {0, Uj - Regi}, true);
+    if (Uj < Regi) Szamvaltozas(Hely.Szulo, {0, Regi - Uj}, false);
+    return;
+  }
+  Tar.Beallit(Szam, Bajtok);
+}
+
+TSzamok TNyilvantartas::TagSzamai(data::TSzint Szint, std::uint32_t Tag) const {
+  if (Szint == data::TSzint::Dolgozo) return {1, Tar.Elem(Tag).Fizu};
+  return Szamtar[Tag];
+}
+
+void TNyilvantartas::Szamvaltozas(TEgysegSzam Egyseg, const TSzamok& Kulonbseg, bool Hozza) {
+  while (Egyseg != NincsEgyseg) {
+    if (Hozza) {
+      Szamtar[Egyseg] += Kulonbseg;
+    } else {
+      Szamtar[Egyseg] -= Kulonbseg;
+    }
+    const TEgyseg& E = Egysegek[Egyseg];
+    const std::vector<std::uint32_t>& Testverek = Tagok(E.Szulo);
+    if (E.Sor >= Testverek.size() || Testverek[E.Sor] != Egyseg) return;  // not placed: no further
+    Egyseg = E.Szulo;
+  }
+}
+
+// Departments first, then the faculties over them, then the universities.
+void TNyilvantartas::Szamolas() const {
+  Szamtar.assign(Egysegek.size(), TSzamok{});
+  for (const data::TSzint Szint :
+       {data::TSzint::Tanszek, data::TSzint::Kar, data::TSzint::Egyetem}) {
+    for (std::size_t e = 0; e < Egysegek.size(); ++e) {
+      const TEgyseg& E = Egysegek[e];
+      if (E.Szint != Szint) continue;
+      TSzamok& Szamok_ = Szamtar[e];
+      for (const std::uint32_t Tag : E.Tagok) Szamok_ += TagSzamai(AlattiSzint(Szint), Tag);
+    }
+  }
+  SzamokKeszek = true;
 }
 
 void TNyilvantartas::Atrendez(TEgysegSzam Tanszek, std::vector<std::uint32_t> Sorrend) {

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QStringList>
 #include <QUndoStack>
 #include <algorithm>
 #include <map>
@@ -190,6 +191,8 @@ TTorles TorlesTerve(const TNyilvantartasModell& Modell, const QModelIndexList& K
     if (Alatta) continue;
     Terv.Sorok.push_back(Hely);
     Terv.Rekordok += N.RekordokAlatta(Hely);
+    const nyilvantartas::TSzintenkent Alatta_ = nyilvantartas::SzintenkentAlatta(N, Hely);
+    for (std::size_t i = 0; i < Alatta_.size(); ++i) Terv.Szintenkent[i] += Alatta_[i];
     const nyilvantartas::TEgysegSzam Egyseg = N.EgysegAt(Hely);
     if (Egyseg != nyilvantartas::NincsEgyseg && !N.Tagok(Egyseg).empty()) ++Terv.TagosEgysegek;
   }
@@ -200,21 +203,42 @@ TTorles TorlesTerve(const TNyilvantartasModell& Modell, const QModelIndexList& K
   return Terv;
 }
 
+QString SzintenkentSzoveg(const nyilvantartas::TSzintenkent& Db, bool Val) {
+  // From the university down; each level's word, and with "-val/-vel".
+  constexpr std::array<std::pair<const char*, const char*>, 4> Szavak = {{
+      {"dolgozó", "dolgozóval"},
+      {"tanszék", "tanszékkel"},
+      {"kar", "karral"},
+      {"egyetem", "egyetemmel"},
+  }};
+  QStringList Reszek;
+  for (std::size_t i = Db.size(); i-- > 0;) {
+    if (Db[i] == 0) continue;
+    Reszek << QStringLiteral("%1 %2").arg(Db[i]).arg(
+        Utf8(Val ? Szavak[i].second : Szavak[i].first));
+  }
+  if (Reszek.size() < 2) return Reszek.join(QString());
+  const QString Utolso = Reszek.takeLast();
+  return Reszek.join(QStringLiteral(", ")) + Utf8(" és ") + Utolso;
+}
+
 QString TorlesKerdes(const TNyilvantartasModell& Modell, const TTorles& Terv) {
   if (Terv.TagosEgysegek == 0) return {};
   const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
   if (Terv.Sorok.size() == 1) {
     const nyilvantartas::TFaHely Hely = Terv.Sorok.front();
     const QString Nev = Modell.data(Modell.Index(Hely), Qt::DisplayRole).toString();
-    return Utf8("A(z) „%1” %2 a hozzá tartozó %3 rekorddal együtt törlődik. Biztosan törli?")
-        .arg(Nev, SzintNeve(N.TagSzint(Hely.Szulo)))
-        .arg(Terv.Rekordok - 1);
+    const data::TSzint Szint = N.TagSzint(Hely.Szulo);
+    nyilvantartas::TSzintenkent Alatta = Terv.Szintenkent;
+    --Alatta[static_cast<std::size_t>(Szint)];  // the row itself
+    return Utf8("A(z) „%1” %2 a hozzá tartozó %3 együtt törlődik. Biztosan törli?")
+        .arg(Nev, SzintNeve(Szint), SzintenkentSzoveg(Alatta, true));
   }
   return Utf8(
-             "A kijelölt %1 sor a hozzájuk tartozó rekordokkal együtt törlődik, összesen %2 "
-             "rekord. Biztosan törli?")
+             "A kijelölt %1 sor a hozzájuk tartozó sorokkal együtt törlődik, összesen %2. "
+             "Biztosan törli?")
       .arg(Terv.Sorok.size())
-      .arg(Terv.Rekordok);
+      .arg(SzintenkentSzoveg(Terv.Szintenkent));
 }
 
 void Torles(TNyilvantartasModell& Modell, const TTorles& Terv) {

@@ -13,6 +13,7 @@
 
 #include "data/elem.h"
 #include "nyilvantartas/nyilvantartas.h"
+#include "nyilvantartas/szamok.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 
 namespace ui {
@@ -43,8 +44,13 @@ QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, data::TS
 struct TTorles {
   std::vector<nyilvantartas::TFaHely> Sorok;  // in file order; none under another one
   std::uint64_t Rekordok = 0;                 // records that go, the rows' members included
+  nyilvantartas::TSzintenkent Szintenkent{};  // the same by level
   std::uint64_t TagosEgysegek = 0;            // units among the rows that have members
 };
+// Counts as a clerk says them, "1 kar, 2 tanszék és 14 dolgozó", or with
+// the suffix "with" ("2 tanszékkel és 14 dolgozóval"); the levels of no
+// record left out.
+QString SzintenkentSzoveg(const nyilvantartas::TSzintenkent& Db, bool Val = false);
 TTorles TorlesTerve(const TNyilvantartasModell& Modell, const QModelIndexList& Kijeloles);
 // The question to ask before Terv is carried out: empty when no unit with
 // members goes.

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "kimutatas/kimutatas_rajz.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
@@ -138,9 +139,30 @@ int TNyilvantartasModell::rowCount(const QModelIndex& Szulo) const {
 
 int TNyilvantartasModell::columnCount(const QModelIndex&) const { return OszlopDb; }
 
-QVariant TNyilvantartasModell::Megjelenites(const data::TElem& Elem, int Oszlop) const {
-  if (Oszlop == OszlopFizu) return FizetesSzoveg(Elem.Fizu);
-  return Dekodolo(nyilvantartas::Szovege(Elem, Mezo(Oszlop)));
+QVariant TNyilvantartasModell::Megjelenites(nyilvantartas::TFaHely Hol, const data::TElem& Elem,
+                                            int Oszlop) const {
+  if (Oszlop != OszlopFizu) return Dekodolo(nyilvantartas::Szovege(Elem, Mezo(Oszlop)));
+  const nyilvantartas::TEgysegSzam Egyseg_ = Adatok.EgysegAt(Hol);
+  if (Egyseg_ == nyilvantartas::NincsEgyseg) return FizetesSzoveg(Elem.Fizu);
+  return EgysegSzamSzoveg(Egyseg_, Elem.Fizu);
+}
+
+// "12 fő · 4 200 000", the total grouped as the summary writes it, and the
+// unit's own salary field after it where it is not 0: "· saját: 5 000".
+QString TNyilvantartasModell::EgysegSzamSzoveg(nyilvantartas::TEgysegSzam Egyseg_,
+                                               std::int32_t Sajat) const {
+  QString Szoveg = SzamokSzovege(Adatok.Szamok(Egyseg_));
+  if (Sajat != 0) Szoveg += Utf8(" · saját: %1").arg(FizetesSzoveg(Sajat));
+  return Szoveg;
+}
+
+QString TNyilvantartasModell::SzamokSzovege(const nyilvantartas::TSzamok& Szamok) const {
+  return Utf8("%1 fő · %2")
+      .arg(Tagolt(static_cast<std::int64_t>(Szamok.Letszam)), Tagolt(Szamok.Osszeg));
+}
+
+QString TNyilvantartasModell::Tagolt(std::int64_t Szam) const {
+  return Dekodolo(kimutatas::Tagolt(Szam));
 }
 
 QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const {
@@ -150,7 +172,7 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
   const int Oszlop = Index.column();
   switch (Szerep) {
     case Qt::DisplayRole:
-      return Megjelenites(Adatok.Rekordok().Elem(Adatok.Rekord(Hol)), Oszlop);
+      return Megjelenites(Hol, Adatok.Rekordok().Elem(Adatok.Rekord(Hol)), Oszlop);
     case Qt::EditRole: {
       const data::TElem Elem = Adatok.Rekordok().Elem(Adatok.Rekord(Hol));
       if (Oszlop == OszlopFizu) return Elem.Fizu;
@@ -173,6 +195,15 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
       return {};
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
+      if (Oszlop == OszlopFizu && Szint_ != data::TSzint::Dolgozo) {
+        const nyilvantartas::TSzamok& Szamok = Adatok.Szamok(Adatok.EgysegAt(Hol));
+        return Utf8(
+                   "%1 dolgozó, fizetésük összesen %2; %3 saját fizetésmezője: %4 (F2: "
+                   "szerkesztés)")
+            .arg(Tagolt(static_cast<std::int64_t>(Szamok.Letszam)), Tagolt(Szamok.Osszeg),
+                 Utf8("a(z) ") + SzintNeve(Szint_),
+                 FizetesSzoveg(Adatok.Rekordok().Elem(Adatok.Rekord(Hol)).Fizu));
+      }
       if (Oszlop != OszlopNev) return {};
       QString Leiras = SzintNeve(Szint_);
       Leiras[0] = Leiras[0].toUpper();
@@ -229,7 +260,7 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
       }
     }
     if (!Fizetes) {
-      emit Megjegyzes(Utf8("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám."));
+      emit Megjegyzes(FizetesElutasitas(Ertek.toString()));
       return false;
     }
     Elem.Fizu = *Fizetes;
@@ -272,9 +303,19 @@ nyilvantartas::TEgysegSzam TNyilvantartasModell::UjEgyseg(data::TSzint Szint_,
 
 void TNyilvantartasModell::RekordIras(nyilvantartas::TFaHely Hol,
                                       const nyilvantartas::TRekordBajtok& Bajtok) {
-  Adatok.Rekordok().Beallit(Adatok.Rekord(Hol), Bajtok);
+  Adatok.RekordBeallitasa(Hol, Bajtok);
   emit dataChanged(Index(Hol, 0), Index(Hol, OszlopDb - 1));
+  SzamokValtoztak(Hol.Szulo);
   emit Valtozott(Index(Hol), 1);
+}
+
+void TNyilvantartasModell::SzamokValtoztak(nyilvantartas::TEgysegSzam Egyseg_) {
+  for (; Egyseg_ != nyilvantartas::NincsEgyseg; Egyseg_ = Adatok.Egyseg(Egyseg_).Szulo) {
+    const QModelIndex Sor = EgysegIndex(Egyseg_);
+    if (!Sor.isValid()) return;
+    const QModelIndex Fizetes = Sor.siblingAtColumn(OszlopFizu);
+    emit dataChanged(Fizetes, Fizetes, {Qt::DisplayRole, Qt::ToolTipRole});
+  }
 }
 
 void TNyilvantartasModell::Beszuras(nyilvantartas::TEgysegSzam Szulo, std::uint32_t Sor,
@@ -284,6 +325,7 @@ void TNyilvantartasModell::Beszuras(nyilvantartas::TEgysegSzam Szulo, std::uint3
   beginInsertRows(EgysegIndex(Szulo), Elso, Elso + static_cast<int>(Tagok.size()) - 1);
   Adatok.Beszur(Szulo, Sor, Tagok);
   endInsertRows();
+  SzamokValtoztak(Szulo);
   emit Valtozott(Index({Szulo, Sor}), static_cast<int>(Tagok.size()));
 }
 
@@ -294,6 +336,15 @@ std::vector<std::uint32_t> TNyilvantartasModell::Kivetel(nyilvantartas::TEgysegS
   beginRemoveRows(EgysegIndex(Szulo), Elso, Elso + static_cast<int>(Db) - 1);
   std::vector<std::uint32_t> Kivett = Adatok.Kivesz(Szulo, Sor, Db);
   endRemoveRows();
+  SzamokValtoztak(Szulo);
+  // Something stays selected where the rows were: the row after them, the
+  // one before, or their unit.
+  const std::size_t Maradt = Adatok.Tagok(Szulo).size();
+  if (Maradt > 0) {
+    emit Valtozott(Index({Szulo, std::min(Sor, static_cast<std::uint32_t>(Maradt - 1))}), 1);
+  } else if (Szulo != nyilvantartas::NincsEgyseg) {
+    emit Valtozott(EgysegIndex(Szulo), 1);
+  }
   return Kivett;
 }
 

@@ -1,6 +1,9 @@
 // The register as a Qt item model: a tree of universities, faculties,
 // departments and employees with the columns Név, Cím, Telefon and Fizetés,
-// answered straight from the records' bytes. No item object is made for a
+// answered straight from the records' bytes. A unit's Fizetés shows its
+// figures, kept by the register: "12 fő · 4 200 000", its employees and
+// their total, and its own salary field after them where it is not 0
+// ("· saját: 5 000"); editing the field edits that own salary. No item object is made for a
 // record: an index carries its row and, in its internal id, its parent
 // unit's number, so a million records cost the view nothing until they are
 // shown.
@@ -82,6 +85,8 @@ class TNyilvantartasModell : public QAbstractItemModel {
   // nothing the views show changes.
   nyilvantartas::TRekordSzam UjRekord(const nyilvantartas::TRekordBajtok& Bajtok);
   nyilvantartas::TEgysegSzam UjEgyseg(data::TSzint Szint, nyilvantartas::TRekordSzam Rekord);
+  // Figures as the unit rows show them: "12 fő · 4 200 000".
+  QString SzamokSzovege(const nyilvantartas::TSzamok& Szamok) const;
   // The register's identity on the clipboard: another one after Csere.
   const QByteArray& Azonosito() const { return Uuid; }
 
@@ -103,7 +108,11 @@ class TNyilvantartasModell : public QAbstractItemModel {
   void Valtozott(const QModelIndex& Index, int Db);
 
  private:
-  QVariant Megjelenites(const data::TElem& Elem, int Oszlop) const;
+  QVariant Megjelenites(nyilvantartas::TFaHely Hely, const data::TElem& Elem, int Oszlop) const;
+  QString EgysegSzamSzoveg(nyilvantartas::TEgysegSzam Egyseg, std::int32_t Sajat) const;
+  QString Tagolt(std::int64_t Szam) const;
+  // The Fizetés of Egyseg and of every unit above it drawn again: their figures changed.
+  void SzamokValtoztak(nyilvantartas::TEgysegSzam Egyseg);
 
   nyilvantartas::TNyilvantartas Adatok;
   QUndoStack& UndoVerem;

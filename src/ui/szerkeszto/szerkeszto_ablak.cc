@@ -20,6 +20,7 @@
 #include "nyilvantartas/cp1250_szoveg.h"
 #include "nyilvantartas/nyilvantartas_mentes.h"
 #include "nyilvantartas/nyilvantartas_olvasas.h"
+#include "nyilvantartas/szamok.h"
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/szoveg.h"
@@ -116,7 +117,9 @@ void TfmSzerkeszto::NezetBeallitasa() {
   Nezet->setItemDelegate(Delegalt);
   Nezet->OszlopokBeallitasa();
   setCentralWidget(Nezet);
-  connect(Delegalt, &TMezoDelegalt::Megjegyzes, this, &TfmSzerkeszto::Jelez);
+  connect(Delegalt, &TMezoDelegalt::Megjegyzes, this, &TfmSzerkeszto::AtmenetiJelzes);
+  connect(Delegalt, &TMezoDelegalt::Elutasitas, this, &TfmSzerkeszto::Jelez);
+  connect(Delegalt, &QAbstractItemDelegate::closeEditor, this, &TfmSzerkeszto::AtmenetiTorlese);
   connect(Adatok, &TNyilvantartasModell::Megjegyzes, this, &TfmSzerkeszto::Jelez);
   connect(Adatok, &TNyilvantartasModell::Valtozott, this, &TfmSzerkeszto::Megmutatas);
   for (const auto Jel : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
@@ -132,6 +135,13 @@ void TfmSzerkeszto::NezetBeallitasa() {
     Helyi->popup(Nezet->viewport()->mapToGlobal(Hol));
   });
 
+  Kijelolesszam = new QLabel(this);
+  Kijelolesszam->setObjectName(QStringLiteral("lbKijeloles"));
+  statusBar()->addPermanentWidget(Kijelolesszam);
+  connect(Nezet->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TfmSzerkeszto::KijelolesFrissitese);
+  connect(Adatok, &QAbstractItemModel::dataChanged, this, &TfmSzerkeszto::KijelolesFrissitese);
+  connect(Adatok, &QAbstractItemModel::modelReset, this, &TfmSzerkeszto::KijelolesFrissitese);
   Rekordszam = new QLabel(this);
   Rekordszam->setObjectName(QStringLiteral("lbRekordok"));
   statusBar()->addPermanentWidget(Rekordszam);
@@ -393,9 +403,37 @@ void TfmSzerkeszto::RekordszamFrissitese() {
                    .toString(static_cast<qulonglong>(Adatok->Nyilvantartas().RekordDb()))));
 }
 
+// "Kijelölve: 12 fő · 4 200 000": the employees of the rows selected (a
+// unit's with it) and their total, each counted once.
+void TfmSzerkeszto::KijelolesFrissitese() {
+  std::vector<nyilvantartas::TFaHely> Sorok;
+  for (const QItemSelectionRange& Tartomany : Nezet->selectionModel()->selection()) {
+    if (Tartomany.left() > 0) continue;  // the row's other fields
+    for (int Sor = Tartomany.top(); Sor <= Tartomany.bottom(); ++Sor) {
+      Sorok.push_back(Adatok->Hely(Adatok->index(Sor, 0, Tartomany.parent())));
+    }
+  }
+  if (Sorok.empty()) {
+    Kijelolesszam->clear();
+    return;
+  }
+  const nyilvantartas::TSzamok Szamok = nyilvantartas::SorokSzamai(Adatok->Nyilvantartas(), Sorok);
+  Kijelolesszam->setText(Utf8("Kijelölve: %1").arg(Adatok->SzamokSzovege(Szamok)));
+}
+
 QString TfmSzerkeszto::Megjegyzes() const { return statusBar()->currentMessage(); }
 
 void TfmSzerkeszto::Jelez(const QString& Szoveg) { statusBar()->showMessage(Szoveg); }
+
+void TfmSzerkeszto::AtmenetiJelzes(const QString& Szoveg) {
+  Atmeneti = Szoveg;
+  Jelez(Szoveg);
+}
+
+void TfmSzerkeszto::AtmenetiTorlese() {
+  if (!Atmeneti.isEmpty() && statusBar()->currentMessage() == Atmeneti) statusBar()->clearMessage();
+  Atmeneti.clear();
+}
 
 QModelIndex TfmSzerkeszto::Jelenlegi() const {
   const QModelIndex Itt = Nezet->currentIndex();
@@ -448,7 +486,7 @@ void TfmSzerkeszto::Torles() {
     if (!Parbeszed.Kerdes(this, Kerdes)) return;
   }
   ui::Torles(*Adatok, Terv);
-  Jelez(Utf8("%1 rekord törölve (Ctrl+Z: visszavonás).").arg(Terv.Rekordok));
+  Jelez(Utf8("%1 törölve (Ctrl+Z: visszavonás).").arg(SzintenkentSzoveg(Terv.Szintenkent)));
 }
 
 void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
@@ -468,9 +506,9 @@ void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
     QSet<nyilvantartas::TRekordSzam> Kivagott;
     for (const TDolgozoCsomag::TTetel& Tetel : Csomag->Tetelek) Kivagott.insert(Tetel.Rekord);
     Adatok->KivagottakBeallitasa(std::move(Kivagott));
-    Jelez(Utf8("%1 dolgozó kivágva: jelöljön ki egy tanszéket vagy dolgozót, és Ctrl+V "
-               "áthelyezi.")
-              .arg(Csomag->Tetelek.size()));
+    AtmenetiJelzes(Utf8("%1 dolgozó kivágva: jelöljön ki egy tanszéket vagy dolgozót, és Ctrl+V "
+                        "áthelyezi.")
+                       .arg(Csomag->Tetelek.size()));
   } else {
     Adatok->KivagottakBeallitasa({});
   }
@@ -496,6 +534,7 @@ void TfmSzerkeszto::Beillesztes() {
     return;
   }
   if (Csomag->Kivagas && Csomag->Nyilvantartas == Adatok->Azonosito()) {
+    AtmenetiTorlese();  // the cut is pasted: its hint is done
     DolgozokAthelyezese(*Adatok, Csomag->Tetelek, Cel->Szulo, Cel->Sor);
     // Moved once: the clipboard keeps only their text.
     Adatok->KivagottakBeallitasa({});

@@ -129,8 +129,13 @@ class TfmSzerkeszto : public QMainWindow {
   void CimFrissitese();
   void AllapotFrissitese();
   void RekordszamFrissitese();
+  void KijelolesFrissitese();  // the selection's headcount and total
   void Megmutatas(const QModelIndex& Index, int Db);
   void Jelez(const QString& Szoveg);
+  // A note that holds only while what it speaks of lasts (a field's room, a
+  // cut waiting to be pasted): AtmenetiTorlese takes it away, if still shown.
+  void AtmenetiJelzes(const QString& Szoveg);
+  void AtmenetiTorlese();
   void ElsoNezet();
 
   // The steps behind the commands; they throw.
@@ -152,7 +157,9 @@ class TfmSzerkeszto : public QMainWindow {
   TMezoDelegalt* Delegalt = nullptr;
   TFajlFigyelo* Valtozasfigyelo = nullptr;
   QLabel* Rekordszam = nullptr;
+  QLabel* Kijelolesszam = nullptr;
   QMenu* Helyi = nullptr;  // the tree's context menu
+  QString Atmeneti;        // the passing note shown last
   std::array<QAction*, SzerkesztoMuveletDb> Muveletek{};
 };
 

@@ -34,7 +34,7 @@ void TSzerkesztoFa::OszlopokBeallitasa() {
   if (Fejlec->count() >= 4) {
     Fejlec->resizeSection(1, Betu * 34);
     Fejlec->resizeSection(2, Betu * 13);
-    Fejlec->resizeSection(3, Betu * 15);
+    Fejlec->resizeSection(3, Betu * 26);  // a unit's figures too
   }
 }
 

@@ -131,6 +131,7 @@ class SzerkesztoAblakTeszt : public QObject {
   void helyiMenu();
   void menukEsBillentyuk();
   void kepernyoolvaso();
+  void egysegekSzamai();
 };
 
 void SzerkesztoAblakTeszt::fizetesModositasaEsMentes() {
@@ -169,9 +170,11 @@ void SzerkesztoAblakTeszt::dolgozoFelveteleEsAthelyezese() {
   K.Kijeloles(K.Sor("Kovács Éva"));
   K.Billentyu(Qt::Key_X, Qt::ControlModifier);
   QVERIFY(K.Sor("Kovács Éva").data(Qt::ForegroundRole).isValid());  // shown faded until pasted
+  QVERIFY(K.Ablak->Megjegyzes().startsWith(U8("1 dolgozó kivágva")));
   K.Kijeloles(K.Sor("D7"));
   K.Billentyu(Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(K.Alak(), std::string("E1[K2[T3[D4 D5] T6[D7 Kovács Éva]]]"));
+  QCOMPARE(K.Ablak->Megjegyzes(), QString());  // the cut's hint goes with the paste
   QCOMPARE(K.Fa().currentIndex(), K.Sor("Kovács Éva"));
   QCOMPARE(K.Ablak->Verem().count(), 3);
   K.Billentyu(Qt::Key_S, Qt::ControlModifier);
@@ -214,6 +217,21 @@ void SzerkesztoAblakTeszt::visszavonasBillentyukkel() {
   K.Billentyu(Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(K.Alak(), std::string("E1[K2[T3[D4 D5] T6[D7]]]"));
   QCOMPARE(K.Fa().currentIndex(), K.Sor("K2"));
+  // Redone, the rows go again and their unit is selected.
+  K.Billentyu(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(K.Alak(), std::string("E1"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor("E1"));
+  QVERIFY(K.Fa().selectionModel()->isRowSelected(0, {}));
+  // An employee's deletion redone selects the row that took its place.
+  K.Billentyu(Qt::Key_Z, Qt::ControlModifier);
+  K.Fa().expandAll();
+  K.Kijeloles(K.Sor("D4"));
+  K.Billentyu(Qt::Key_Delete);
+  K.Billentyu(Qt::Key_Z, Qt::ControlModifier);
+  K.Kijeloles(K.Sor("D7"));
+  K.Billentyu(Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(K.Alak(), std::string("E1[K2[T3[D5] T6[D7]]]"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor("D5"));
 }
 
 // Left and Right go from field to field, Tab too while editing; Right on a
@@ -265,6 +283,7 @@ void SzerkesztoAblakTeszt::kapacitasGepeleskor() {
   QCOMPARE(Mezo->text(), QString(27, u'x'));
   K.Billentyu(Qt::Key_Return);
   QCOMPARE(K.Sor(QString(27, u'x')).isValid(), true);
+  QCOMPARE(K.Ablak->Megjegyzes(), QString());  // the room of a field no more edited
 
   K.Gepeles(K.Sor("D5", 2), QStringLiteral("06301234567"));
   QCOMPARE(K.Szerkeszto()->text(), QStringLiteral("063012345"));
@@ -290,11 +309,12 @@ void SzerkesztoAblakTeszt::kodlapGepeleskor() {
   // The salary takes digits and grouping only.
   K.Gepeles(K.Sor("D5", 3), QStringLiteral("12a3"));
   QCOMPARE(K.Szerkeszto()->text(), QStringLiteral("123"));
-  QCOMPARE(K.Ablak->Megjegyzes(),
-           U8("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám."));
+  QCOMPARE(K.Ablak->Megjegyzes(), U8("A fizetés egész szám, például 350\u00A0000."));
   K.Szerkeszto()->clear();
   Gepel(K.Szerkeszto(), QStringLiteral("-2147483649"));  // one past the smallest
   QCOMPARE(K.Szerkeszto()->text(), QStringLiteral("-214748364"));
+  QCOMPARE(K.Ablak->Megjegyzes(),
+           U8("Ekkora fizetés nem fér el: legalább -2\u00A0147\u00A0483\u00A0648 lehet."));
   K.Billentyu(Qt::Key_Escape);
 }
 
@@ -305,7 +325,7 @@ void SzerkesztoAblakTeszt::torlesKerdez() {
   K.Kijeloles(K.Sor("T3"));
   K.Billentyu(Qt::Key_Delete);
   QCOMPARE(K.Parbeszed.Kerdesek,
-           QStringList{U8("A(z) „T3” tanszék a hozzá tartozó 2 rekorddal együtt törlődik. "
+           QStringList{U8("A(z) „T3” tanszék a hozzá tartozó 2 dolgozóval együtt törlődik. "
                           "Biztosan törli?")});
   QCOMPARE(K.Alak(), std::string("E1[K2[T3[D4 D5] T6[D7]]]"));
   K.Billentyu(Qt::Key_Delete);
@@ -644,6 +664,35 @@ void SzerkesztoAblakTeszt::kepernyoolvaso() {
   QCOMPARE(Fa->role(), QAccessible::Tree);
   QCOMPARE(Fa->text(QAccessible::Name), U8("Nyilvántartás"));
   QVERIFY(Fa->childCount() > 0);
+}
+
+// A unit's row shows its employees and their total as a salary is typed,
+// its own salary field after them; the status bar the selection's figures.
+void SzerkesztoAblakTeszt::egysegekSzamai() {
+  TKornyezet K;
+  std::vector<data::TElem> Elemek = teszt::Vaz(Minta);
+  Elemek[2].Fizu = 5000;  // T3's own field
+  K.Megnyitas(Elemek);
+  const auto Fizetes = [&K](const char* Nev) { return K.Sor(Nev, 3).data().toString(); };
+  QCOMPARE(Fizetes("T3"), U8("2 fő · 40\u00A0000 · saját: 5\u00A0000"));
+  QCOMPARE(Fizetes("K2"), U8("3 fő · 60\u00A0000"));
+  QCOMPARE(K.Sor("T3", 3).data(Qt::EditRole).toInt(), 5000);  // F2 edits its own field
+  K.Fa().expandAll();
+  K.Gepeles(K.Sor("D4", 3), QStringLiteral("-5000"));
+  K.Billentyu(Qt::Key_Return);
+  QCOMPARE(Fizetes("T3"), U8("2 fő · 15\u00A0000 · saját: 5\u00A0000"));
+  QCOMPARE(Fizetes("E1"), U8("3 fő · 35\u00A0000"));
+  auto* Kijeloles = K.Ablak->findChild<QLabel*>(QStringLiteral("lbKijeloles"));
+  K.Fa().selectionModel()->select(K.Sor("T3"),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  K.Fa().selectionModel()->select(K.Sor("D4"),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  K.Fa().selectionModel()->select(K.Sor("D7"),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QCOMPARE(Kijeloles->text(), U8("Kijelölve: 3 fő · 35\u00A0000"));
+  K.Billentyu(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Fizetes("E1"), U8("3 fő · 60\u00A0000"));
+  QCOMPARE(Kijeloles->text(), U8("Kijelölve: 3 fő · 60\u00A0000"));
 }
 
 QTEST_MAIN(SzerkesztoAblakTeszt)

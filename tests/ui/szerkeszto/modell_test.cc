@@ -175,10 +175,11 @@ void ModellTeszt::mezoElutasitas_data() {
       << U8("A(z) „🙂” karakter nem írható Windows-1250 kódolással.");
   QTest::newRow("salary over 32 bits")
       << 3 << QVariant(qlonglong{2147483648})
-      << U8("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám.");
+      << U8("Ekkora fizetés nem fér el: legfeljebb 2\u00A0147\u00A0483\u00A0647 lehet.");
   QTest::newRow("salary not a number")
-      << 3 << QVariant("sok")
-      << U8("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám.");
+      << 3 << QVariant("sok") << U8("A fizetés egész szám, például 350\u00A0000.");
+  QTest::newRow("salary with a letter")
+      << 3 << QVariant("35O 000") << U8("A fizetés egész szám, például 350\u00A0000.");
 }
 
 void ModellTeszt::mezoElutasitas() {
@@ -271,8 +272,8 @@ void ModellTeszt::torles() {
   QCOMPARE(Terv.Rekordok, std::uint64_t{7});
   QCOMPARE(Terv.TagosEgysegek, std::uint64_t{1});
   QCOMPARE(ui::TorlesKerdes(*M.Modell, Terv),
-           U8("A kijelölt 2 sor a hozzájuk tartozó rekordokkal együtt törlődik, összesen 7 rekord. "
-              "Biztosan törli?"));
+           U8("A kijelölt 2 sor a hozzájuk tartozó sorokkal együtt törlődik, összesen 1 kar, 2 "
+              "tanszék és 4 dolgozó. Biztosan törli?"));
   ui::Torles(*M.Modell, Terv);
   QCOMPARE(M.Alak(), std::string("E1[K8[T9]]"));
   QCOMPARE(M.Modell->Nyilvantartas().RekordDb(), std::uint64_t{3});
@@ -285,7 +286,11 @@ void ModellTeszt::torles() {
 
   Terv = ui::TorlesTerve(*M.Modell, {M.Sor("T3")});
   QCOMPARE(ui::TorlesKerdes(*M.Modell, Terv),
-           U8("A(z) „T3” tanszék a hozzá tartozó 2 rekorddal együtt törlődik. Biztosan törli?"));
+           U8("A(z) „T3” tanszék a hozzá tartozó 2 dolgozóval együtt törlődik. Biztosan törli?"));
+  Terv = ui::TorlesTerve(*M.Modell, {M.Sor("E1")});
+  QCOMPARE(ui::TorlesKerdes(*M.Modell, Terv),
+           U8("A(z) „E1” egyetem a hozzá tartozó 2 karral, 3 tanszékkel és 4 dolgozóval együtt "
+              "törlődik. Biztosan törli?"));
   // Employees, and units without members, go without a question.
   Terv = ui::TorlesTerve(*M.Modell, {M.Sor("D4"), M.Sor("D7"), M.Sor("D5")});
   QCOMPARE(ui::TorlesKerdes(*M.Modell, Terv), QString());
