@@ -23,6 +23,17 @@ data::TSzint AlattiSzint(data::TSzint Szint) {
   }
 }
 
+std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& N, TFaHely Hely) {
+  std::array<std::uint32_t, 4> Kulcs{};
+  for (int m = 3 - static_cast<int>(N.TagSzint(Hely.Szulo)); m >= 0; --m) {
+    Kulcs[static_cast<std::size_t>(m)] = Hely.Sor + 1;
+    if (Hely.Szulo == NincsEgyseg) break;
+    const TEgyseg& Egyseg = N.Egyseg(Hely.Szulo);
+    Hely = {Egyseg.Szulo, Egyseg.Sor};
+  }
+  return Kulcs;
+}
+
 const std::vector<std::uint32_t>& TNyilvantartas::Tagok(TEgysegSzam Szulo) const {
   return Szulo == NincsEgyseg ? Egyetemlista : Egysegek[Szulo].Tagok;
 }

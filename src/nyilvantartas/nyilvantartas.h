@@ -11,6 +11,7 @@
 // are valid again whenever they are undone, since a stack undoes in order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -137,6 +138,10 @@ class TNyilvantartas {
   mutable std::vector<TSzamok> Szamtar;
   mutable bool SzamokKeszek = false;
 };
+
+// A row's place in file order: compare two to tell which comes first (each
+// level's row plus one, from the university down; 0 for the levels below).
+std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& Nyilvantartas, TFaHely Hely);
 
 // The level of the rows under a unit of level Szint (Dolgozo under a Tanszek).
 data::TSzint AlattiSzint(data::TSzint Szint);

@@ -94,18 +94,6 @@ std::vector<TTalalt> DolgozokKeresese(const nyilvantartas::TNyilvantartas& N,
 
 }  // namespace
 
-std::array<std::uint32_t, 4> Sorrendkulcs(const nyilvantartas::TNyilvantartas& N,
-                                          nyilvantartas::TFaHely Hely) {
-  std::array<std::uint32_t, 4> Kulcs{};
-  for (int m = Melyseg(N.TagSzint(Hely.Szulo)); m >= 0; --m) {
-    Kulcs[static_cast<std::size_t>(m)] = Hely.Sor + 1;  // 0 stays for the levels below
-    if (Hely.Szulo == nyilvantartas::NincsEgyseg) break;
-    const nyilvantartas::TEgyseg& Egyseg = N.Egyseg(Hely.Szulo);
-    Hely = {Egyseg.Szulo, Egyseg.Sor};
-  }
-  return Kulcs;
-}
-
 // --- New rows --------------------------------------------------------------------------
 
 std::optional<nyilvantartas::TFaHely> UjHelye(const nyilvantartas::TNyilvantartas& N,

@@ -20,9 +20,8 @@ namespace ui {
 
 class TNyilvantartasModell;
 
-// A row's place in file order: compare two to tell which comes first.
-std::array<std::uint32_t, 4> Sorrendkulcs(const nyilvantartas::TNyilvantartas& Nyilvantartas,
-                                          nyilvantartas::TFaHely Hely);
+// A row's place in file order (the register's own).
+using nyilvantartas::Sorrendkulcs;
 
 // --- New rows ------------------------------------------------------------------------
 // Where a new row of level Szint goes when the row at Hol is selected

@@ -1,9 +1,12 @@
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPalette>
+#include <QStyle>
 #include <QUndoStack>
 #include <QUuid>
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <utility>
 
 #include "kimutatas/kimutatas_rajz.h"
+#include "nyilvantartas/ellenorzes.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
@@ -72,7 +76,8 @@ TNyilvantartasModell::TNyilvantartasModell(nyilvantartas::TNyilvantartas Nyilvan
     : QAbstractItemModel(Szulo),
       Adatok(std::move(Nyilvantartas)),
       UndoVerem(Verem),
-      Uuid(QUuid::createUuid().toRfc4122()) {}
+      Uuid(QUuid::createUuid().toRfc4122()),
+      Figyelmezteto(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
 
 void TNyilvantartasModell::Csere(nyilvantartas::TNyilvantartas Uj) {
   beginResetModel();
@@ -156,6 +161,13 @@ QString TNyilvantartasModell::EgysegSzamSzoveg(nyilvantartas::TEgysegSzam Egyseg
   return Szoveg;
 }
 
+QString TNyilvantartasModell::GyanuSzovege(nyilvantartas::TFaHely Hol) const {
+  const nyilvantartas::TFizetesGyanu Gyanu = nyilvantartas::FizetesGyanu(Adatok, Hol);
+  if (Gyanu == nyilvantartas::TFizetesGyanu::Nincs) return {};
+  return Utf8("Figyelem: %1. A nyilvántartás megtartja; az Ellenőrzés (F7) listázza.")
+      .arg(QString::fromStdString(nyilvantartas::GyanuSzovege(Adatok, Hol, Gyanu)));
+}
+
 QString TNyilvantartasModell::SzamokSzovege(const nyilvantartas::TSzamok& Szamok) const {
   return Utf8("%1 fő · %2")
       .arg(Tagolt(static_cast<std::int64_t>(Szamok.Letszam)), Tagolt(Szamok.Osszeg));
@@ -189,12 +201,26 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
       }
       return {};
     case Qt::ForegroundRole:
-      if (Szint_ == data::TSzint::Dolgozo && KivagottDolgozok.contains(Adatok.Rekord(Hol))) {
+      if (KivagottDolgozok.contains(Adatok.Rekord(Hol))) {
         return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+      }
+      if (Oszlop == OszlopFizu && Szint_ == data::TSzint::Dolgozo &&
+          nyilvantartas::FizetesGyanu(Adatok, Hol) != nyilvantartas::TFizetesGyanu::Nincs) {
+        return QColor(0xB0, 0x00, 0x20);  // a salary to look at: marked, not refused
+      }
+      return {};
+    case Qt::DecorationRole:
+      if (Oszlop == OszlopFizu && Szint_ == data::TSzint::Dolgozo &&
+          nyilvantartas::FizetesGyanu(Adatok, Hol) != nyilvantartas::TFizetesGyanu::Nincs) {
+        return Figyelmezteto;
       }
       return {};
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
+      if (Oszlop == OszlopFizu && Szint_ == data::TSzint::Dolgozo) {
+        const QString Gyanu = GyanuSzovege(Hol);
+        return Gyanu.isEmpty() ? QVariant() : QVariant(Gyanu);
+      }
       if (Oszlop == OszlopFizu && Szint_ != data::TSzint::Dolgozo) {
         const nyilvantartas::TSzamok& Szamok = Adatok.Szamok(Adatok.EgysegAt(Hol));
         return Utf8(
@@ -286,6 +312,9 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
   if (Uj == Regi) return true;
   UndoVerem.push(
       new TRekordParancs(*this, Hol, Regi, Uj, Utf8("%1 módosítása").arg(MezoNeve(Oszlop))));
+  if (Oszlop == OszlopFizu && Adatok.TagSzint(Hol.Szulo) == data::TSzint::Dolgozo) {
+    if (const QString Gyanu = GyanuSzovege(Hol); !Gyanu.isEmpty()) emit Megjegyzes(Gyanu);
+  }
   return true;
 }
 

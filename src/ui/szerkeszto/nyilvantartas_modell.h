@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QIcon>
 #include <QSet>
 #include <cstdint>
 #include <vector>
@@ -111,6 +112,9 @@ class TNyilvantartasModell : public QAbstractItemModel {
   QVariant Megjelenites(nyilvantartas::TFaHely Hely, const data::TElem& Elem, int Oszlop) const;
   QString EgysegSzamSzoveg(nyilvantartas::TEgysegSzam Egyseg, std::int32_t Sajat) const;
   QString Tagolt(std::int64_t Szam) const;
+  // "Figyelem: a fizetés negatív (-5 000). ...": the check's warning on an
+  // employee's salary; empty when there is none.
+  QString GyanuSzovege(nyilvantartas::TFaHely Hely) const;
   // The Fizetés of Egyseg and of every unit above it drawn again: their figures changed.
   void SzamokValtoztak(nyilvantartas::TEgysegSzam Egyseg);
 
@@ -119,6 +123,7 @@ class TNyilvantartasModell : public QAbstractItemModel {
   TCp1250Dekodolo Dekodolo;
   QSet<nyilvantartas::TRekordSzam> KivagottDolgozok;
   QByteArray Uuid;
+  QIcon Figyelmezteto;  // beside a salary the check marks
 };
 
 // The level's name for a user ("tanszék"), and with its article ("a tanszék").

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QUndoStack>
+#include <algorithm>
 #include <utility>
 
 #include "data/fajl.h"
@@ -27,6 +28,7 @@
 #include "ui/alkalmazas/utvonal.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
+#include "ui/szerkeszto/ellenorzes_lista.h"
 #include "ui/szerkeszto/fajl_figyelo.h"
 #include "ui/szerkeszto/mezo_szerkeszto.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
@@ -283,6 +285,12 @@ constexpr TMuveletLeiras MuveletLeirasok[] = {
      QKeySequence::UnknownKey,
      {},
      [](TfmSzerkeszto& A) { A.Rendezes(TRendezes::Fizetes); }},
+    {M::Ellenorzes,
+     "acEllenorzes",
+     "E&llenőrzés",
+     QKeySequence::UnknownKey,
+     {Qt::Key_F7, Nincs},
+     [](TfmSzerkeszto& A) { A.Ellenorzes(); }},
 };
 static_assert(std::size(MuveletLeirasok) == SzerkesztoMuveletDb);
 static_assert(
@@ -349,6 +357,7 @@ void TfmSzerkeszto::MenukLetrehozasa() {
   Pontok(Szerkesztes, {M::UjElem, M::UjEgyetem, M::UjKar, M::UjTanszek, M::UjDolgozo, M::Torles});
   Szerkesztes->addSeparator();
   Pontok(Szerkesztes, {M::Mezo, M::RendezesNev, M::RendezesFizetes});
+  KeresesMenuLetrehozasa();
 
   Helyi = new QMenu(this);
   Helyi->setObjectName(QStringLiteral("pmHelyi"));
@@ -357,6 +366,13 @@ void TfmSzerkeszto::MenukLetrehozasa() {
   Pontok(Helyi, {M::UjKar, M::UjTanszek, M::UjDolgozo, M::Torles, M::Mezo});
   Helyi->addSeparator();
   Pontok(Helyi, {M::RendezesNev, M::RendezesFizetes});
+}
+
+// Find, filter and the checks, a menu of their own.
+void TfmSzerkeszto::KeresesMenuLetrehozasa() {
+  QMenu* Kereses = menuBar()->addMenu(Utf8("&Keresés"));
+  Kereses->setObjectName(QStringLiteral("mmKereses"));
+  Pontok(Kereses, {M::Ellenorzes});
 }
 
 // Enabled exactly where each command can act.
@@ -556,6 +572,38 @@ void TfmSzerkeszto::Rendezes(TRendezes Mod) {
   if (!ui::Rendezes(*Adatok, Adatok->Egyseg(Tanszek), Mod)) {
     Jelez(Utf8("A tanszéknek nincs két eltérő dolgozója: a sorrend nem változik."));
   }
+}
+
+void TfmSzerkeszto::Ellenorzes() {
+  if (!Ellenorzesek) {
+    Ellenorzesek = new TEllenorzesLista(this);
+    addDockWidget(Qt::BottomDockWidgetArea, Ellenorzesek);
+    connect(Ellenorzesek, &TEllenorzesLista::Valasztva, this,
+            [this](nyilvantartas::TEgysegSzam Tanszek, nyilvantartas::TRekordSzam Rekord) {
+              const nyilvantartas::TNyilvantartas& N = Adatok->Nyilvantartas();
+              if (Tanszek >= N.EgysegDb() || !N.Elo(Tanszek)) return;
+              const std::vector<std::uint32_t>& Tagok = N.Tagok(Tanszek);
+              const auto Hol = std::find(Tagok.begin(), Tagok.end(), Rekord);
+              if (Hol == Tagok.end()) {
+                Jelez(Utf8("A dolgozó azóta máshová került vagy törlődött: F7 újra ellenőriz."));
+                return;
+              }
+              Odaugras(Adatok->Index({Tanszek, static_cast<std::uint32_t>(Hol - Tagok.begin())}));
+            });
+  }
+  const std::uint64_t Db = Ellenorzesek->Frissites(*Adatok);
+  Ellenorzesek->show();
+  Ellenorzesek->raise();
+  Jelez(Db == 0 ? Utf8("Ellenőrzés: minden fizetés rendben.")
+                : Utf8("Ellenőrzés: %1 fizetést érdemes megnézni.").arg(Db));
+}
+
+void TfmSzerkeszto::Odaugras(const QModelIndex& Index) {
+  if (!Index.isValid()) return;
+  for (QModelIndex Fole = Index.parent(); Fole.isValid(); Fole = Fole.parent()) Nezet->expand(Fole);
+  Nezet->selectionModel()->setCurrentIndex(
+      Index.siblingAtColumn(0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  Nezet->scrollTo(Index, QAbstractItemView::PositionAtCenter);
 }
 
 void TfmSzerkeszto::MezoSzerkesztese() {

@@ -62,9 +62,11 @@ enum class TSzerkesztoMuvelet {
   Mezo,
   RendezesNev,
   RendezesFizetes,
+  Ellenorzes,
 };
-inline constexpr std::size_t SzerkesztoMuveletDb = 17;
+inline constexpr std::size_t SzerkesztoMuveletDb = 18;
 
+class TEllenorzesLista;
 class TFajlFigyelo;
 class TMezoDelegalt;
 class TNyilvantartasModell;
@@ -102,6 +104,9 @@ class TfmSzerkeszto : public QMainWindow {
   void Beillesztes();
   void Rendezes(TRendezes Mod);
   void MezoSzerkesztese();  // the current row's field, as F2 does
+  void Ellenorzes();        // the salaries that ask for a look, listed
+  // The row at Index selected and shown, the units above it opened.
+  void Odaugras(const QModelIndex& Index);
 
   TSzerkesztoFa& Fa() const { return *Nezet; }
   TNyilvantartasModell& Modell() const { return *Adatok; }
@@ -121,6 +126,7 @@ class TfmSzerkeszto : public QMainWindow {
  private:
   void MuveletekLetrehozasa();
   void MenukLetrehozasa();
+  void KeresesMenuLetrehozasa();
   QAction* Muvelet(TSzerkesztoMuvelet Melyik) const {
     return Muveletek[static_cast<std::size_t>(Melyik)];
   }
@@ -158,8 +164,9 @@ class TfmSzerkeszto : public QMainWindow {
   TFajlFigyelo* Valtozasfigyelo = nullptr;
   QLabel* Rekordszam = nullptr;
   QLabel* Kijelolesszam = nullptr;
-  QMenu* Helyi = nullptr;  // the tree's context menu
-  QString Atmeneti;        // the passing note shown last
+  QMenu* Helyi = nullptr;                    // the tree's context menu
+  QString Atmeneti;                          // the passing note shown last
+  TEllenorzesLista* Ellenorzesek = nullptr;  // made when first asked for
   std::array<QAction*, SzerkesztoMuveletDb> Muveletek{};
 };
 

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -132,6 +133,7 @@ class SzerkesztoAblakTeszt : public QObject {
   void menukEsBillentyuk();
   void kepernyoolvaso();
   void egysegekSzamai();
+  void fizetesEllenorzese();
 };
 
 void SzerkesztoAblakTeszt::fizetesModositasaEsMentes() {
@@ -631,6 +633,8 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
                                  "acMezo Mező s&zerkesztése F2\n"
                                  "acRendezesNev Rendezés &név szerint \n"
                                  "acRendezesFizetes Rendezés &fizetés szerint \n"
+                                 "mmKereses &Keresés\n"
+                                 "acEllenorzes E&llenőrzés F7\n"
                                  "pmHelyi\n"
                                  "acKivagas &Kivágás Ctrl+X\n"
                                  "acMasolas &Másolás Ctrl+C\n"
@@ -652,7 +656,8 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
   QCOMPARE(Sajat.join(u' '),
            QStringLiteral("acMentes acMentesMaskent acBezaras acVisszavonas acUjra acKivagas "
                           "acMasolas acBeillesztes acUjElem acUjEgyetem acUjKar acUjTanszek "
-                          "acUjDolgozo acTorles acMezo acRendezesNev acRendezesFizetes"));
+                          "acUjDolgozo acTorles acMezo acRendezesNev acRendezesFizetes "
+                          "acEllenorzes"));
 }
 
 // Qt's item views give a screen reader the tree, its rows and their fields.
@@ -693,6 +698,38 @@ void SzerkesztoAblakTeszt::egysegekSzamai() {
   K.Billentyu(Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(Fizetes("E1"), U8("3 fő · 60\u00A0000"));
   QCOMPARE(Kijeloles->text(), U8("Kijelölve: 3 fő · 60\u00A0000"));
+}
+
+// A negative salary is taken and marked, not refused; "Ellenőrzés" lists it,
+// and choosing it there goes to its row, closed units opened.
+void SzerkesztoAblakTeszt::fizetesEllenorzese() {
+  TKornyezet K;
+  K.Megnyitas(teszt::Vaz(Minta));
+  K.Fa().expandAll();
+  K.Gepeles(K.Sor("D5", 3), U8("\u22125000"));
+  K.Billentyu(Qt::Key_Return);
+  QCOMPARE(K.Sor("D5", 3).data().toString(), U8("-5\u00A0000"));
+  QVERIFY(K.Ablak->Megjegyzes().startsWith(U8("Figyelem: a fizetés negatív (-5 000).")));
+  QVERIFY(K.Sor("D5", 3).data(Qt::DecorationRole).isValid());
+  QVERIFY(!K.Sor("D4", 3).data(Qt::DecorationRole).isValid());
+  K.Fa().collapseAll();
+  K.Kijeloles(K.Sor("E1"));
+  K.Billentyu(Qt::Key_F7);
+  auto* Lista = K.Ablak->findChild<QListWidget*>(QStringLiteral("lwEllenorzes"));
+  QVERIFY(Lista != nullptr);
+  QVERIFY(Lista->isVisible());
+  QCOMPARE(Lista->count(), 1);
+  QCOMPARE(Lista->item(0)->text(), U8("T3 › D5: a fizetés negatív (-5 000)"));
+  emit Lista->itemActivated(Lista->item(0));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor("D5"));
+  QVERIFY(K.Fa().isExpanded(K.Sor("T3")));
+  // Undone, the salary is fine again; the list says so when asked again.
+  K.Ablak->Verem().undo();
+  K.Billentyu(Qt::Key_F7);
+  QCOMPARE(Lista->count(), 0);
+  QVERIFY(K.Ablak->findChild<QLabel*>(QStringLiteral("lbEllenorzes"))
+              ->text()
+              .startsWith(U8("Minden fizetés rendben")));
 }
 
 QTEST_MAIN(SzerkesztoAblakTeszt)
