@@ -54,9 +54,12 @@ struct TSzures {
   std::uint64_t Dolgozok = 0;            // the employees that match
   std::uint64_t Egysegek = 0;            // the units that match themselves
 
+  // None under a unit made after the filter.
   const std::vector<std::uint32_t>& Alatta(TEgysegSzam Szulo) const {
-    return Szulo == NincsEgyseg ? Egyetemek : Sorok[Szulo];
+    if (Szulo == NincsEgyseg) return Egyetemek;
+    return Szulo < Sorok.size() ? Sorok[Szulo] : Nincs;
   }
+  std::vector<std::uint32_t> Nincs;
 };
 TSzures Szures(const TNyilvantartas& Nyilvantartas, const TRekordMinta& Minta);
 

@@ -82,6 +82,7 @@ TNyilvantartasModell::TNyilvantartasModell(nyilvantartas::TNyilvantartas Nyilvan
 void TNyilvantartasModell::Csere(nyilvantartas::TNyilvantartas Uj) {
   beginResetModel();
   Adatok = std::move(Uj);
+  Szurt.reset();
   KivagottDolgozok.clear();
   Uuid = QUuid::createUuid().toRfc4122();
   endResetModel();
@@ -95,12 +96,39 @@ nyilvantartas::TEgysegSzam TNyilvantartasModell::Egyseg(const QModelIndex& Index
 }
 
 nyilvantartas::TFaHely TNyilvantartasModell::Hely(const QModelIndex& Index) const {
-  return {SzuloAzonositobol(Index.internalId()), static_cast<std::uint32_t>(Index.row())};
+  const nyilvantartas::TEgysegSzam Szulo = SzuloAzonositobol(Index.internalId());
+  const auto Sor = static_cast<std::uint32_t>(Index.row());
+  return {Szulo, Szurt ? Szurt->Alatta(Szulo)[Sor] : Sor};
 }
 
 QModelIndex TNyilvantartasModell::Index(nyilvantartas::TFaHely Hol, int Oszlop) const {
   if (Hol.Sor >= Adatok.Tagok(Hol.Szulo).size()) return {};
-  return createIndex(static_cast<int>(Hol.Sor), Oszlop, BelsoAzonosito(Hol.Szulo));
+  std::uint32_t Sor = Hol.Sor;
+  if (Szurt) {
+    // The row among those the filter keeps; none when it hides it.
+    const std::vector<std::uint32_t>& Maradt = Szurt->Alatta(Hol.Szulo);
+    const auto Hol_ = std::lower_bound(Maradt.begin(), Maradt.end(), Hol.Sor);
+    if (Hol_ == Maradt.end() || *Hol_ != Hol.Sor) return {};
+    Sor = static_cast<std::uint32_t>(Hol_ - Maradt.begin());
+  }
+  return createIndex(static_cast<int>(Sor), Oszlop, BelsoAzonosito(Hol.Szulo));
+}
+
+std::size_t TNyilvantartasModell::Sorai(nyilvantartas::TEgysegSzam Szulo) const {
+  return Szurt ? Szurt->Alatta(Szulo).size() : Adatok.Tagok(Szulo).size();
+}
+
+void TNyilvantartasModell::SzuresBeallitasa(std::optional<nyilvantartas::TSzures> Uj) {
+  if (!Szurt && !Uj) return;
+  beginResetModel();
+  Szurt = std::move(Uj);
+  endResetModel();
+}
+
+void TNyilvantartasModell::SzuresVege() {
+  if (!Szurt) return;
+  SzuresBeallitasa(std::nullopt);
+  emit SzuresMegszunt();
 }
 
 QModelIndex TNyilvantartasModell::EgysegIndex(nyilvantartas::TEgysegSzam Szam) const {
@@ -127,7 +155,8 @@ QModelIndex TNyilvantartasModell::index(int Sor, int Oszlop, const QModelIndex& 
       Szulo.isValid() ? Egyseg(Szulo) : nyilvantartas::NincsEgyseg;
   if (Szulo.isValid() && Egyseg_ == nyilvantartas::NincsEgyseg)
     return {};  // an employee has no rows
-  return Index({Egyseg_, static_cast<std::uint32_t>(Sor)}, Oszlop);
+  if (static_cast<std::size_t>(Sor) >= Sorai(Egyseg_)) return {};
+  return createIndex(Sor, Oszlop, BelsoAzonosito(Egyseg_));
 }
 
 QModelIndex TNyilvantartasModell::parent(const QModelIndex& Index) const {
@@ -136,10 +165,10 @@ QModelIndex TNyilvantartasModell::parent(const QModelIndex& Index) const {
 }
 
 int TNyilvantartasModell::rowCount(const QModelIndex& Szulo) const {
-  if (!Szulo.isValid()) return static_cast<int>(Adatok.Tagok(nyilvantartas::NincsEgyseg).size());
+  if (!Szulo.isValid()) return static_cast<int>(Sorai(nyilvantartas::NincsEgyseg));
   if (Szulo.column() != 0) return 0;
   const nyilvantartas::TEgysegSzam Egyseg_ = Egyseg(Szulo);
-  return Egyseg_ == nyilvantartas::NincsEgyseg ? 0 : static_cast<int>(Adatok.Tagok(Egyseg_).size());
+  return Egyseg_ == nyilvantartas::NincsEgyseg ? 0 : static_cast<int>(Sorai(Egyseg_));
 }
 
 int TNyilvantartasModell::columnCount(const QModelIndex&) const { return OszlopDb; }
@@ -157,6 +186,9 @@ QVariant TNyilvantartasModell::Megjelenites(nyilvantartas::TFaHely Hol, const da
 QString TNyilvantartasModell::EgysegSzamSzoveg(nyilvantartas::TEgysegSzam Egyseg_,
                                                std::int32_t Sajat) const {
   QString Szoveg = SzamokSzovege(Adatok.Szamok(Egyseg_));
+  // Filtered: how many of them match, "3 / 12 fő · ...".
+  if (Szurt && Egyseg_ < Szurt->Talalatok.size())
+    Szoveg = Tagolt(static_cast<std::int64_t>(Szurt->Talalatok[Egyseg_])) + u'/' + Szoveg;
   if (Sajat != 0) Szoveg += Utf8(" · saját: %1").arg(FizetesSzoveg(Sajat));
   return Szoveg;
 }
@@ -350,6 +382,7 @@ void TNyilvantartasModell::SzamokValtoztak(nyilvantartas::TEgysegSzam Egyseg_) {
 void TNyilvantartasModell::Beszuras(nyilvantartas::TEgysegSzam Szulo, std::uint32_t Sor,
                                     const std::vector<std::uint32_t>& Tagok) {
   if (Tagok.empty()) return;
+  SzuresVege();
   const auto Elso = static_cast<int>(Sor);
   beginInsertRows(EgysegIndex(Szulo), Elso, Elso + static_cast<int>(Tagok.size()) - 1);
   Adatok.Beszur(Szulo, Sor, Tagok);
@@ -361,6 +394,7 @@ void TNyilvantartasModell::Beszuras(nyilvantartas::TEgysegSzam Szulo, std::uint3
 std::vector<std::uint32_t> TNyilvantartasModell::Kivetel(nyilvantartas::TEgysegSzam Szulo,
                                                          std::uint32_t Sor, std::uint32_t Db) {
   if (Db == 0) return {};
+  SzuresVege();
   const auto Elso = static_cast<int>(Sor);
   beginRemoveRows(EgysegIndex(Szulo), Elso, Elso + static_cast<int>(Db) - 1);
   std::vector<std::uint32_t> Kivett = Adatok.Kivesz(Szulo, Sor, Db);
@@ -379,6 +413,7 @@ std::vector<std::uint32_t> TNyilvantartasModell::Kivetel(nyilvantartas::TEgysegS
 
 void TNyilvantartasModell::Atrendezes(nyilvantartas::TEgysegSzam Tanszek,
                                       const std::vector<std::uint32_t>& Sorrend) {
+  SzuresVege();
   const QModelIndex Szulo = EgysegIndex(Tanszek);
   emit layoutAboutToBeChanged({QPersistentModelIndex(Szulo)}, QAbstractItemModel::VerticalSortHint);
   std::unordered_map<std::uint32_t, int> UjSor;
@@ -448,6 +483,7 @@ QMimeData* TNyilvantartasModell::mimeData(const QModelIndexList& Indexek) const 
 
 bool TNyilvantartasModell::canDropMimeData(const QMimeData* Adat, Qt::DropAction Muvelet, int Sor,
                                            int, const QModelIndex& Szulo) const {
+  if (Szurt) Sor = -1;  // between rows of a filter: on their unit
   if (!Adat || !Adat->hasFormat(DolgozoMime)) return false;
   if (Muvelet != Qt::MoveAction && Muvelet != Qt::CopyAction) return false;
   return DobasCelja(*this, Szulo, Sor).has_value();
@@ -456,6 +492,7 @@ bool TNyilvantartasModell::canDropMimeData(const QMimeData* Adat, Qt::DropAction
 bool TNyilvantartasModell::dropMimeData(const QMimeData* Adat, Qt::DropAction Muvelet, int Sor,
                                         int Oszlop, const QModelIndex& Szulo) {
   if (!canDropMimeData(Adat, Muvelet, Sor, Oszlop, Szulo)) return false;
+  if (Szurt) Sor = -1;
   const std::optional<TDolgozoCsomag> Csomag = CsomagDekodolasa(Adat->data(DolgozoMime));
   if (!Csomag || Csomag->Tetelek.empty()) return false;
   const std::optional<nyilvantartas::TFaHely> Cel = DobasCelja(*this, Szulo, Sor);

@@ -17,8 +17,10 @@
 #include <QIcon>
 #include <QSet>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "nyilvantartas/kereses.h"
 #include "nyilvantartas/mezok.h"
 #include "nyilvantartas/nyilvantartas.h"
 #include "ui/alkalmazas/cp1250.h"
@@ -73,7 +75,13 @@ class TNyilvantartasModell : public QAbstractItemModel {
   bool dropMimeData(const QMimeData* Adat, Qt::DropAction Muvelet, int Sor, int Oszlop,
                     const QModelIndex& Szulo) override;
 
-  // Rows and places.
+  // A filter's rows shown instead of all (nyilvantartas/kereses.h), or all
+  // again; the views start afresh. A change of rows (an insert, a
+  // deletion, a move, a sort, or its undo) ends the filter first.
+  void SzuresBeallitasa(std::optional<nyilvantartas::TSzures> Szures);
+  const std::optional<nyilvantartas::TSzures>& Szures() const { return Szurt; }
+
+  // Rows and places: a row's place in the register, whatever the filter shows.
   nyilvantartas::TFaHely Hely(const QModelIndex& Index) const;
   QModelIndex Index(nyilvantartas::TFaHely Hely, int Oszlop = 0) const;
   QModelIndex EgysegIndex(nyilvantartas::TEgysegSzam Egyseg) const;
@@ -105,6 +113,8 @@ class TNyilvantartasModell : public QAbstractItemModel {
  signals:
   // Something the user should know: a value refused, and why.
   void Megjegyzes(const QString& Szoveg);
+  // The filter ended: a change of rows needed all of them.
+  void SzuresMegszunt();
   // A change was made or undone at Db rows from Index on: the view shows them.
   void Valtozott(const QModelIndex& Index, int Db);
 
@@ -117,6 +127,9 @@ class TNyilvantartasModell : public QAbstractItemModel {
   QString GyanuSzovege(nyilvantartas::TFaHely Hely) const;
   // The Fizetés of Egyseg and of every unit above it drawn again: their figures changed.
   void SzamokValtoztak(nyilvantartas::TEgysegSzam Egyseg);
+  // The rows shown under Szulo.
+  std::size_t Sorai(nyilvantartas::TEgysegSzam Szulo) const;
+  void SzuresVege();
 
   nyilvantartas::TNyilvantartas Adatok;
   QUndoStack& UndoVerem;
@@ -124,6 +137,7 @@ class TNyilvantartasModell : public QAbstractItemModel {
   QSet<nyilvantartas::TRekordSzam> KivagottDolgozok;
   QByteArray Uuid;
   QIcon Figyelmezteto;  // beside a salary the check marks
+  std::optional<nyilvantartas::TSzures> Szurt;
 };
 
 // The level's name for a user ("tanszék"), and with its article ("a tanszék").

@@ -31,6 +31,7 @@
 #include "ui/szerkeszto/ellenorzes_lista.h"
 #include "ui/szerkeszto/fajl_figyelo.h"
 #include "ui/szerkeszto/mezo_szerkeszto.h"
+#include "ui/szerkeszto/nyilvantartas_kereso.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 #include "ui/szerkeszto/szerkeszto_fa.h"
 
@@ -291,6 +292,30 @@ constexpr TMuveletLeiras MuveletLeirasok[] = {
      QKeySequence::UnknownKey,
      {Qt::Key_F7, Nincs},
      [](TfmSzerkeszto& A) { A.Ellenorzes(); }},
+    {M::Kereses,
+     "acKereses",
+     "&Keresés…",
+     QKeySequence::Find,
+     {},
+     [](TfmSzerkeszto& A) { A.Kereso().KeresesKezdete(); }},
+    {M::KeresesTovabb,
+     "acKeresesTovabb",
+     "Kö&vetkező találat",
+     QKeySequence::UnknownKey,
+     {Qt::Key_F3, Nincs},
+     [](TfmSzerkeszto& A) { A.Kereso().Kovetkezo(true); }},
+    {M::KeresesVissza,
+     "acKeresesVissza",
+     "&Előző találat",
+     QKeySequence::UnknownKey,
+     {Qt::SHIFT | Qt::Key_F3, Nincs},
+     [](TfmSzerkeszto& A) { A.Kereso().Kovetkezo(false); }},
+    {M::Szures,
+     "acSzures",
+     "&Szűrés…",
+     QKeySequence::UnknownKey,
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_F, Nincs},
+     [](TfmSzerkeszto& A) { A.Kereso().SzuresKezdete(); }},
 };
 static_assert(std::size(MuveletLeirasok) == SzerkesztoMuveletDb);
 static_assert(
@@ -372,7 +397,13 @@ void TfmSzerkeszto::MenukLetrehozasa() {
 void TfmSzerkeszto::KeresesMenuLetrehozasa() {
   QMenu* Kereses = menuBar()->addMenu(Utf8("&Keresés"));
   Kereses->setObjectName(QStringLiteral("mmKereses"));
+  Pontok(Kereses, {M::Kereses, M::KeresesTovabb, M::KeresesVissza, M::Szures});
+  Kereses->addSeparator();
   Pontok(Kereses, {M::Ellenorzes});
+  KeresoSav = new TNyilvantartasKereso(*Adatok, *Nezet, this);
+  addToolBar(Qt::TopToolBarArea, KeresoSav);
+  connect(KeresoSav, &TNyilvantartasKereso::Talalat, this, &TfmSzerkeszto::Odaugras);
+  connect(KeresoSav, &TNyilvantartasKereso::Megjegyzes, this, &TfmSzerkeszto::Jelez);
 }
 
 // Enabled exactly where each command can act.

@@ -63,12 +63,17 @@ enum class TSzerkesztoMuvelet {
   RendezesNev,
   RendezesFizetes,
   Ellenorzes,
+  Kereses,
+  KeresesTovabb,
+  KeresesVissza,
+  Szures,
 };
-inline constexpr std::size_t SzerkesztoMuveletDb = 18;
+inline constexpr std::size_t SzerkesztoMuveletDb = 22;
 
 class TEllenorzesLista;
 class TFajlFigyelo;
 class TMezoDelegalt;
+class TNyilvantartasKereso;
 class TNyilvantartasModell;
 class TSzerkesztoFa;
 
@@ -112,6 +117,7 @@ class TfmSzerkeszto : public QMainWindow {
   TNyilvantartasModell& Modell() const { return *Adatok; }
   QUndoStack& Verem() const { return *UndoVerem; }
   TFajlFigyelo& Figyelo() const { return *Valtozasfigyelo; }
+  TNyilvantartasKereso& Kereso() const { return *KeresoSav; }
   // The status bar's note: the room left in a field, a refusal, a hint.
   QString Megjegyzes() const;
 
@@ -167,6 +173,7 @@ class TfmSzerkeszto : public QMainWindow {
   QMenu* Helyi = nullptr;                    // the tree's context menu
   QString Atmeneti;                          // the passing note shown last
   TEllenorzesLista* Ellenorzesek = nullptr;  // made when first asked for
+  TNyilvantartasKereso* KeresoSav = nullptr;
   std::array<QAction*, SzerkesztoMuveletDb> Muveletek{};
 };
 

@@ -29,6 +29,7 @@
 #include "support/rekordok.h"
 #include "ui/szerkeszto/fajl_figyelo.h"
 #include "ui/szerkeszto/mezo_szerkeszto.h"
+#include "ui/szerkeszto/nyilvantartas_kereso.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 #include "ui/szerkeszto/szerkeszto_ablak.h"
 #include "ui/szerkeszto/szerkeszto_fa.h"
@@ -134,6 +135,8 @@ class SzerkesztoAblakTeszt : public QObject {
   void kepernyoolvaso();
   void egysegekSzamai();
   void fizetesEllenorzese();
+  void keresesZartEgysegekben();
+  void szures();
 };
 
 void SzerkesztoAblakTeszt::fizetesModositasaEsMentes() {
@@ -634,6 +637,11 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
                                  "acRendezesNev Rendezés &név szerint \n"
                                  "acRendezesFizetes Rendezés &fizetés szerint \n"
                                  "mmKereses &Keresés\n"
+                                 "acKereses &Keresés… Ctrl+F\n"
+                                 "acKeresesTovabb Kö&vetkező találat F3\n"
+                                 "acKeresesVissza &Előző találat Shift+F3\n"
+                                 "acSzures &Szűrés… Ctrl+Shift+F\n"
+                                 "--\n"
                                  "acEllenorzes E&llenőrzés F7\n"
                                  "pmHelyi\n"
                                  "acKivagas &Kivágás Ctrl+X\n"
@@ -657,7 +665,7 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
            QStringLiteral("acMentes acMentesMaskent acBezaras acVisszavonas acUjra acKivagas "
                           "acMasolas acBeillesztes acUjElem acUjEgyetem acUjKar acUjTanszek "
                           "acUjDolgozo acTorles acMezo acRendezesNev acRendezesFizetes "
-                          "acEllenorzes"));
+                          "acEllenorzes acKereses acKeresesTovabb acKeresesVissza acSzures"));
 }
 
 // Qt's item views give a screen reader the tree, its rows and their fields.
@@ -730,6 +738,97 @@ void SzerkesztoAblakTeszt::fizetesEllenorzese() {
   QVERIFY(K.Ablak->findChild<QLabel*>(QStringLiteral("lbEllenorzes"))
               ->text()
               .startsWith(U8("Minden fizetés rendben")));
+}
+
+// Ctrl+F finds in every field of every record, in closed departments too
+// (opening them), folded ("kovacs" finds "Kovács"); F3 and Shift+F3 go on.
+void SzerkesztoAblakTeszt::keresesZartEgysegekben() {
+  TKornyezet K;
+  K.Megnyitas({teszt::Egyetem("ZOVA"), teszt::Kar("TTK"), teszt::Tanszek("Fizika"),
+               teszt::Dolgozo("Kovács Attila", 20000), teszt::Tanszek("Kémia"),
+               teszt::Dolgozo("Kovács Ilona", 20000), teszt::Dolgozo("Nagy Éva", 350000)});
+  QVERIFY(!K.Fa().isExpanded(K.Sor("Kémia")));
+  K.Billentyu(Qt::Key_F, Qt::ControlModifier);
+  QLineEdit& Mezo = K.Ablak->Kereso().KeresoMezo();
+  QCOMPARE(QApplication::focusWidget(), &Mezo);
+  Gepel(&Mezo, QStringLiteral("ilona kovacs"));
+  QCOMPARE(Mezo.text(), QStringLiteral("ilona kovacs"));
+  QCOMPARE(K.Ablak->Megjegyzes(), U8("Nincs találat: „ilona kovacs”."));
+  Mezo.selectAll();
+  Gepel(&Mezo, QStringLiteral("cs ilo"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Ilona")));
+  QVERIFY(K.Fa().isExpanded(K.Sor("Kémia")));
+  // On: the next match, around the end, and back.
+  Mezo.selectAll();
+  Gepel(&Mezo, QStringLiteral("kovacs"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Ilona")));  // the current row still matches
+  K.Billentyu(Qt::Key_F3);
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Attila")));  // around the end
+  QVERIFY(K.Fa().isExpanded(K.Sor("Fizika")));
+  K.Billentyu(Qt::Key_F3, Qt::ShiftModifier);
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Ilona")));
+  K.Billentyu(Qt::Key_Return, Qt::ShiftModifier);
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Attila")));
+  K.Billentyu(Qt::Key_Return);
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Ilona")));
+  // The salary's figure, grouped as shown.
+  Mezo.selectAll();
+  Gepel(&Mezo, QStringLiteral("350 000"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Nagy Éva")));
+  Mezo.selectAll();
+  Gepel(&Mezo, QStringLiteral("xyz"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Nagy Éva")));
+  QCOMPARE(K.Ablak->Megjegyzes(), U8("Nincs találat: „xyz”."));
+  K.Billentyu(Qt::Key_Escape);
+  QCOMPARE(QApplication::focusWidget(), &K.Fa());
+}
+
+// The filter shows the matching employees with their units, the unit rows
+// how many of theirs match; editing a field keeps it, a change of rows ends it.
+void SzerkesztoAblakTeszt::szures() {
+  TKornyezet K;
+  K.Megnyitas({teszt::Egyetem("ZOVA"), teszt::Kar("TTK"), teszt::Tanszek("Fizika"),
+               teszt::Dolgozo("Kozma Attila", 20000), teszt::Dolgozo("Kovács Éva", 30000),
+               teszt::Tanszek("Kémia"), teszt::Dolgozo("Nagy Éva", 20000), teszt::Kar("BTK"),
+               teszt::Tanszek("Matematika"), teszt::Dolgozo("Kovács Ilona", 40000)});
+  K.Ablak->Kereso().Szures(QStringLiteral("kovacs"));
+  QCOMPARE(K.Alak(), std::string("ZOVA[TTK[Fizika[Kozma Attila Kovács Éva] Kémia[Nagy Éva]] "
+                                 "BTK[Matematika[Kovács Ilona]]]"));  // the register is whole
+  QCOMPARE(K.Modell().rowCount(K.Sor("TTK")), 1);                     // Kémia has no match
+  QCOMPARE(K.Modell().rowCount(K.Sor("Fizika")), 1);
+  QVERIFY(K.Fa().isExpanded(K.Sor("Fizika")));
+  QCOMPARE(K.Sor("Fizika", 3).data().toString(), U8("1/2 fő · 50\u00A0000"));
+  QCOMPARE(K.Sor("ZOVA", 3).data().toString(), U8("2/4 fő · 110\u00A0000"));
+  QVERIFY(!K.Sor("Kozma Attila").isValid());
+  // A field typed in while filtered: the row it was typed in.
+  K.Gepeles(K.Sor(U8("Kovács Éva"), 3), QStringLiteral("35000"));
+  K.Billentyu(Qt::Key_Return);
+  QCOMPARE(K.Sor(U8("Kovács Éva"), 3).data().toString(), U8("35\u00A0000"));
+  QCOMPARE(K.Sor("Fizika", 3).data().toString(), U8("1/2 fő · 55\u00A0000"));
+  // Find goes over the whole register: a match the filter hides ends it.
+  QLineEdit& Mezo = K.Ablak->Kereso().KeresoMezo();
+  K.Billentyu(Qt::Key_F, Qt::ControlModifier);
+  Gepel(&Mezo, QStringLiteral("nagy"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Nagy Éva")));
+  QVERIFY(!K.Modell().Szures());
+  QVERIFY(K.Ablak->Kereso().SzuroMezo().text().isEmpty());
+  // A deletion while filtered: all rows back, then the deletion.
+  K.Ablak->Kereso().Szures(QStringLiteral("kovacs"));
+  K.Fa().setFocus();
+  K.Kijeloles(K.Sor(U8("Kovács Ilona")));
+  K.Billentyu(Qt::Key_Delete);
+  QVERIFY(!K.Modell().Szures());
+  QCOMPARE(K.Alak(), std::string("ZOVA[TTK[Fizika[Kozma Attila Kovács Éva] Kémia[Nagy Éva]] "
+                                 "BTK[Matematika]]"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor("Matematika"));
+  // Esc in the filter field shows everything again.
+  K.Ablak->Kereso().SzuresKezdete();
+  Gepel(&K.Ablak->Kereso().SzuroMezo(), QStringLiteral("xyz"));
+  K.Billentyu(Qt::Key_Return);
+  QCOMPARE(K.Modell().rowCount(), 0);
+  K.Billentyu(Qt::Key_Escape);
+  QCOMPARE(K.Modell().rowCount(), 1);
+  QVERIFY(!K.Modell().Szures());
 }
 
 QTEST_MAIN(SzerkesztoAblakTeszt)
