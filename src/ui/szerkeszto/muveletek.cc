@@ -9,6 +9,7 @@
 #include <numeric>
 #include <unordered_set>
 
+#include "nyilvantartas/athelyezes.h"
 #include "ui/alkalmazas/cp1250.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
@@ -66,7 +67,7 @@ std::vector<TTalalt> DolgozokKeresese(const nyilvantartas::TNyilvantartas& N,
   std::unordered_set<nyilvantartas::TRekordSzam> Volt;
   std::unordered_set<nyilvantartas::TRekordSzam> Hianyzik;
   for (const TDolgozoCsomag::TTetel& T : Dolgozok) {
-    if (Volt.contains(T.Rekord)) continue;
+    if (T.Egyseg != nyilvantartas::NincsEgyseg || Volt.contains(T.Rekord)) continue;
     if (EloTanszek(N, T.Tanszek)) {
       const std::vector<std::uint32_t>& Tagok = N.Tagok(T.Tanszek);
       if (const auto Hol = std::find(Tagok.begin(), Tagok.end(), T.Rekord); Hol != Tagok.end()) {
@@ -90,6 +91,14 @@ std::vector<TTalalt> DolgozokKeresese(const nyilvantartas::TNyilvantartas& N,
     }
   }
   return Talalt;
+}
+
+// A plan carried out as one undo step: its rows taken out, then put in.
+void Athelyezes(TNyilvantartasModell& Modell, nyilvantartas::TAthelyezes Terv) {
+  auto* Csoport = new QUndoCommand(Utf8("áthelyezés"));
+  for (auto& [Szulo, Sorok] : Terv.Honnan) Kivetelek(Modell, Szulo, std::move(Sorok), Csoport);
+  new TBeszurasParancs(Modell, Terv.Cel, Terv.Sor, std::move(Terv.Tagok), Csoport->text(), Csoport);
+  Modell.Verem().push(Csoport);
 }
 
 }  // namespace
@@ -263,33 +272,12 @@ bool DolgozokAthelyezese(TNyilvantartasModell& Modell,
                          nyilvantartas::TEgysegSzam Cel, std::uint32_t Sor) {
   const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
   if (!EloTanszek(N, Cel) || Sor > N.Tagok(Cel).size()) return false;
-  std::vector<TTalalt> Talalt = DolgozokKeresese(N, Dolgozok);
-  if (Talalt.empty()) return false;
-  std::sort(Talalt.begin(), Talalt.end(), [&N](const TTalalt& a, const TTalalt& b) {
-    return Sorrendkulcs(N, a.Hely) < Sorrendkulcs(N, b.Hely);
-  });
-  std::vector<std::uint32_t> Athelyezett;
-  std::map<nyilvantartas::TEgysegSzam, std::vector<std::uint32_t>> Honnan;
-  std::uint32_t CelSor = Sor;
-  bool MindCelban = true;
-  for (const TTalalt& T : Talalt) {
-    Athelyezett.push_back(T.Rekord);
-    Honnan[T.Hely.Szulo].push_back(T.Hely.Sor);
-    if (T.Hely.Szulo == Cel && T.Hely.Sor < Sor) --CelSor;
-    MindCelban = MindCelban && T.Hely.Szulo == Cel;
-  }
-  if (MindCelban) {
-    // Within one department: nothing to do when the order stays.
-    std::vector<std::uint32_t> Uj = N.Tagok(Cel);
-    std::unordered_set<std::uint32_t> Mozog(Athelyezett.begin(), Athelyezett.end());
-    std::erase_if(Uj, [&Mozog](std::uint32_t Rekord) { return Mozog.contains(Rekord); });
-    Uj.insert(Uj.begin() + CelSor, Athelyezett.begin(), Athelyezett.end());
-    if (Uj == N.Tagok(Cel)) return false;
-  }
-  auto* Csoport = new QUndoCommand(Utf8("áthelyezés"));
-  for (auto& [Szulo, Sorok] : Honnan) Kivetelek(Modell, Szulo, std::move(Sorok), Csoport);
-  new TBeszurasParancs(Modell, Cel, CelSor, std::move(Athelyezett), Csoport->text(), Csoport);
-  Modell.Verem().push(Csoport);
+  std::vector<nyilvantartas::TFaHely> Sorok;
+  for (const TTalalt& T : DolgozokKeresese(N, Dolgozok)) Sorok.push_back(T.Hely);
+  std::optional<nyilvantartas::TAthelyezes> Terv =
+      nyilvantartas::AthelyezesTerve(N, std::move(Sorok), {Cel, Sor});
+  if (!Terv) return false;
+  Athelyezes(Modell, std::move(*Terv));
   return true;
 }
 
@@ -302,11 +290,59 @@ bool DolgozokMasolasa(TNyilvantartasModell& Modell,
   for (const TDolgozoCsomag::TTetel& T : Dolgozok) {
     data::TElem Elem = data::ElemDekodol(T.Bajtok.data());
     Elem.Szint = data::TSzint::Dolgozo;
+    if (T.Egyseg != nyilvantartas::NincsEgyseg) continue;  // units move, never copied
     if (!data::ElemErvenyes(Elem)) continue;  // bytes from elsewhere that make no record
     Ujak.push_back(Modell.UjRekord(nyilvantartas::Kodolt(Elem)));
   }
   if (Ujak.empty()) return false;
   Modell.Verem().push(new TBeszurasParancs(Modell, Cel, Sor, std::move(Ujak), Utf8("beillesztés")));
+  return true;
+}
+
+// --- Moving whole units ------------------------------------------------------------------
+
+std::optional<data::TSzint> EgysegekSzintje(const TNyilvantartasModell& Modell,
+                                            const std::vector<TDolgozoCsomag::TTetel>& Tetelek) {
+  const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
+  std::optional<data::TSzint> Szint;
+  for (const TDolgozoCsomag::TTetel& T : Tetelek) {
+    if (T.Egyseg == nyilvantartas::NincsEgyseg || T.Egyseg >= N.EgysegDb()) return std::nullopt;
+    const data::TSzint Ez = N.Egyseg(T.Egyseg).Szint;
+    if (Szint && *Szint != Ez) return std::nullopt;
+    Szint = Ez;
+  }
+  return Szint;
+}
+
+std::optional<nyilvantartas::TFaHely> EgysegCelja(const TNyilvantartasModell& Modell,
+                                                  data::TSzint Szint, const QModelIndex& Szulo,
+                                                  int Sor) {
+  const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
+  if (Szint != data::TSzint::Kar && Szint != data::TSzint::Tanszek) return std::nullopt;
+  if (!Szulo.isValid()) return UjHelye(N, std::nullopt, Szint);
+  const nyilvantartas::TFaHely Hely = Modell.Hely(Szulo.siblingAtColumn(0));
+  if (const nyilvantartas::TEgysegSzam Egyseg = N.EgysegAt(Hely);
+      Sor >= 0 && Egyseg != nyilvantartas::NincsEgyseg && N.TagSzint(Egyseg) == Szint) {
+    const auto Db = static_cast<std::uint32_t>(N.Tagok(Egyseg).size());
+    return nyilvantartas::TFaHely{Egyseg, std::min(static_cast<std::uint32_t>(Sor), Db)};
+  }
+  return UjHelye(N, Hely, Szint);
+}
+
+bool EgysegekAthelyezese(TNyilvantartasModell& Modell,
+                         const std::vector<TDolgozoCsomag::TTetel>& Egysegek,
+                         nyilvantartas::TFaHely Cel) {
+  const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
+  std::vector<nyilvantartas::TFaHely> Sorok;
+  for (const TDolgozoCsomag::TTetel& T : Egysegek) {
+    if (T.Egyseg >= N.EgysegDb() || !N.Elo(T.Egyseg)) continue;
+    const nyilvantartas::TEgyseg& E = N.Egyseg(T.Egyseg);
+    Sorok.push_back({E.Szulo, E.Sor});
+  }
+  std::optional<nyilvantartas::TAthelyezes> Terv =
+      nyilvantartas::AthelyezesTerve(N, std::move(Sorok), Cel);
+  if (!Terv) return false;
+  Athelyezes(Modell, std::move(*Terv));
   return true;
 }
 

@@ -73,6 +73,23 @@ bool DolgozokMasolasa(TNyilvantartasModell& Modell,
                       const std::vector<TDolgozoCsomag::TTetel>& Dolgozok,
                       nyilvantartas::TEgysegSzam Cel, std::uint32_t Sor);
 
+// --- Moving whole units -------------------------------------------------------------
+// The level of the units in Dolgozok, when all are units of one level.
+std::optional<data::TSzint> EgysegekSzintje(const TNyilvantartasModell& Modell,
+                                            const std::vector<TDolgozoCsomag::TTetel>& Tetelek);
+// Where units of level Szint dropped on or pasted at the row Szulo (row Sor
+// under it, -1: on the row itself) go: the place Insert gives a new unit of
+// that level there, or row Sor of a unit that holds such units.
+std::optional<nyilvantartas::TFaHely> EgysegCelja(const TNyilvantartasModell& Modell,
+                                                  data::TSzint Szint, const QModelIndex& Szulo,
+                                                  int Sor = -1);
+// The units (found by their numbers) moved to Cel, in file order, whatever
+// they hold, as one undo step. False when none is in the register any more,
+// they do not go there, or nothing would change.
+bool EgysegekAthelyezese(TNyilvantartasModell& Modell,
+                         const std::vector<TDolgozoCsomag::TTetel>& Egysegek,
+                         nyilvantartas::TFaHely Cel);
+
 // --- Sorting ---------------------------------------------------------------------------
 enum class TRendezes { Nev, Fizetes };
 // A department's employees by name (Hungarian collation) or by salary,

@@ -11,6 +11,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "kimutatas/kimutatas_rajz.h"
@@ -291,11 +292,11 @@ Qt::ItemFlags TNyilvantartasModell::flags(const QModelIndex& Index) const {
   const data::TSzint Szint_ = Szint(Index);
   // An employee never has rows under it: a view opening everything needs
   // not keep a million of them as opened.
-  if (Szint_ == data::TSzint::Dolgozo) {
-    Jelzok |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
-  }
-  if (Szint_ == data::TSzint::Tanszek) Jelzok |= Qt::ItemIsDropEnabled;
-  return Jelzok;
+  if (Szint_ == data::TSzint::Dolgozo) Jelzok |= Qt::ItemNeverHasChildren;
+  // Employees, departments and faculties move; each row takes a drop (where
+  // it goes, the drop decides).
+  if (Szint_ != data::TSzint::Egyetem) Jelzok |= Qt::ItemIsDragEnabled;
+  return Jelzok | Qt::ItemIsDropEnabled;
 }
 
 bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ertek, int Szerep) {
@@ -458,9 +459,23 @@ QMimeData* TNyilvantartasModell::mimeData(const QModelIndexList& Indexek) const 
   Csomag.Nyilvantartas = Uuid;
   QString Szoveg;
   std::vector<nyilvantartas::TFaHely> Sorok;
+  std::unordered_set<nyilvantartas::TEgysegSzam> Egysegek;
   for (const QModelIndex& Index : Indexek) {
-    if (Index.isValid() && Index.column() == 0) Sorok.push_back(Hely(Index));
+    if (!Index.isValid() || Index.column() != 0) continue;
+    Sorok.push_back(Hely(Index));
+    if (const nyilvantartas::TEgysegSzam E = Adatok.EgysegAt(Sorok.back());
+        E != nyilvantartas::NincsEgyseg) {
+      Egysegek.insert(E);
+    }
   }
+  // A row under a unit taken goes with it.
+  std::erase_if(Sorok, [&](nyilvantartas::TFaHely Hol) {
+    for (nyilvantartas::TEgysegSzam Fole = Hol.Szulo; Fole != nyilvantartas::NincsEgyseg;
+         Fole = Adatok.Egyseg(Fole).Szulo) {
+      if (Egysegek.contains(Fole)) return true;
+    }
+    return false;
+  });
   std::sort(Sorok.begin(), Sorok.end(), [this](nyilvantartas::TFaHely a, nyilvantartas::TFaHely b) {
     return Sorrendkulcs(Adatok, a) < Sorrendkulcs(Adatok, b);
   });
@@ -472,8 +487,9 @@ QMimeData* TNyilvantartasModell::mimeData(const QModelIndexList& Indexek) const 
       Szoveg += Dekodolo(Mezo) + u'\t';
     }
     Szoveg += QString::number(Elem.Fizu) + u'\n';
-    if (Adatok.TagSzint(Hol.Szulo) != data::TSzint::Dolgozo) continue;
-    Csomag.Tetelek.push_back({Szam, Hol.Szulo, Adatok.Rekordok().Masolat(Szam)});
+    if (Adatok.TagSzint(Hol.Szulo) == data::TSzint::Egyetem) continue;  // a university stays
+    Csomag.Tetelek.push_back(
+        {Szam, Hol.Szulo, Adatok.Rekordok().Masolat(Szam), Adatok.EgysegAt(Hol)});
   }
   auto* Adat = new QMimeData;
   Adat->setData(DolgozoMime, CsomagKodolasa(Csomag));
@@ -486,7 +502,15 @@ bool TNyilvantartasModell::canDropMimeData(const QMimeData* Adat, Qt::DropAction
   if (Szurt) Sor = -1;  // between rows of a filter: on their unit
   if (!Adat || !Adat->hasFormat(DolgozoMime)) return false;
   if (Muvelet != Qt::MoveAction && Muvelet != Qt::CopyAction) return false;
-  return DobasCelja(*this, Szulo, Sor).has_value();
+  const std::optional<TDolgozoCsomag> Csomag = CsomagDekodolasa(Adat->data(DolgozoMime));
+  if (!Csomag || Csomag->Tetelek.empty()) return false;
+  if (Csomag->Tetelek.front().Egyseg == nyilvantartas::NincsEgyseg) {
+    return DobasCelja(*this, Szulo, Sor).has_value();
+  }
+  // Units move within their register only.
+  if (Csomag->Nyilvantartas != Uuid || Muvelet != Qt::MoveAction) return false;
+  const std::optional<data::TSzint> Szint_ = EgysegekSzintje(*this, Csomag->Tetelek);
+  return Szint_ && EgysegCelja(*this, *Szint_, Szulo, Sor).has_value();
 }
 
 bool TNyilvantartasModell::dropMimeData(const QMimeData* Adat, Qt::DropAction Muvelet, int Sor,
@@ -495,6 +519,12 @@ bool TNyilvantartasModell::dropMimeData(const QMimeData* Adat, Qt::DropAction Mu
   if (Szurt) Sor = -1;
   const std::optional<TDolgozoCsomag> Csomag = CsomagDekodolasa(Adat->data(DolgozoMime));
   if (!Csomag || Csomag->Tetelek.empty()) return false;
+  if (Csomag->Tetelek.front().Egyseg != nyilvantartas::NincsEgyseg) {
+    const std::optional<nyilvantartas::TFaHely> Hova =
+        EgysegCelja(*this, *EgysegekSzintje(*this, Csomag->Tetelek), Szulo, Sor);
+    EgysegekAthelyezese(*this, Csomag->Tetelek, *Hova);
+    return true;
+  }
   const std::optional<nyilvantartas::TFaHely> Cel = DobasCelja(*this, Szulo, Sor);
   if (Csomag->Nyilvantartas == Uuid && Muvelet == Qt::MoveAction) {
     DolgozokAthelyezese(*this, Csomag->Tetelek, Cel->Szulo, Cel->Sor);

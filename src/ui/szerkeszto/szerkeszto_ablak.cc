@@ -545,7 +545,17 @@ void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
       CsomagDekodolasa(Adat->data(TNyilvantartasModell::DolgozoMime));
   if (Kivagva) {
     if (!Csomag || Csomag->Tetelek.empty()) {
-      Jelez(Utf8("Csak dolgozó vágható ki: egységet a Törlés töröl."));
+      Jelez(Utf8("Az egyetem nem vágható ki: kart, tanszéket vagy dolgozót jelöljön ki."));
+      return;
+    }
+    const bool Egysegek = Csomag->Tetelek.front().Egyseg != nyilvantartas::NincsEgyseg;
+    const std::optional<data::TSzint> Szint = EgysegekSzintje(*Adatok, Csomag->Tetelek);
+    if (Egysegek ? !Szint
+                 : std::any_of(Csomag->Tetelek.begin(), Csomag->Tetelek.end(),
+                               [](const TDolgozoCsomag::TTetel& T) {
+                                 return T.Egyseg != nyilvantartas::NincsEgyseg;
+                               })) {
+      Jelez(Utf8("Egyszerre egyféle sor vágható ki: dolgozók, tanszékek vagy karok."));
       return;
     }
     Csomag->Kivagas = true;
@@ -553,9 +563,19 @@ void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
     QSet<nyilvantartas::TRekordSzam> Kivagott;
     for (const TDolgozoCsomag::TTetel& Tetel : Csomag->Tetelek) Kivagott.insert(Tetel.Rekord);
     Adatok->KivagottakBeallitasa(std::move(Kivagott));
-    AtmenetiJelzes(Utf8("%1 dolgozó kivágva: jelöljön ki egy tanszéket vagy dolgozót, és Ctrl+V "
-                        "áthelyezi.")
-                       .arg(Csomag->Tetelek.size()));
+    if (!Egysegek) {
+      AtmenetiJelzes(Utf8("%1 dolgozó kivágva: jelöljön ki egy tanszéket vagy dolgozót, és "
+                          "Ctrl+V áthelyezi.")
+                         .arg(Csomag->Tetelek.size()));
+    } else if (*Szint == data::TSzint::Tanszek) {
+      AtmenetiJelzes(Utf8("%1 tanszék kivágva: jelöljön ki egy kart vagy tanszéket, és Ctrl+V "
+                          "áthelyezi.")
+                         .arg(Csomag->Tetelek.size()));
+    } else {
+      AtmenetiJelzes(Utf8("%1 kar kivágva: jelöljön ki egy egyetemet vagy kart, és Ctrl+V "
+                          "áthelyezi.")
+                         .arg(Csomag->Tetelek.size()));
+    }
   } else {
     Adatok->KivagottakBeallitasa({});
   }
@@ -571,6 +591,10 @@ void TfmSzerkeszto::Beillesztes() {
       Adat ? CsomagDekodolasa(Adat->data(TNyilvantartasModell::DolgozoMime)) : std::nullopt;
   if (!Csomag || Csomag->Tetelek.empty()) {
     Jelez(Utf8("A vágólapon nincs dolgozó."));
+    return;
+  }
+  if (Csomag->Tetelek.front().Egyseg != nyilvantartas::NincsEgyseg) {
+    EgysegekBeillesztese(*Csomag, Adat->text());
     return;
   }
   const std::optional<nyilvantartas::TFaHely> Cel = DobasCelja(*Adatok, Jelenlegi());
@@ -591,6 +615,34 @@ void TfmSzerkeszto::Beillesztes() {
   } else {
     DolgozokMasolasa(*Adatok, Csomag->Tetelek, Cel->Szulo, Cel->Sor);
   }
+}
+
+// Units cut in this register go where Insert would put a new one of their
+// level; copied units are not pasted (a unit is moved, never doubled).
+void TfmSzerkeszto::EgysegekBeillesztese(const TDolgozoCsomag& Csomag, const QString& Szoveg) {
+  const std::optional<data::TSzint> Szint = EgysegekSzintje(*Adatok, Csomag.Tetelek);
+  if (!Csomag.Kivagas || Csomag.Nyilvantartas != Adatok->Azonosito() || !Szint) {
+    Jelez(
+        Utf8("Egységet kivágással lehet áthelyezni ugyanebben a nyilvántartásban; másolni "
+             "csak dolgozót lehet."));
+    return;
+  }
+  const std::optional<nyilvantartas::TFaHely> Cel = EgysegCelja(*Adatok, *Szint, Jelenlegi());
+  if (!Cel) {
+    Jelez(*Szint == data::TSzint::Tanszek
+              ? Utf8("Tanszék karba illeszthető be: jelöljön ki egy kart vagy tanszéket.")
+              : Utf8("Kar egyetembe illeszthető be: jelöljön ki egy egyetemet vagy kart."));
+    return;
+  }
+  AtmenetiTorlese();
+  if (!EgysegekAthelyezese(*Adatok, Csomag.Tetelek, *Cel)) {
+    Jelez(Utf8("Az egységek már ott vannak: a sorrend nem változik."));
+    return;
+  }
+  Adatok->KivagottakBeallitasa({});
+  auto* CsakSzoveg = new QMimeData;
+  CsakSzoveg->setText(Szoveg);
+  QGuiApplication::clipboard()->setMimeData(CsakSzoveg);
 }
 
 void TfmSzerkeszto::Rendezes(TRendezes Mod) {

@@ -32,6 +32,7 @@
 #include "ui/alkalmazas/beallitasok.h"
 #include "ui/alkalmazas/hibakezeles.h"
 #include "ui/alkalmazas/parbeszed.h"
+#include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/muveletek.h"
 
 class QAction;
@@ -153,6 +154,7 @@ class TfmSzerkeszto : public QMainWindow {
   // The steps behind the commands; they throw.
   bool MentesIde(const QString& Cel);
   void VagolapraTesz(bool Kivagva);
+  void EgysegekBeillesztese(const TDolgozoCsomag& Csomag, const QString& Szoveg);
   void FajlValtozott(const nyilvantartas::TFajlAllapot& Most);
   void Ujratoltes();
   QModelIndex Jelenlegi() const;

@@ -137,6 +137,7 @@ class SzerkesztoAblakTeszt : public QObject {
   void fizetesEllenorzese();
   void keresesZartEgysegekben();
   void szures();
+  void tanszekAthelyezese();
 };
 
 void SzerkesztoAblakTeszt::fizetesModositasaEsMentes() {
@@ -829,6 +830,34 @@ void SzerkesztoAblakTeszt::szures() {
   K.Billentyu(Qt::Key_Escape);
   QCOMPARE(K.Modell().rowCount(), 1);
   QVERIFY(!K.Modell().Szures());
+}
+
+// A department cut and pasted on another faculty moves there whole, one
+// undo step; a cut of rows of two levels is refused.
+void SzerkesztoAblakTeszt::tanszekAthelyezese() {
+  TKornyezet K;
+  K.Megnyitas(teszt::Vaz("EKTDDTDKTD"));
+  K.Kijeloles(K.Sor("T3"));
+  K.Billentyu(Qt::Key_X, Qt::ControlModifier);
+  QVERIFY(K.Sor("T3").data(Qt::ForegroundRole).isValid());
+  QVERIFY(K.Ablak->Megjegyzes().startsWith(U8("1 tanszék kivágva")));
+  K.Kijeloles(K.Sor("K8"));
+  K.Billentyu(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(K.Alak(), std::string("E1[K2[T6[D7]] K8[T9[D10] T3[D4 D5]]]"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor("T3"));
+  QCOMPARE(K.Sor("K8", 3).data().toString(), U8("3 fő · 60\u00A0000"));
+  QCOMPARE(K.Ablak->Megjegyzes(), QString());
+  K.Billentyu(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(K.Alak(), std::string("E1[K2[T3[D4 D5] T6[D7]] K8[T9[D10]]]"));
+  QVERIFY(!K.Ablak->isWindowModified());
+  K.Fa().expandAll();
+  K.Fa().selectionModel()->select(K.Sor("T3"),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  K.Fa().selectionModel()->select(K.Sor("D7"),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  K.Billentyu(Qt::Key_X, Qt::ControlModifier);
+  QCOMPARE(K.Ablak->Megjegyzes(),
+           U8("Egyszerre egyféle sor vágható ki: dolgozók, tanszékek vagy karok."));
 }
 
 QTEST_MAIN(SzerkesztoAblakTeszt)

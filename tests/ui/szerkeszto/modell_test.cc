@@ -79,6 +79,7 @@ class ModellTeszt : public QObject {
   void torles();
   void athelyezes();
   void dobas();
+  void egysegAthelyezes();
   void rendezes();
 };
 
@@ -101,9 +102,10 @@ void ModellTeszt::sorokEsMezok() {
   QCOMPARE(Eva.data(Qt::AccessibleDescriptionRole).toString(), U8("Dolgozó"));
   QCOMPARE(M.Modell->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), U8("Fizetés"));
   QVERIFY(M.Modell->flags(Eva) & Qt::ItemIsDragEnabled);
-  QVERIFY(!(M.Modell->flags(Eva.parent()) & Qt::ItemIsDragEnabled));
+  QVERIFY(M.Modell->flags(Eva.parent()) & Qt::ItemIsDragEnabled);  // whole units move
+  QVERIFY(M.Modell->flags(Eva.parent().parent()) & Qt::ItemIsDragEnabled);
+  QVERIFY(!(M.Modell->flags(Eva.parent().parent().parent()) & Qt::ItemIsDragEnabled));
   QVERIFY(M.Modell->flags(Eva.parent()) & Qt::ItemIsDropEnabled);
-  QVERIFY(!(M.Modell->flags(Eva.parent().parent()) & Qt::ItemIsDropEnabled));
   const QModelIndex Tanszek = M.Modell->EgysegIndex(M.Modell->Egyseg(Eva.parent()));
   QCOMPARE(Tanszek, Eva.parent());
 }
@@ -358,6 +360,56 @@ void ModellTeszt::dobas() {
   // Copied within the register when the drop asks so.
   QVERIFY(M.Modell->dropMimeData(Adat.get(), Qt::CopyAction, -1, 0, M.Sor("T9")));
   QCOMPARE(M.Alak(), std::string("E1[K2[T3[D5] T6[D4 D7]] K8[T9[D10 D4]]]"));
+}
+
+// A department to another faculty, a faculty to another university, by the
+// clipboard's package and by a drop, each one undo step that restores the
+// bytes; where they may go is where Insert puts a new one.
+void ModellTeszt::egysegAthelyezes() {
+  TModell M("EKTDDTDKTDEKTD");  // E1[K2[T3[D4 D5] T6[D7]] K8[T9[D10]]] E11[K12[T13[D14]]]
+  const auto Cel = [&](data::TSzint Szint, const char* Nev, int Sor = -1) {
+    return ui::EgysegCelja(*M.Modell, Szint, M.Sor(Nev), Sor);
+  };
+  QVERIFY(
+      ui::EgysegekAthelyezese(*M.Modell, Tetelek(M, {"T6"}), *Cel(data::TSzint::Tanszek, "K8")));
+  QCOMPARE(M.Alak(), std::string("E1[K2[T3[D4 D5]] K8[T9[D10] T6[D7]]] E11[K12[T13[D14]]]"));
+  QCOMPARE(M.Verem.count(), 1);
+  QCOMPARE(M.Modell->Nyilvantartas().Szamok(M.Modell->Egyseg(M.Sor("K8"))).Letszam, 2u);
+  M.Verem.undo();
+  QVERIFY(M.Bajtok() == M.Eredeti);
+  QCOMPARE(M.Modell->Nyilvantartas().Szamok(M.Modell->Egyseg(M.Sor("K8"))).Letszam, 1u);
+  M.Verem.redo();
+  M.Verem.undo();
+  // Two departments of two faculties, pasted on an employee: after its
+  // department, in file order.
+  QVERIFY(ui::EgysegekAthelyezese(*M.Modell, Tetelek(M, {"T9", "T3"}),
+                                  *Cel(data::TSzint::Tanszek, "D14")));
+  QCOMPARE(M.Alak(), std::string("E1[K2[T6[D7]] K8] E11[K12[T13[D14] T3[D4 D5] T9[D10]]]"));
+  M.Verem.undo();
+  // A faculty to the other university, and nowhere it has no place.
+  QVERIFY(ui::EgysegekAthelyezese(*M.Modell, Tetelek(M, {"K2"}), *Cel(data::TSzint::Kar, "E11")));
+  QCOMPARE(M.Alak(), std::string("E1[K8[T9[D10]]] E11[K12[T13[D14]] K2[T3[D4 D5] T6[D7]]]"));
+  M.Verem.undo();
+  QVERIFY(!Cel(data::TSzint::Tanszek, "E1"));
+  QCOMPARE(*Cel(data::TSzint::Kar, "T3"),
+           (nyilvantartas::TFaHely{M.Modell->Egyseg(M.Sor("E1")), 1}));
+  // Nothing would change: no step.
+  const int Lepesek = M.Verem.count();
+  QVERIFY(!ui::EgysegekAthelyezese(*M.Modell, Tetelek(M, {"T3"}),
+                                   *Cel(data::TSzint::Tanszek, "K2", 0)));
+  QCOMPARE(M.Verem.count(), Lepesek);
+
+  // Dropped: on a faculty, or between its departments; not on a university,
+  // not copied, not into another register.
+  std::unique_ptr<QMimeData> Adat(M.Modell->mimeData({M.Sor("T3"), M.Sor("D4")}));
+  QVERIFY(!M.Modell->canDropMimeData(Adat.get(), Qt::MoveAction, -1, 0, M.Sor("E1")));
+  QVERIFY(!M.Modell->canDropMimeData(Adat.get(), Qt::CopyAction, -1, 0, M.Sor("K8")));
+  TModell Masik("EKT");
+  QVERIFY(!Masik.Modell->canDropMimeData(Adat.get(), Qt::MoveAction, -1, 0, Masik.Sor("K2")));
+  QVERIFY(M.Modell->dropMimeData(Adat.get(), Qt::MoveAction, 0, 0, M.Sor("K8")));
+  QCOMPARE(M.Alak(), std::string("E1[K2[T6[D7]] K8[T3[D4 D5] T9[D10]]] E11[K12[T13[D14]]]"));
+  while (M.Verem.canUndo()) M.Verem.undo();
+  QVERIFY(M.Bajtok() == M.Eredeti);
 }
 
 void ModellTeszt::rendezes() {
