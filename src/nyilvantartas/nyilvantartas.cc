@@ -1,6 +1,7 @@
 #include "nyilvantartas/nyilvantartas.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -137,8 +138,13 @@ void TNyilvantartas::RekordBeallitasa(TFaHely Hely, const TRekordBajtok& Bajtok)
 }
 
 TSzamok TNyilvantartas::TagSzamai(data::TSzint Szint, std::uint32_t Tag) const {
-  if (Szint == data::TSzint::Dolgozo) return {1, Tar.Elem(Tag).Fizu};
-  return Szamtar[Tag];
+  if (Szint != data::TSzint::Dolgozo) return Szamtar[Tag];
+  // The salary's four bytes only (little-endian, data/elem.h): a million
+  // are read at the first count.
+  const unsigned char* Fizu = Tar.Bajtok(Tag) + offsetof(data::TElem, Fizu);
+  const std::uint32_t Bitek = std::uint32_t{Fizu[0]} | std::uint32_t{Fizu[1]} << 8 |
+                              std::uint32_t{Fizu[2]} << 16 | std::uint32_t{Fizu[3]} << 24;
+  return {1, static_cast<std::int32_t>(Bitek)};
 }
 
 void TNyilvantartas::Szamvaltozas(TEgysegSzam Egyseg, const TSzamok& Kulonbseg, bool Hozza) {
