@@ -366,7 +366,10 @@ nyilvantartas::TEgysegSzam TNyilvantartasModell::UjEgyseg(data::TSzint Szint_,
 void TNyilvantartasModell::RekordIras(nyilvantartas::TFaHely Hol,
                                       const nyilvantartas::TRekordBajtok& Bajtok) {
   Adatok.RekordBeallitasa(Hol, Bajtok);
-  emit dataChanged(Index(Hol, 0), Index(Hol, OszlopDb - 1));
+  // A row the filter hides changes unseen; its units' figures still show it.
+  if (const QModelIndex Sor = Index(Hol); Sor.isValid()) {
+    emit dataChanged(Sor, Index(Hol, OszlopDb - 1));
+  }
   SzamokValtoztak(Hol.Szulo);
   emit Valtozott(Index(Hol), 1);
 }
@@ -374,7 +377,7 @@ void TNyilvantartasModell::RekordIras(nyilvantartas::TFaHely Hol,
 void TNyilvantartasModell::SzamokValtoztak(nyilvantartas::TEgysegSzam Egyseg_) {
   for (; Egyseg_ != nyilvantartas::NincsEgyseg; Egyseg_ = Adatok.Egyseg(Egyseg_).Szulo) {
     const QModelIndex Sor = EgysegIndex(Egyseg_);
-    if (!Sor.isValid()) return;
+    if (!Sor.isValid()) continue;  // hidden by the filter
     const QModelIndex Fizetes = Sor.siblingAtColumn(OszlopFizu);
     emit dataChanged(Fizetes, Fizetes, {Qt::DisplayRole, Qt::ToolTipRole});
   }

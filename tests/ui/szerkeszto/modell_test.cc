@@ -8,11 +8,13 @@
 #include <QUndoStack>
 #include <memory>
 
+#include "nyilvantartas/kereses.h"
 #include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "nyilvantartas/nyilvantartas_segito.h"
 #include "support/cp1250.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
+#include "ui/alkalmazas/betu_hajtogatas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/muveletek.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
@@ -80,6 +82,7 @@ class ModellTeszt : public QObject {
   void athelyezes();
   void dobas();
   void egysegAthelyezes();
+  void szurtSorok();
   void rendezes();
 };
 
@@ -409,6 +412,47 @@ void ModellTeszt::egysegAthelyezes() {
   QVERIFY(M.Modell->dropMimeData(Adat.get(), Qt::MoveAction, 0, 0, M.Sor("K8")));
   QCOMPARE(M.Alak(), std::string("E1[K2[T6[D7]] K8[T3[D4 D5] T9[D10]]] E11[K12[T13[D14]]]"));
   while (M.Verem.canUndo()) M.Verem.undo();
+  QVERIFY(M.Bajtok() == M.Eredeti);
+}
+
+// Filtered, the model shows the rows kept and answers each with its place
+// in the register; a field typed in a kept row writes that record; a change
+// of rows ends the filter. The model tester watches throughout.
+void ModellTeszt::szurtSorok() {
+  TModell M(Minta);  // E1[K2[T3[D4 D5] T6[D7]] K8[T9[D10]]]
+  const auto Szures = [&](const char* Minta_) {
+    M.Modell->SzuresBeallitasa(nyilvantartas::Szures(
+        M.Modell->Nyilvantartas(),
+        nyilvantartas::TRekordMinta(*ui::KeresesiMinta(U8(Minta_)), ui::Hajtogatas(true))));
+  };
+  QSignalSpy Megszunt(M.Modell.get(), &ui::TNyilvantartasModell::SzuresMegszunt);
+  Szures("d5");
+  QCOMPARE(M.Modell->rowCount(M.Sor("E1")), 1);
+  QCOMPARE(M.Modell->rowCount(M.Sor("K2")), 1);
+  const QModelIndex D5 = M.Sor("D5", 3);
+  QCOMPARE(D5.row(), 0);
+  QCOMPARE(M.Modell->Hely(D5), (nyilvantartas::TFaHely{M.Modell->Egyseg(M.Sor("T3")), 1}));
+  QVERIFY(!M.Sor("D4").isValid());
+  QCOMPARE(M.Sor("T3", 3).data().toString(), U8("1/2 fő · 40\u00A0000"));
+  QVERIFY(M.Modell->setData(D5, 1000));
+  QCOMPARE(M.Sor("D5", 3).data().toString(), U8("1\u00A0000"));
+  QCOMPARE(
+      teszt::U(std::string(
+          M.Modell->Nyilvantartas().Rekordok().Elem(M.Modell->Rekord(M.Sor("D5"))).Nev.Szoveg())),
+      std::string("D5"));
+  QCOMPARE(M.Sor("E1", 3).data().toString(), U8("1/4 fő · 61\u00A0000"));
+  // Undone while D4 is hidden: nothing it shows goes wrong.
+  Szures("d4");
+  M.Verem.undo();
+  QCOMPARE(M.Sor("T3", 3).data().toString(), U8("1/2 fő · 40\u00A0000"));
+  QCOMPARE(Megszunt.count(), 0);
+  // A deletion: the filter ends, then the rows go.
+  ui::Torles(*M.Modell, ui::TorlesTerve(*M.Modell, {M.Sor("D4")}));
+  QCOMPARE(Megszunt.count(), 1);
+  QVERIFY(!M.Modell->Szures());
+  QCOMPARE(M.Alak(), std::string("E1[K2[T3[D5] T6[D7]] K8[T9[D10]]]"));
+  QCOMPARE(M.Modell->rowCount(M.Sor("K2")), 2);
+  M.Verem.undo();
   QVERIFY(M.Bajtok() == M.Eredeti);
 }
 
