@@ -51,8 +51,11 @@ bool Bejaras(const TNyilvantartas& N, F&& Latogat) {
 
 }  // namespace
 
-TRekordMinta::TRekordMinta(std::string_view Szoveg, const listing::THajtogatas& Hajtogatas)
-    : Hajt(Hajtogatas), Szamjegyek(SzamMinta(Szoveg)) {
+TRekordMinta::TRekordMinta(std::string_view Szoveg, const listing::THajtogatas& Hajtogatas,
+                           THol Hol_)
+    : Hajt(Hajtogatas),
+      Hol(Hol_),
+      Szamjegyek(Hol_ == THol::Barhol ? SzamMinta(Szoveg) : std::nullopt) {
   Minta.reserve(Szoveg.size());
   for (const char c : Szoveg)
     Minta.push_back(static_cast<char>(Hajt[static_cast<unsigned char>(c)]));
@@ -76,6 +79,11 @@ bool TRekordMinta::SzovegbenVan(const unsigned char* Szoveg, std::size_t Hossz) 
 
 bool TRekordMinta::Illik(const unsigned char* Rekord) const {
   if (Minta.empty()) return false;
+  if (Hol == THol::NevElejen) {
+    const data::TSzovegHely Nev = data::SzovegHelyek[0];
+    const std::size_t Hossz = std::min<std::size_t>(Rekord[Nev.Hossz], Nev.Kapacitas);
+    return Hossz >= Minta.size() && SzovegbenVan(Rekord + Nev.Hossz + 1, Minta.size());
+  }
   for (const data::TSzovegHely& Hely : data::SzovegHelyek) {
     const std::size_t Hossz = std::min<std::size_t>(Rekord[Hely.Hossz], Hely.Kapacitas);
     if (SzovegbenVan(Rekord + Hely.Hossz + 1, Hossz)) return true;

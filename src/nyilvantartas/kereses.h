@@ -18,10 +18,15 @@
 
 namespace nyilvantartas {
 
+// Where a pattern is looked for: anywhere in every field, or at the start of
+// the name (type-ahead in the tree: "Kov" finds "Kovács Ilona").
+enum class THol : std::uint8_t { Barhol, NevElejen };
+
 class TRekordMinta {
  public:
   // Minta holds Windows-1250 bytes; an empty pattern matches nothing.
-  TRekordMinta(std::string_view Minta, const listing::THajtogatas& Hajtogatas);
+  TRekordMinta(std::string_view Minta, const listing::THajtogatas& Hajtogatas,
+               THol Hol = THol::Barhol);
 
   bool Ures() const { return Minta.empty(); }
   // Whether the record of 76 bytes at Rekord holds the pattern in a field.
@@ -31,6 +36,7 @@ class TRekordMinta {
   bool SzovegbenVan(const unsigned char* Szoveg, std::size_t Hossz) const;
 
   listing::THajtogatas Hajt;
+  THol Hol;
   std::string Minta;                      // folded
   std::array<bool, 256> Elso{};           // the bytes that fold to the pattern's first
   std::optional<std::string> Szamjegyek;  // a pattern of digits: them, without blanks

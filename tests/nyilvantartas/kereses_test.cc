@@ -124,6 +124,14 @@ TEST_F(KeresesTest, FindGoesInFileOrderAndAround) {
   EXPECT_EQ(nyilvantartas::Kereses(N, Minta("osz"), Osz, false), Osz);
   EXPECT_EQ(nyilvantartas::Kereses(N, Minta("xyz"), Osz, true), std::nullopt);
   EXPECT_EQ(nyilvantartas::Kereses(N, Minta(""), std::nullopt, true), std::nullopt);
+  // Type-ahead: the start of the name only.
+  const nyilvantartas::TRekordMinta Eleje(teszt::W("kov"), Tabla, nyilvantartas::THol::NevElejen);
+  Hely = nyilvantartas::Kereses(N, Eleje, std::nullopt, true);
+  EXPECT_EQ(Nev(N, Hely), "Kovács Éva");
+  EXPECT_EQ(Nev(N, nyilvantartas::Kereses(N, Eleje, Hely, true)),
+            "Kovács Éva");  // not "Nagy Kovács"
+  const nyilvantartas::TRekordMinta Szam(teszt::W("350"), Tabla, nyilvantartas::THol::NevElejen);
+  EXPECT_EQ(nyilvantartas::Kereses(N, Szam, std::nullopt, true), std::nullopt);  // no salary
 }
 
 // A filter keeps the matching employees with their units, the matching

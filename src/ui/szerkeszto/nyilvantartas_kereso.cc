@@ -18,8 +18,10 @@ constexpr int SzuresSzunet = 250;  // ms of no typing before the filter follows
 
 // The pattern of Szoveg; an empty one (matching nothing) when it holds a
 // character no record can.
-nyilvantartas::TRekordMinta Minta(const QString& Szoveg, const listing::THajtogatas& Hajtogatas) {
-  return nyilvantartas::TRekordMinta(KeresesiMinta(Szoveg).value_or(std::string()), Hajtogatas);
+nyilvantartas::TRekordMinta Minta(const QString& Szoveg, const listing::THajtogatas& Hajtogatas,
+                                  nyilvantartas::THol Hol = nyilvantartas::THol::Barhol) {
+  return nyilvantartas::TRekordMinta(KeresesiMinta(Szoveg).value_or(std::string()), Hajtogatas,
+                                     Hol);
 }
 
 }  // namespace
@@ -113,6 +115,21 @@ bool TNyilvantartasKereso::Kovetkezo(bool Elore, bool Itt) {
   }
   emit Talalat(Index);
   return true;
+}
+
+void TNyilvantartasKereso::NevKeresese(const QString& Eleje, bool Itt) {
+  const nyilvantartas::TRekordMinta Keresett =
+      Minta(Eleje, Hajtogatas, nyilvantartas::THol::NevElejen);
+  const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
+  const QModelIndex Most = Fa.currentIndex();
+  std::optional<nyilvantartas::TFaHely> Tol;
+  if (Most.isValid()) Tol = Modell.Hely(Most.siblingAtColumn(0));
+  if (Itt && Tol && Keresett.Illik(N.Rekordok().Bajtok(N.Rekord(*Tol)))) return;
+  const std::optional<nyilvantartas::TFaHely> Talalt =
+      nyilvantartas::Kereses(N, Keresett, Tol, true);
+  if (!Talalt) return;
+  // Under a filter the rows it keeps only.
+  if (const QModelIndex Index = Modell.Index(*Talalt); Index.isValid()) emit Talalat(Index);
 }
 
 void TNyilvantartasKereso::Szures(const QString& Szoveg) {

@@ -37,6 +37,9 @@ class TNyilvantartasKereso : public QToolBar {
   bool Kovetkezo(bool Elore, bool Itt = false);
   // The filter of Szoveg applied now (empty: none).
   void Szures(const QString& Szoveg);
+  // The next row whose name starts with Eleje (type-ahead); with Itt the
+  // current row stays if it does.
+  void NevKeresese(const QString& Eleje, bool Itt);
 
  signals:
   // The match at Index is to be shown.

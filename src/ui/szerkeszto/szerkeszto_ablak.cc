@@ -403,6 +403,7 @@ void TfmSzerkeszto::KeresesMenuLetrehozasa() {
   KeresoSav = new TNyilvantartasKereso(*Adatok, *Nezet, this);
   addToolBar(Qt::TopToolBarArea, KeresoSav);
   connect(KeresoSav, &TNyilvantartasKereso::Talalat, this, &TfmSzerkeszto::Odaugras);
+  connect(Nezet, &TSzerkesztoFa::Gyorskereses, KeresoSav, &TNyilvantartasKereso::NevKeresese);
   connect(KeresoSav, &TNyilvantartasKereso::Megjegyzes, this, &TfmSzerkeszto::Jelez);
 }
 

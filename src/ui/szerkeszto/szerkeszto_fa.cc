@@ -49,6 +49,18 @@ void TSzerkesztoFa::SzerkesztesLezarasa() {
   closeEditor(Szerkeszto, QAbstractItemDelegate::NoHint);
 }
 
+void TSzerkesztoFa::keyboardSearch(const QString& Szoveg) {
+  if (Szoveg.isEmpty()) {  // typing starts afresh
+    Gepelt.clear();
+    Ora.invalidate();
+    return;
+  }
+  const bool Folytatas = Ora.isValid() && Ora.elapsed() <= QApplication::keyboardInputInterval();
+  Ora.start();
+  Gepelt = Folytatas ? Gepelt + Szoveg : Szoveg;
+  emit Gyorskereses(Gepelt, Folytatas);
+}
+
 QModelIndex TSzerkesztoFa::moveCursor(CursorAction Irany, Qt::KeyboardModifiers Modositok) {
   const QModelIndex Most = currentIndex();
   if (Most.isValid() && model()) {

@@ -782,6 +782,14 @@ void SzerkesztoAblakTeszt::keresesZartEgysegekben() {
   QCOMPARE(K.Ablak->Megjegyzes(), U8("Nincs találat: „xyz”."));
   K.Billentyu(Qt::Key_Escape);
   QCOMPARE(QApplication::focusWidget(), &K.Fa());
+  // Typing in the tree goes to the name that starts so, closed units' too.
+  K.Fa().collapseAll();
+  K.Kijeloles(K.Sor("ZOVA"));
+  QTest::keyClicks(&K.Fa(), QStringLiteral("nagy"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Nagy Éva")));
+  K.Fa().keyboardSearch(QString());  // as after the typing pause
+  QTest::keyClicks(&K.Fa(), U8("KOVÁCS I"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Ilona")));
 }
 
 // The filter shows the matching employees with their units, the unit rows
