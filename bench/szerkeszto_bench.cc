@@ -241,11 +241,12 @@ void BM_Kereses(benchmark::State& State, TKornyezet& K, bool Van) {
 
 // A filter on (the matching employees with their units, the tree laid out
 // and painted), and off again. Nullptr: the first employee's surname.
-void BM_Szures(benchmark::State& State, TKornyezet& K, const char* Minta_) {
+void BM_Szures(benchmark::State& State, TKornyezet& K, const char* Megadott) {
   ui::TNyilvantartasKereso& Kereso = K.Nyitott().Kereso();
   const QModelIndex Elso = K.Modell().index(0, 0, K.Modell().index(0, 0, K.Modell().index(0, 0)));
-  const QString Minta = Minta_ ? QString::fromUtf8(Minta_)
-                               : K.Modell().index(0, 0, Elso).data().toString().section(u' ', 0, 0);
+  const QString Minta = Megadott
+                            ? QString::fromUtf8(Megadott)
+                            : K.Modell().index(0, 0, Elso).data().toString().section(u' ', 0, 0);
   std::uint64_t Dolgozok = 0;
   for (auto _ : State) {
     Kereso.Szures(Minta);

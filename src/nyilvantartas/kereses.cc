@@ -52,10 +52,10 @@ bool Bejaras(const TNyilvantartas& N, F&& Latogat) {
 }  // namespace
 
 TRekordMinta::TRekordMinta(std::string_view Szoveg, const listing::THajtogatas& Hajtogatas,
-                           THol Hol_)
+                           THol Hol)
     : Hajt(Hajtogatas),
-      Hol(Hol_),
-      Szamjegyek(Hol_ == THol::Barhol ? SzamMinta(Szoveg) : std::nullopt) {
+      FHol(Hol),
+      Szamjegyek(Hol == THol::Barhol ? SzamMinta(Szoveg) : std::nullopt) {
   Minta.reserve(Szoveg.size());
   for (const char c : Szoveg)
     Minta.push_back(static_cast<char>(Hajt[static_cast<unsigned char>(c)]));
@@ -79,7 +79,7 @@ bool TRekordMinta::SzovegbenVan(const unsigned char* Szoveg, std::size_t Hossz) 
 
 bool TRekordMinta::Illik(const unsigned char* Rekord) const {
   if (Minta.empty()) return false;
-  if (Hol == THol::NevElejen) {
+  if (FHol == THol::NevElejen) {
     const data::TSzovegHely Nev = data::SzovegHelyek[0];
     const std::size_t Hossz = std::min<std::size_t>(Rekord[Nev.Hossz], Nev.Kapacitas);
     return Hossz >= Minta.size() && SzovegbenVan(Rekord + Nev.Hossz + 1, Minta.size());

@@ -36,7 +36,7 @@ class TRekordMinta {
   bool SzovegbenVan(const unsigned char* Szoveg, std::size_t Hossz) const;
 
   listing::THajtogatas Hajt;
-  THol Hol;
+  THol FHol;
   std::string Minta;                      // folded
   std::array<bool, 256> Elso{};           // the bytes that fold to the pattern's first
   std::optional<std::string> Szamjegyek;  // a pattern of digits: them, without blanks

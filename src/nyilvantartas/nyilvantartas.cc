@@ -169,8 +169,8 @@ void TNyilvantartas::Szamolas() const {
     for (std::size_t e = 0; e < Egysegek.size(); ++e) {
       const TEgyseg& E = Egysegek[e];
       if (E.Szint != Szint) continue;
-      TSzamok& Szamok_ = Szamtar[e];
-      for (const std::uint32_t Tag : E.Tagok) Szamok_ += TagSzamai(AlattiSzint(Szint), Tag);
+      TSzamok& Osszes = Szamtar[e];
+      for (const std::uint32_t Tag : E.Tagok) Osszes += TagSzamai(AlattiSzint(Szint), Tag);
     }
   }
   SzamokKeszek = true;

@@ -188,8 +188,8 @@ TTorles TorlesTerve(const TNyilvantartasModell& Modell, const QModelIndexList& K
     if (Alatta) continue;
     Terv.Sorok.push_back(Hely);
     Terv.Rekordok += N.RekordokAlatta(Hely);
-    const nyilvantartas::TSzintenkent Alatta_ = nyilvantartas::SzintenkentAlatta(N, Hely);
-    for (std::size_t i = 0; i < Alatta_.size(); ++i) Terv.Szintenkent[i] += Alatta_[i];
+    const nyilvantartas::TSzintenkent Szintjei = nyilvantartas::SzintenkentAlatta(N, Hely);
+    for (std::size_t i = 0; i < Szintjei.size(); ++i) Terv.Szintenkent[i] += Szintjei[i];
     const nyilvantartas::TEgysegSzam Egyseg = N.EgysegAt(Hely);
     if (Egyseg != nyilvantartas::NincsEgyseg && !N.Tagok(Egyseg).empty()) ++Terv.TagosEgysegek;
   }

@@ -108,9 +108,9 @@ QModelIndex TNyilvantartasModell::Index(nyilvantartas::TFaHely Hol, int Oszlop) 
   if (Szurt) {
     // The row among those the filter keeps; none when it hides it.
     const std::vector<std::uint32_t>& Maradt = Szurt->Alatta(Hol.Szulo);
-    const auto Hol_ = std::lower_bound(Maradt.begin(), Maradt.end(), Hol.Sor);
-    if (Hol_ == Maradt.end() || *Hol_ != Hol.Sor) return {};
-    Sor = static_cast<std::uint32_t>(Hol_ - Maradt.begin());
+    const auto Talalt = std::lower_bound(Maradt.begin(), Maradt.end(), Hol.Sor);
+    if (Talalt == Maradt.end() || *Talalt != Hol.Sor) return {};
+    Sor = static_cast<std::uint32_t>(Talalt - Maradt.begin());
   }
   return createIndex(static_cast<int>(Sor), Oszlop, BelsoAzonosito(Hol.Szulo));
 }
@@ -184,12 +184,12 @@ QVariant TNyilvantartasModell::Megjelenites(nyilvantartas::TFaHely Hol, const da
 
 // "12 fő · 4 200 000", the total grouped as the summary writes it, and the
 // unit's own salary field after it where it is not 0: "· saját: 5 000".
-QString TNyilvantartasModell::EgysegSzamSzoveg(nyilvantartas::TEgysegSzam Egyseg_,
+QString TNyilvantartasModell::EgysegSzamSzoveg(nyilvantartas::TEgysegSzam Szam,
                                                std::int32_t Sajat) const {
-  QString Szoveg = SzamokSzovege(Adatok.Szamok(Egyseg_));
+  QString Szoveg = SzamokSzovege(Adatok.Szamok(Szam));
   // Filtered: how many of them match, "3 / 12 fő · ...".
-  if (Szurt && Egyseg_ < Szurt->Talalatok.size())
-    Szoveg = Tagolt(static_cast<std::int64_t>(Szurt->Talalatok[Egyseg_])) + u'/' + Szoveg;
+  if (Szurt && Szam < Szurt->Talalatok.size())
+    Szoveg = Tagolt(static_cast<std::int64_t>(Szurt->Talalatok[Szam])) + u'/' + Szoveg;
   if (Sajat != 0) Szoveg += Utf8(" · saját: %1").arg(FizetesSzoveg(Sajat));
   return Szoveg;
 }
@@ -374,9 +374,9 @@ void TNyilvantartasModell::RekordIras(nyilvantartas::TFaHely Hol,
   emit Valtozott(Index(Hol), 1);
 }
 
-void TNyilvantartasModell::SzamokValtoztak(nyilvantartas::TEgysegSzam Egyseg_) {
-  for (; Egyseg_ != nyilvantartas::NincsEgyseg; Egyseg_ = Adatok.Egyseg(Egyseg_).Szulo) {
-    const QModelIndex Sor = EgysegIndex(Egyseg_);
+void TNyilvantartasModell::SzamokValtoztak(nyilvantartas::TEgysegSzam Szam) {
+  for (; Szam != nyilvantartas::NincsEgyseg; Szam = Adatok.Egyseg(Szam).Szulo) {
+    const QModelIndex Sor = EgysegIndex(Szam);
     if (!Sor.isValid()) continue;  // hidden by the filter
     const QModelIndex Fizetes = Sor.siblingAtColumn(OszlopFizu);
     emit dataChanged(Fizetes, Fizetes, {Qt::DisplayRole, Qt::ToolTipRole});
@@ -512,8 +512,8 @@ bool TNyilvantartasModell::canDropMimeData(const QMimeData* Adat, Qt::DropAction
   }
   // Units move within their register only.
   if (Csomag->Nyilvantartas != Uuid || Muvelet != Qt::MoveAction) return false;
-  const std::optional<data::TSzint> Szint_ = EgysegekSzintje(*this, Csomag->Tetelek);
-  return Szint_ && EgysegCelja(*this, *Szint_, Szulo, Sor).has_value();
+  const std::optional<data::TSzint> EgysegSzint = EgysegekSzintje(*this, Csomag->Tetelek);
+  return EgysegSzint && EgysegCelja(*this, *EgysegSzint, Szulo, Sor).has_value();
 }
 
 bool TNyilvantartasModell::dropMimeData(const QMimeData* Adat, Qt::DropAction Muvelet, int Sor,

@@ -120,13 +120,13 @@ class TNyilvantartasModell : public QAbstractItemModel {
 
  private:
   QVariant Megjelenites(nyilvantartas::TFaHely Hely, const data::TElem& Elem, int Oszlop) const;
-  QString EgysegSzamSzoveg(nyilvantartas::TEgysegSzam Egyseg, std::int32_t Sajat) const;
+  QString EgysegSzamSzoveg(nyilvantartas::TEgysegSzam Szam, std::int32_t Sajat) const;
   QString Tagolt(std::int64_t Szam) const;
   // "Figyelem: a fizetés negatív (-5 000). ...": the check's warning on an
   // employee's salary; empty when there is none.
   QString GyanuSzovege(nyilvantartas::TFaHely Hely) const;
-  // The Fizetés of Egyseg and of every unit above it drawn again: their figures changed.
-  void SzamokValtoztak(nyilvantartas::TEgysegSzam Egyseg);
+  // The Fizetés of unit Szam and of every unit above it drawn again: their figures changed.
+  void SzamokValtoztak(nyilvantartas::TEgysegSzam Szam);
   // The rows shown under Szulo.
   std::size_t Sorai(nyilvantartas::TEgysegSzam Szulo) const;
   void SzuresVege();
