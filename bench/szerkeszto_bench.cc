@@ -9,7 +9,8 @@
 // whole register's find (the last record from the top, and a text no record
 // holds), a filter on and off with the tree laid out, a department moved to
 // another faculty and a faculty to another university with their undo, and a
-// salary typed with every unit's figures above it read back.
+// salary typed with every unit's figures above it read back; every salary
+// checked.
 //
 //   build/adatfeldolgozas-szerkeszto-bench   (offscreen unless QT_QPA_PLATFORM is set)
 #include <benchmark/benchmark.h>
@@ -29,6 +30,7 @@
 #include <stdexcept>
 
 #include "bench/nagy_fajl.h"
+#include "nyilvantartas/ellenorzes.h"
 #include "nyilvantartas/nyilvantartas_mentes.h"
 #include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
@@ -302,6 +304,14 @@ void BM_SzamokFrissitese(benchmark::State& State, TKornyezet& K) {
   M.Verem().clear();
 }
 
+// Every employee's salary checked (what the shown "Ellenőrzés" panel does
+// after each change).
+void BM_Ellenorzes(benchmark::State& State, TKornyezet& K) {
+  std::uint64_t Db = 0;
+  for (auto _ : State) Db = nyilvantartas::Ellenorzes(K.Modell().Nyilvantartas(), 10000).Osszes;
+  State.counters["figyelmeztetesek"] = static_cast<double>(Db);
+}
+
 // The whole register written through the safe writer (flushed to the disk).
 void BM_Mentes(benchmark::State& State, TKornyezet& K) {
   const std::string Cel = K.Ut + ".mentes";
@@ -353,6 +363,7 @@ int main(int argc, char** argv) {
                                data::TSzint::Kar)
       ->Unit(benchmark::kMillisecond);
   Meres("BM_SzamokFrissitese", BM_SzamokFrissitese)->Unit(benchmark::kMicrosecond);
+  Meres("BM_Ellenorzes", BM_Ellenorzes)->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   K.Ablak.reset();
   benchmark::Shutdown();

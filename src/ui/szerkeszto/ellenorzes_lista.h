@@ -1,8 +1,8 @@
 // "Ellenőrzés": the employees whose salary asks for a look (zero, negative,
 // or far off their department's others; nyilvantartas/ellenorzes.h), listed
 // in file order in a panel under the tree. Choosing one (a double click,
-// Enter) selects its row in the editor, its units opened. The list is made
-// when asked for and says so; it is not kept current while editing goes on.
+// Enter) selects its row in the editor, its units opened. While the panel
+// is shown, every change made or undone checks the register again.
 #pragma once
 
 #include <QDockWidget>

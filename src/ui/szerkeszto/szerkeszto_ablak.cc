@@ -662,6 +662,9 @@ void TfmSzerkeszto::Ellenorzes() {
   if (!Ellenorzesek) {
     Ellenorzesek = new TEllenorzesLista(this);
     addDockWidget(Qt::BottomDockWidgetArea, Ellenorzesek);
+    connect(UndoVerem, &QUndoStack::indexChanged, this, [this] {
+      if (Ellenorzesek->isVisible()) Ellenorzesek->Frissites(*Adatok);
+    });
     connect(Ellenorzesek, &TEllenorzesLista::Valasztva, this,
             [this](nyilvantartas::TEgysegSzam Tanszek, nyilvantartas::TRekordSzam Rekord) {
               const nyilvantartas::TNyilvantartas& N = Adatok->Nyilvantartas();
@@ -676,7 +679,10 @@ void TfmSzerkeszto::Ellenorzes() {
             });
   }
   const std::uint64_t Db = Ellenorzesek->Frissites(*Adatok);
-  Ellenorzesek->show();
+  if (!Ellenorzesek->isVisible()) {
+    Ellenorzesek->show();
+    resizeDocks({Ellenorzesek}, {height() / 4}, Qt::Vertical);
+  }
   Ellenorzesek->raise();
   Jelez(Db == 0 ? Utf8("Ellenőrzés: minden fizetés rendben.")
                 : Utf8("Ellenőrzés: %1 fizetést érdemes megnézni.").arg(Db));

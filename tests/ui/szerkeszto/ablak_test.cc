@@ -732,9 +732,8 @@ void SzerkesztoAblakTeszt::fizetesEllenorzese() {
   emit Lista->itemActivated(Lista->item(0));
   QCOMPARE(K.Fa().currentIndex(), K.Sor("D5"));
   QVERIFY(K.Fa().isExpanded(K.Sor("T3")));
-  // Undone, the salary is fine again; the list says so when asked again.
+  // Undone, the salary is fine again: the list shown follows.
   K.Ablak->Verem().undo();
-  K.Billentyu(Qt::Key_F7);
   QCOMPARE(Lista->count(), 0);
   QVERIFY(K.Ablak->findChild<QLabel*>(QStringLiteral("lbEllenorzes"))
               ->text()
