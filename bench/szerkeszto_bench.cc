@@ -133,6 +133,17 @@ void BM_Beolvasas(benchmark::State& State, TKornyezet& K) {
   State.counters["rekordok"] = static_cast<double>(Db);
 }
 
+// The units' figures counted the first time (at the first view): every
+// employee's salary read once.
+void BM_ElsoSzamolas(benchmark::State& State, TKornyezet& K) {
+  for (auto _ : State) {
+    State.PauseTiming();
+    nyilvantartas::TBeolvasottNyilvantartas B = nyilvantartas::NyilvantartasBeolvasasa(K.Ut);
+    State.ResumeTiming();
+    benchmark::DoNotOptimize(B.Nyilvantartas.Szamok(0).Osszeg);
+  }
+}
+
 // Scrolled to the end, painted, scrolled back, painted.
 void BM_Gorgetes(benchmark::State& State, TKornyezet& K) {
   QScrollBar* Sav = K.Fa().verticalScrollBar();
@@ -338,6 +349,7 @@ int main(int argc, char** argv) {
   };
   Meres("BM_ElsoNezet", BM_ElsoNezet)->Unit(benchmark::kMillisecond)->Iterations(5);
   Meres("BM_Beolvasas", BM_Beolvasas)->Unit(benchmark::kMillisecond);
+  Meres("BM_ElsoSzamolas", BM_ElsoSzamolas)->Unit(benchmark::kMillisecond);
   Meres("BM_Gorgetes", BM_Gorgetes)->Unit(benchmark::kMicrosecond);
   Meres("BM_BecsukasKinyitas", BM_BecsukasKinyitas)->Unit(benchmark::kMillisecond);
   Meres("BM_MindKinyitva", BM_MindKinyitva)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -81,12 +81,14 @@ TNyilvantartasModell::TNyilvantartasModell(nyilvantartas::TNyilvantartas Nyilvan
       Figyelmezteto(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
 
 void TNyilvantartasModell::Csere(nyilvantartas::TNyilvantartas Uj) {
+  const bool VoltSzures = Szurt.has_value();
   beginResetModel();
   Adatok = std::move(Uj);
   Szurt.reset();
   KivagottDolgozok.clear();
   Uuid = QUuid::createUuid().toRfc4122();
   endResetModel();
+  if (VoltSzures) emit SzuresMegszunt();
 }
 
 // --- Rows and places ---------------------------------------------------------
