@@ -1,8 +1,10 @@
 // fmSzerkeszto, the register editor: a data file's university, faculties,
 // departments and employees as a tree with the columns Név, Cím, Telefon and
-// Fizetés, edited in place; rows added, deleted, moved (cut and paste, drag
-// and drop) and sorted; every change undone and redone; saved through the
-// one safe writer.
+// Fizetés, edited in place; rows added, deleted, moved (employees and whole
+// units, cut and paste, drag and drop) and sorted; every change undone and
+// redone; found and filtered over the whole register; the units' figures on
+// their rows and the selection's in the status bar; the salaries to look at
+// listed; saved through the one safe writer.
 //
 // The main window's part:
 //
