@@ -77,8 +77,7 @@ TNyilvantartasModell::TNyilvantartasModell(nyilvantartas::TNyilvantartas Nyilvan
     : QAbstractItemModel(Szulo),
       Adatok(std::move(Nyilvantartas)),
       UndoVerem(Verem),
-      Uuid(QUuid::createUuid().toRfc4122()),
-      Figyelmezteto(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
+      Uuid(QUuid::createUuid().toRfc4122()) {}
 
 void TNyilvantartasModell::Csere(nyilvantartas::TNyilvantartas Uj) {
   const bool VoltSzures = Szurt.has_value();
@@ -247,6 +246,10 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
     case Qt::DecorationRole:
       if (Oszlop == OszlopFizu && Szint_ == data::TSzint::Dolgozo &&
           nyilvantartas::FizetesGyanu(Adatok, Hol) != nyilvantartas::TFizetesGyanu::Nincs) {
+        // Made when first needed: most registers never need it.
+        if (Figyelmezteto.isNull()) {
+          Figyelmezteto = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        }
         return Figyelmezteto;
       }
       return {};

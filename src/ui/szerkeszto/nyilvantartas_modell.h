@@ -136,7 +136,7 @@ class TNyilvantartasModell : public QAbstractItemModel {
   TCp1250Dekodolo Dekodolo;
   QSet<nyilvantartas::TRekordSzam> KivagottDolgozok;
   QByteArray Uuid;
-  QIcon Figyelmezteto;  // beside a salary the check marks
+  mutable QIcon Figyelmezteto;  // beside a salary the check marks
   std::optional<nyilvantartas::TSzures> Szurt;
 };
 
