@@ -108,7 +108,7 @@ class TSorok {
       ++r;
     }
     if (r >= Vege) return;
-    for (THely Hely = Keres(r); r < Vege; ++r, Lep(Hely)) {
+    for (TEgysegHely Hely = Keres(r); r < Vege; ++r, Lep(Hely)) {
       Sor = Keszit(Hely);
       Sorra(Szamokkal ? SzamokkalEgyutt(Sor) : Sor);
     }
@@ -133,7 +133,7 @@ class TSorok {
 
  private:
   // A unit's row: the unit of its kind.
-  struct THely {
+  struct TEgysegHely {
     TRajzSor::TFajta Fajta = TRajzSor::Egyetem;
     std::size_t Egyetem = 0, Kar = 0, Tanszek = 0;
   };
@@ -150,7 +150,7 @@ class TSorok {
   }
   // Row r (2 or more, below Db): the first university whose total row is
   // not above it, then the last of its faculties whose row is not below it.
-  THely Keres(std::size_t r) const {
+  TEgysegHely Keres(std::size_t r) const {
     std::size_t Also = 0, Felso = Kimutatas.Egyetemek.size() - 1;
     while (Also < Felso) {
       const std::size_t Kozep = (Also + Felso) / 2;
@@ -177,7 +177,7 @@ class TSorok {
   }
   // The row after H's: its faculty's next department, the next faculty, its
   // university's total row, the next university's first faculty.
-  void Lep(THely& H) const {
+  void Lep(TEgysegHely& H) const {
     const TKimutatasKar& Kar = Kimutatas.Karok[H.Kar];
     switch (H.Fajta) {
       case TRajzSor::Kar:
@@ -207,7 +207,7 @@ class TSorok {
       H.Fajta = TRajzSor::Egyetem;
     }
   }
-  TRajzSor Keszit(const THely& H) {
+  TRajzSor Keszit(const TEgysegHely& H) {
     switch (H.Fajta) {
       case TRajzSor::Kar: {
         const TKimutatasKar& Kar = Kimutatas.Karok[H.Kar];
