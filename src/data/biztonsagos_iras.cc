@@ -155,10 +155,10 @@ TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti, TTart
   int Kod = EPERM;
   struct stat MappaAdatok {};
   const uid_t En = ::geteuid();
-  const bool IdegenRaglyas = VoltRegi && ::fstat(MappaLeiro.Szama(), &MappaAdatok) == 0 &&
+  const bool IdegenRagados = VoltRegi && ::fstat(MappaLeiro.Szama(), &MappaAdatok) == 0 &&
                              (MappaAdatok.st_mode & S_ISVTX) != 0 && En != 0 &&
                              En != RegiTulajdonos && En != MappaAdatok.st_uid;
-  if (!IdegenRaglyas) {
+  if (!IdegenRagados) {
     Kod = AtmenetiNyitas(Atmeneti) ? 0 : errno;
     if (Kod == 0) return;
   }

@@ -18,7 +18,7 @@
 #include "kornyezet/varakozas.h"
 #include "listing/lista_stilusok.h"
 #include "nyomtatas/lap.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/pdf.h"
 #include "support/rekordok.h"
 #include "ui/dokumentum/lista_lapjai.h"
