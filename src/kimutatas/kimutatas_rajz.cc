@@ -419,7 +419,7 @@ void TKimutatasTerv::TElrendezes::Teglalapok(TRajzCel& Cel, std::size_t Elso, st
   std::size_t r = Elso;
   Sorok.Bejar(Elso, Vege, false, [&](const TRajzSor& Egy) {
     Jelzo.Sor();
-    const double Y_ = Y(r++);
+    const double SorY = Y(r++);
     switch (Egy.Fajta) {
       case TRajzSor::Cim:
       case TRajzSor::Fejlec:
@@ -427,7 +427,7 @@ void TKimutatasTerv::TElrendezes::Teglalapok(TRajzCel& Cel, std::size_t Elso, st
       case TRajzSor::Kar:
       case TRajzSor::Egyetem:
         Cel.Teglalap({Margo,
-                      Y_ + 1,
+                      SorY + 1,
                       Szelesseg - 2 * Margo,
                       Sor - 2,
                       Egy.Fajta == TRajzSor::Kar ? KarSav : EgyetemSav,
@@ -437,7 +437,7 @@ void TKimutatasTerv::TElrendezes::Teglalapok(TRajzCel& Cel, std::size_t Elso, st
         const double v = Ertek(*Egy.Egyseg, Mutato);
         if (Tartomany > 0 && v != 0) {
           const double Hossz = SavSzeles * std::abs(v) / Tartomany;
-          Cel.Teglalap({v > 0 ? Nulla : Nulla - Hossz, Y_ + SavKoz, Hossz, Sor - 2 * SavKoz,
+          Cel.Teglalap({v > 0 ? Nulla : Nulla - Hossz, SorY + SavKoz, Hossz, Sor - 2 * SavKoz,
                         SavSzinek[Egy.KarSorszam % SavSzinek.size()], Egy.Index});
         }
         break;
