@@ -132,22 +132,22 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
         Rekordhossz * (Keresesre + SorProbaKoltsege * static_cast<double>(Gyakori.Sorban[Betu]) /
                                        static_cast<double>(Gyakori.SorBajtDb));
     double Rekordban = Sorban;
-    const THorgony Horgonya = HorgonyBajtnal(j);
-    if (Horgonya.Szovegben) {
+    const TTampont Tampontja = TampontBajtnal(j);
+    if (Tampontja.Szovegben) {
       const std::size_t Jeloltek =
-          JeloltRekordok(Szemle.Rekordok.data(), Szemle.SajatFizuk, SzemleRekordok, Horgonya);
+          JeloltRekordok(Szemle.Rekordok.data(), Szemle.SajatFizuk, SzemleRekordok, Tampontja);
       const double Tagok = Rekordhossz * static_cast<double>(Gyakori.Nyersen[Betu]) /
                            static_cast<double>(Gyakori.NyersBajtDb);
       const double Talalat =
           static_cast<double>(Jeloltek + 1) / static_cast<double>(SzemleRekordok + 1);
       Rekordban = Rekordhossz * Keresesre + Tagok * ElobiralasKoltsege +
-                  (Horgonya.Szamban || Horgonya.Jelben ? KeretKoltsege : 0) +
+                  (Tampontja.Szamban || Tampontja.Jelben ? KeretKoltsege : 0) +
                   Talalat * (SorIrasKoltsege + Rekordhossz * Keresesre);
     }
     const double Koltseg = std::min(Sorban, Rekordban);
     if (j == 0 || Koltseg < Legjobb) {
       Legjobb = Koltseg;
-      Horgony = Horgonya;
+      Tampont = Tampontja;
       Osztaly = Jelolt;
       Nyersen = Rekordban < Sorban;
     }
@@ -156,17 +156,17 @@ TKeresoMinta::TKeresoMinta(std::string_view Nyers, const THajtogatas& Hajtogatas
 
 std::size_t TKeresoMinta::JeloltRekordok(const unsigned char* Rekordok,
                                          const std::vector<bool>& SajatFizuk, std::size_t Db,
-                                         const THorgony& Horgonya) const {
-  const auto Betu = static_cast<unsigned char>(Minta[Horgonya.Helye]);
+                                         const TTampont& Tampontja) const {
+  const auto Betu = static_cast<unsigned char>(Minta[Tampontja.Helye]);
   std::size_t Jeloltek = 0;
   for (std::size_t r = 0; r < Db; ++r) {
     const unsigned char* Rekord = Rekordok + r * Rekordhossz;
-    if (KeretbenLehet(Rekord, SajatFizuk[r], Horgonya)) {
+    if (KeretbenLehet(Rekord, SajatFizuk[r], Tampontja)) {
       ++Jeloltek;
       continue;
     }
     for (std::size_t i = 0; i < Rekordhossz; ++i) {
-      if (Hajt[Rekord[i]] == Betu && RekordbanLehet(Rekord, i, Horgonya)) {
+      if (Hajt[Rekord[i]] == Betu && RekordbanLehet(Rekord, i, Tampontja)) {
         ++Jeloltek;
         break;
       }
@@ -183,7 +183,7 @@ std::size_t TKeresoMinta::JeloltRekordok(const unsigned char* Rekordok,
 // next to each other in the anchor's text. The same holds where the anchor
 // stands in the figure (a blank or a bar around it) or is the mark (a bar
 // after it).
-TKeresoMinta::THorgony TKeresoMinta::HorgonyBajtnal(std::size_t j) const {
+TKeresoMinta::TTampont TKeresoMinta::TampontBajtnal(std::size_t j) const {
   const auto Szovegben = [&](char c) {
     return c != static_cast<char>(Hajt[static_cast<unsigned char>(Kitolto)]) &&
            c != static_cast<char>(Hajt[static_cast<unsigned char>(Elvalaszto)]);
@@ -193,40 +193,40 @@ TKeresoMinta::THorgony TKeresoMinta::HorgonyBajtnal(std::size_t j) const {
       return static_cast<char>(Hajt[static_cast<unsigned char>(b)]) == c;
     });
   };
-  THorgony Horgonya{j, j, j + 1};
-  Horgonya.Szovegben = Szovegben(Minta[j]);
-  if (!Horgonya.Szovegben) return Horgonya;
-  while (Horgonya.Eleje > 0 && Szovegben(Minta[Horgonya.Eleje - 1])) --Horgonya.Eleje;
-  while (Horgonya.Vege < Minta.size() && Szovegben(Minta[Horgonya.Vege])) ++Horgonya.Vege;
-  Horgonya.Szamban = std::all_of(Minta.begin() + static_cast<std::ptrdiff_t>(Horgonya.Eleje),
-                                 Minta.begin() + static_cast<std::ptrdiff_t>(Horgonya.Vege),
-                                 [&](char c) { return Hajtja(c, FizuJegyek); });
-  Horgonya.Jelben = Horgonya.Vege - Horgonya.Eleje == 1 &&
-                    std::any_of(data::SzintJel.begin(), data::SzintJel.end(),
-                                [&](std::string_view Jel) { return Hajtja(Minta[j], Jel); });
-  return Horgonya;
+  TTampont Tampontja{j, j, j + 1};
+  Tampontja.Szovegben = Szovegben(Minta[j]);
+  if (!Tampontja.Szovegben) return Tampontja;
+  while (Tampontja.Eleje > 0 && Szovegben(Minta[Tampontja.Eleje - 1])) --Tampontja.Eleje;
+  while (Tampontja.Vege < Minta.size() && Szovegben(Minta[Tampontja.Vege])) ++Tampontja.Vege;
+  Tampontja.Szamban = std::all_of(Minta.begin() + static_cast<std::ptrdiff_t>(Tampontja.Eleje),
+                                  Minta.begin() + static_cast<std::ptrdiff_t>(Tampontja.Vege),
+                                  [&](char c) { return Hajtja(c, FizuJegyek); });
+  Tampontja.Jelben = Tampontja.Vege - Tampontja.Eleje == 1 &&
+                     std::any_of(data::SzintJel.begin(), data::SzintJel.end(),
+                                 [&](std::string_view Jel) { return Hajtja(Minta[j], Jel); });
+  return Tampontja;
 }
 
 bool TKeresoMinta::KeretbenLehet(const unsigned char* Rekord, bool SajatFizu,
-                                 const THorgony& Horgonya) const {
-  if (!Horgonya.Szamban && !Horgonya.Jelben) return false;
+                                 const TTampont& Tampontja) const {
+  if (!Tampontja.Szamban && !Tampontja.Jelben) return false;
   const data::TElem Elem = data::ElemDekodol(Rekord);
-  if (Horgonya.Jelben) {
+  if (Tampontja.Jelben) {
     for (const char c : SzintJele(Elem.Szint)) {
       if (Hajt[static_cast<unsigned char>(c)] ==
-          static_cast<unsigned char>(Minta[Horgonya.Helye])) {
+          static_cast<unsigned char>(Minta[Tampontja.Helye])) {
         return true;
       }
     }
   }
-  if (!Horgonya.Szamban) return false;
+  if (!Tampontja.Szamban) return false;
   char Szam[FizuKapacitas];
   const std::size_t Hossz = FizuIr(Elem, SajatFizu ? Elem.Fizu : 0, Szam);
-  const std::size_t n = Horgonya.Vege - Horgonya.Eleje;
+  const std::size_t n = Tampontja.Vege - Tampontja.Eleje;
   for (std::size_t o = 0; o + n <= Hossz; ++o) {
     std::size_t t = 0;
     while (t < n && Hajt[static_cast<unsigned char>(Szam[o + t])] ==
-                        static_cast<unsigned char>(Minta[Horgonya.Eleje + t])) {
+                        static_cast<unsigned char>(Minta[Tampontja.Eleje + t])) {
       ++t;
     }
     if (t == n) return true;
@@ -235,17 +235,17 @@ bool TKeresoMinta::KeretbenLehet(const unsigned char* Rekord, bool SajatFizu,
 }
 
 bool TKeresoMinta::RekordbanLehet(const unsigned char* Rekord, std::size_t j,
-                                  const THorgony& Horgonya) const {
-  const std::size_t Elotte = Horgonya.Helye - Horgonya.Eleje;
+                                  const TTampont& Tampontja) const {
+  const std::size_t Elotte = Tampontja.Helye - Tampontja.Eleje;
   for (const TRekordOszlop& Oszlop : RekordOszlopok) {
     if (Oszlop.Tartalom != TOszlopTartalom::Szoveg) continue;
     const std::size_t Eleje = Oszlop.Mezo.Hossz + 1;
     if (j < Eleje || j >= Eleje + Oszlop.Mezo.Kapacitas) continue;
     const std::size_t Vege = Eleje + OszlopSzovege(Oszlop, Rekord).size();
-    if (j - Eleje < Elotte || j + (Horgonya.Vege - Horgonya.Helye) > Vege) return false;
+    if (j - Eleje < Elotte || j + (Tampontja.Vege - Tampontja.Helye) > Vege) return false;
     const unsigned char* Szoveg = Rekord + j - Elotte;
-    for (std::size_t t = Horgonya.Eleje; t < Horgonya.Vege; ++t) {
-      if (Hajt[Szoveg[t - Horgonya.Eleje]] != static_cast<unsigned char>(Minta[t])) return false;
+    for (std::size_t t = Tampontja.Eleje; t < Tampontja.Vege; ++t) {
+      if (Hajt[Szoveg[t - Tampontja.Eleje]] != static_cast<unsigned char>(Minta[t])) return false;
     }
     return true;
   }
@@ -279,13 +279,13 @@ std::optional<TListaHely> TKeresoMinta::BajtokbanKeres(const TSorokBajtjai& Sorb
   const auto* Adat = reinterpret_cast<const unsigned char*>(Sorbajtok.Adat);
   std::optional<TListaHely> Hely;
   const auto Proba = [&](std::size_t p) {
-    Hely = Illeszkedes(Sorbajtok, p - Horgony.Helye);
+    Hely = Illeszkedes(Sorbajtok, p - Tampont.Helye);
     return Hely.has_value();
   };
   if (Elore) {
-    Osztaly.Elore(Adat, Tol + Horgony.Helye, Ig + Horgony.Helye, Proba);
+    Osztaly.Elore(Adat, Tol + Tampont.Helye, Ig + Tampont.Helye, Proba);
   } else {
-    Osztaly.Hatra(Adat, Tol + Horgony.Helye, Ig + Horgony.Helye, Proba);
+    Osztaly.Hatra(Adat, Tol + Tampont.Helye, Ig + Tampont.Helye, Proba);
   }
   return Hely;
 }
@@ -315,7 +315,7 @@ std::optional<TListaHely> TKeresoMinta::RekordokbanKeres(TPuffer& Puffer,
   const TRekordKereses Kereses{
       Nyers + (Eleje - Elso) * Rekordhossz, Eleje, Utolso - Eleje + 1, SajatFizu, Tol, Ig, Elore};
   if (!Nyersen) return SoraikbanKeres(Puffer, Kereses);
-  if (!Horgony.Szamban && !Horgony.Jelben) return SzovegeikbenKeres(Kereses);
+  if (!Tampont.Szamban && !Tampont.Jelben) return SzovegeikbenKeres(Kereses);
   return RekordonkentKeres(Kereses);
 }
 
@@ -347,7 +347,7 @@ std::optional<TListaHely> TKeresoMinta::SzovegeikbenKeres(const TRekordKereses& 
   std::size_t Nezett = K.Db;  // the record looked at last
   const auto Proba = [&](std::size_t i) {
     const std::size_t k = i / Rekordhossz;
-    if (k == Nezett || !RekordbanLehet(K.Rekordok + k * Rekordhossz, i % Rekordhossz, Horgony)) {
+    if (k == Nezett || !RekordbanLehet(K.Rekordok + k * Rekordhossz, i % Rekordhossz, Tampont)) {
       return false;
     }
     Nezett = k;
@@ -366,9 +366,9 @@ std::optional<TListaHely> TKeresoMinta::SzovegeikbenKeres(const TRekordKereses& 
 std::optional<TListaHely> TKeresoMinta::RekordonkentKeres(const TRekordKereses& K) const {
   const auto Rekordban = [&](std::size_t k) -> std::optional<TListaHely> {
     const unsigned char* Rekord = K.Rekordok + k * Rekordhossz;
-    const bool Lehet = KeretbenLehet(Rekord, K.SajatFizu, Horgony) ||
+    const bool Lehet = KeretbenLehet(Rekord, K.SajatFizu, Tampont) ||
                        Osztaly.Elore(Rekord, 0, Rekordhossz, [&](std::size_t i) {
-                         return RekordbanLehet(Rekord, i, Horgony);
+                         return RekordbanLehet(Rekord, i, Tampont);
                        }) != Rekordhossz;
     if (!Lehet) return std::nullopt;
     return RekordSoraban(K, k);

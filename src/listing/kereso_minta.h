@@ -115,7 +115,7 @@ class TKeresoMinta {
   // folds to: in a match in a record's line, where the anchor is a byte of
   // one of the record's texts, they all stand in that text one after the
   // other.
-  struct THorgony {
+  struct TTampont {
     std::size_t Helye = 0;
     std::size_t Eleje = 0;
     std::size_t Vege = 0;
@@ -126,25 +126,25 @@ class TKeresoMinta {
     bool Szamban = false;
     bool Jelben = false;
   };
-  THorgony HorgonyBajtnal(std::size_t j) const;
+  TTampont TampontBajtnal(std::size_t j) const;
   // How many of the Db records at Rekordok (of the sample: SajatFizuk tells
   // which lines show their salary) would have their lines made with the
-  // anchor Horgonya.
+  // anchor Tampontja.
   std::size_t JeloltRekordok(const unsigned char* Rekordok, const std::vector<bool>& SajatFizuk,
-                             std::size_t Db, const THorgony& Horgonya) const;
+                             std::size_t Db, const TTampont& Tampontja) const;
   // Whether the figure or the mark of the record at Rekord, in a line that
-  // shows its salary (SajatFizu) or 0, holds Horgonya's bytes.
-  bool KeretbenLehet(const unsigned char* Rekord, bool SajatFizu, const THorgony& Horgonya) const;
-  // Whether the record at Rekord holds Horgonya's bytes around its byte j, a
+  // shows its salary (SajatFizu) or 0, holds Tampontja's bytes.
+  bool KeretbenLehet(const unsigned char* Rekord, bool SajatFizu, const TTampont& Tampontja) const;
+  // Whether the record at Rekord holds Tampontja's bytes around its byte j, a
   // member of the anchor's class.
-  bool RekordbanLehet(const unsigned char* Rekord, std::size_t j, const THorgony& Horgonya) const;
+  bool RekordbanLehet(const unsigned char* Rekord, std::size_t j, const TTampont& Tampontja) const;
 
   THajtogatas Hajt;
   std::string Minta;     // folded
-  THorgony Horgony;      // the byte looked at first
-  TBajtOsztaly Osztaly;  // the bytes that fold to Minta[Horgony.Helye]
+  TTampont Tampont;      // the byte looked at first
+  TBajtOsztaly Osztaly;  // the bytes that fold to Minta[Tampont.Helye]
   // Records are looked at in their bytes before their lines are made:
-  // Osztaly in their texts, and Horgony's bytes in their figures or marks.
+  // Osztaly in their texts, and Tampont's bytes in their figures or marks.
   bool Nyersen = false;
 };
 
