@@ -26,8 +26,8 @@ void KodIr(std::string& Cel, unsigned Kod) {
 
 }  // namespace
 
-TPdfDokumentum::TPdfDokumentum(data::TBajtCel& Cel, const TLapTerv& Terv,
-                               const TTrueTypeBetu& Betu, const TJelTabla& Jelek)
+TPdfDokumentum::TPdfDokumentum(data::TBajtCel& Cel, const TLapTerv& Terv, const TTrueTypeBetu& Betu,
+                               const TJelTabla& Jelek)
     : Iro(Cel), FTerv(Terv) {
   for (unsigned b = 0; b < 256; ++b) {
     const TJel& Jel = Jelek[static_cast<unsigned char>(b)];

@@ -18,7 +18,11 @@ void TRekordParancs::undo() { Modell.RekordIras(Hely, Regi); }
 TBeszurasParancs::TBeszurasParancs(TNyilvantartasModell& Cel, nyilvantartas::TEgysegSzam Szulo,
                                    std::uint32_t Hol, std::vector<std::uint32_t> Ujak,
                                    const QString& Nev, QUndoCommand* SzuloParancs)
-    : QUndoCommand(Nev, SzuloParancs), Modell(Cel), Egyseg(Szulo), Sor(Hol), Tagok(std::move(Ujak)) {}
+    : QUndoCommand(Nev, SzuloParancs),
+      Modell(Cel),
+      Egyseg(Szulo),
+      Sor(Hol),
+      Tagok(std::move(Ujak)) {}
 
 void TBeszurasParancs::redo() { Modell.Beszuras(Egyseg, Sor, Tagok); }
 void TBeszurasParancs::undo() {
