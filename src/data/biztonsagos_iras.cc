@@ -60,9 +60,9 @@ TLeiro NevtelenPuffer() {
   const std::string Mappa = Valtozo != nullptr && Valtozo[0] == '/' ? Valtozo : "/tmp";
   TLeiro Puffer(::open(Mappa.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600));
   if (Puffer.Nyitva() || !NincsNevtelen(errno)) return Puffer;
-  std::string Minta = Mappa + "/.adatfeldolgozas-XXXXXX";
-  Puffer = TLeiro(::mkostemp(Minta.data(), O_CLOEXEC));
-  if (Puffer.Nyitva()) ::unlink(Minta.c_str());
+  std::string Sablon = Mappa + "/.adatfeldolgozas-XXXXXX";
+  Puffer = TLeiro(::mkostemp(Sablon.data(), O_CLOEXEC));
+  if (Puffer.Nyitva()) ::unlink(Sablon.c_str());
   return Puffer;
 }
 

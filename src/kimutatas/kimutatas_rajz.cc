@@ -362,29 +362,28 @@ TKimutatasTerv::TElrendezes::TElrendezes(const TKimutatas& Kimutatas, const TRaj
   const double Hasznos = Szelesseg - 2 * Margo;
 
   // Columns: names, bars, then the three figures right-aligned at the right.
-  const double NevMinta = Meretek.Nev;
-  const std::array<double, 3>& SzamMinta = Meretek.Szamok;
+  const double NevMert = Meretek.Nev;
+  const std::array<double, 3>& SzamMert = Meretek.Szamok;
   // The text is 0.6 of a row, or smaller where the names and figures with
   // the four gaps between them (an em each) would leave the bars less than a
   // quarter of the width; never below BetuMin (then names are shortened).
-  const double Emek =
-      Raadas * (NevMinta + SzamMinta[0] + SzamMinta[1] + SzamMinta[2]) / MeresMeret + 4;
+  const double Emek = Raadas * (NevMert + SzamMert[0] + SzamMert[1] + SzamMert[2]) / MeresMeret + 4;
   Betu = std::max(BetuMin, std::min(Sor * 0.6, Hasznos * 0.75 / Emek));
   Arany = Betu / MeresMeret * Raadas;  // a width at MeresMeret -> at Betu
   Koz = std::round(Betu);              // the gap between columns
   Behuzas = Betu;                      // departments stand under their faculty's name
-  NevSzeles = std::ceil(NevMinta * Arany);
+  NevSzeles = std::ceil(NevMert * Arany);
   std::array<double, 3> SzamSzeles{};
-  for (std::size_t i = 0; i < 3; ++i) SzamSzeles[i] = std::ceil(SzamMinta[i] * Arany);
+  for (std::size_t i = 0; i < 3; ++i) SzamSzeles[i] = std::ceil(SzamMert[i] * Arany);
   const double Szamoknak = SzamSzeles[0] + SzamSzeles[1] + SzamSzeles[2] + 3 * Koz;
   // The bars keep a fifth of the width at least; names give way first.
   NevSzeles = std::ceil(std::clamp(
       NevSzeles, 0.0, std::max(Hasznos * 0.12, Hasznos - Szamoknak - Hasznos / 5 - Koz)));
   SavX = Margo + NevSzeles + Koz;
   SavSzeles = std::floor(std::max(Hasznos * 0.1, Szelesseg - Margo - Szamoknak - SavX));
-  // (A department's name, indented by an em at MeresMeret in NevMinta, is
+  // (A department's name, indented by an em at MeresMeret in NevMert, is
   // indented by less where it is drawn: 0.06 of the font to spare.)
-  MindElfer = NevMinta * Arany <= NevSzeles;
+  MindElfer = NevMert * Arany <= NevSzeles;
   SzamJobb[2] = Szelesseg - Margo;
   SzamJobb[1] = SzamJobb[2] - SzamSzeles[2] - Koz;
   SzamJobb[0] = SzamJobb[1] - SzamSzeles[1] - Koz;
