@@ -16,6 +16,7 @@
 
 #include "kimutatas/kimutatas_rajz.h"
 #include "nyilvantartas/ellenorzes.h"
+#include "nyilvantartas/szint_neve.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
@@ -49,8 +50,8 @@ quintptr BelsoAzonosito(nyilvantartas::TEgysegSzam Szulo) {
   return (Szulo == nyilvantartas::NincsEgyseg ? quintptr{0} : quintptr{Szulo} + 1) * Szorzo;
 }
 
-nyilvantartas::TEgysegSzam SzuloAzonositobol(quintptr Azonosito_) {
-  const quintptr Szam = Azonosito_ * Inverz;
+nyilvantartas::TEgysegSzam SzuloAzonositobol(quintptr Azonosito) {
+  const quintptr Szam = Azonosito * Inverz;
   return Szam == 0 ? nyilvantartas::NincsEgyseg : static_cast<nyilvantartas::TEgysegSzam>(Szam - 1);
 }
 
@@ -59,18 +60,7 @@ nyilvantartas::TEgysegSzam SzuloAzonositobol(quintptr Azonosito_) {
 const QString TNyilvantartasModell::DolgozoMime =
     QStringLiteral("application/x-adatfeldolgozas-dolgozok");
 
-QString SzintNeve(data::TSzint Szint) {
-  switch (Szint) {
-    case data::TSzint::Egyetem:
-      return Utf8("egyetem");
-    case data::TSzint::Kar:
-      return Utf8("kar");
-    case data::TSzint::Tanszek:
-      return Utf8("tanszék");
-    default:
-      return Utf8("dolgozó");
-  }
-}
+QString SzintNeve(data::TSzint Szint) { return Utf8(nyilvantartas::SzintNeve(Szint)); }
 
 TNyilvantartasModell::TNyilvantartasModell(nyilvantartas::TNyilvantartas Nyilvantartas,
                                            QUndoStack& Verem, QObject* Szulo)
@@ -153,12 +143,12 @@ QModelIndex TNyilvantartasModell::index(int Sor, int Oszlop, const QModelIndex& 
   if (Sor < 0 || Oszlop < 0 || Oszlop >= OszlopDb || (Szulo.isValid() && Szulo.column() != 0)) {
     return {};
   }
-  const nyilvantartas::TEgysegSzam Egyseg_ =
+  const nyilvantartas::TEgysegSzam Egysege =
       Szulo.isValid() ? Egyseg(Szulo) : nyilvantartas::NincsEgyseg;
-  if (Szulo.isValid() && Egyseg_ == nyilvantartas::NincsEgyseg)
+  if (Szulo.isValid() && Egysege == nyilvantartas::NincsEgyseg)
     return {};  // an employee has no rows
-  if (static_cast<std::size_t>(Sor) >= Sorai(Egyseg_)) return {};
-  return createIndex(Sor, Oszlop, BelsoAzonosito(Egyseg_));
+  if (static_cast<std::size_t>(Sor) >= Sorai(Egysege)) return {};
+  return createIndex(Sor, Oszlop, BelsoAzonosito(Egysege));
 }
 
 QModelIndex TNyilvantartasModell::parent(const QModelIndex& Index) const {
@@ -169,8 +159,8 @@ QModelIndex TNyilvantartasModell::parent(const QModelIndex& Index) const {
 int TNyilvantartasModell::rowCount(const QModelIndex& Szulo) const {
   if (!Szulo.isValid()) return static_cast<int>(Sorai(nyilvantartas::NincsEgyseg));
   if (Szulo.column() != 0) return 0;
-  const nyilvantartas::TEgysegSzam Egyseg_ = Egyseg(Szulo);
-  return Egyseg_ == nyilvantartas::NincsEgyseg ? 0 : static_cast<int>(Sorai(Egyseg_));
+  const nyilvantartas::TEgysegSzam Egysege = Egyseg(Szulo);
+  return Egysege == nyilvantartas::NincsEgyseg ? 0 : static_cast<int>(Sorai(Egysege));
 }
 
 int TNyilvantartasModell::columnCount(const QModelIndex&) const { return OszlopDb; }
@@ -178,9 +168,9 @@ int TNyilvantartasModell::columnCount(const QModelIndex&) const { return OszlopD
 QVariant TNyilvantartasModell::Megjelenites(nyilvantartas::TFaHely Hol, const data::TElem& Elem,
                                             int Oszlop) const {
   if (Oszlop != OszlopFizu) return Dekodolo(nyilvantartas::Szovege(Elem, Mezo(Oszlop)));
-  const nyilvantartas::TEgysegSzam Egyseg_ = Adatok.EgysegAt(Hol);
-  if (Egyseg_ == nyilvantartas::NincsEgyseg) return FizetesSzoveg(Elem.Fizu);
-  return EgysegSzamSzoveg(Egyseg_, Elem.Fizu);
+  const nyilvantartas::TEgysegSzam Egysege = Adatok.EgysegAt(Hol);
+  if (Egysege == nyilvantartas::NincsEgyseg) return FizetesSzoveg(Elem.Fizu);
+  return EgysegSzamSzoveg(Egysege, Elem.Fizu);
 }
 
 // "12 fő · 4 200 000", the total grouped as the summary writes it, and the
@@ -214,7 +204,7 @@ QString TNyilvantartasModell::Tagolt(std::int64_t Szam) const {
 QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const {
   if (!Index.isValid()) return {};
   const nyilvantartas::TFaHely Hol = Hely(Index);
-  const data::TSzint Szint_ = Adatok.TagSzint(Hol.Szulo);
+  const data::TSzint Szintje = Adatok.TagSzint(Hol.Szulo);
   const int Oszlop = Index.column();
   switch (Szerep) {
     case Qt::DisplayRole:
@@ -228,7 +218,7 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
       if (Oszlop == OszlopFizu) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
       return {};
     case Qt::FontRole:
-      if (Szint_ != data::TSzint::Dolgozo) {
+      if (Szintje != data::TSzint::Dolgozo) {
         QFont Betu;
         Betu.setBold(true);
         return Betu;
@@ -238,13 +228,13 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
       if (KivagottDolgozok.contains(Adatok.Rekord(Hol))) {
         return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
       }
-      if (Oszlop == OszlopFizu && Szint_ == data::TSzint::Dolgozo &&
+      if (Oszlop == OszlopFizu && Szintje == data::TSzint::Dolgozo &&
           nyilvantartas::FizetesGyanu(Adatok, Hol) != nyilvantartas::TFizetesGyanu::Nincs) {
         return QColor(0xB0, 0x00, 0x20);  // a salary to look at: marked, not refused
       }
       return {};
     case Qt::DecorationRole:
-      if (Oszlop == OszlopFizu && Szint_ == data::TSzint::Dolgozo &&
+      if (Oszlop == OszlopFizu && Szintje == data::TSzint::Dolgozo &&
           nyilvantartas::FizetesGyanu(Adatok, Hol) != nyilvantartas::TFizetesGyanu::Nincs) {
         // Made when first needed: most registers never need it.
         if (Figyelmezteto.isNull()) {
@@ -255,23 +245,23 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
       return {};
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
-      if (Oszlop == OszlopFizu && Szint_ == data::TSzint::Dolgozo) {
+      if (Oszlop == OszlopFizu && Szintje == data::TSzint::Dolgozo) {
         const QString Gyanu = GyanuSzovege(Hol);
         return Gyanu.isEmpty() ? QVariant() : QVariant(Gyanu);
       }
-      if (Oszlop == OszlopFizu && Szint_ != data::TSzint::Dolgozo) {
+      if (Oszlop == OszlopFizu && Szintje != data::TSzint::Dolgozo) {
         const nyilvantartas::TSzamok& Szamok = Adatok.Szamok(Adatok.EgysegAt(Hol));
         return Utf8(
                    "%1 dolgozó, fizetésük összesen %2; %3 saját fizetésmezője: %4 (F2: "
                    "szerkesztés)")
             .arg(Tagolt(static_cast<std::int64_t>(Szamok.Letszam)), Tagolt(Szamok.Osszeg),
-                 Utf8("a(z) ") + SzintNeve(Szint_),
+                 Utf8("a(z) ") + SzintNeve(Szintje),
                  FizetesSzoveg(Adatok.Rekordok().Elem(Adatok.Rekord(Hol)).Fizu));
       }
       if (Oszlop != OszlopNev) return {};
-      QString Leiras = SzintNeve(Szint_);
+      QString Leiras = SzintNeve(Szintje);
       Leiras[0] = Leiras[0].toUpper();
-      if (Szint_ != data::TSzint::Dolgozo) {
+      if (Szintje != data::TSzint::Dolgozo) {
         Leiras += Utf8(", %1 tag").arg(Adatok.Tagok(Adatok.EgysegAt(Hol)).size());
       }
       return Leiras;
@@ -294,13 +284,13 @@ QVariant TNyilvantartasModell::headerData(int Oszlop, Qt::Orientation Irany, int
 Qt::ItemFlags TNyilvantartasModell::flags(const QModelIndex& Index) const {
   if (!Index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags Jelzok = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
-  const data::TSzint Szint_ = Szint(Index);
+  const data::TSzint Szintje = Szint(Index);
   // An employee never has rows under it: a view opening everything needs
   // not keep a million of them as opened.
-  if (Szint_ == data::TSzint::Dolgozo) Jelzok |= Qt::ItemNeverHasChildren;
+  if (Szintje == data::TSzint::Dolgozo) Jelzok |= Qt::ItemNeverHasChildren;
   // Employees, departments and faculties move; each row takes a drop (where
   // it goes, the drop decides).
-  if (Szint_ != data::TSzint::Egyetem) Jelzok |= Qt::ItemIsDragEnabled;
+  if (Szintje != data::TSzint::Egyetem) Jelzok |= Qt::ItemIsDragEnabled;
   return Jelzok | Qt::ItemIsDropEnabled;
 }
 
@@ -317,10 +307,10 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
       Fizetes = FizetesErtelmezese(Ertek.toString());
     } else {
       bool Jo = false;
-      const qlonglong Szam_ = Ertek.toLongLong(&Jo);
-      if (Jo && Szam_ >= std::numeric_limits<std::int32_t>::min() &&
-          Szam_ <= std::numeric_limits<std::int32_t>::max()) {
-        Fizetes = static_cast<std::int32_t>(Szam_);
+      const qlonglong Szama = Ertek.toLongLong(&Jo);
+      if (Jo && Szama >= std::numeric_limits<std::int32_t>::min() &&
+          Szama <= std::numeric_limits<std::int32_t>::max()) {
+        Fizetes = static_cast<std::int32_t>(Szama);
       }
     }
     if (!Fizetes) {
@@ -363,9 +353,9 @@ nyilvantartas::TRekordSzam TNyilvantartasModell::UjRekord(
   return Adatok.Rekordok().Hozzaad(Bajtok);
 }
 
-nyilvantartas::TEgysegSzam TNyilvantartasModell::UjEgyseg(data::TSzint Szint_,
-                                                          nyilvantartas::TRekordSzam Rekord_) {
-  return Adatok.UjEgyseg(Szint_, Rekord_);
+nyilvantartas::TEgysegSzam TNyilvantartasModell::UjEgyseg(data::TSzint Szint,
+                                                          nyilvantartas::TRekordSzam Rekord) {
+  return Adatok.UjEgyseg(Szint, Rekord);
 }
 
 void TNyilvantartasModell::RekordIras(nyilvantartas::TFaHely Hol,
