@@ -420,10 +420,10 @@ void ModellTeszt::egysegAthelyezes() {
 // of rows ends the filter. The model tester watches throughout.
 void ModellTeszt::szurtSorok() {
   TModell M(FaAlak);  // E1[K2[T3[D4 D5] T6[D7]] K8[T9[D10]]]
-  const auto Szures = [&](const char* Minta_) {
+  const auto Szures = [&](const char* Szoveg) {
     M.Modell->SzuresBeallitasa(nyilvantartas::Szures(
         M.Modell->Nyilvantartas(),
-        nyilvantartas::TRekordMinta(*ui::KeresesiMinta(U8(Minta_)), ui::Hajtogatas(true))));
+        nyilvantartas::TRekordMinta(*ui::KeresesiMinta(U8(Szoveg)), ui::Hajtogatas(true))));
   };
   QSignalSpy Megszunt(M.Modell.get(), &ui::TNyilvantartasModell::SzuresMegszunt);
   Szures("d5");
