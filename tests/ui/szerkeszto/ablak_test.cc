@@ -616,7 +616,7 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
   Menuk << QStringLiteral("pmHelyi") << Leiras(Helyi->actions());
   QCOMPARE(Menuk.join(u'\n'), U8("mmFajl &Fájl\n"
                                  "acMentes &Mentés Ctrl+S\n"
-                                 "acMentesMaskent Mentés &másként… Ctrl+Shift+S\n"
+                                 "acMentesMaskent Mentés má&sként… Ctrl+Shift+S\n"
                                  "--\n"
                                  "acBezaras &Bezárás Ctrl+W\n"
                                  "mmSzerkesztes S&zerkesztés\n"
@@ -632,7 +632,7 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
                                  "acUjKar Új ka&r \n"
                                  "acUjTanszek Új &tanszék \n"
                                  "acUjDolgozo Új &dolgozó \n"
-                                 "acTorles &Törlés Del\n"
+                                 "acTorles Tör&lés Del\n"
                                  "--\n"
                                  "acMezo Mező s&zerkesztése F2\n"
                                  "acRendezesNev Rendezés &név szerint \n"
@@ -652,11 +652,28 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
                                  "acUjKar Új ka&r \n"
                                  "acUjTanszek Új &tanszék \n"
                                  "acUjDolgozo Új &dolgozó \n"
-                                 "acTorles &Törlés Del\n"
+                                 "acTorles Tör&lés Del\n"
                                  "acMezo Mező s&zerkesztése F2\n"
                                  "--\n"
                                  "acRendezesNev Rendezés &név szerint \n"
                                  "acRendezesFizetes Rendezés &fizetés szerint "));
+  // Alt and a letter reaches one item of a menu.
+  const auto Betujelek = [](const QList<QAction*>& Pontok) {
+    QString Betuk;
+    for (const QAction* Pont : Pontok) {
+      const qsizetype Hol = Pont->text().indexOf(u'&');
+      if (Hol >= 0 && Hol + 1 < Pont->text().size()) Betuk += Pont->text()[Hol + 1].toLower();
+    }
+    return Betuk;
+  };
+  QList<QMenu*> Menulista{const_cast<QMenu*>(Helyi)};
+  for (const QAction* Menu : K.Ablak->menuBar()->actions()) Menulista << Menu->menu();
+  for (const QMenu* Menu : Menulista) {
+    const QString Betuk = Betujelek(Menu->actions());
+    for (const QChar Betu : Betuk) {
+      QVERIFY2(Betuk.count(Betu) == 1, qPrintable(Menu->objectName() + u' ' + Betu));
+    }
+  }
   QStringList Sajat;
   for (const QAction* Muvelet : K.Ablak->actions()) {
     QVERIFY2(Muvelet->shortcutContext() == Qt::WindowShortcut, qPrintable(Muvelet->objectName()));
