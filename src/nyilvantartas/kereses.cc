@@ -26,21 +26,39 @@ std::optional<std::string> SzamMinta(std::string_view Minta) {
   return Jegyek;
 }
 
-// A row's walk in file order: Latogat(Hely, Rekord) for each, until it says true.
+using TKulcs = std::array<std::uint32_t, 4>;
+
+// A walk of the rows in file order from the row whose key (Sorrendkulcs) is
+// Tol on (all zeros: from the top): Latogat(Hely, Rekord) for each, until it
+// says true. The rows before Tol are not walked.
 template <typename F>
-bool Bejaras(const TNyilvantartas& N, F&& Latogat) {
+bool Bejaras(const TNyilvantartas& N, const TKulcs& Tol, F&& Latogat) {
+  // A level starts at Tol's row while the walk is on Tol's path; a unit on
+  // it is passed over when Tol is below it.
+  const auto Kezdet = [&Tol](std::size_t m, bool Uton) -> std::uint32_t {
+    return Uton && Tol[m] > 0 ? Tol[m] - 1 : 0;
+  };
   const std::vector<std::uint32_t>& Egyetemek = N.Tagok(NincsEgyseg);
-  for (std::uint32_t e = 0; e < Egyetemek.size(); ++e) {
+  for (std::uint32_t e = Kezdet(0, true); e < Egyetemek.size(); ++e) {
+    const bool U0 = e + 1 == Tol[0];
     const TEgysegSzam Egyetem = Egyetemek[e];
-    if (Latogat(TFaHely{NincsEgyseg, e}, N.Egyseg(Egyetem).Rekord)) return true;
+    if (!(U0 && Tol[1] > 0) && Latogat(TFaHely{NincsEgyseg, e}, N.Egyseg(Egyetem).Rekord)) {
+      return true;
+    }
     const std::vector<std::uint32_t>& Karok = N.Tagok(Egyetem);
-    for (std::uint32_t k = 0; k < Karok.size(); ++k) {
-      if (Latogat(TFaHely{Egyetem, k}, N.Egyseg(Karok[k]).Rekord)) return true;
+    for (std::uint32_t k = Kezdet(1, U0); k < Karok.size(); ++k) {
+      const bool U1 = U0 && k + 1 == Tol[1];
+      if (!(U1 && Tol[2] > 0) && Latogat(TFaHely{Egyetem, k}, N.Egyseg(Karok[k]).Rekord)) {
+        return true;
+      }
       const std::vector<std::uint32_t>& Tanszekek = N.Tagok(Karok[k]);
-      for (std::uint32_t t = 0; t < Tanszekek.size(); ++t) {
-        if (Latogat(TFaHely{Karok[k], t}, N.Egyseg(Tanszekek[t]).Rekord)) return true;
+      for (std::uint32_t t = Kezdet(2, U1); t < Tanszekek.size(); ++t) {
+        const bool U2 = U1 && t + 1 == Tol[2];
+        if (!(U2 && Tol[3] > 0) && Latogat(TFaHely{Karok[k], t}, N.Egyseg(Tanszekek[t]).Rekord)) {
+          return true;
+        }
         const std::vector<std::uint32_t>& Dolgozok = N.Tagok(Tanszekek[t]);
-        for (std::uint32_t d = 0; d < Dolgozok.size(); ++d) {
+        for (std::uint32_t d = Kezdet(3, U2); d < Dolgozok.size(); ++d) {
           if (Latogat(TFaHely{Tanszekek[t], d}, Dolgozok[d])) return true;
         }
       }
@@ -96,23 +114,23 @@ std::optional<TFaHely> Kereses(const TNyilvantartas& N, const TRekordMinta& Mint
                                std::optional<TFaHely> Tol, bool Elore) {
   if (Minta.Ures()) return std::nullopt;
   const TRekordTar& Tar = N.Rekordok();
-  const std::array<std::uint32_t, 4> Kezdet =
-      Tol ? Sorrendkulcs(N, *Tol) : std::array<std::uint32_t, 4>{};
+  const TKulcs Kezdet = Tol ? Sorrendkulcs(N, *Tol) : TKulcs{};
   std::optional<TFaHely> Talalt;
   if (Elore) {
-    // After Tol first; then from the top up to Tol itself.
+    // After Tol first (the walk starts at Tol itself); then from the top up
+    // to Tol itself.
     bool Utana = !Tol;
-    const bool Van = Bejaras(N, [&](TFaHely Hely, TRekordSzam Rekord) {
+    const bool Van = Bejaras(N, Kezdet, [&](TFaHely Hely, TRekordSzam Rekord) {
       if (!Utana) {
-        Utana = Sorrendkulcs(N, Hely) > Kezdet;
-        if (!Utana) return false;
+        Utana = true;
+        return false;
       }
       if (!Minta.Illik(Tar.Bajtok(Rekord))) return false;
       Talalt = Hely;
       return true;
     });
     if (Van || !Tol) return Talalt;
-    Bejaras(N, [&](TFaHely Hely, TRekordSzam Rekord) {
+    Bejaras(N, TKulcs{}, [&](TFaHely Hely, TRekordSzam Rekord) {
       if (Sorrendkulcs(N, Hely) > Kezdet) return true;  // searched already
       if (!Minta.Illik(Tar.Bajtok(Rekord))) return false;
       Talalt = Hely;
@@ -123,7 +141,7 @@ std::optional<TFaHely> Kereses(const TNyilvantartas& N, const TRekordMinta& Mint
   // The last match before Tol; else the last of all.
   std::optional<TFaHely> Utolso;
   bool Elotte = static_cast<bool>(Tol);
-  Bejaras(N, [&](TFaHely Hely, TRekordSzam Rekord) {
+  Bejaras(N, TKulcs{}, [&](TFaHely Hely, TRekordSzam Rekord) {
     if (Elotte) Elotte = Sorrendkulcs(N, Hely) < Kezdet;
     if (!Minta.Illik(Tar.Bajtok(Rekord))) return false;
     if (Elotte) Talalt = Hely;

@@ -134,6 +134,51 @@ TEST_F(KeresesTest, FindGoesInFileOrderAndAround) {
   EXPECT_EQ(nyilvantartas::Kereses(N, Szam, std::nullopt, true), std::nullopt);  // no salary
 }
 
+// From every row, each way, for patterns of few and of many matches: the
+// match is the one a plain look along the file's rows gives.
+TEST_F(KeresesTest, FindFromEveryRowIsWhatALookAlongTheRowsGives) {
+  std::vector<data::TElem> Elemek = Regiszter();
+  Elemek.push_back(teszt::Egyetem("Második"));  // a second university, an empty faculty
+  Elemek.push_back(teszt::Kar("Üres kar"));
+  Elemek.push_back(teszt::Kar("KTK"));
+  Elemek.push_back(teszt::Tanszek("Kovácsolás"));
+  Elemek.push_back(teszt::Dolgozo("Vass Kovács", 1));
+  const nyilvantartas::TNyilvantartas N = Beolvas(Elemek);
+  std::vector<TFaHely> Sorok;  // every row in file order
+  for (std::uint32_t e = 0; e < N.Tagok(NincsEgyseg).size(); ++e) {
+    Sorok.push_back({NincsEgyseg, e});
+    const nyilvantartas::TEgysegSzam Egyetem = N.Tagok(NincsEgyseg)[e];
+    for (std::uint32_t k = 0; k < N.Tagok(Egyetem).size(); ++k) {
+      Sorok.push_back({Egyetem, k});
+      const nyilvantartas::TEgysegSzam Kar = N.Tagok(Egyetem)[k];
+      for (std::uint32_t t = 0; t < N.Tagok(Kar).size(); ++t) {
+        Sorok.push_back({Kar, t});
+        const nyilvantartas::TEgysegSzam Tanszek = N.Tagok(Kar)[t];
+        for (std::uint32_t d = 0; d < N.Tagok(Tanszek).size(); ++d) Sorok.push_back({Tanszek, d});
+      }
+    }
+  }
+  ASSERT_EQ(Sorok.size(), Elemek.size());
+  for (const char* Szoveg : {"kov", "a", "matem", "second", "xyz", "1"}) {
+    const nyilvantartas::TRekordMinta M = Minta(Szoveg);
+    std::vector<bool> Illik;
+    for (const TFaHely Hely : Sorok) Illik.push_back(M.Illik(N.Rekordok().Bajtok(N.Rekord(Hely))));
+    for (std::size_t i = 0; i < Sorok.size(); ++i) {
+      for (const bool Elore : {true, false}) {
+        SCOPED_TRACE(std::string(Szoveg) + " from row " + std::to_string(i) +
+                     (Elore ? " on" : " back"));
+        std::optional<TFaHely> Vart;
+        for (std::size_t j = 1; j <= Sorok.size() && !Vart; ++j) {
+          const std::size_t k =
+              Elore ? (i + j) % Sorok.size() : (i + Sorok.size() - j) % Sorok.size();
+          if (Illik[k]) Vart = Sorok[k];
+        }
+        EXPECT_EQ(nyilvantartas::Kereses(N, M, Sorok[i], Elore), Vart);
+      }
+    }
+  }
+}
+
 // A filter keeps the matching employees with their units, the matching
 // units, and counts the employees under each unit.
 TEST_F(KeresesTest, AFilterKeepsTheMatchesWithTheirUnits) {

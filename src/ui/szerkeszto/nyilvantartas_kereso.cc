@@ -125,11 +125,14 @@ void TNyilvantartasKereso::NevKeresese(const QString& Eleje, bool Itt) {
   std::optional<nyilvantartas::TFaHely> Tol;
   if (Most.isValid()) Tol = Modell.Hely(Most.siblingAtColumn(0));
   if (Itt && Tol && Keresett.Illik(N.Rekordok().Bajtok(N.Rekord(*Tol)))) return;
-  const std::optional<nyilvantartas::TFaHely> Talalt =
-      nyilvantartas::Kereses(N, Keresett, Tol, true);
-  if (!Talalt) return;
-  // Under a filter the rows it keeps only.
-  if (const QModelIndex Index = Modell.Index(*Talalt); Index.isValid()) emit Talalat(Index);
+  std::optional<nyilvantartas::TFaHely> Talalt = nyilvantartas::Kereses(N, Keresett, Tol, true);
+  // Under a filter the rows it keeps only: on past those it hides.
+  const std::optional<nyilvantartas::TFaHely> Elso = Talalt;
+  while (Talalt && !Modell.Index(*Talalt).isValid()) {
+    Talalt = nyilvantartas::Kereses(N, Keresett, Talalt, true);
+    if (Talalt == Elso) return;  // every match hidden
+  }
+  if (Talalt) emit Talalat(Modell.Index(*Talalt));
 }
 
 void TNyilvantartasKereso::Szures(const QString& Szoveg) {

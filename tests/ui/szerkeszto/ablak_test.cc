@@ -846,6 +846,17 @@ void SzerkesztoAblakTeszt::szures() {
   QCOMPARE(K.Alak(), std::string("ZOVA[TTK[Fizika[Kozma Attila Kovács Éva] Kémia[Nagy Éva]] "
                                  "BTK[Matematika]]"));
   QCOMPARE(K.Fa().currentIndex(), K.Sor("Matematika"));
+  // Typing in the tree goes to the rows the filter keeps.
+  K.Ablak->Kereso().Szures(QStringLiteral("eva"));
+  K.Fa().setFocus();
+  K.Kijeloles(K.Sor("ZOVA"));
+  K.Fa().keyboardSearch(QString());
+  QTest::keyClicks(&K.Fa(), QStringLiteral("n"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Nagy Éva")));
+  K.Fa().keyboardSearch(QString());
+  QTest::keyClicks(&K.Fa(), QStringLiteral("koz"));  // "ko" Kovács Éva; Kozma Attila is hidden
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Éva")));
+  K.Ablak->Kereso().Szures(QString());
   // Esc in the filter field shows everything again.
   K.Ablak->Kereso().SzuresKezdete();
   Gepel(&K.Ablak->Kereso().SzuroMezo(), QStringLiteral("xyz"));
