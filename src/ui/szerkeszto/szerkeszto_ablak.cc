@@ -143,7 +143,7 @@ void TfmSzerkeszto::NezetBeallitasa() {
 // Universities and faculties open, departments closed: a million records
 // show their departments at once, and each opens on demand.
 void TfmSzerkeszto::ElsoNezet() {
-  Nezet->expandToDepth(1);
+  Nezet->MelysegigKinyitas(1);
   if (Adatok->rowCount() > 0) {
     Nezet->selectionModel()->setCurrentIndex(
         Adatok->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
