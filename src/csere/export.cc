@@ -33,7 +33,7 @@ void Ellenoriz(const TExportBeallitas& Beallitas, std::uint64_t Rekordok) {
 void SorIras(const data::TElem& Elem, char Elvalaszto, const listing::TLathatoSzoveg* Lathato,
              std::string& Sor) {
   Sor += SzintSzo(static_cast<unsigned>(Elem.Szint));
-  for (const std::string_view Szoveg : {Elem.Nev.Szoveg(), Elem.Cim.Szoveg(), Elem.Tel.Szoveg()}) {
+  for (const std::string_view Szoveg : nyilvantartas::Szovegei(Elem)) {
     Sor += Elvalaszto;
     if (Lathato == nullptr) {
       listing::CsvSzovegMezo(Sor, Szoveg, Elvalaszto);
@@ -87,10 +87,11 @@ void CsvExport(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas
     std::memcpy(Puffer.get(), Utf8Bom.data(), Utf8Bom.size());
     Hossz = Utf8Bom.size();
   }
-  for (const TOszlop Oszlop : {TOszlop::Szint, TOszlop::Nev, TOszlop::Cim, TOszlop::Tel}) {
-    (Sor += OszlopSzo(Oszlop)) += Elv;
+  for (const TOszlop Oszlop : ExportOszlopok) {
+    if (Oszlop != ExportOszlopok.front()) Sor += Elv;
+    Sor += OszlopSzo(Oszlop);
   }
-  (Sor += OszlopSzo(TOszlop::Fizu)) += "\r\n";
+  Sor += "\r\n";
   Hozzafuz(Sor);
 
   data::TElem Elem;
