@@ -65,6 +65,7 @@ class TMeresParbeszed : public ui::TParbeszed {
   ui::TMentetlenValasz MentetlenValtozasok(QWidget*, const QString&) override {
     return ui::TMentetlenValasz::Elvetes;
   }
+  int Valasztas(QWidget*, const QString&, const QStringList&) override { return 0; }
   int Modalis(QDialog&) override { return 0; }
 };
 

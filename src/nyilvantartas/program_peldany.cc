@@ -8,6 +8,7 @@
 #include <limits>
 #include <iterator>
 #include <limits.h>
+#include <mutex>
 #include <string_view>
 
 #include "nyilvantartas/kulcs_ertek.h"
@@ -80,8 +81,12 @@ std::uint64_t FolyamatInditasa(pid_t Pid) {
   return Hiba == std::errc() ? Inditas : 0;
 }
 
+// Made again in a child after a fork: the child is a process of its own.
 const TProgramPeldany& SajatPeldany() {
-  static const TProgramPeldany Sajat = [] {
+  static std::mutex Vedelem;
+  static TProgramPeldany Sajat;
+  const std::lock_guard Zarva(Vedelem);
+  if (Sajat.Pid != ::getpid()) {
     TProgramPeldany P;
     P.Felhasznalo = Felhasznalo();
     P.Gep = Gepnev();
@@ -89,8 +94,8 @@ const TProgramPeldany& SajatPeldany() {
     P.Pid = ::getpid();
     P.Inditas = FolyamatInditasa(::getpid());
     P.Program = Programnev();
-    return P;
-  }();
+    Sajat = std::move(P);
+  }
   return Sajat;
 }
 

@@ -25,7 +25,7 @@ struct TProgramPeldany {
   friend bool operator==(const TProgramPeldany&, const TProgramPeldany&) = default;
 };
 
-// This process.
+// This process (another one in a child after a fork).
 const TProgramPeldany& SajatPeldany();
 
 // Whether the copy that Peldany names runs now, as far as this host can tell.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/biztonsagos_iras.h"
+#include "nyilvantartas/zar.h"
 #include "ui/alkalmazas/alkalmazas.h"
 #include "ui/alkalmazas/felbeszakadt_atirasok.h"
 #include "ui/alkalmazas/indito_kapcsolok.h"
@@ -34,11 +35,15 @@ int main(int argc, char** argv) {
   ui::TQtParbeszed Parbeszed;
   // A rewrite in place that a stopped run left is undone before anything else.
   ui::FelbeszakadtAtirasokRendezese(Parbeszed, nullptr);
+  // The editors' locks that stopped runs of this user left on this host.
+  nyilvantartas::ElhagyottZarakTorlese();
   // Creates the main window (which runs FormCreate), then the page-length
   // window, hidden.
   ui::TfmFoAblak fmFoAblak(Parbeszed);
   fmFoAblak.show();
-  // Once the loop runs, so that a box the opening shows stands over the window.
+  // Once the loop runs, so that a box the opening shows stands over the
+  // window: the recovery copies first, then the file asked for.
+  QMetaObject::invokeMethod(&fmFoAblak, &ui::TfmFoAblak::Helyreallitasok, Qt::QueuedConnection);
   if (Kezdes.Fajl) {
     QMetaObject::invokeMethod(
         &fmFoAblak,

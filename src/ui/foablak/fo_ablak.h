@@ -97,6 +97,10 @@ class TfmFoAblak : public QMainWindow {
   // a new register. A file an editor saves becomes current as after "&Megnyit".
   void miSzerkesztesClick();
   void miUjNyilvantartasClick();
+  // At start: the editors' recovery copies that stopped runs left are
+  // listed (file, time, changes) and, at the user's word, each opened in an
+  // editor marked unsaved, thrown away, or kept for the next start.
+  void Helyreallitasok();
   // The editors open, in the order they were opened.
   QList<TfmSzerkeszto*> Szerkesztok() const;
 
@@ -218,8 +222,10 @@ class TfmFoAblak : public QMainWindow {
 
   // The editors' part: an editor shown and heard, a file it saved, and the
   // editors closed before the window closes (false: the user went back).
+  void SzerkesztoMegnyitasa(const QString& Ut);
   void SzerkesztoMutatasa(TfmSzerkeszto* Szerkeszto);
   void SzerkesztoMentve(const QString& Ut);
+  void SzerkesztoMegnyitasKerese(const QString& Ut);
   bool SzerkesztokBezarasa();
 
   // The save dialog of an output of the listing: its filters and extension,
