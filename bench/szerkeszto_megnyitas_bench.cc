@@ -121,8 +121,9 @@ void BM_Megnyitas(benchmark::State& State) {
     Pontok.push_back(Vege);
     LeghosszabbSzunet = 0;
     for (std::size_t i = 1; i < Pontok.size(); ++i) {
-      LeghosszabbSzunet = std::max(
-          LeghosszabbSzunet, std::chrono::duration<double, std::milli>(Pontok[i] - Pontok[i - 1]).count());
+      LeghosszabbSzunet =
+          std::max(LeghosszabbSzunet,
+                   std::chrono::duration<double, std::milli>(Pontok[i] - Pontok[i - 1]).count());
     }
     Jelentes = Parbeszed.Jelentesek.size();
     Rekordok = static_cast<double>(Ablak->Modell().Nyilvantartas().RekordDb());

@@ -172,8 +172,8 @@ std::string UjHelyreallitasUt() {
                                    "-" + Jegyek + std::string(Kiterjesztes));
 }
 
-void HelyreallitasIras(const std::string& Ut, const TNyilvantartasKep& Kep,
-                       THelyreallitasLeiras L, const data::TFolyamat& Folyamat) {
+void HelyreallitasIras(const std::string& Ut, const TNyilvantartasKep& Kep, THelyreallitasLeiras L,
+                       const data::TFolyamat& Folyamat) {
   L.Meret = Kep.Meret();
   L.Peldany = SajatPeldany();
   data::TBiztonsagosFajl Fajl(Ut, data::TAtmenetiFajl::NevtelenHaLehet, data::TTartalom::Naplo);

@@ -43,9 +43,9 @@ static_assert(HelyreallitasZaroMeret == 8 + 4 + 4 + 4 + 8);
 
 // What a copy says of what it keeps.
 struct THelyreallitasLeiras {
-  std::string Fajl;          // the register's path; empty: a new register never saved
-  TFajlAllapot Allapot;      // the file as the editor read or saved it last (Letezik: there was one)
-  std::int64_t Ido = 0;      // when the copy was made, seconds since the epoch
+  std::string Fajl;      // the register's path; empty: a new register never saved
+  TFajlAllapot Allapot;  // the file as the editor read or saved it last (Letezik: there was one)
+  std::int64_t Ido = 0;  // when the copy was made, seconds since the epoch
   std::uint64_t Valtozasok = 0;  // the changes not saved
   std::uint64_t Meret = 0;       // the register's bytes
   TProgramPeldany Peldany;       // the editor that made it
@@ -70,8 +70,7 @@ THelyreallitasLeiras HelyreallitasLeirasa(const std::string& Ut);
 
 // The register the copy at Ut keeps, checked as a data file is (its order,
 // its bytes against their checksum). Throws data::THiba naming Ut.
-TNyilvantartas HelyreallitasBeolvasasa(const std::string& Ut,
-                                       const data::TFolyamat& Folyamat = {});
+TNyilvantartas HelyreallitasBeolvasasa(const std::string& Ut, const data::TFolyamat& Folyamat = {});
 
 // A copy that can be recovered.
 struct TElhagyottMasolat {

@@ -123,8 +123,8 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut,
   Eredmeny.Allapot = FajlAllapot(Fajl.Adatok());
   Eredmeny.Nyilvantartas = NyilvantartasRekordokbol(
       Fajl.Rekordok(),
-      [&Fajl](unsigned char* Ide, std::uint64_t Db) { return Fajl.Olvas(Ide, Db); },
-      std::string(), Ut, Folyamat);
+      [&Fajl](unsigned char* Ide, std::uint64_t Db) { return Fajl.Olvas(Ide, Db); }, std::string(),
+      Ut, Folyamat);
   Eredmeny.Nyilvantartas.MaradekBeallitasa(Fajl.ToredekBajtjai());
   Fajl.Lezar();
   return Eredmeny;

@@ -1,13 +1,13 @@
 #include "nyilvantartas/program_peldany.h"
 
+#include <limits.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <fstream>
-#include <limits>
 #include <iterator>
-#include <limits.h>
+#include <limits>
 #include <mutex>
 #include <string_view>
 

@@ -30,8 +30,6 @@ constexpr std::string_view JegyzetKulcs = "zar";
 // A lock is a few hundred bytes: anything longer is none.
 constexpr std::size_t LegfeljebbBajt = 64 * 1024;
 
-// --- The text ----------------------------------------------------------------------
-
 // --- Files -------------------------------------------------------------------------
 
 // The whole small file at Ut; nothing when it cannot be read (errno set).
@@ -204,10 +202,10 @@ void SajatTorlese(const std::string& Ut, const TZarAdatok& Adatok) {
 }
 
 [[noreturn]] void ZarHiba(const std::string& Ut, const std::string& ZarUt, int Hibakod) {
-  throw data::THiba("A nyilvántartás zárja (" + ZarUt + ") nem hozható létre: " +
-                        data::OkkalEgyutt(data::AlapHibaSzoveg(Hibakod), data::RendszerOk(Hibakod)) +
-                        ".",
-                    Ut);
+  throw data::THiba(
+      "A nyilvántartás zárja (" + ZarUt + ") nem hozható létre: " +
+          data::OkkalEgyutt(data::AlapHibaSzoveg(Hibakod), data::RendszerOk(Hibakod)) + ".",
+      Ut);
 }
 
 }  // namespace
@@ -235,7 +233,10 @@ std::string ZarUtja(const std::string& Ut) {
 // --- The lock ------------------------------------------------------------------------
 
 TZar::TZar(std::string Ut, TZarHely Hely, TZarAdatok Adatok, std::string Jegyzet)
-    : ZarUt(std::move(Ut)), ZarHely(Hely), Sajat(std::move(Adatok)), JegyzetUt(std::move(Jegyzet)) {}
+    : ZarUt(std::move(Ut)),
+      ZarHely(Hely),
+      Sajat(std::move(Adatok)),
+      JegyzetUt(std::move(Jegyzet)) {}
 
 TZar::TZar(TZar&& Masik) noexcept
     : ZarUt(std::exchange(Masik.ZarUt, {})),

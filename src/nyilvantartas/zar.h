@@ -47,8 +47,8 @@ namespace nyilvantartas {
 
 // Where a lock lives.
 enum class TZarHely {
-  Mellette,        // beside the register
-  AllapotMappaban, // the user's state folder: the register's folder takes no file
+  Mellette,         // beside the register
+  AllapotMappaban,  // the user's state folder: the register's folder takes no file
 };
 
 // What a lock says.

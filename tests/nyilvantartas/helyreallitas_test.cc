@@ -3,6 +3,8 @@
 // damaged copy refused; the copies of editors that are gone offered, a
 // running one's not; a kill while a copy is written leaves the one before,
 // whole.
+#include "nyilvantartas/helyreallitas.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +13,6 @@
 #include <string>
 
 #include "data/hiba.h"
-#include "nyilvantartas/helyreallitas.h"
 #include "nyilvantartas/nyilvantartas_kep.h"
 #include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "nyilvantartas/nyilvantartas_segito.h"
@@ -36,8 +37,8 @@ class HelyreallitasTest : public ::testing::Test {
     L.Allapot = Beolvasott.Allapot;
     L.Ido = 1767549600;
     L.Valtozasok = Valtozasok;
-    nyilvantartas::HelyreallitasIras(
-        Ut, nyilvantartas::TNyilvantartasKep(Beolvasott.Nyilvantartas), L);
+    nyilvantartas::HelyreallitasIras(Ut, nyilvantartas::TNyilvantartasKep(Beolvasott.Nyilvantartas),
+                                     L);
   }
   // The copies in the folder, hidden ones too.
   std::vector<std::string> Masolatok() const {

@@ -3,6 +3,8 @@
 // still runs), taken over, left to the one who took it over, removed when
 // its owner goes; in the state folder where the register's folder takes no
 // file; the locks of a run that was killed removed at the next start.
+#include "nyilvantartas/zar.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,7 +15,6 @@
 #include <variant>
 
 #include "nyilvantartas/program_peldany.h"
-#include "nyilvantartas/zar.h"
 #include "support/allapot_mappa.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"

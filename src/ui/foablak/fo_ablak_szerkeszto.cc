@@ -12,8 +12,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "nyilvantartas/helyreallitas.h"
+#include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/alkalmazas/utvonal.h"
@@ -69,8 +69,9 @@ namespace {
 // What a copy keeps, in one line: the file, when, how many changes.
 QString MasolatSora(const nyilvantartas::TElhagyottMasolat& Masolat) {
   const nyilvantartas::THelyreallitasLeiras& L = Masolat.Leiras;
-  const QString Fajl = L.Fajl.empty() ? Utf8("Új nyilvántartás")
-                                      : Utf8("%1 (%2)").arg(FajlNeve(L.Fajl), UtvonalSzoveg(L.Fajl));
+  const QString Fajl = L.Fajl.empty()
+                           ? Utf8("Új nyilvántartás")
+                           : Utf8("%1 (%2)").arg(FajlNeve(L.Fajl), UtvonalSzoveg(L.Fajl));
   return Utf8("• %1, %2, %3 nem mentett módosítás")
       .arg(Fajl,
            QDateTime::fromSecsSinceEpoch(L.Ido).toString(QStringLiteral("yyyy. MM. dd. HH:mm")))
@@ -113,8 +114,8 @@ void TfmFoAblak::SzerkesztoMutatasa(TfmSzerkeszto* Szerkeszto) {
   if (Szerkeszto == nullptr) return;
   connect(Szerkeszto, &TfmSzerkeszto::Mentve, this, &TfmFoAblak::SzerkesztoMentve,
           Qt::UniqueConnection);
-  connect(Szerkeszto, &TfmSzerkeszto::MegnyitasKerese, this,
-          &TfmFoAblak::SzerkesztoMegnyitasKerese, Qt::UniqueConnection);
+  connect(Szerkeszto, &TfmSzerkeszto::MegnyitasKerese, this, &TfmFoAblak::SzerkesztoMegnyitasKerese,
+          Qt::UniqueConnection);
   if (Szerkeszto->isMinimized()) Szerkeszto->showNormal();
   Szerkeszto->show();
   Szerkeszto->raise();

@@ -11,8 +11,8 @@
 
 namespace ui {
 
-THelyreallitoMasolat::THelyreallitoMasolat(const TNyilvantartasModell& Adatok,
-                                           TLeirasForras Forras, QObject* Szulo)
+THelyreallitoMasolat::THelyreallitoMasolat(const TNyilvantartasModell& Adatok, TLeirasForras Forras,
+                                           QObject* Szulo)
     : QObject(Szulo), Modell(Adatok), Leiras(std::move(Forras)) {
   Idozito.setSingleShot(true);
   Idozito.setInterval(Kesleltetes);
@@ -81,7 +81,8 @@ void THelyreallitoMasolat::Iras() {
     } catch (const std::exception& Kivetel) {
       IrasHiba = Kivetel.what();
     }
-    QMetaObject::invokeMethod(this, [this, Ez] { IrasVege(Ez); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, Ez] { IrasVege(Ez); }, Qt::QueuedConnection);
   });
 }
 

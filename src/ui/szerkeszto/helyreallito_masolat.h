@@ -68,7 +68,7 @@ class THelyreallitoMasolat : public QObject {
   TLeirasForras Leiras;
   QTimer Idozito;
   std::string MasolatUt;
-  bool Ujra = false;  // a change came while a copy was written
+  bool Ujra = false;           // a change came while a copy was written
   std::uint64_t Nemzedek = 0;  // the writer started last
   std::atomic<bool> Megallj{false};
   std::string IrasHiba;  // the worker's failure, read after it ended

@@ -45,9 +45,9 @@ constexpr QSize KezdoMeret(900, 600);
 template <typename T, typename F>
 std::optional<T> Haladva(TParbeszed& Parbeszed, QWidget* Szulo, const QString& Ut, F&& Olvasas) {
   TEgerMutato Varakozas(Qt::WaitCursor);
-  const std::unique_ptr<TFolyamatJelzo> Jelzo = Parbeszed.Folyamat(
-      Szulo, Utf8("A(z) %1 betöltése").arg(QFileInfo(Ut).fileName()), 100,
-      TFolyamatEgyseg::Szazalek);
+  const std::unique_ptr<TFolyamatJelzo> Jelzo =
+      Parbeszed.Folyamat(Szulo, Utf8("A(z) %1 betöltése").arg(QFileInfo(Ut).fileName()), 100,
+                         TFolyamatEgyseg::Szazalek);
   try {
     return Olvasas(Jelzo ? Szazalekban(*Jelzo) : data::TFolyamat());
   } catch (const data::TMegszakitva&) {
@@ -72,10 +72,9 @@ TfmSzerkeszto* TfmSzerkeszto::Megnyitas(TParbeszed& Parbeszed, const QString& Ut
           });
   if (!Beolvasott) return nullptr;
   const bool Masolat = Zar.Dontes == TZarDontes::Masolat;
-  auto* Ablak = new TfmSzerkeszto(Parbeszed, std::move(Beolvasott->Nyilvantartas),
-                                  Masolat ? QString() : Ut,
-                                  Masolat ? nyilvantartas::TFajlAllapot{} : Beolvasott->Allapot,
-                                  Szulo);
+  auto* Ablak =
+      new TfmSzerkeszto(Parbeszed, std::move(Beolvasott->Nyilvantartas), Masolat ? QString() : Ut,
+                        Masolat ? nyilvantartas::TFajlAllapot{} : Beolvasott->Allapot, Szulo);
   Ablak->ModBeallitasa(Zar.Dontes, std::move(Zar.Zar), Ut);
   return Ablak;
 }
@@ -100,9 +99,9 @@ TfmSzerkeszto* TfmSzerkeszto::Helyreallitas(TParbeszed& Parbeszed,
           });
   if (!Nyilvantartas) return nullptr;
   const bool Uj = Zar.Dontes == TZarDontes::Masolat;
-  auto* Ablak = new TfmSzerkeszto(Parbeszed, std::move(*Nyilvantartas), Uj ? QString() : Ut,
-                                  Uj ? nyilvantartas::TFajlAllapot{} : Masolat.Leiras.Allapot,
-                                  Szulo);
+  auto* Ablak =
+      new TfmSzerkeszto(Parbeszed, std::move(*Nyilvantartas), Uj ? QString() : Ut,
+                        Uj ? nyilvantartas::TFajlAllapot{} : Masolat.Leiras.Allapot, Szulo);
   Ablak->ModBeallitasa(Zar.Dontes, std::move(Zar.Zar), Ut);
   Ablak->Elteres = true;  // nothing of it is saved
   Ablak->KorabbiValtozasok = Masolat.Leiras.Valtozasok;
@@ -167,8 +166,8 @@ TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, nyilvantartas::TNyilvant
   UndoVerem = new QUndoStack(this);
   Adatok = new TNyilvantartasModell(std::move(Nyilvantartas), *UndoVerem, this);
   Valtozasfigyelo = new TFajlFigyelo(this);
-  Helyreallito_ =
-      new THelyreallitoMasolat(*Adatok, [this] { return HelyreallitasLeirasa(); }, this);
+  Helyreallito_ = new THelyreallitoMasolat(
+      *Adatok, [this] { return HelyreallitasLeirasa(); }, this);
   NezetBeallitasa();
   MuveletekLetrehozasa();
   MenukLetrehozasa();
@@ -195,10 +194,9 @@ TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, nyilvantartas::TNyilvant
 // A field still being edited is written while the widgets go: the window
 // hears nothing of it any more.
 TfmSzerkeszto::~TfmSzerkeszto() {
-  for (QObject* Kuldo :
-       std::initializer_list<QObject*>{Adatok, Delegalt, Nezet->selectionModel(), UndoVerem,
-                                       Valtozasfigyelo, Helyreallito_,
-                                       QGuiApplication::clipboard()}) {
+  for (QObject* Kuldo : std::initializer_list<QObject*>{Adatok, Delegalt, Nezet->selectionModel(),
+                                                        UndoVerem, Valtozasfigyelo, Helyreallito_,
+                                                        QGuiApplication::clipboard()}) {
     disconnect(Kuldo, nullptr, this, nullptr);
   }
   // The copy's writer reads the register: it stops before the register goes.
@@ -506,10 +504,9 @@ void TfmSzerkeszto::AllapotFrissitese() {
   Muvelet(M::RendezesNev)->setEnabled(Tanszekben);
   Muvelet(M::RendezesFizetes)->setEnabled(Tanszekben);
   if (Olvasasra) {
-    for (const M Valtoztat :
-         {M::Mentes, M::MentesMaskent, M::Kivagas, M::Beillesztes, M::UjElem, M::UjEgyetem,
-          M::UjKar, M::UjTanszek, M::UjDolgozo, M::Torles, M::Mezo, M::RendezesNev,
-          M::RendezesFizetes}) {
+    for (const M Valtoztat : {M::Mentes, M::MentesMaskent, M::Kivagas, M::Beillesztes, M::UjElem,
+                              M::UjEgyetem, M::UjKar, M::UjTanszek, M::UjDolgozo, M::Torles,
+                              M::Mezo, M::RendezesNev, M::RendezesFizetes}) {
       Muvelet(Valtoztat)->setEnabled(false);
     }
   }

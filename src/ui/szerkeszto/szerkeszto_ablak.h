@@ -118,8 +118,8 @@ class TfmSzerkeszto : public QMainWindow {
 
   // The commands, each inside the error guard.
   void MegnyitasParancs();  // another register chosen, for the main window to open
-  bool Mentes();                                                  // false when cancelled or failed
-  bool MentesMaskent();                                           // the same, to a file chosen
+  bool Mentes();            // false when cancelled or failed
+  bool MentesMaskent();     // the same, to a file chosen
   void UjElem(std::optional<data::TSzint> Szint = std::nullopt);  // Insert: the level that fits
   void Torles();
   void Kivagas();
@@ -185,11 +185,11 @@ class TfmSzerkeszto : public QMainWindow {
   TMezoDelegalt* Delegalt = nullptr;
   TFajlFigyelo* Valtozasfigyelo = nullptr;
   QLabel* Rekordszam = nullptr;
-  QMenu* Helyi = nullptr;  // the tree's context menu
-  std::optional<nyilvantartas::TZar> Zar;   // the register's lock, while it is this editor's
-  bool Olvasasra = false;                   // opened read-only
-  QString MasolatForrasa;                   // a copy of this file's register, not saved yet
-  std::uint64_t KorabbiValtozasok = 0;      // recovered: the changes of the run that left it
+  QMenu* Helyi = nullptr;                  // the tree's context menu
+  std::optional<nyilvantartas::TZar> Zar;  // the register's lock, while it is this editor's
+  bool Olvasasra = false;                  // opened read-only
+  QString MasolatForrasa;                  // a copy of this file's register, not saved yet
+  std::uint64_t KorabbiValtozasok = 0;     // recovered: the changes of the run that left it
   THelyreallitoMasolat* Helyreallito_ = nullptr;
   std::array<QAction*, SzerkesztoMuveletDb> Muveletek{};
 };

@@ -36,16 +36,19 @@ QString FoglaltsagSzoveg(const QString& Nev, const nyilvantartas::TFoglaltsag& F
   using nyilvantartas::TPeldanyAllapot;
   QString Elso;
   if (!F.Adatok) {
-    Elso = Utf8("A(z) %1 nyilvántartást egy másik szerkesztő zárolta, de a zárja nem olvasható "
-                "(talán éppen most íródik).")
+    Elso = Utf8(
+               "A(z) %1 nyilvántartást egy másik szerkesztő zárolta, de a zárja nem olvasható "
+               "(talán éppen most íródik).")
                .arg(Nev);
   } else if (F.EbbenAProgramban) {
-    Elso = Utf8("A(z) %1 nyilvántartás már nyitva van ennek a programnak egy másik "
-                "szerkesztőablakában (%2).")
+    Elso = Utf8(
+               "A(z) %1 nyilvántartás már nyitva van ennek a programnak egy másik "
+               "szerkesztőablakában (%2).")
                .arg(Nev, Kicsoda(*F.Adatok));
   } else if (F.Allapot == TPeldanyAllapot::Megszunt) {
-    Elso = Utf8("A(z) %1 nyilvántartás zárja egy már nem futó szerkesztőé (%2, %3. folyamat): az "
-                "a program valószínűleg összeomlott, vagy leállították. A zár átvehető.")
+    Elso = Utf8(
+               "A(z) %1 nyilvántartás zárja egy már nem futó szerkesztőé (%2, %3. folyamat): az "
+               "a program valószínűleg összeomlott, vagy leállították. A zár átvehető.")
                .arg(Nev, Kicsoda(*F.Adatok))
                .arg(F.Adatok->Peldany.Pid);
   } else if (F.Allapot == TPeldanyAllapot::Fut) {
@@ -53,16 +56,18 @@ QString FoglaltsagSzoveg(const QString& Nev, const nyilvantartas::TFoglaltsag& F
                .arg(Nev, Kicsoda(*F.Adatok), Utf8(F.Adatok->Peldany.Program))
                .arg(F.Adatok->Peldany.Pid);
   } else {
-    Elso = Utf8("A(z) %1 nyilvántartást már szerkeszti %2; hogy az a program fut-e még, erről a "
-                "gépről nem látszik.")
+    Elso = Utf8(
+               "A(z) %1 nyilvántartást már szerkeszti %2; hogy az a program fut-e még, erről a "
+               "gépről nem látszik.")
                .arg(Nev, Kicsoda(*F.Adatok));
   }
   return Elso + u' ' + HelySzoveg(F);
 }
 
 QString AllapotMappaZarSzoveg(const nyilvantartas::TZar& Zar) {
-  return Utf8("A zár a saját állapotmappájában van (%1), mert a nyilvántartás mappájába nem írható "
-              "fájl: más felhasználó nem látja, hogy itt szerkesztik.")
+  return Utf8(
+             "A zár a saját állapotmappájában van (%1), mert a nyilvántartás mappájába nem írható "
+             "fájl: más felhasználó nem látja, hogy itt szerkesztik.")
       .arg(UtvonalSzoveg(Zar.Ut()));
 }
 
@@ -74,8 +79,8 @@ TZarEredmeny ZarMegszerzese(TParbeszed& Parbeszed, QWidget* Szulo, const QString
     return {TZarDontes::Szerkesztes, std::move(*Zar)};
   }
   const auto& F = std::get<nyilvantartas::TFoglaltsag>(Eredmeny);
-  const bool Elhagyott = F.Adatok && F.Allapot == nyilvantartas::TPeldanyAllapot::Megszunt &&
-                         !F.EbbenAProgramban;
+  const bool Elhagyott =
+      F.Adatok && F.Allapot == nyilvantartas::TPeldanyAllapot::Megszunt && !F.EbbenAProgramban;
   struct TGomb {
     TZarDontes Dontes;
     const char* Felirat;

@@ -48,7 +48,7 @@ class TForgatokonyv : public ui::TParbeszed {
   QStringList MentetlenKerdesek;
   QStringList ValasztasKerdesek;  // the questions with buttons of their own
   QStringList ValasztasGombok;    // the buttons of the last of them
-  QStringList AblakNevek;  // the rooms' dialogs shown, by object name
+  QStringList AblakNevek;         // the rooms' dialogs shown, by object name
   struct TFolyamatFeljegyzes {
     QString Cim;
     std::uint64_t Osszes = 0;

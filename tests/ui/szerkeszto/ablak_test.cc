@@ -632,9 +632,10 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
     Sajat << Muvelet->objectName();
   }
   QCOMPARE(Sajat.join(u' '),
-           QStringLiteral("acMegnyitas acMentes acMentesMaskent acBezaras acVisszavonas acUjra acKivagas "
-                          "acMasolas acBeillesztes acUjElem acUjEgyetem acUjKar acUjTanszek "
-                          "acUjDolgozo acTorles acMezo acRendezesNev acRendezesFizetes"));
+           QStringLiteral(
+               "acMegnyitas acMentes acMentesMaskent acBezaras acVisszavonas acUjra acKivagas "
+               "acMasolas acBeillesztes acUjElem acUjEgyetem acUjKar acUjTanszek "
+               "acUjDolgozo acTorles acMezo acRendezesNev acRendezesFizetes"));
 }
 
 // Qt's item views give a screen reader the tree, its rows and their fields.

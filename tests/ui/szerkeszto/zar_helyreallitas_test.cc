@@ -13,11 +13,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QDateTime>
-#include <QPointer>
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
@@ -103,9 +103,9 @@ class ZarHelyreallitasTeszt : public QObject {
     Peldany.Pid = ::getppid();
     Peldany.Inditas = nyilvantartas::FolyamatInditasa(::getppid());
     Peldany.Program = "adatfeldolgozas";
-    teszt::FajlIr(nyilvantartas::ZarUtja(Ut),
-                  nyilvantartas::ZarSzoveg({Peldany, 1767549600,
-                                            std::filesystem::canonical(Ut).string()}));
+    teszt::FajlIr(
+        nyilvantartas::ZarUtja(Ut),
+        nyilvantartas::ZarSzoveg({Peldany, 1767549600, std::filesystem::canonical(Ut).string()}));
   }
 
  private slots:
@@ -161,8 +161,8 @@ void ZarHelyreallitasTeszt::masikSzerkesztoZarja() {
   K->Parbeszed.Valasztasok.push_back(3);
   QVERIFY(!Szerkesztes());
   QCOMPARE(K->Parbeszed.ValasztasGombok,
-           QStringList({U8("Csak &olvasásra"), U8("&Másolat szerkesztése"),
-                        U8("A zár á&tvétele"), U8("Mégse")}));
+           QStringList({U8("Csak &olvasásra"), U8("&Másolat szerkesztése"), U8("A zár á&tvétele"),
+                        U8("Mégse")}));
   const QString Kerdes = K->Parbeszed.ValasztasKerdesek.back();
   QVERIFY2(Kerdes.startsWith(U8("A(z) a.dat nyilvántartást már szerkeszti kovacs a(z) ")),
            qPrintable(Kerdes));
@@ -244,7 +244,7 @@ void ZarHelyreallitasTeszt::masolatMentesreEsElvetesre() {
   const nyilvantartas::THelyreallitasLeiras L = nyilvantartas::HelyreallitasLeirasa(Masolat);
   QCOMPARE(L.Fajl, std::filesystem::absolute(Adat).string());
   QCOMPARE(L.Valtozasok, std::uint64_t{1});
-  QVERIFY(teszt::FajlOlvas(Adat) == Eredeti);  // the register is not touched
+  QVERIFY(teszt::FajlOlvas(Adat) == Eredeti);            // the register is not touched
   QVERIFY(nyilvantartas::ElhagyottMasolatok().empty());  // this program runs
   QVERIFY(Sz->Mentes());
   QVERIFY(!std::filesystem::exists(Masolat));
