@@ -139,8 +139,9 @@ class TfmFoAblak : public QMainWindow {
   // When a menu item is enabled.
   enum class TFeltetel {
     Mindig,
-    AktualisFajl,  // while a file is current and not being scanned
-    Lista,         // while the document holds a listing
+    AktualisFajl,   // while a file is current and not being scanned
+    KeresesNelkul,  // while no file being opened is scanned (with no file current too)
+    Lista,          // while the document holds a listing
   };
   // One item of a menu's table.
   struct TMenuPont {

@@ -105,7 +105,7 @@ TfmSzerkeszto* TfmSzerkeszto::Helyreallitas(TParbeszed& Parbeszed,
   Ablak->ModBeallitasa(Zar.Dontes, std::move(Zar.Zar), Ut);
   Ablak->Elteres = true;  // nothing of it is saved
   Ablak->KorabbiValtozasok = Masolat.Leiras.Valtozasok;
-  Ablak->Helyreallito_->Atvetel(Masolat.Ut);
+  Ablak->FHelyreallito->Atvetel(Masolat.Ut);
   Ablak->CimFrissitese();
   Ablak->Jelez(Utf8("Helyreállítva: %1 nem mentett módosítás. Mentéssel kerülnek a fájlba.")
                    .arg(Masolat.Leiras.Valtozasok));
@@ -166,7 +166,7 @@ TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, nyilvantartas::TNyilvant
   UndoVerem = new QUndoStack(this);
   Adatok = new TNyilvantartasModell(std::move(Nyilvantartas), *UndoVerem, this);
   Valtozasfigyelo = new TFajlFigyelo(this);
-  Helyreallito_ = new THelyreallitoMasolat(
+  FHelyreallito = new THelyreallitoMasolat(
       *Adatok, [this] { return HelyreallitasLeirasa(); }, this);
   NezetBeallitasa();
   MuveletekLetrehozasa();
@@ -178,7 +178,7 @@ TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, nyilvantartas::TNyilvant
           });
   connect(UndoVerem, &QUndoStack::cleanChanged, this, &TfmSzerkeszto::CimFrissitese);
   connect(UndoVerem, &QUndoStack::indexChanged, this, &TfmSzerkeszto::HelyreallitasFrissitese);
-  connect(Helyreallito_, &THelyreallitoMasolat::Hiba, this, &TfmSzerkeszto::Jelez);
+  connect(FHelyreallito, &THelyreallitoMasolat::Hiba, this, &TfmSzerkeszto::Jelez);
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
           &TfmSzerkeszto::AllapotFrissitese);
   ElsoNezet();
@@ -195,23 +195,23 @@ TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, nyilvantartas::TNyilvant
 // hears nothing of it any more.
 TfmSzerkeszto::~TfmSzerkeszto() {
   for (QObject* Kuldo : std::initializer_list<QObject*>{Adatok, Delegalt, Nezet->selectionModel(),
-                                                        UndoVerem, Valtozasfigyelo, Helyreallito_,
+                                                        UndoVerem, Valtozasfigyelo, FHelyreallito,
                                                         QGuiApplication::clipboard()}) {
     disconnect(Kuldo, nullptr, this, nullptr);
   }
   // The copy's writer reads the register: it stops before the register goes.
   // Changes left unsaved unasked (the program ended by its error guard) keep
   // their copy, for the next start.
-  Helyreallito_->Leallitas();
+  FHelyreallito->Leallitas();
 }
 
 // --- The recovery copy ---------------------------------------------------------------------------
 
 void TfmSzerkeszto::HelyreallitasFrissitese() {
   if (Modositott()) {
-    Helyreallito_->Valtozott();
+    FHelyreallito->Valtozott();
   } else {
-    Helyreallito_->Eltavolitas();
+    FHelyreallito->Eltavolitas();
   }
 }
 
@@ -722,7 +722,7 @@ bool TfmSzerkeszto::MentesIde(const QString& Cel) {
   Valtozasfigyelo->Figyeles(Ut, Allapot);
   Elteres = false;
   UndoVerem->setClean();
-  Helyreallito_->Eltavolitas();
+  FHelyreallito->Eltavolitas();
   CimFrissitese();
   Jelez(Utf8("Mentve: %1").arg(QFileInfo(Ut).fileName()));
   emit Mentve(Ut);
@@ -747,7 +747,7 @@ void TfmSzerkeszto::closeEvent(QCloseEvent* Esemeny) {
       }
       return;
     case TMentetlenValasz::Elvetes:
-      Helyreallito_->Eltavolitas();
+      FHelyreallito->Eltavolitas();
       Esemeny->accept();
       return;
     case TMentetlenValasz::Megse:
@@ -828,7 +828,7 @@ void TfmSzerkeszto::Ujratoltes() {
     TEgerMutato Varakozas(Qt::WaitCursor);
     Beolvasott = nyilvantartas::NyilvantartasBeolvasasa(ui::Utvonal(Ut));
   }
-  Helyreallito_->Eltavolitas();  // the changes are thrown away; the writer reads no more
+  FHelyreallito->Eltavolitas();  // the changes are thrown away; the writer reads no more
   UndoVerem->clear();
   Adatok->Csere(std::move(Beolvasott.Nyilvantartas));
   Valtozasfigyelo->Figyeles(Ut, Beolvasott.Allapot);

@@ -114,7 +114,7 @@ class TfmSzerkeszto : public QMainWindow {
   bool CsakOlvasasra() const { return Olvasasra; }
   // The register's lock while this editor holds one.
   const nyilvantartas::TZar* Zarja() const { return Zar ? &*Zar : nullptr; }
-  THelyreallitoMasolat& Helyreallito() const { return *Helyreallito_; }
+  THelyreallitoMasolat& Helyreallito() const { return *FHelyreallito; }
 
   // The commands, each inside the error guard.
   void MegnyitasParancs();  // another register chosen, for the main window to open
@@ -190,7 +190,7 @@ class TfmSzerkeszto : public QMainWindow {
   bool Olvasasra = false;                  // opened read-only
   QString MasolatForrasa;                  // a copy of this file's register, not saved yet
   std::uint64_t KorabbiValtozasok = 0;     // recovered: the changes of the run that left it
-  THelyreallitoMasolat* Helyreallito_ = nullptr;
+  THelyreallitoMasolat* FHelyreallito = nullptr;
   std::array<QAction*, SzerkesztoMuveletDb> Muveletek{};
 };
 
