@@ -178,6 +178,53 @@ TEST_F(ZarTest, TheNextStartRemovesTheLocksOfARunThatWasKilled) {
   EXPECT_FALSE(nyilvantartas::ZarAllapot(Adat()));
 }
 
+// Two clerks on a shared folder: the second (another user) is told who
+// holds the register and that the holder's program runs, takes the lock
+// over, and the first then knows it holds it no more and leaves it there.
+TEST_F(ZarTest, AnotherUserOnASharedFolderIsToldAndMayTakeItOver) {
+  const std::filesystem::path Kozos = Mappa.Ut() / "kozos";
+  std::filesystem::create_directory(Kozos);
+  ::chmod(Kozos.c_str(), 0777);
+  const std::string Ut = (Kozos / "zova.dat").string();
+  teszt::FajlIr(Ut, teszt::Vaz("EKTD"));
+  ::chmod(Ut.c_str(), 0666);
+  auto Elso = TZar::Megszerzes(Ut);
+  ASSERT_TRUE(std::holds_alternative<TZar>(Elso));
+  const TZar& Zar = std::get<TZar>(Elso);
+  int Cso[2];
+  ASSERT_EQ(::pipe(Cso), 0);
+  const pid_t Gyerek = ::fork();
+  if (Gyerek == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    const auto Eredmeny = TZar::Megszerzes(Ut);
+    const auto* F = std::get_if<TFoglaltsag>(&Eredmeny);
+    char Jel = 'x';
+    if (F && F->Adatok && F->Allapot == TPeldanyAllapot::Fut && !F->EbbenAProgramban &&
+        F->Hely == TZarHely::Mellette && F->Adatok->Peldany.Pid == ::getppid()) {
+      const TZar Atvett = TZar::Atvetel(Ut);
+      Jel = Atvett.Sajatja() ? 'z' : 'y';
+      (void)!::write(Cso[1], &Jel, 1);
+      ::pause();  // holds it until the test ends
+    }
+    (void)!::write(Cso[1], &Jel, 1);
+    ::_exit(0);
+  }
+  ::close(Cso[1]);
+  char Jel = 0;
+  ASSERT_EQ(::read(Cso[0], &Jel, 1), 1);
+  ::close(Cso[0]);
+  EXPECT_EQ(Jel, 'z');
+  EXPECT_FALSE(Zar.Sajatja());
+  const std::optional<TFoglaltsag> Most = nyilvantartas::ZarAllapot(Ut);
+  ASSERT_TRUE(Most && Most->Adatok);
+  EXPECT_EQ(Most->Adatok->Peldany.Pid, Gyerek);
+  EXPECT_EQ(Most->Allapot, TPeldanyAllapot::Fut);
+  ::kill(Gyerek, SIGKILL);
+  int Vege = 0;
+  ::waitpid(Gyerek, &Vege, 0);
+  EXPECT_EQ(nyilvantartas::ZarAllapot(Ut)->Allapot, TPeldanyAllapot::Megszunt);
+}
+
 // A folder that takes no file from this user (a read-only share): the lock
 // goes to the user's state folder, and a second editor finds it there.
 TEST_F(ZarTest, WhereTheFolderTakesNoFileTheLockGoesToTheStateFolder) {
