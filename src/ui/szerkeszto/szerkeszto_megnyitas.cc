@@ -50,7 +50,15 @@ TfmSzerkeszto* TfmSzerkeszto::Megnyitas(TParbeszed& Parbeszed, const QString& Ut
   // The code page's table, asked here where a failure is reported, before
   // any field needs it (then it is there for good).
   nyilvantartas::SzovegKodolas();
-  TZarEredmeny Zar = ZarMegszerzese(Parbeszed, Szulo, Ut);
+  // Where no lock can be made at all, the register opens without one, as
+  // the status bar then says.
+  QString ZarHiba;
+  TZarEredmeny Zar{TZarDontes::Szerkesztes, std::nullopt};
+  try {
+    Zar = ZarMegszerzese(Parbeszed, Szulo, Ut);
+  } catch (const data::THiba& Hiba) {
+    ZarHiba = Utf8(Hiba.Szoveg());
+  }
   if (Zar.Dontes == TZarDontes::Megse) return nullptr;
   std::optional<nyilvantartas::TBeolvasottNyilvantartas> Beolvasott =
       Haladva<nyilvantartas::TBeolvasottNyilvantartas>(
@@ -63,6 +71,9 @@ TfmSzerkeszto* TfmSzerkeszto::Megnyitas(TParbeszed& Parbeszed, const QString& Ut
       new TfmSzerkeszto(Parbeszed, std::move(Beolvasott->Nyilvantartas), Masolat ? QString() : Ut,
                         Masolat ? nyilvantartas::TFajlAllapot{} : Beolvasott->Allapot, Szulo);
   Ablak->ModBeallitasa(Zar.Dontes, std::move(Zar.Zar), Ut);
+  if (!ZarHiba.isEmpty()) {
+    Ablak->Jelez(ZarHiba + Utf8(" Más szerkesztő nem látja, hogy itt nyitva van."));
+  }
   return Ablak;
 }
 
@@ -73,7 +84,13 @@ TfmSzerkeszto* TfmSzerkeszto::Helyreallitas(TParbeszed& Parbeszed,
   const QString Ut = Masolat.Leiras.Fajl.empty() ? QString() : UtvonalSzoveg(Masolat.Leiras.Fajl);
   TZarEredmeny Zar{TZarDontes::Masolat, std::nullopt};
   if (!Ut.isEmpty()) {
-    Zar = ZarMegszerzese(Parbeszed, Szulo, Ut);
+    try {
+      Zar = ZarMegszerzese(Parbeszed, Szulo, Ut);
+    } catch (const data::THiba&) {
+      // No lock there (its folder gone, say): what was recovered is a new
+      // register, its first save asking where.
+      Zar = {TZarDontes::Masolat, std::nullopt};
+    }
     if (Zar.Dontes == TZarDontes::Megse) return nullptr;
     // What was recovered is not on disk: it is edited, in place or as a copy.
     if (Zar.Dontes == TZarDontes::CsakOlvasas) Zar.Dontes = TZarDontes::Masolat;
