@@ -101,6 +101,9 @@ class TfmFoAblak : public QMainWindow {
   // listed (file, time, changes) and, at the user's word, each opened in an
   // editor marked unsaved, thrown away, or kept for the next start.
   void Helyreallitasok();
+  // The program is ended from outside: each editor's unsaved changes go to
+  // its recovery copy at once, and its lock is given up.
+  void KulsoLeallitas();
   // The editors open, in the order they were opened.
   QList<TfmSzerkeszto*> Szerkesztok() const;
 

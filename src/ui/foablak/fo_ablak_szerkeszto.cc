@@ -105,6 +105,10 @@ void TfmFoAblak::Helyreallitasok() {
   }
 }
 
+void TfmFoAblak::KulsoLeallitas() {
+  for (TfmSzerkeszto* Szerkeszto : Szerkesztok()) Szerkeszto->KulsoLeallitas();
+}
+
 void TfmFoAblak::miUjNyilvantartasClick() {
   SzerkesztoMutatasa(TfmSzerkeszto::UjNyilvantartas(Parbeszed, this));
 }

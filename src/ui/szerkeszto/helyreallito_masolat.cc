@@ -22,6 +22,7 @@ THelyreallitoMasolat::THelyreallitoMasolat(const TNyilvantartasModell& Adatok, T
 THelyreallitoMasolat::~THelyreallitoMasolat() { Leallitas(); }
 
 void THelyreallitoMasolat::Valtozott() {
+  Friss = false;
   if (Szal.joinable()) {
     Ujra = true;
   } else if (!Idozito.isActive()) {
@@ -42,6 +43,7 @@ void THelyreallitoMasolat::Leallitas() {
 
 void THelyreallitoMasolat::Eltavolitas() {
   Leallitas();
+  Friss = true;
   if (!MasolatUt.empty()) ::unlink(MasolatUt.c_str());
   MasolatUt.clear();
 }
@@ -49,7 +51,22 @@ void THelyreallitoMasolat::Eltavolitas() {
 void THelyreallitoMasolat::Atvetel(std::string Ut) {
   Leallitas();
   MasolatUt = std::move(Ut);
+  Friss = false;
   Iras();
+}
+
+void THelyreallitoMasolat::AzonnaliIras() {
+  const bool Hianyos = !Friss || Ujra || Szal.joinable() || Idozito.isActive();
+  Leallitas();
+  if (!Hianyos) return;
+  try {
+    if (MasolatUt.empty()) MasolatUt = nyilvantartas::UjHelyreallitasUt();
+    nyilvantartas::HelyreallitasIras(
+        MasolatUt, nyilvantartas::TNyilvantartasKep(Modell.Nyilvantartas()), Leiras());
+    Friss = true;
+  } catch (const std::exception&) {
+    // The copy before, if any, stays.
+  }
 }
 
 // On the window's thread: the register's order now, and what the copy says
@@ -67,6 +84,7 @@ void THelyreallitoMasolat::Iras() {
   }
   auto Kep = std::make_shared<const nyilvantartas::TNyilvantartasKep>(Modell.Nyilvantartas());
   IrasHiba.clear();
+  Friss = true;  // unless a change comes meanwhile
   const std::uint64_t Ez = ++Nemzedek;
   Szal = std::thread([this, Kep, Ez, Ut = MasolatUt, L = Leiras()] {
     try {
@@ -92,6 +110,7 @@ void THelyreallitoMasolat::IrasVege(std::uint64_t Ez) {
   if (Ez != Nemzedek || !Szal.joinable()) return;
   Szal.join();
   if (!IrasHiba.empty()) {
+    Friss = false;
     emit Hiba(Utf8("A helyreállítási másolat nem írható: %1").arg(Utf8(IrasHiba)));
   } else {
     emit Megirva(QString::fromStdString(MasolatUt));

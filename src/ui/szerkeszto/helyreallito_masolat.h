@@ -50,6 +50,10 @@ class THelyreallitoMasolat : public QObject {
   // one's, so that another start does not offer it again meanwhile.
   void Atvetel(std::string Ut);
   void KesleltetesBeallitasa(int Ezredmasodperc) { Idozito.setInterval(Ezredmasodperc); }
+  // The program is ended from outside: the copy written now, on this
+  // thread, where a change is not in it yet (best effort: a failure leaves
+  // the copy before). Nothing more is written after it.
+  void AzonnaliIras();
 
   // The copy's path; empty while there is none.
   const std::string& Ut() const { return MasolatUt; }
@@ -68,7 +72,8 @@ class THelyreallitoMasolat : public QObject {
   TLeirasForras Leiras;
   QTimer Idozito;
   std::string MasolatUt;
-  bool Ujra = false;           // a change came while a copy was written
+  bool Ujra = false;  // a change came while a copy was written
+  bool Friss = true;  // the copy on disk (or none, where none is needed) holds every change
   std::uint64_t Nemzedek = 0;  // the writer started last
   std::atomic<bool> Megallj{false};
   std::string IrasHiba;  // the worker's failure, read after it ended

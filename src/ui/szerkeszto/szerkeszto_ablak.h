@@ -115,6 +115,9 @@ class TfmSzerkeszto : public QMainWindow {
   // The register's lock while this editor holds one.
   const nyilvantartas::TZar* Zarja() const { return Zar ? &*Zar : nullptr; }
   THelyreallitoMasolat& Helyreallito() const { return *FHelyreallito; }
+  // The program is ended from outside (a signal): unsaved changes go to the
+  // recovery copy at once, and the lock is given up.
+  void KulsoLeallitas();
 
   // The commands, each inside the error guard.
   void MegnyitasParancs();  // another register chosen, for the main window to open

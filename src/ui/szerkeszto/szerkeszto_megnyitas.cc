@@ -168,6 +168,12 @@ nyilvantartas::THelyreallitasLeiras TfmSzerkeszto::HelyreallitasLeirasa() const 
   return Leiras;
 }
 
+void TfmSzerkeszto::KulsoLeallitas() {
+  Nezet->SzerkesztesLezarasa();
+  if (Modositott()) FHelyreallito->AzonnaliIras();
+  Zar.reset();
+}
+
 // --- Another register, and the lock of a save ---------------------------------------------------
 
 void TfmSzerkeszto::MegnyitasParancs() {

@@ -9,7 +9,9 @@
 // The killed program is this test itself, run again as a helper
 // ("--szerkesztes-kozben FILE"): it opens FILE in an editor, changes a
 // salary, says "megirva" once the recovery copy is whole, and waits to be
-// killed.
+// killed. With "--jelre" after FILE it writes no copy of its own accord,
+// says "szerkesztve" after the change, and ends at a signal as the program
+// does.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -26,10 +28,12 @@
 
 #include "kornyezet/ablak_kornyezet.h"
 #include "nyilvantartas/helyreallitas.h"
+#include "nyilvantartas/nyilvantartas_segito.h"
 #include "nyilvantartas/program_peldany.h"
 #include "nyilvantartas/zar.h"
 #include "support/allapot_mappa.h"
 #include "support/rekordok.h"
+#include "ui/alkalmazas/leallitasi_jel.h"
 #include "ui/szerkeszto/helyreallito_masolat.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 #include "ui/szerkeszto/szerkeszto_ablak.h"
@@ -62,12 +66,22 @@ int SzerkesztesKozben(int argc, char** argv) {
       ui::TfmSzerkeszto::Megnyitas(Parbeszed, QString::fromLocal8Bit(argv[2]), nullptr));
   if (!Sz) return 2;
   Sz->setAttribute(Qt::WA_DeleteOnClose, false);
-  Sz->Helyreallito().KesleltetesBeallitasa(0);
+  const bool Jelre = argc > 3 && std::string_view(argv[3]) == "--jelre";
+  ui::TLeallitasiJel Leallitas;
+  QObject::connect(&Leallitas, &ui::TLeallitasiJel::Erkezett, [&Sz](int Jel) {
+    Sz->KulsoLeallitas();
+    ui::TLeallitasiJel::Vege(Jel);
+  });
+  Sz->Helyreallito().KesleltetesBeallitasa(Jelre ? 3'600'000 : 0);
   QObject::connect(&Sz->Helyreallito(), &ui::THelyreallitoMasolat::Megirva, [] {
     std::fputs("megirva\n", stdout);
     std::fflush(stdout);
   });
   if (!FizetesModositas(*Sz, QStringLiteral("5"))) return 3;
+  if (Jelre) {
+    std::fputs("szerkesztve\n", stdout);
+    std::fflush(stdout);
+  }
   return Alkalmazas.exec();  // killed here
 }
 
@@ -124,6 +138,20 @@ class ZarHelyreallitasTeszt : public QObject {
   void masikSzerkesztoZarja();
   void masolatMentesreEsElvetesre();
   void megoltSzerkesztoHelyreallitasa();
+  void leallitasiJelreMegmarad();
+
+  // The helper started on Adat (with Tovabbi after it), once it has said Jel.
+  void SegitoInditasa(QProcess& Segito, const std::string& Adat, const QByteArray& Jel,
+                      const QStringList& Tovabbi = {}) {
+    Segito.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Segito.start(QCoreApplication::applicationFilePath(),
+                 QStringList{QStringLiteral("--szerkesztes-kozben"), teszt::Q(Adat)} + Tovabbi);
+    QByteArray Kimenet;
+    while (!Kimenet.contains(Jel)) {
+      QVERIFY2(Segito.waitForReadyRead(120000), "the helper said nothing");
+      Kimenet += Segito.readAllStandardOutput();
+    }
+  }
 };
 
 // Open, the register has its lock beside it, naming this program; the
@@ -266,14 +294,8 @@ void ZarHelyreallitasTeszt::megoltSzerkesztoHelyreallitasa() {
   const std::string Adat = K->TanszekFajl("a.dat", 3);
   const std::string Eredeti = teszt::FajlOlvas(Adat);
   QProcess Segito;
-  Segito.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  Segito.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--szerkesztes-kozben"), teszt::Q(Adat)});
-  QByteArray Kimenet;
-  while (!Kimenet.contains("megirva\n")) {
-    QVERIFY2(Segito.waitForReadyRead(120000), "the helper said nothing");
-    Kimenet += Segito.readAllStandardOutput();
-  }
+  SegitoInditasa(Segito, Adat, "megirva\n");
+  if (QTest::currentTestFailed()) return;
   Segito.kill();  // SIGKILL
   QVERIFY(Segito.waitForFinished(60000));
   QCOMPARE(Segito.exitStatus(), QProcess::CrashExit);
@@ -314,8 +336,35 @@ void ZarHelyreallitasTeszt::megoltSzerkesztoHelyreallitasa() {
   QVERIFY(nyilvantartas::ElhagyottMasolatok().empty());
 }
 
+// Ended by a signal (kill, a shutdown) before the pause after the change
+// was over: the change is in the recovery copy all the same, the lock is
+// given up, the register untouched, and the program ends as the signal ends
+// it.
+void ZarHelyreallitasTeszt::leallitasiJelreMegmarad() {
+  const std::string Adat = K->TanszekFajl("a.dat", 3);
+  const std::string Eredeti = teszt::FajlOlvas(Adat);
+  QProcess Segito;
+  SegitoInditasa(Segito, Adat, "szerkesztve\n", {QStringLiteral("--jelre")});
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(std::filesystem::exists(nyilvantartas::ZarUtja(Adat)));
+  QVERIFY(nyilvantartas::ElhagyottMasolatok().empty());
+  Segito.terminate();  // SIGTERM
+  QVERIFY(Segito.waitForFinished(60000));
+  QCOMPARE(Segito.exitStatus(), QProcess::CrashExit);
+  QCOMPARE(Segito.readAllStandardOutput(), QByteArray());  // no copy of its own accord
+  QVERIFY(!std::filesystem::exists(nyilvantartas::ZarUtja(Adat)));
+  QVERIFY(teszt::FajlOlvas(Adat) == Eredeti);
+  const auto Masolatok = nyilvantartas::ElhagyottMasolatok();
+  QCOMPARE(Masolatok.size(), std::size_t{1});
+  QCOMPARE(Masolatok[0].Leiras.Valtozasok, std::uint64_t{1});
+  const nyilvantartas::TNyilvantartas N = nyilvantartas::HelyreallitasBeolvasasa(Masolatok[0].Ut);
+  const std::string Visszaallitott = K->Mappa / "visszaallitott.dat";
+  teszt::FajlIr(Visszaallitott, teszt::Mentett(N));
+  QCOMPARE(teszt::Rekordok(Visszaallitott)[3].Fizu, 5);
+}
+
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string_view(argv[1]) == "--szerkesztes-kozben") {
+  if (argc >= 3 && std::string_view(argv[1]) == "--szerkesztes-kozben") {
     return SzerkesztesKozben(argc, argv);
   }
   QApplication Alkalmazas(argc, argv);
