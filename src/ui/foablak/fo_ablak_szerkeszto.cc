@@ -8,13 +8,13 @@
 // page length. The editors close before the main window does.
 #include <unistd.h>
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QStringList>
 
 #include "nyilvantartas/helyreallitas.h"
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/idopont.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/alkalmazas/utvonal.h"
 #include "ui/foablak/fo_ablak.h"
@@ -73,8 +73,7 @@ QString MasolatSora(const nyilvantartas::TElhagyottMasolat& Masolat) {
                            ? Utf8("Új nyilvántartás")
                            : Utf8("%1 (%2)").arg(FajlNeve(L.Fajl), UtvonalSzoveg(L.Fajl));
   return Utf8("• %1, %2, %3 nem mentett módosítás")
-      .arg(Fajl,
-           QDateTime::fromSecsSinceEpoch(L.Ido).toString(QStringLiteral("yyyy. MM. dd. HH:mm")))
+      .arg(Fajl, IdopontSzoveg(L.Ido))
       .arg(L.Valtozasok);
 }
 

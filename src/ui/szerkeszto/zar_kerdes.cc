@@ -1,25 +1,21 @@
 #include "ui/szerkeszto/zar_kerdes.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QStringList>
 #include <variant>
 #include <vector>
 
+#include "ui/alkalmazas/idopont.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
 namespace {
 
-QString Idopont(std::int64_t Ota) {
-  return QDateTime::fromSecsSinceEpoch(Ota).toString(QStringLiteral("yyyy. MM. dd. HH:mm"));
-}
-
 // Who holds it, in one clause: "kovacs az iroda-1 gépen 2027. 01. 04. 18:40 óta".
 QString Kicsoda(const nyilvantartas::TZarAdatok& A) {
   return Utf8("%1 a(z) %2 gépen %3 óta")
-      .arg(Utf8(A.Peldany.Felhasznalo), Utf8(A.Peldany.Gep), Idopont(A.Ota));
+      .arg(Utf8(A.Peldany.Felhasznalo), Utf8(A.Peldany.Gep), IdopontSzoveg(A.Ota));
 }
 
 QString HelySzoveg(const nyilvantartas::TFoglaltsag& F) {
