@@ -155,7 +155,7 @@ class ZarHelyreallitasTeszt : public QObject {
 };
 
 // Open, the register has its lock beside it, naming this program; the
-// editor closed, the lock is gone.
+// editor closed, or the program ended, the lock is gone.
 void ZarHelyreallitasTeszt::zarAMegnyitottFajlon() {
   const std::string Adat = K->TanszekFajl("a.dat", 3);
   const std::string ZarUt = nyilvantartas::ZarUtja(Adat);
@@ -168,6 +168,13 @@ void ZarHelyreallitasTeszt::zarAMegnyitottFajlon() {
   const std::string Szoveg = teszt::FajlOlvas(ZarUt);
   QVERIFY(Szoveg.find("pid=" + std::to_string(::getpid()) + "\n") != std::string::npos);
   Bezaras(Sz);
+  QVERIFY(!std::filesystem::exists(ZarUt));
+  // Nor does "Kilép" leave it.
+  QPointer<ui::TfmSzerkeszto> Masodik(Szerkesztes());
+  QVERIFY(Masodik);
+  QVERIFY(std::filesystem::exists(ZarUt));
+  QVERIFY(K->Valaszt("miKilep"));
+  QTRY_VERIFY(Masodik.isNull());
   QVERIFY(!std::filesystem::exists(ZarUt));
 }
 
