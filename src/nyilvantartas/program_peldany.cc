@@ -2,8 +2,10 @@
 
 #include <limits.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -124,9 +126,14 @@ TPeldanyAllapot PeldanyAllapot(const TProgramPeldany& Peldany) {
   if (Peldany.Pid <= 0 || Peldany.Pid > std::numeric_limits<pid_t>::max()) {
     return TPeldanyAllapot::Megszunt;
   }
-  const std::uint64_t Inditas = FolyamatInditasa(static_cast<pid_t>(Peldany.Pid));
-  return Inditas != 0 && Inditas == Peldany.Inditas ? TPeldanyAllapot::Fut
-                                                    : TPeldanyAllapot::Megszunt;
+  const auto Pid = static_cast<pid_t>(Peldany.Pid);
+  const std::uint64_t Inditas = FolyamatInditasa(Pid);
+  if (Inditas == 0) {
+    // /proc hides another user's processes (hidepid): a process that is
+    // there but cannot be looked at is taken as the one that runs.
+    return ::kill(Pid, 0) != 0 && errno == EPERM ? TPeldanyAllapot::Fut : TPeldanyAllapot::Megszunt;
+  }
+  return Inditas == Peldany.Inditas ? TPeldanyAllapot::Fut : TPeldanyAllapot::Megszunt;
 }
 
 }  // namespace nyilvantartas
