@@ -129,9 +129,11 @@ TPeldanyAllapot PeldanyAllapot(const TProgramPeldany& Peldany) {
   const auto Pid = static_cast<pid_t>(Peldany.Pid);
   const std::uint64_t Inditas = FolyamatInditasa(Pid);
   if (Inditas == 0) {
-    // /proc hides another user's processes (hidepid): a process that is
-    // there but cannot be looked at is taken as the one that runs.
-    return ::kill(Pid, 0) != 0 && errno == EPERM ? TPeldanyAllapot::Fut : TPeldanyAllapot::Megszunt;
+    // /proc hides another user's processes (hidepid), or is not there: a
+    // process that is there but cannot be looked at is taken as the one
+    // that runs.
+    const bool Van = ::kill(Pid, 0) == 0 || errno == EPERM;
+    return Van ? TPeldanyAllapot::Fut : TPeldanyAllapot::Megszunt;
   }
   return Inditas == Peldany.Inditas ? TPeldanyAllapot::Fut : TPeldanyAllapot::Megszunt;
 }
