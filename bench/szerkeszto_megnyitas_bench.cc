@@ -5,7 +5,8 @@
 // /work/nagy/Nm.dat where they are, else made in the temporary folder).
 // Beside the time: the memory the open editor holds against the file's size,
 // the progress reports, and the longest stretch with no event let through
-// (the main window live meanwhile: a stretch it cannot repaint in); and the
+// (the main window live meanwhile: a stretch it cannot repaint in; the
+// editor shown, the event loop runs again before the tree's layout); and the
 // recovery copy written in the background on one and ten million records:
 // how long the window is held taking the register's order, and the whole
 // write.
@@ -100,6 +101,8 @@ void BM_Megnyitas(benchmark::State& State) {
   TMeresParbeszed Parbeszed;
   double Noveles = 0;
   double LeghosszabbSzunet = 0;
+  double Ablakkeszites = 0;  // from the last record read to the editor shown
+  double Elrendezes = 0;     // the tree laid out and painted
   std::size_t Jelentes = 0;
   double Rekordok = 0;
   for (auto _ : State) {
@@ -111,6 +114,9 @@ void BM_Megnyitas(benchmark::State& State) {
         ui::TfmSzerkeszto::Megnyitas(Parbeszed, QString::fromStdString(Ut), nullptr));
     Ablak->setAttribute(Qt::WA_DeleteOnClose, false);
     Ablak->show();
+    // The window's event loop runs again here ("Szerkesztés…" returns): its
+    // next round lays the tree out and paints it.
+    const Ora::time_point Megmutatva = Ora::now();
     QCoreApplication::processEvents();
     Ablak->Fa().viewport()->repaint();
     const Ora::time_point Vege = Ora::now();
@@ -118,6 +124,7 @@ void BM_Megnyitas(benchmark::State& State) {
     Noveles = Rezidens() - Elotte;
     std::vector<Ora::time_point> Pontok{Kezdet};
     Pontok.insert(Pontok.end(), Parbeszed.Jelentesek.begin(), Parbeszed.Jelentesek.end());
+    Pontok.push_back(Megmutatva);
     Pontok.push_back(Vege);
     LeghosszabbSzunet = 0;
     for (std::size_t i = 1; i < Pontok.size(); ++i) {
@@ -126,6 +133,10 @@ void BM_Megnyitas(benchmark::State& State) {
                    std::chrono::duration<double, std::milli>(Pontok[i] - Pontok[i - 1]).count());
     }
     Jelentes = Parbeszed.Jelentesek.size();
+    const Ora::time_point Beolvasva =
+        Parbeszed.Jelentesek.empty() ? Kezdet : Parbeszed.Jelentesek.back();
+    Ablakkeszites = std::chrono::duration<double, std::milli>(Megmutatva - Beolvasva).count();
+    Elrendezes = std::chrono::duration<double, std::milli>(Vege - Megmutatva).count();
     Rekordok = static_cast<double>(Ablak->Modell().Nyilvantartas().RekordDb());
     Ablak.reset();
     State.ResumeTiming();
@@ -137,6 +148,8 @@ void BM_Megnyitas(benchmark::State& State) {
   State.counters["rezidens_per_fajl"] = Noveles / Meret;
   State.counters["haladas_jelzesek"] = static_cast<double>(Jelentes);
   State.counters["leghosszabb_szunet_ms"] = LeghosszabbSzunet;
+  State.counters["ablakkeszites_ms"] = Ablakkeszites;
+  State.counters["elrendezes_ms"] = Elrendezes;
 }
 
 // The recovery copy after a change: the window held
