@@ -12,6 +12,9 @@
 // killed. With "--jelre" after FILE it writes no copy of its own accord,
 // says "szerkesztve" after the change, and ends at a signal as the program
 // does.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -28,6 +31,8 @@
 
 #include "kornyezet/ablak_kornyezet.h"
 #include "nyilvantartas/helyreallitas.h"
+#include "nyilvantartas/nyilvantartas_kep.h"
+#include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "nyilvantartas/nyilvantartas_segito.h"
 #include "nyilvantartas/program_peldany.h"
 #include "nyilvantartas/zar.h"
@@ -139,6 +144,31 @@ class ZarHelyreallitasTeszt : public QObject {
   void masolatMentesreEsElvetesre();
   void megoltSzerkesztoHelyreallitasa();
   void leallitasiJelreMegmarad();
+  void ajanlatValasztasai();
+
+  // A recovery copy of the register at Adat as read now, with Valtozasok
+  // changes, left by an editor that is gone (a child of this test, ended).
+  static void ElhagyottMasolat(const std::string& Adat, std::uint64_t Valtozasok) {
+    const nyilvantartas::TBeolvasottNyilvantartas B = nyilvantartas::NyilvantartasBeolvasasa(Adat);
+    const pid_t Gyerek = ::fork();
+    if (Gyerek == 0) {
+      try {
+        nyilvantartas::THelyreallitasLeiras L;
+        L.Fajl = std::filesystem::absolute(Adat).string();
+        L.Allapot = B.Allapot;
+        L.Ido = 1767549600;
+        L.Valtozasok = Valtozasok;
+        nyilvantartas::HelyreallitasIras(nyilvantartas::UjHelyreallitasUt(),
+                                         nyilvantartas::TNyilvantartasKep(B.Nyilvantartas), L);
+      } catch (...) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    int Vege = 0;
+    QCOMPARE(::waitpid(Gyerek, &Vege, 0), Gyerek);
+    QVERIFY(WIFEXITED(Vege) && WEXITSTATUS(Vege) == 0);
+  }
 
   // The helper started on Adat (with Tovabbi after it), once it has said Jel.
   void SegitoInditasa(QProcess& Segito, const std::string& Adat, const QByteArray& Jel,
@@ -368,6 +398,48 @@ void ZarHelyreallitasTeszt::leallitasiJelreMegmarad() {
   const std::string Visszaallitott = K->Mappa / "visszaallitott.dat";
   teszt::FajlIr(Visszaallitott, teszt::Mentett(N));
   QCOMPARE(teszt::Rekordok(Visszaallitott)[3].Fizu, 5);
+}
+
+// The start's offer: "Később" keeps the copy for the next start, opening
+// nothing; recovered over a file changed on disk since, the save asks
+// before it replaces it; thrown away with the editor, the copy goes;
+// "Eldobás" deletes the copies unopened.
+void ZarHelyreallitasTeszt::ajanlatValasztasai() {
+  const std::string Adat = K->TanszekFajl("a.dat", 3);
+  ElhagyottMasolat(Adat, 2);
+  if (QTest::currentTestFailed()) return;
+  K->Parbeszed.Valasztasok = {2};
+  K->Ablak.Helyreallitasok();
+  QCOMPARE(K->Parbeszed.ValasztasGombok,
+           QStringList({U8("&Helyreállítás"), U8("&Eldobás"), U8("&Később")}));
+  QVERIFY(K->Parbeszed.ValasztasKerdesek.back().contains(U8(", 2 nem mentett módosítás")));
+  QCOMPARE(K->Ablak.Szerkesztok().size(), 0);
+  QCOMPARE(nyilvantartas::ElhagyottMasolatok().size(), std::size_t{1});
+
+  // Another program rewrites the file meanwhile.
+  K->TanszekFajl("a.dat", 4);
+  const std::string Masik = teszt::FajlOlvas(Adat);
+  K->Parbeszed.Valasztasok = {0};
+  K->Ablak.Helyreallitasok();
+  ui::TfmSzerkeszto* Sz = Szerkeszto();
+  QVERIFY(Sz);
+  QVERIFY(Sz->Modositott());
+  QCOMPARE(Sz->Modell().Nyilvantartas().RekordDb(), std::uint64_t{9});  // the copy's register
+  K->Parbeszed.Valaszok.push_back(false);
+  QVERIFY(!Sz->Mentes());
+  QVERIFY(K->Parbeszed.Kerdesek.back().contains(U8("a betöltése óta egy másik program")));
+  QVERIFY(teszt::FajlOlvas(Adat) == Masik);
+  Bezaras(Sz, ui::TMentetlenValasz::Elvetes);
+  QVERIFY(nyilvantartas::ElhagyottMasolatok().empty());
+  QVERIFY(std::filesystem::is_empty(nyilvantartas::HelyreallitasMappa()));
+
+  ElhagyottMasolat(Adat, 1);
+  if (QTest::currentTestFailed()) return;
+  K->Parbeszed.Valasztasok = {1};
+  K->Ablak.Helyreallitasok();
+  QCOMPARE(K->Ablak.Szerkesztok().size(), 0);
+  QVERIFY(std::filesystem::is_empty(nyilvantartas::HelyreallitasMappa()));
+  QVERIFY(teszt::FajlOlvas(Adat) == Masik);
 }
 
 int main(int argc, char** argv) {
