@@ -29,6 +29,7 @@ _adatfeldolgozas_cli_kapcsolok=(
     "--kodolas     -k  lista,export,import  utf8 cp1250 auto"
     "--pdf         -   lista                <pdf>"
     "--formatum    -f  kimutatas,export     szoveg csv svg png xlsx"
+    "--alak        -   export               rekord tabla"
     "--celfajl     -o  kimutatas,export     <celfajl>"
     "--elvalaszto  -   export,import        <elvalaszto>"
     "--egyetem     -   import               <nev>"
