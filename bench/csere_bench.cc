@@ -2,7 +2,8 @@
 // and import against its plain listing to /dev/null (the yardstick: export at
 // most 1.5 times, import at most 3 times), their peak memory (the record form
 // streams in at most 16 MB, the employee table holds at most 1.5 times the
-// data file), and the CSV reader against Debian's libcsv on the same bytes.
+// data file), and the CSV reader against Debian's libcsv on the same bytes,
+// and on them with every cell quoted.
 //
 // The register is one university whose faculties and departments are the
 // generator's (page length 100) over and over, each faculty named apart, so
@@ -281,6 +282,50 @@ void BM_Tagolas_sajat(benchmark::State& State) {
   State.counters["mezok"] = static_cast<double>(Szamlalo.Mezok);
 }
 BENCHMARK(BM_Tagolas_sajat)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The same records as a spreadsheet saves them with every cell quoted: the
+// reader's quoted path, field by field.
+const std::string& IdezettCsvMemoriaban() {
+  static const std::string Tartalom = [] {
+    const std::string& Csv = CsvMemoriaban();
+    std::string Uj;
+    Uj.reserve(Csv.size() + Csv.size() / 2);
+    for (std::size_t Eleje = 0; Eleje < Csv.size();) {
+      std::size_t Vege = Csv.find("\r\n", Eleje);
+      if (Vege == std::string::npos) Vege = Csv.size();
+      Uj += '"';
+      for (std::size_t i = Eleje; i < Vege; ++i) {
+        if (Csv[i] == ',') {
+          Uj += "\",\"";
+        } else {
+          if (Csv[i] == '"') Uj += '"';
+          Uj += Csv[i];
+        }
+      }
+      Uj += "\"\r\n";
+      Eleje = Vege + 2;
+    }
+    return Uj;
+  }();
+  return Tartalom;
+}
+
+void BM_Tagolas_idezett(benchmark::State& State) {
+  const std::string& Csv = IdezettCsvMemoriaban();
+  TSzamlalo Szamlalo;
+  for (auto _ : State) {
+    Szamlalo = {};
+    csere::TCsvTagolo Tagolo(',', Szamlalo);
+    for (std::size_t i = 0; i < Csv.size(); i += 1 << 20) {
+      Tagolo.Etet(std::string_view(Csv).substr(i, 1 << 20));
+    }
+    Tagolo.Vege();
+    benchmark::DoNotOptimize(Szamlalo.Mezok);
+  }
+  State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * Csv.size()));
+  State.counters["mezok"] = static_cast<double>(Szamlalo.Mezok);
+}
+BENCHMARK(BM_Tagolas_idezett)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_Tagolas_libcsv(benchmark::State& State) {
   const std::string& Csv = CsvMemoriaban();

@@ -71,6 +71,8 @@ _adatfeldolgozas_cli_parancs_ertekek() {
         --formatum:export) ertekek="csv xlsx" ;;
         --formatum:*) ertekek="szoveg csv svg png" ;;
         --elvalaszto:import) ertekek="<elvalaszto-auto>" ;;
+        --alak:export) ;;
+        --alak:*) ertekek="" ;;
     esac
     printf '%s' "$ertekek"
 }

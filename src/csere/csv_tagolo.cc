@@ -65,15 +65,15 @@ const char* TCsvTagolo::Idezettben(const char* p, const char* Vege) const {
   return p;
 }
 
-bool TCsvTagolo::EgyszeruSor(const char*& p, const char* Vege) {
+const char* TCsvTagolo::EgyszeruSor(const char* p, const char* Vege) {
   const auto Keres = [](const char* Tol, const char* Ig, char c) {
     return static_cast<const char*>(std::memchr(Tol, c, static_cast<std::size_t>(Ig - Tol)));
   };
   const char* const Lf = Keres(p, Vege, '\n');
-  if (Lf == nullptr) return false;
+  if (Lf == nullptr) return nullptr;
   const char* SorVege = Lf;
   if (SorVege != p && SorVege[-1] == '\r') --SorVege;
-  if (Keres(p, SorVege, '"') != nullptr || Keres(p, SorVege, '\r') != nullptr) return false;
+  if (Keres(p, SorVege, '"') != nullptr || Keres(p, SorVege, '\r') != nullptr) return nullptr;
   // The fields as the state machine would keep them, without copying them.
   Mezok.clear();
   std::uint64_t Db = 0;
@@ -102,16 +102,7 @@ bool TCsvTagolo::EgyszeruSor(const char*& p, const char* Vege) {
   }
   Fogado.Rekord({Sor, Mezok, Db + 1, Vagott});
   ++Sor;
-  p = Lf + 1;
-  return true;
-}
-
-void TCsvTagolo::MezoKezdete() {
-  if (RekordUres) {
-    RekordUres = false;
-    RekordSor = Sor;
-  }
-  Mezo = {PufferMeret, 0, 0, Sor};
+  return Lf + 1;
 }
 
 void TCsvTagolo::MezoVege() {
@@ -126,6 +117,10 @@ void TCsvTagolo::RekordVege() {
         {std::string_view(Puffer.get() + Hely.Eleje, Hely.Meret), Hely.Hossz, Hely.Sor});
   }
   Fogado.Rekord({RekordSor, Mezok, MezokSzama, Levagva});
+  RekordElhagyasa();
+}
+
+void TCsvTagolo::RekordElhagyasa() {
   PufferMeret = 0;
   Helyek.clear();
   MezokSzama = 0;
@@ -133,6 +128,62 @@ void TCsvTagolo::RekordVege() {
   RekordUres = true;
 }
 
+void TCsvTagolo::MezoKezdete() {
+  if (RekordUres) {
+    RekordUres = false;
+    RekordSor = Sor;
+  }
+  Mezo = {PufferMeret, 0, 0, Sor};
+}
+
+inline TCsvTagolo::TAllapot TCsvTagolo::MezoElejen(const char*& p) {
+  MezoKezdete();
+  if (*p != '"') return TAllapot::Idezetlen;
+  ++p;
+  IdezettCr = false;
+  return TAllapot::Idezett;
+}
+
+inline TCsvTagolo::TAllapot TCsvTagolo::IdezetlenMegallt(char c) {
+  if (c == Elvalaszto) {
+    MezoVege();
+    return TAllapot::MezoEleje;
+  }
+  if (c == '\n' || c == '\r') {
+    MezoVege();
+    RekordVege();
+    ++Sor;
+    CrUtan = c == '\r';
+    return TAllapot::MezoEleje;
+  }
+  // A quote: kept as a character.
+  Fogado.IdezesHiba(TIdezesHiba::IdezojelMezoben, Sor, MezokSzama + 1);
+  Hozzafuz(&c, 1);
+  return TAllapot::Idezetlen;
+}
+
+inline TCsvTagolo::TAllapot TCsvTagolo::IdezettMegallt(char c) {
+  if (c == '"') return TAllapot::IdezetUtan;
+  Hozzafuz(&c, 1);
+  if (c == '\r' || !IdezettCr) ++Sor;
+  IdezettCr = c == '\r';
+  return TAllapot::Idezett;
+}
+
+inline TCsvTagolo::TAllapot TCsvTagolo::IdezetUtan(const char*& p) {
+  if (*p == '"') {  // a doubled quote
+    Hozzafuz(p++, 1);
+    IdezettCr = false;
+    return TAllapot::Idezett;
+  }
+  if (*p != Elvalaszto && *p != '\n' && *p != '\r') {
+    Fogado.IdezesHiba(TIdezesHiba::SzovegIdezetUtan, Sor, MezokSzama + 1);
+  }
+  return TAllapot::Idezetlen;  // which ends the field at a separator or a line end
+}
+
+// Each state's step: the run up to the next byte that matters, and what
+// that byte does.
 void TCsvTagolo::Etet(std::string_view Darab) {
   const char* p = Darab.data();
   const char* const Vege = p + Darab.size();
@@ -146,39 +197,21 @@ void TCsvTagolo::Etet(std::string_view Darab) {
             continue;
           }
         }
-        if (RekordUres && EgyszeruSor(p, Vege)) continue;
-        MezoKezdete();
-        if (*p == '"') {
-          ++p;
-          Allapot = TAllapot::Idezett;
-          IdezettCr = false;
-        } else {
-          Allapot = TAllapot::Idezetlen;
+        if (RekordUres) {
+          if (const char* const Utana = EgyszeruSor(p, Vege)) {
+            p = Utana;
+            continue;
+          }
         }
+        Allapot = MezoElejen(p);
         break;
-
       case TAllapot::Idezetlen: {
         const char* const q = Idezetlenben(p, Vege);
         Hozzafuz(p, static_cast<std::size_t>(q - p));
         p = q;
-        if (p == Vege) break;
-        const char c = *p++;
-        if (c == Elvalaszto) {
-          MezoVege();
-          Allapot = TAllapot::MezoEleje;
-        } else if (c == '\n' || c == '\r') {
-          MezoVege();
-          RekordVege();
-          ++Sor;
-          CrUtan = c == '\r';
-          Allapot = TAllapot::MezoEleje;
-        } else {  // a quote
-          Fogado.IdezesHiba(TIdezesHiba::IdezojelMezoben, Sor, MezokSzama + 1);
-          Hozzafuz(&c, 1);
-        }
+        if (p != Vege) Allapot = IdezetlenMegallt(*p++);
         break;
       }
-
       case TAllapot::Idezett: {
         const char* const q = Idezettben(p, Vege);
         if (q != p) {
@@ -186,32 +219,12 @@ void TCsvTagolo::Etet(std::string_view Darab) {
           IdezettCr = false;
         }
         p = q;
-        if (p == Vege) break;
-        const char c = *p++;
-        if (c == '"') {
-          Allapot = TAllapot::IdezetUtan;
-        } else {
-          Hozzafuz(&c, 1);
-          if (c == '\r' || !IdezettCr) ++Sor;
-          IdezettCr = c == '\r';
-        }
+        if (p != Vege) Allapot = IdezettMegallt(*p++);
         break;
       }
-
-      case TAllapot::IdezetUtan: {
-        const char c = *p;
-        if (c == '"') {  // a doubled quote
-          Hozzafuz(p++, 1);
-          Allapot = TAllapot::Idezett;
-          IdezettCr = false;
-        } else if (c == Elvalaszto || c == '\n' || c == '\r') {
-          Allapot = TAllapot::Idezetlen;  // which ends the field there
-        } else {
-          Fogado.IdezesHiba(TIdezesHiba::SzovegIdezetUtan, Sor, MezokSzama + 1);
-          Allapot = TAllapot::Idezetlen;
-        }
+      case TAllapot::IdezetUtan:
+        Allapot = IdezetUtan(p);
         break;
-      }
     }
   }
 }
@@ -232,11 +245,7 @@ void TCsvTagolo::Vege() {
       break;
     case TAllapot::Idezett:
       Fogado.IdezesHiba(TIdezesHiba::LezaratlanIdezet, Mezo.Sor, MezokSzama + 1);
-      PufferMeret = 0;
-      Helyek.clear();
-      MezokSzama = 0;
-      Levagva = false;
-      RekordUres = true;
+      RekordElhagyasa();
       break;
   }
   Allapot = TAllapot::MezoEleje;

@@ -106,11 +106,22 @@ class TCsvTagolo {
   const char* Idezettben(const char* p, const char* Vege) const;
   void Novel(std::size_t Kell);
   // A whole line without quotes or a lone CR, from p on, handed on at once
-  // with its fields read in place; false (nothing done) for any other.
-  bool EgyszeruSor(const char*& p, const char* Vege);
+  // with its fields read in place: where the next line begins; nullptr
+  // (nothing done) for any other.
+  const char* EgyszeruSor(const char* p, const char* Vege);
+  // What Etet does where a field begins (p at its first byte, moved past
+  // an opening quote), where an unquoted or a quoted field's run stops at
+  // the byte c, and after a closing quote (p moved past a second quote): the
+  // state that follows. Inline, in the loop of the import's every byte.
+  inline TAllapot MezoElejen(const char*& p);
+  inline TAllapot IdezetlenMegallt(char c);
+  inline TAllapot IdezettMegallt(char c);
+  inline TAllapot IdezetUtan(const char*& p);
   void MezoKezdete();
   void MezoVege();
+  // The record handed on, or dropped; the next one starts empty.
   void RekordVege();
+  void RekordElhagyasa();
 
   TCsvFogado& Fogado;
   char Elvalaszto;

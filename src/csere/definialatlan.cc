@@ -27,7 +27,7 @@ TDefinialatlanGyujto::TDefinialatlanGyujto() {
 
 void TDefinialatlanGyujto::Felvesz(const data::TElem& Elem, std::uint64_t Sorszam) {
   bool Van = false;
-  for (const std::string_view Szoveg : {Elem.Nev.Szoveg(), Elem.Cim.Szoveg(), Elem.Tel.Szoveg()}) {
+  for (const std::string_view Szoveg : nyilvantartas::Szovegei(Elem)) {
     for (const char c : Szoveg) {
       const auto b = static_cast<unsigned char>(c);
       if (!Definialatlan[b]) continue;

@@ -7,6 +7,7 @@
 // undefined bytes it carried.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -16,6 +17,7 @@
 #include "data/elem.h"
 #include "listing/cp1250_jelek.h"
 #include "listing/utf8_atalakito.h"
+#include "nyilvantartas/mezok.h"
 
 namespace csere {
 
@@ -37,10 +39,7 @@ class TDefinialatlanGyujto {
   // the record's texts were written from (its CSV row in Windows-1250), for
   // a quicker look.
   void Rekord(const data::TElem& Elem, std::uint64_t Sorszam, std::string_view Bajtok = {}) {
-    const bool Lehet = Bajtok.empty() ? Gyanus(Elem.Nev.Szoveg()) || Gyanus(Elem.Cim.Szoveg()) ||
-                                            Gyanus(Elem.Tel.Szoveg())
-                                      : Gyanus(Bajtok);
-    if (Lehet) Felvesz(Elem, Sorszam);
+    if (Bajtok.empty() ? SzovegeGyanus(Elem) : Gyanus(Bajtok)) Felvesz(Elem, Sorszam);
   }
   const TDefinialatlanBajtok& Eredmeny() const { return Talalt; }
 
@@ -48,6 +47,10 @@ class TDefinialatlanGyujto {
   // Whether a byte of 0x80-0x9F, where the undefined ones are, stands in
   // Szoveg: eight bytes at a time (the last eight overlapping), as nearly
   // no text has one.
+  static bool SzovegeGyanus(const data::TElem& Elem) {
+    const auto Szovegek = nyilvantartas::Szovegei(Elem);
+    return std::any_of(Szovegek.begin(), Szovegek.end(), Gyanus);
+  }
   static bool Gyanus(std::string_view Szoveg) {
     const auto Szo = [](const char* p) {
       std::uint64_t Ertek;

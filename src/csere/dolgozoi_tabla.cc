@@ -28,8 +28,7 @@ std::uint64_t TDolgozoiTabla::Rekordok() const {
 
 void TDolgozoiTabla::EgyetemCella(const TCsvRekord& Rekord) {
   const auto Hely = K.Hely(TOszlop::Egyetem);
-  if (!Hely ||
-      !K.Szoveg(Rekord, *Hely, TSzovegMezo::EgyetemNeve, data::TElem{}.Nev.Kapacitas, Szoveg)) {
+  if (!Hely || !K.Szoveg(Rekord, *Hely, "az egyetem neve", data::TElem{}.Nev.Kapacitas, Szoveg)) {
     return;
   }
   if (Szoveg.empty()) return;  // an empty cell: the same university
@@ -51,7 +50,8 @@ void TDolgozoiTabla::EgyetemCella(const TCsvRekord& Rekord) {
 bool TDolgozoiTabla::Beolvas(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Kar,
                              std::string& Tanszek) {
   bool Rendben = true;
-  const auto Nev = [&](TOszlop Oszlop, TSzovegMezo Mezo, std::string& Cel, const char* Hianyzik) {
+  const auto Nev = [&](TOszlop Oszlop, std::string_view Mezo, std::string& Cel,
+                       const char* Hianyzik) {
     const std::size_t Hely = *K.Hely(Oszlop);
     if (!K.Szoveg(Rekord, Hely, Mezo, Elem.Nev.Kapacitas, Cel)) {
       Rendben = false;
@@ -60,8 +60,8 @@ bool TDolgozoiTabla::Beolvas(const TCsvRekord& Rekord, data::TElem& Elem, std::s
       Rendben = false;
     }
   };
-  Nev(TOszlop::Kar, TSzovegMezo::KarNeve, Kar, "hiányzik a kar neve");
-  Nev(TOszlop::Tanszek, TSzovegMezo::TanszekNeve, Tanszek, "hiányzik a tanszék neve");
+  Nev(TOszlop::Kar, "a kar neve", Kar, "hiányzik a kar neve");
+  Nev(TOszlop::Tanszek, "a tanszék neve", Tanszek, "hiányzik a tanszék neve");
 
   Elem.Szint = data::TSzint::Dolgozo;
   if (!K.Szovegek(Rekord, Elem, Szoveg)) Rendben = false;

@@ -52,7 +52,7 @@ void SzovegMezo(std::string& Sor, std::string_view Szoveg, char Elvalaszto,
 void SorIras(const data::TElem& Elem, char Elvalaszto, const listing::TLathatoSzoveg* Lathato,
              std::string& Sor) {
   Sor += SzintSzo(static_cast<unsigned>(Elem.Szint));
-  for (const std::string_view Szoveg : {Elem.Nev.Szoveg(), Elem.Cim.Szoveg(), Elem.Tel.Szoveg()}) {
+  for (const std::string_view Szoveg : nyilvantartas::Szovegei(Elem)) {
     Sor += Elvalaszto;
     SzovegMezo(Sor, Szoveg, Elvalaszto, Lathato);
   }
@@ -122,10 +122,11 @@ void RekordosCsv(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallit
   TCsvIro Iro(Beallitas, Cel);
   const char Elv = Beallitas.Elvalaszto;
   std::string Sor;
-  for (const TOszlop Oszlop : {TOszlop::Szint, TOszlop::Nev, TOszlop::Cim, TOszlop::Tel}) {
-    (Sor += OszlopSzo(Oszlop)) += Elv;
+  for (const TOszlop Oszlop : ExportOszlopok) {
+    if (Oszlop != ExportOszlopok.front()) Sor += Elv;
+    Sor += OszlopSzo(Oszlop);
   }
-  (Sor += OszlopSzo(TOszlop::Fizu)) += "\r\n";
+  Sor += "\r\n";
   Iro.Sor(Sor, true);
 
   data::TElem Elem;

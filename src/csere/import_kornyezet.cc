@@ -6,28 +6,6 @@
 #include "nyilvantartas/fizetes.h"
 
 namespace csere {
-namespace {
-
-std::string_view MezoNeve(TSzovegMezo Mezo) {
-  switch (Mezo) {
-    case TSzovegMezo::Nev:
-      return "a név";
-    case TSzovegMezo::Cim:
-      return "a cím";
-    case TSzovegMezo::Tel:
-      return "a telefonszám";
-    case TSzovegMezo::KarNeve:
-      return "a kar neve";
-    case TSzovegMezo::TanszekNeve:
-      return "a tanszék neve";
-    case TSzovegMezo::EgyetemNeve:
-      return "az egyetem neve";
-  }
-  return {};
-}
-
-}  // namespace
-
 TImportKornyezet::TImportKornyezet(const TMezoDekodolo& MezoDekodolo, TProblemak& Lista)
     : Dekodolo(MezoDekodolo), Problemak(Lista) {}
 
@@ -46,11 +24,10 @@ void TImportKornyezet::Problema(std::uint64_t Sor, std::uint64_t Oszlop, std::st
   Problemak.Felvesz(std::move(Uj));
 }
 
-bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzovegMezo Mezo,
+bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, std::string_view Nev,
                               std::size_t Kapacitas, std::string& Cel,
                               nyilvantartas::TDefinialatlanok Definialatlanok) {
   const TCsvMezo& Cella = Rekord.Mezok[Oszlop];
-  const std::string_view Nev = MezoNeve(Mezo);
   Cel.clear();
   if (Cella.Hossz > Cella.Szoveg.size()) {  // cut by the reader: far too long
     Problema(Cella.Sor, Oszlop + 1, Cella.Szoveg,
@@ -75,20 +52,19 @@ bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, TSzo
   return true;
 }
 
-bool TImportKornyezet::Szovegek(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Szoveg,
+bool TImportKornyezet::Szovegek(const TCsvRekord& Rekord, data::TElem& Elem, std::string& Puffer,
                                 nyilvantartas::TDefinialatlanok Definialatlanok) {
   // Each field on its own, so that every cell's problem is told.
-  const auto Mezo = [&](TOszlop Oszlop, TSzovegMezo Mit, auto& Cel) {
-    if (!this->Szoveg(Rekord, *Hely(Oszlop), Mit, Cel.Kapacitas, Szoveg, Definialatlanok)) {
-      return false;
+  bool Rendben = true;
+  for (const nyilvantartas::TMezo Mezo : nyilvantartas::SzovegMezok) {
+    if (Szoveg(Rekord, *Hely(MezoOszlopa(Mezo)), nyilvantartas::MezoNeve(Mezo),
+               nyilvantartas::Kapacitas(Mezo), Puffer, Definialatlanok)) {
+      nyilvantartas::SzovegBeallitasa(Elem, Mezo, Puffer);
+    } else {
+      Rendben = false;
     }
-    Cel.Beallit(Szoveg);
-    return true;
-  };
-  const bool Nev = Mezo(TOszlop::Nev, TSzovegMezo::Nev, Elem.Nev);
-  const bool Cim = Mezo(TOszlop::Cim, TSzovegMezo::Cim, Elem.Cim);
-  const bool Tel = Mezo(TOszlop::Tel, TSzovegMezo::Tel, Elem.Tel);
-  return Nev && Cim && Tel;
+  }
+  return Rendben;
 }
 
 bool TImportKornyezet::Fizetes(const TCsvRekord& Rekord, std::size_t Oszlop, bool UresNulla,

@@ -19,9 +19,6 @@
 
 namespace csere {
 
-// A record field's text as the messages name it: "a név", "a kar neve" ...
-enum class TSzovegMezo { Nev, Cim, Tel, KarNeve, TanszekNeve, EgyetemNeve };
-
 class TImportKornyezet {
  public:
   TImportKornyezet(const TMezoDekodolo& Dekodolo, TProblemak& Problemak);
@@ -49,16 +46,17 @@ class TImportKornyezet {
 
   // The cell of column Oszlop (from 0) as the text of a record field of
   // Kapacitas characters, in Windows-1250, its formula mark taken off; false,
-  // with its problem told, when it cannot be one.
+  // with its problem told, when it cannot be one. MezoNeve names the text in
+  // the problem: "a név", "a kar neve".
   bool Szoveg(
-      const TCsvRekord& Rekord, std::size_t Oszlop, TSzovegMezo Mezo, std::size_t Kapacitas,
-      std::string& Cel,
+      const TCsvRekord& Rekord, std::size_t Oszlop, std::string_view MezoNeve,
+      std::size_t Kapacitas, std::string& Cel,
       nyilvantartas::TDefinialatlanok Definialatlanok = nyilvantartas::TDefinialatlanok::Hibak);
-  // The name, address and telephone cells into Elem's fields (Szoveg, a
+  // The name, address and telephone cells into Elem's fields (Puffer, a
   // buffer reused from record to record); false when any of them is not one,
   // every problem told.
   bool Szovegek(
-      const TCsvRekord& Rekord, data::TElem& Elem, std::string& Szoveg,
+      const TCsvRekord& Rekord, data::TElem& Elem, std::string& Puffer,
       nyilvantartas::TDefinialatlanok Definialatlanok = nyilvantartas::TDefinialatlanok::Hibak);
   // The cell as a salary; an empty cell is 0 where UresNulla, else a problem.
   bool Fizetes(const TCsvRekord& Rekord, std::size_t Oszlop, bool UresNulla, std::int32_t& Cel);

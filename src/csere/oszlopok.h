@@ -10,10 +10,23 @@
 #include <string>
 #include <string_view>
 
+#include "nyilvantartas/mezok.h"
+
 namespace csere {
 
 enum class TOszlop { Szint, Nev, Cim, Tel, Fizu, Kar, Tanszek, Egyetem };
 inline constexpr std::size_t OszlopokSzama = 8;
+
+// The column of each of the register's fields (nyilvantartas/mezok.h).
+inline constexpr std::array<TOszlop, nyilvantartas::MezokSzama> MezoOszlopok = {
+    TOszlop::Nev, TOszlop::Cim, TOszlop::Tel, TOszlop::Fizu};
+constexpr TOszlop MezoOszlopa(nyilvantartas::TMezo Mezo) {
+  return MezoOszlopok[static_cast<std::size_t>(Mezo)];
+}
+
+// The columns of an export, in order: the level, then each field's.
+inline constexpr std::array<TOszlop, 1 + nyilvantartas::MezokSzama> ExportOszlopok = {
+    TOszlop::Szint, MezoOszlopok[0], MezoOszlopok[1], MezoOszlopok[2], MezoOszlopok[3]};
 
 // The column's word in an export's header: "szint", "nev", "cim", "tel",
 // "fizu"; "kar", "tanszek", "egyetem".

@@ -15,6 +15,12 @@ namespace {
 
 constexpr std::uint64_t JelentesKoz = 65536;  // records between two reports
 
+// A telephone number is text, whatever its digits; the name and the
+// address are plain.
+constexpr TStilus SzovegStilus(nyilvantartas::TMezo Mezo) {
+  return Mezo == nyilvantartas::TMezo::Tel ? TStilus::Szoveg : TStilus::Alap;
+}
+
 // The worksheet up to its rows (its size between the two): the header row
 // frozen, the columns as wide as their fields (each field's capacity and a
 // little, in characters, plus the padding a spreadsheet adds), the
@@ -46,12 +52,11 @@ void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& Cel,
   std::string Meret = "<dimension ref=\"A1:E" + std::to_string(Fajl.Rekordok() + 1) + "\"/>";
   Lap.Nyers(Meret);
   Lap.Nyers(LapEleje);
-  constexpr std::array<char, 5> Oszlopok = {'A', 'B', 'C', 'D', 'E'};
-  constexpr std::array<TOszlop, 5> Fejlec = {TOszlop::Szint, TOszlop::Nev, TOszlop::Cim,
-                                             TOszlop::Tel, TOszlop::Fizu};
+  // The export's columns from A on.
   Lap.SorKezd(1);
-  for (std::size_t i = 0; i < Oszlopok.size(); ++i)
-    Lap.Szoveg(Oszlopok[i], TStilus::Felkover, OszlopSzo(Fejlec[i]));
+  char Betu = 'A';
+  for (const TOszlop Oszlop : ExportOszlopok)
+    Lap.Szoveg(Betu++, TStilus::Felkover, OszlopSzo(Oszlop));
   Lap.SorZar();
 
   // A field's UTF-8: at most 3 bytes a byte of its 255.
@@ -68,10 +73,11 @@ void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& Cel,
     ++Db;
     Lap.SorKezd(Db + 1);
     Lap.Szoveg('A', TStilus::Alap, SzintSzo(static_cast<unsigned>(Elem.Szint)));
-    Lap.Szoveg('B', TStilus::Alap, Mezo(Elem.Nev.Szoveg()));
-    Lap.Szoveg('C', TStilus::Alap, Mezo(Elem.Cim.Szoveg()));
-    Lap.Szoveg('D', TStilus::Szoveg, Mezo(Elem.Tel.Szoveg()));
-    Lap.Egesz('E', TStilus::Egesz, Elem.Fizu);
+    Betu = 'B';
+    for (const nyilvantartas::TMezo Mezo_ : nyilvantartas::SzovegMezok) {
+      Lap.Szoveg(Betu++, SzovegStilus(Mezo_), Mezo(nyilvantartas::Szovege(Elem, Mezo_)));
+    }
+    Lap.Egesz(Betu, TStilus::Egesz, Elem.Fizu);
     Lap.SorZar();
     Definialatlanok.Rekord(Elem, Db);
     if (Db % JelentesKoz == 0) data::Jelent(Folyamat, Db, Rekordok);

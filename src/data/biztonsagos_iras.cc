@@ -345,12 +345,14 @@ void TBiztonsagosFajl::HelybenIras() {
   Naplo->Mentes(static_cast<std::uint64_t>(Meret), UjCrc);
   try {
     HelybenMasolas(Meret);
+    // The content's copy in the temporary folder is done with: a failure
+    // closing it still puts the old content back.
+    if (Fajl.Bezar() != 0) Hiba(errno);
   } catch (...) {
     Naplo->Visszaallitas();  // else the next run puts it back
     throw;
   }
   Naplo->Torles();
-  Fajl.Bezar();
   if (Regi.Bezar() != 0) Hiba(errno);  // the lock goes with it
 }
 
@@ -380,52 +382,9 @@ void TBiztonsagosFajl::HelybenMasolas(off_t Meret) {
 
 // The complete temporary file takes the target's name.
 void TBiztonsagosFajl::Nevadas() {
-  const int F = Fajl.Szama();
-  if (VoltRegi) {
-    // The owner first: changing it may clear the set-id bits set after it.
-    if (::fchown(F, RegiTulajdonos, RegiCsoport) != 0) {
-      [[maybe_unused]] const int Csoport = ::fchown(F, static_cast<uid_t>(-1), RegiCsoport);
-    }
-    // Then the ACL and the attributes: who may read the file stays the same.
-    if (const TAttributumHiba Attributum = AttributumokMasolasa(Regi.Szama(), F);
-        Attributum.Hibakod != 0) {
-      const std::string Ok = Attributum.Nev.empty()
-                                 ? "a régi fájl attribútumai nem olvashatók: "
-                                 : "a régi fájl " + Attributum.Nev + " attribútuma nem másolható: ";
-      throw TFajlHiba(
-          OkkalEgyutt(AlapHibaSzoveg(Attributum.Hibakod), Ok + RendszerOk(Attributum.Hibakod)),
-          Utvonal);
-    }
-    if (::fchmod(F, RegiMod & 07777) != 0) Hiba(errno);
-  }
-  if (::fsync(F) != 0) Hiba(errno);
-
-  bool Elnevezve = false;
-  if (IrasMod == TIrasMod::Nevtelen) {
-    const std::string Proc = "/proc/self/fd/" + std::to_string(F);
-    const auto Linkel = [&](const std::string& Ide) {
-      if (::linkat(AT_FDCWD, Proc.c_str(), MappaLeiro.Szama(), Ide.c_str(), AT_SYMLINK_FOLLOW) ==
-          0) {
-        return 0;
-      }
-      const int Kod = errno;
-      if (Kod == EEXIST) return Kod;
-      return ::linkat(F, "", MappaLeiro.Szama(), Ide.c_str(), AT_EMPTY_PATH) == 0 ? 0 : Kod;
-    };
-    // Nothing to replace: the name is given at once, in one step.
-    if (!VoltRegi) {
-      const int Kod = Linkel(Nev);
-      if (Kod != 0 && Kod != EEXIST) Hiba(Kod);
-      Elnevezve = Kod == 0;  // else another writer made the file meanwhile: replace it
-    }
-    // A link cannot replace a file: a temporary name first, then the rename.
-    for (int Probalkozas = 0; !Elnevezve && AtmenetiNev.empty(); ++Probalkozas) {
-      std::string Jelolt = UjAtmenetiNev();
-      const int Kod = Linkel(Jelolt);
-      if (Kod == 0) AtmenetiNev = std::move(Jelolt);
-      if (Kod != 0 && (Kod != EEXIST || Probalkozas == 100)) Hiba(Kod);
-    }
-  }
+  if (VoltRegi) RegiAdatokMasolasa();
+  if (::fsync(Fajl.Szama()) != 0) Hiba(errno);
+  const bool Elnevezve = IrasMod == TIrasMod::Nevtelen && NevtelenElnevezese();
   if (Fajl.Bezar() != 0) Hiba(errno);
   if (!Elnevezve) {
     if (::renameat(MappaLeiro.Szama(), AtmenetiNev.c_str(), MappaLeiro.Szama(), Nev.c_str()) != 0) {
@@ -433,10 +392,61 @@ void TBiztonsagosFajl::Nevadas() {
     }
     AtmenetiNev.clear();
   }
-  Regi.Bezar();
+  Regi.Bezar();  // only read, and replaced now: the new file owes it nothing
   // The folder is synced where it may be read (the name it holds is on the disk).
   const TLeiro Mappa(::openat(MappaLeiro.Szama(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (Mappa.Nyitva() && ::fsync(Mappa.Szama()) != 0 && errno != EINVAL) Hiba(errno);
+}
+
+// What the replaced file had, onto the new one.
+void TBiztonsagosFajl::RegiAdatokMasolasa() {
+  const int F = Fajl.Szama();
+  // The owner first: changing it may clear the set-id bits set after it.
+  if (::fchown(F, RegiTulajdonos, RegiCsoport) != 0) {
+    [[maybe_unused]] const int Csoport = ::fchown(F, static_cast<uid_t>(-1), RegiCsoport);
+  }
+  // Then the ACL and the attributes: who may read the file stays the same.
+  if (const TAttributumHiba Attributum = AttributumokMasolasa(Regi.Szama(), F);
+      Attributum.Hibakod != 0) {
+    const std::string Ok = Attributum.Nev.empty()
+                               ? "a régi fájl attribútumai nem olvashatók: "
+                               : "a régi fájl " + Attributum.Nev + " attribútuma nem másolható: ";
+    throw TFajlHiba(
+        OkkalEgyutt(AlapHibaSzoveg(Attributum.Hibakod), Ok + RendszerOk(Attributum.Hibakod)),
+        Utvonal);
+  }
+  if (::fchmod(F, RegiMod & 07777) != 0) Hiba(errno);
+}
+
+// The unnamed file given a name in the target's folder: the target's own
+// when nothing is there to replace (true), else a temporary one for the
+// rename (false).
+bool TBiztonsagosFajl::NevtelenElnevezese() {
+  const int F = Fajl.Szama();
+  const std::string Proc = "/proc/self/fd/" + std::to_string(F);
+  const auto Linkel = [&](const std::string& Ide) {
+    if (::linkat(AT_FDCWD, Proc.c_str(), MappaLeiro.Szama(), Ide.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return 0;
+    }
+    const int Kod = errno;
+    if (Kod == EEXIST) return Kod;
+    return ::linkat(F, "", MappaLeiro.Szama(), Ide.c_str(), AT_EMPTY_PATH) == 0 ? 0 : Kod;
+  };
+  // Nothing to replace: the name is given at once, in one step.
+  if (!VoltRegi) {
+    const int Kod = Linkel(Nev);
+    if (Kod == 0) return true;
+    if (Kod != EEXIST) Hiba(Kod);
+    // Another writer made the file meanwhile: replace it.
+  }
+  // A link cannot replace a file: a temporary name first, then the rename.
+  for (int Probalkozas = 0; AtmenetiNev.empty(); ++Probalkozas) {
+    std::string Jelolt = UjAtmenetiNev();
+    const int Kod = Linkel(Jelolt);
+    if (Kod == 0) AtmenetiNev = std::move(Jelolt);
+    if (Kod != 0 && (Kod != EEXIST || Probalkozas == 100)) Hiba(Kod);
+  }
+  return false;
 }
 
 void FajlmeretKorlatHibakent() { ::signal(SIGXFSZ, SIG_IGN); }

@@ -134,6 +134,8 @@ class TBiztonsagosFajl {
   void HelybenIras();
   void HelybenMasolas(off_t Meret);
   void Nevadas();
+  void RegiAdatokMasolasa();
+  bool NevtelenElnevezese();
 
   std::string Utvonal;  // as given: failures name it
   TIrasMod IrasMod = TIrasMod::Kozvetlen;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -91,131 +92,171 @@ bool ProcMappa(int Mappa) {
 
 TLeiro Gyoker() { return TLeiro(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)); }
 
-}  // namespace
+// One walk from the start folder down the names of a path, a link's names
+// put in its place as they are met.
+class TBejaras {
+ public:
+  TBejaras(const std::string& Utvonal, TVegsoLink VegsoLink)
+      : Ut(Utvonal), Vegso(VegsoLink), MappaKell(Ut.ends_with('/')) {
+    Itt = Ut.starts_with('/') ? Gyoker() : TLeiro(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!Itt.Nyitva()) Hiba(errno);
+    Nevekre(Ut, Verem);
+  }
 
-TUtvonalCel UtvonalFeloldas(const std::string& Ut, TVegsoLink Vegso) {
-  TUtvonalCel Cel;
-  if (Ut.empty()) throw TFajlHiba(FajlNemTalalhato, Ut);
-  TLeiro Itt =
-      Ut.starts_with('/') ? Gyoker() : TLeiro(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!Itt.Nyitva()) Hiba(errno, Ut);
-  std::vector<std::string> Verem;
-  Nevekre(Ut, Verem);
-  bool MappaKell = Ut.ends_with('/');
-  // The final name came through a link in a sticky folder open to all.
-  bool RagadosLinken = false;
-  int Linkek = 0;
+  TUtvonalCel Vegig() {
+    while (!Verem.empty()) {
+      const std::string Nev = std::move(Verem.back());
+      Verem.pop_back();
+      if (std::optional<TUtvonalCel> Cel = Lepes(Nev, Verem.empty())) return std::move(*Cel);
+    }
+    // No name at all: "/" itself, or a link that led there.
+    struct stat Adatok {};
+    if (::fstat(Itt.Szama(), &Adatok) != 0) Hiba(errno);
+    return Eredmeny(std::move(Itt), ".", &Adatok);
+  }
 
-  while (!Verem.empty()) {
-    const std::string Nev = std::move(Verem.back());
-    Verem.pop_back();
-    const bool Utolso = Verem.empty();
+ private:
+  // Where a folder that the kernel's own link names leads: a descriptor of
+  // ours (Sajat), or the folder the kernel says.
+  struct TUgras {
+    TLeiro Leiro;
+    struct stat Adatok {};
+    bool Sajat = false;
+  };
+
+  // The name Nev looked up in Itt: the result when the walk ends there, or
+  // nothing when it goes on.
+  std::optional<TUtvonalCel> Lepes(const std::string& Nev, bool Utolso) {
     struct stat Adatok {};
     if (::fstatat(Itt.Szama(), Nev.c_str(), &Adatok, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno != ENOENT || !Utolso) Hiba(errno, Ut);
-      if (RagadosLinken) LinkHiba(LetrehozoLinkOk, Ut);
-      // Nothing can be made in /proc: a descriptor not open (/dev/stdout
-      // when standard output is closed) is simply not there.
-      if (ProcMappa(Itt.Szama())) throw TFajlHiba(FajlNemTalalhato, Ut);
-      Cel.Mappa = std::move(Itt);
-      Cel.Nev = Nev;
-      Cel.MappaKell = MappaKell;
-      return Cel;
+      return Hianyzo(Nev, Utolso);
     }
     const bool Kovetendo =
         S_ISLNK(Adatok.st_mode) && (!Utolso || MappaKell || Vegso == TVegsoLink::Kovet);
-    if (!Kovetendo) {
-      if (!Utolso) {
-        if (!S_ISDIR(Adatok.st_mode)) Hiba(ENOTDIR, Ut);
-        TLeiro Kovetkezo(
-            ::openat(Itt.Szama(), Nev.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!Kovetkezo.Nyitva()) Hiba(errno, Ut);
-        Itt = std::move(Kovetkezo);
-        continue;
-      }
-      if (MappaKell && !S_ISDIR(Adatok.st_mode)) Hiba(ENOTDIR, Ut);
-      Cel.Mappa = std::move(Itt);
-      Cel.Nev = Nev;
-      Cel.Letezik = true;
-      Cel.Adatok = Adatok;
-      Cel.MappaKell = MappaKell;
-      return Cel;
-    }
+    if (!Kovetendo) return Bejegyzes(Nev, Adatok, Utolso);
+    return Link(Nev, Adatok, Utolso);
+  }
 
-    // A link. The kernel's protected_symlinks rule first.
-    if (++Linkek > MaxLinkSzam) Hiba(ELOOP, Ut);
-    struct stat MappaAdatok {};
-    if (::fstat(Itt.Szama(), &MappaAdatok) != 0) Hiba(errno, Ut);
-    if ((MappaAdatok.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH)) {
-      if (Adatok.st_uid != ::geteuid() && Adatok.st_uid != MappaAdatok.st_uid) {
-        LinkHiba(IdegenLinkOk, Ut);
-      }
-      if (Utolso) RagadosLinken = true;
-    }
+  // Nothing of that name: only the final name may be missing, and then it
+  // is a name to create, where one can be.
+  TUtvonalCel Hianyzo(const std::string& Nev, bool Utolso) {
+    if (errno != ENOENT || !Utolso) Hiba(errno);
+    if (RagadosLinken) LinkHiba(LetrehozoLinkOk);
+    // Nothing can be made in /proc: a descriptor not open (/dev/stdout
+    // when standard output is closed) is simply not there.
+    if (ProcMappa(Itt.Szama())) throw TFajlHiba(FajlNemTalalhato, Ut);
+    return Eredmeny(std::move(Itt), Nev, nullptr);
+  }
 
+  // An entry that is not followed: a folder on the way, or the target.
+  std::optional<TUtvonalCel> Bejegyzes(const std::string& Nev, const struct stat& Adatok,
+                                       bool Utolso) {
+    if (Utolso) {
+      if (MappaKell && !S_ISDIR(Adatok.st_mode)) Hiba(ENOTDIR);
+      return Eredmeny(std::move(Itt), Nev, &Adatok);
+    }
+    if (!S_ISDIR(Adatok.st_mode)) Hiba(ENOTDIR);
+    TLeiro Kovetkezo(
+        ::openat(Itt.Szama(), Nev.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!Kovetkezo.Nyitva()) Hiba(errno);
+    Itt = std::move(Kovetkezo);
+    return std::nullopt;
+  }
+
+  // A link to follow: the kernel's protected_symlinks rule first, then a
+  // link of /proc where the kernel says it leads, any other by its text.
+  std::optional<TUtvonalCel> Link(const std::string& Nev, const struct stat& Adatok, bool Utolso) {
+    if (++Linkek > MaxLinkSzam) Hiba(ELOOP);
+    VedettLinkSzabaly(Adatok, Utolso);
     if (ProcMappa(Itt.Szama())) {
-      // A descriptor of ours: used as it is open.
-      if (const int Szam = SajatLeiro(Itt.Szama(), Nev); Szam >= 0) {
-        TLeiro Masolat(::fcntl(Szam, F_DUPFD_CLOEXEC, 0));
-        if (!Masolat.Nyitva()) Hiba(errno, Ut);
-        struct stat Nyitott {};
-        if (::fstat(Masolat.Szama(), &Nyitott) != 0) Hiba(errno, Ut);
-        if (Utolso && !MappaKell) {
-          Cel.Sajat = std::move(Masolat);
-          Cel.Letezik = true;
-          Cel.Adatok = Nyitott;
-          return Cel;
+      if (std::optional<TUgras> Ugras = ProcUgras(Nev)) {
+        // A descriptor of ours: used as it is open.
+        if (Ugras->Sajat && Utolso && !MappaKell) {
+          return Eredmeny(std::move(Ugras->Leiro), {}, &Ugras->Adatok);
         }
-        if (!S_ISDIR(Nyitott.st_mode)) Hiba(ENOTDIR, Ut);
-        if (Utolso) {
-          Cel.Mappa = std::move(Masolat);
-          Cel.Nev = ".";
-          Cel.Letezik = true;
-          Cel.Adatok = Nyitott;
-          return Cel;
-        }
-        Itt = std::move(Masolat);
-        continue;
-      }
-      // Another of the kernel's own links to a folder (/proc/self,
-      // /proc/self/cwd): where the kernel says it leads, whatever its text.
-      TLeiro Ugras(::openat(Itt.Szama(), Nev.c_str(), O_PATH | O_CLOEXEC));
-      struct stat Hova {};
-      if (Ugras.Nyitva() && ::fstat(Ugras.Szama(), &Hova) == 0 && S_ISDIR(Hova.st_mode)) {
-        if (Utolso) {
-          Cel.Mappa = std::move(Ugras);
-          Cel.Nev = ".";
-          Cel.Letezik = true;
-          Cel.Adatok = Hova;
-          Cel.MappaKell = MappaKell;
-          return Cel;
-        }
-        Itt = std::move(Ugras);
-        continue;
+        if (!S_ISDIR(Ugras->Adatok.st_mode)) Hiba(ENOTDIR);
+        if (Utolso) return Eredmeny(std::move(Ugras->Leiro), ".", &Ugras->Adatok);
+        Itt = std::move(Ugras->Leiro);
+        return std::nullopt;
       }
     }
+    LinkSzovegere(Nev, Adatok, Utolso);
+    return std::nullopt;
+  }
 
+  // A link in a sticky folder open to all is followed only when the
+  // follower owns it or its owner owns the folder.
+  void VedettLinkSzabaly(const struct stat& Link, bool Utolso) {
+    struct stat MappaAdatok {};
+    if (::fstat(Itt.Szama(), &MappaAdatok) != 0) Hiba(errno);
+    if ((MappaAdatok.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return;
+    if (Link.st_uid != ::geteuid() && Link.st_uid != MappaAdatok.st_uid) LinkHiba(IdegenLinkOk);
+    if (Utolso) RagadosLinken = true;
+  }
+
+  // The link Nev of the procfs folder Itt when it names a descriptor of
+  // ours or a folder (/proc/self, /proc/self/cwd), whatever its text;
+  // nothing for any other.
+  std::optional<TUgras> ProcUgras(const std::string& Nev) {
+    TUgras Ugras;
+    if (const int Szam = SajatLeiro(Itt.Szama(), Nev); Szam >= 0) {
+      Ugras.Leiro = TLeiro(::fcntl(Szam, F_DUPFD_CLOEXEC, 0));
+      if (!Ugras.Leiro.Nyitva()) Hiba(errno);
+      if (::fstat(Ugras.Leiro.Szama(), &Ugras.Adatok) != 0) Hiba(errno);
+      Ugras.Sajat = true;
+      return Ugras;
+    }
+    Ugras.Leiro = TLeiro(::openat(Itt.Szama(), Nev.c_str(), O_PATH | O_CLOEXEC));
+    if (Ugras.Leiro.Nyitva() && ::fstat(Ugras.Leiro.Szama(), &Ugras.Adatok) == 0 &&
+        S_ISDIR(Ugras.Adatok.st_mode)) {
+      return Ugras;
+    }
+    return std::nullopt;
+  }
+
+  // The link's names in its place, from the root when its text is absolute.
+  void LinkSzovegere(const std::string& Nev, const struct stat& Adatok, bool Utolso) {
     const std::string Szoveg = LinkSzoveg(Itt.Szama(), Nev, Adatok.st_size);
-    if (Szoveg.empty()) Hiba(errno, Ut);
+    if (Szoveg.empty()) Hiba(errno);
     if (Utolso && Szoveg.ends_with('/')) MappaKell = true;
     Nevekre(Szoveg, Verem);
     if (Szoveg.starts_with('/')) {
       Itt = Gyoker();
-      if (!Itt.Nyitva()) Hiba(errno, Ut);
+      if (!Itt.Nyitva()) Hiba(errno);
     }
-    if (Verem.empty()) {  // a link to "/"
-      Verem.emplace_back(".");
-    }
+    if (Verem.empty()) Verem.emplace_back(".");  // a link to "/"
   }
-  // No name at all: "/" itself, or a link that led there.
-  struct stat Adatok {};
-  if (::fstat(Itt.Szama(), &Adatok) != 0) Hiba(errno, Ut);
-  Cel.Mappa = std::move(Itt);
-  Cel.Nev = ".";
-  Cel.Letezik = true;
-  Cel.Adatok = Adatok;
-  Cel.MappaKell = MappaKell;
-  return Cel;
+
+  // The one place a result is made: Leiro is the folder that holds Nev, or,
+  // when Nev is empty, a descriptor of ours that the path names; Adatok is
+  // the entry's, when there is one.
+  TUtvonalCel Eredmeny(TLeiro Leiro, std::string Nev, const struct stat* Adatok) const {
+    TUtvonalCel Cel;
+    (Nev.empty() ? Cel.Sajat : Cel.Mappa) = std::move(Leiro);
+    Cel.Nev = std::move(Nev);
+    Cel.Letezik = Adatok != nullptr;
+    if (Adatok != nullptr) Cel.Adatok = *Adatok;
+    Cel.MappaKell = MappaKell;
+    return Cel;
+  }
+
+  [[noreturn]] void Hiba(int Hibakod) const { data::Hiba(Hibakod, Ut); }
+  [[noreturn]] void LinkHiba(const char* Ok) const { data::LinkHiba(Ok, Ut); }
+
+  const std::string& Ut;
+  const TVegsoLink Vegso;
+  bool MappaKell;  // only a folder will do: the path, or the link it ends in, ends in "/"
+  bool RagadosLinken = false;  // the final name came through a link in a sticky folder open to all
+  int Linkek = 0;
+  TLeiro Itt;                      // the folder the next name is looked up in
+  std::vector<std::string> Verem;  // the names still to go, the next on top
+};
+
+}  // namespace
+
+TUtvonalCel UtvonalFeloldas(const std::string& Ut, TVegsoLink Vegso) {
+  if (Ut.empty()) throw TFajlHiba(FajlNemTalalhato, Ut);
+  return TBejaras(Ut, Vegso).Vegig();
 }
 
 bool UtvonalAdatai(const std::string& Ut, struct stat& Adatok) {

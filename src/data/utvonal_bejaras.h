@@ -39,7 +39,7 @@ struct TUtvonalCel {
   std::string Nev;
   bool Letezik = false;    // an entry of that name exists (or Sajat is set)
   struct stat Adatok {};   // then its lstat (for Sajat: its fstat)
-  bool MappaKell = false;  // the path ends in "/": only a folder will do
+  bool MappaKell = false;  // the path, or a link it ends in, ends in "/": only a folder will do
 };
 
 enum class TVegsoLink {

@@ -69,10 +69,6 @@ class TKimutatasIro {
     return Puffer.data() + Hossz;
   }
   void Hozzaad(const char* Vege) { Hossz = static_cast<std::size_t>(Vege - Puffer.data()); }
-  // The bytes written since the last block was handed on (a line being laid
-  // out can be looked at, and shortened with Hozzaad).
-  std::string_view Gyujtott() const { return {Puffer.data(), Hossz}; }
-
   // Hands on what is gathered.
   void Kiurit();
 

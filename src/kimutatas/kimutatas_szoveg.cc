@@ -75,45 +75,37 @@ std::size_t Jegyei(std::int64_t Ertek) {
   return Db;
 }
 
-}  // namespace
+using TSzelessegek = std::array<std::size_t, Oszlopok>;
 
-void KimutatasTablazat(const TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,
-                       data::TBajtCel& Kimenet) {
-  constexpr std::array<std::string_view, Oszlopok> Fejlec = {
-      "Kar", "Tansz\xE9k", "L\xE9tsz\xE1m", "\xD6sszeg",
-      "\xC1tlag"};  // Tanszék, Létszám, Összeg, Átlag
-  std::array<std::size_t, Oszlopok> Szeles{};
+// Each column as wide as its widest cell, the header's too.
+TSzelessegek Szelessegek(const TKimutatas& Kimutatas,
+                         const std::array<std::string_view, Oszlopok>& Fejlec) {
+  TSzelessegek Szeles{};
   for (std::size_t i = 0; i < Oszlopok; ++i) Szeles[i] = Fejlec[i].size();
   Sorok(Kimutatas, [&](const TSor& Sor) {
     if (Sor.Egyseg == nullptr) return;
     const auto Atlag = Sor.Egyseg->Atlag();
-    const std::array<std::size_t, Oszlopok> Hosszak = {
-        Sor.Nev[0].size(), Sor.Nev[1].size(), Jegyei(Sor.Egyseg->Letszam),
-        Jegyei(Sor.Egyseg->Osszeg), Atlag ? Jegyei(*Atlag) : 1};
+    const TSzelessegek Hosszak = {Sor.Nev[0].size(), Sor.Nev[1].size(), Jegyei(Sor.Egyseg->Letszam),
+                                  Jegyei(Sor.Egyseg->Osszeg), Atlag ? Jegyei(*Atlag) : 1};
     for (std::size_t i = 0; i < Oszlopok; ++i) Szeles[i] = std::max(Szeles[i], Hosszak[i]);
   });
-  // The most a line takes: three bytes a character, and its line end.
-  std::size_t Leghosszabb = 2 * (Oszlopok - 1) + 1;
-  for (const std::size_t Egy : Szeles) Leghosszabb += 3 * Egy;
+  return Szeles;
+}
 
-  TKimutatasIro Iro(Kimenet, Utf8);
-  // The faculty's name stands in each of its rows: turned into UTF-8 once.
-  std::string_view KarNev;
-  std::string KarUtf8;
-  const auto NevIde = [&](std::size_t i, std::string_view Nev, char* Cel) {
-    if (i > 0) return Iro.LathatoIde(Nev, Cel);
-    if (Nev.data() != KarNev.data() || Nev.size() != KarNev.size()) {
-      KarNev = Nev;
-      KarUtf8.resize(3 * Nev.size());
-      KarUtf8.resize(
-          static_cast<std::size_t>(Iro.LathatoIde(Nev, KarUtf8.data()) - KarUtf8.data()));
-    }
-    return std::copy(KarUtf8.begin(), KarUtf8.end(), Cel);
-  };
-  // Names left, figures right, two spaces apart; no spaces at a line's end.
-  // Jegyek: the figures' cells hold digits (ASCII, as they are).
-  const auto Sorki = [&](const std::array<std::string_view, Oszlopok>& Cellak, char Kitoltes,
-                         bool Jegyek) {
+// The table's lines in their columns: names left, figures right, two spaces
+// apart; no spaces at a line's end.
+class TTablazatIro {
+ public:
+  TTablazatIro(data::TBajtCel& Kimenet, const listing::TUtf8Atalakito& Utf8,
+               const TSzelessegek& Szelessegek)
+      : Iro(Kimenet, Utf8), Szeles(Szelessegek) {
+    // The most a line takes: three bytes a character, and its line end.
+    for (const std::size_t Egy : Szeles) Leghosszabb += 3 * Egy;
+  }
+
+  // Kitoltes fills each cell to its width; Jegyek: the figures' cells hold
+  // digits (ASCII, as they are).
+  void Sor(const std::array<std::string_view, Oszlopok>& Cellak, char Kitoltes, bool Jegyek) {
     char* const Eleje = Iro.Hely(Leghosszabb);  // the whole line in one block
     char* p = Eleje;
     for (std::size_t i = 0; i < Oszlopok; ++i) {
@@ -130,17 +122,48 @@ void KimutatasTablazat(const TKimutatas& Kimutatas, const listing::TUtf8Atalakit
     while (p != Eleje && p[-1] == ' ') --p;
     *p++ = '\n';
     Iro.Hozzaad(p);
-  };
-  Sorki(Fejlec, ' ', false);
-  Sorki({}, '-', false);  // the rule under the header
+  }
+  void UresSor() { Iro.Nyers('\n'); }
+  void Kiurit() { Iro.Kiurit(); }
+
+ private:
+  // The faculty's name stands in each of its rows: turned into UTF-8 once.
+  char* NevIde(std::size_t i, std::string_view Nev, char* Cel) {
+    if (i > 0) return Iro.LathatoIde(Nev, Cel);
+    if (Nev.data() != KarNev.data() || Nev.size() != KarNev.size()) {
+      KarNev = Nev;
+      KarUtf8.resize(3 * Nev.size());
+      KarUtf8.resize(
+          static_cast<std::size_t>(Iro.LathatoIde(Nev, KarUtf8.data()) - KarUtf8.data()));
+    }
+    return std::copy(KarUtf8.begin(), KarUtf8.end(), Cel);
+  }
+
+  TKimutatasIro Iro;
+  const TSzelessegek Szeles;
+  std::size_t Leghosszabb = 2 * (Oszlopok - 1) + 1;
+  std::string_view KarNev;
+  std::string KarUtf8;
+};
+
+}  // namespace
+
+void KimutatasTablazat(const TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,
+                       data::TBajtCel& Kimenet) {
+  constexpr std::array<std::string_view, Oszlopok> Fejlec = {
+      "Kar", "Tansz\xE9k", "L\xE9tsz\xE1m", "\xD6sszeg",
+      "\xC1tlag"};  // Tanszék, Létszám, Összeg, Átlag
+  TTablazatIro Tabla(Kimenet, Utf8, Szelessegek(Kimutatas, Fejlec));
+  Tabla.Sor(Fejlec, ' ', false);
+  Tabla.Sor({}, '-', false);  // the rule under the header
   Sorok(Kimutatas, [&](const TSor& Sor) {
     if (Sor.Egyseg == nullptr) {
-      Iro.Nyers('\n');
+      Tabla.UresSor();
     } else {
-      Sorki(TCellak(Sor).Cellak, ' ', true);
+      Tabla.Sor(TCellak(Sor).Cellak, ' ', true);
     }
   });
-  Iro.Kiurit();
+  Tabla.Kiurit();
 }
 
 void KimutatasCsv(const TKimutatas& Kimutatas, const listing::TUtf8Atalakito& Utf8,

@@ -4,7 +4,6 @@
 //
 //   adatfeldolgozas [FAJL]   opens FAJL at start, as "&Megnyit" would
 #include <QApplication>
-#include <QFile>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "ui/alkalmazas/felbeszakadt_atirasok.h"
 #include "ui/alkalmazas/indito_kapcsolok.h"
 #include "ui/alkalmazas/qt_parbeszed.h"
+#include "ui/alkalmazas/utvonal.h"
 #include "ui/foablak/fo_ablak.h"
 
 #ifdef FejlesztoiValtozat
@@ -42,9 +42,7 @@ int main(int argc, char** argv) {
   if (Kezdes.Fajl) {
     QMetaObject::invokeMethod(
         &fmFoAblak,
-        [&fmFoAblak, Ut = QFile::decodeName(QByteArray::fromStdString(*Kezdes.Fajl))] {
-          fmFoAblak.KulsoMegnyitas(Ut);
-        },
+        [&fmFoAblak, Ut = ui::UtvonalSzoveg(*Kezdes.Fajl)] { fmFoAblak.KulsoMegnyitas(Ut); },
         Qt::QueuedConnection);
   }
   return Alkalmazas.exec();

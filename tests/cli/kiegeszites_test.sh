@@ -111,7 +111,7 @@ eset "csv|xlsx" export -f ""
 eset "--formatum=xlsx" export --formatum=x
 eset "rekord|tabla" export --alak ""
 eset "tabla" export --alak t
-eset "--alak=tabla" export --al=t
+eset "--al=tabla" export --al=t
 eset "" kimutatas --alak ""
 eset "cp1250|utf8" export --kodolas ""
 eset "auto|cp1250|utf8" import -k ""

@@ -106,6 +106,78 @@ TEST_F(UtvonalBejarasTest, AHeldFolderLeadsOn) {
   ::close(Al);
 }
 
+// --- Every way a walk ends ---------------------------------------------------------
+
+// The whole result, as a short text: "sajat" or "+name" / "-name" as above,
+// then " [mappa]" when what is there is a folder, and " /" when only a
+// folder will do.
+std::string Eredmeny(const std::string& Ut, TVegsoLink Vegso = TVegsoLink::Kovet) {
+  try {
+    const TUtvonalCel Cel = UtvonalFeloldas(Ut, Vegso);
+    std::string Szoveg;
+    if (Cel.Sajat.Nyitva()) {
+      Szoveg = Cel.Mappa.Nyitva() || !Cel.Nev.empty() ? "sajat, mappa is" : "sajat";
+    } else {
+      Szoveg = Cel.Mappa.Nyitva() ? (Cel.Letezik ? "+" : "-") + Cel.Nev : "semmi";
+    }
+    if (Cel.Letezik && S_ISDIR(Cel.Adatok.st_mode)) Szoveg += " [mappa]";
+    if (Cel.MappaKell) Szoveg += " /";
+    return Szoveg;
+  } catch (const data::TFajlHiba& Hiba) {
+    return Hiba.what();
+  }
+}
+
+TEST_F(UtvonalBejarasTest, EveryWayAWalkEndsGivesItsWholeResult) {
+  teszt::FajlIr(Ut("a.dat"), "a");
+  std::filesystem::create_directory(Ut("al"));
+  teszt::FajlIr(Ut("al/b.dat"), "b");
+  std::filesystem::create_symlink("al/", Ut("mappara"));
+  std::filesystem::create_symlink("/", Ut("gyokerre"));
+  std::filesystem::create_symlink("a.dat", Ut("fajlra"));
+  const int Fajl = ::open(Ut("a.dat").c_str(), O_RDONLY | O_CLOEXEC);
+  const int Al = ::open(Ut("al").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(Fajl, 0);
+  ASSERT_GE(Al, 0);
+  const std::string FajlLeiro = "/proc/self/fd/" + std::to_string(Fajl);
+  const std::string AlLeiro = "/proc/self/fd/" + std::to_string(Al);
+  const struct {
+    std::string Ut;
+    TVegsoLink Vegso;
+    std::string Vart;
+  } Esetek[] = {
+      {Ut("a.dat"), TVegsoLink::Kovet, "+a.dat"},
+      {Ut("uj.dat"), TVegsoLink::Kovet, "-uj.dat"},
+      {Ut("uj") + "/", TVegsoLink::Kovet, "-uj /"},
+      {Ut("al") + "/", TVegsoLink::Kovet, "+al [mappa] /"},
+      {Ut("a.dat") + "/", TVegsoLink::Kovet, "Invalid filename (Not a directory)"},
+      {Ut("nincs/uj.dat"), TVegsoLink::Kovet, "Invalid filename (No such file or directory)"},
+      {Ut("fajlra"), TVegsoLink::Kovet, "+a.dat"},
+      {Ut("fajlra"), TVegsoLink::NemKovet, "+fajlra"},
+      // A link whose text ends in "/" asks for a folder, followed or not.
+      {Ut("mappara"), TVegsoLink::Kovet, "+al [mappa] /"},
+      {Ut("mappara"), TVegsoLink::NemKovet, "+mappara"},
+      {Ut("mappara") + "/", TVegsoLink::NemKovet, "+al [mappa] /"},
+      {"/", TVegsoLink::Kovet, "+. [mappa] /"},
+      {Ut("gyokerre"), TVegsoLink::Kovet, "+. [mappa] /"},
+      // Descriptors of ours, and the kernel's own links to folders.
+      {FajlLeiro, TVegsoLink::Kovet, "sajat"},
+      {FajlLeiro + "/", TVegsoLink::Kovet, "Invalid filename (Not a directory)"},
+      {AlLeiro, TVegsoLink::Kovet, "sajat [mappa]"},
+      {AlLeiro + "/", TVegsoLink::Kovet, "+. [mappa] /"},
+      {AlLeiro + "/b.dat", TVegsoLink::Kovet, "+b.dat"},
+      {AlLeiro + "/uj/", TVegsoLink::Kovet, "-uj /"},
+      {"/proc/self", TVegsoLink::Kovet, "+. [mappa]"},
+      {"/proc/self/", TVegsoLink::Kovet, "+. [mappa] /"},
+      {"/proc/self", TVegsoLink::NemKovet, "+self"},
+  };
+  for (const auto& Eset : Esetek) {
+    EXPECT_EQ(Eredmeny(Eset.Ut, Eset.Vegso), Eset.Vart) << Eset.Ut;
+  }
+  ::close(Al);
+  ::close(Fajl);
+}
+
 // --- Links in sticky folders open to all ------------------------------------------------
 
 // Root sets up links owned by "nobody" and by root in folders of every kind;

@@ -1,11 +1,11 @@
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "data/fajl.h"
 #include "ui/alkalmazas/beallitasok.h"
 #include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
 namespace {
@@ -42,8 +42,8 @@ std::optional<QString> UjAdatfajl(TParbeszed& Parbeszed, QWidget* Szulo, TBealli
     if (!Valasztott) return std::nullopt;
     AdatfajlMappaMentese(Beallitasok, Valasztott->Ut);
     if (Valasztva) Valasztva(Valasztott->Ut);
-    const bool Kerdeses = data::Letezik(QFile::encodeName(Valasztott->Ut).toStdString()) &&
-                          (Sajat.isEmpty() || Valasztott->Ut != Sajat);
+    const bool Kerdeses =
+        data::Letezik(Utvonal(Valasztott->Ut)) && (Sajat.isEmpty() || Valasztott->Ut != Sajat);
     if (!Kerdeses || Parbeszed.Kerdes(Szulo, Utf8("Ez a fájl már létezik! Jó lesz?"))) {
       return Valasztott->Ut;
     }

@@ -1,7 +1,5 @@
 #include "ui/alkalmazas/cp1250.h"
 
-#include "ui/alkalmazas/szoveg.h"
-
 namespace ui {
 namespace {
 
@@ -37,7 +35,5 @@ QString TCp1250Dekodolo::operator()(std::string_view Bajtok) const {
   for (const char Bajt : Bajtok) *Cel++ = Betuk[static_cast<unsigned char>(Bajt)];
   return Szoveg;
 }
-
-QString Cp1250(std::string_view Bajtok) { return TCp1250Dekodolo()(Bajtok); }
 
 }  // namespace ui

@@ -1,11 +1,11 @@
 #include "ui/alkalmazas/felbeszakadt_atirasok.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QStringList>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
 
@@ -20,10 +20,8 @@ void FelbeszakadtAtirasokRendezese(TParbeszed& Parbeszed, QWidget* Szulo) {
 }
 
 QString NaploJelentesSzovege(const data::TNaploJelentes& Jelentes) {
-  return QString::fromStdString(Jelentes.Szoveg([](std::string_view Ut) {
-    return QFile::decodeName(QByteArray(Ut.data(), static_cast<qsizetype>(Ut.size())))
-        .toStdString();
-  }));
+  return QString::fromStdString(
+      Jelentes.Szoveg([](std::string_view Ut) { return UtvonalSzoveg(Ut).toStdString(); }));
 }
 
 }  // namespace ui

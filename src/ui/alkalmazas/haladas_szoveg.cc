@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "ui/alkalmazas/szoveg.h"
+
 namespace ui {
 
 QString Szamkent(std::uint64_t Szam) {
@@ -13,13 +15,13 @@ QString HaladasSzoveg(std::uint64_t Kesz, std::uint64_t Osszes, TFolyamatEgyseg 
   Kesz = std::min(Kesz, Osszes);
   switch (Egyseg) {
     case TFolyamatEgyseg::Rekord:
-      return QString::fromUtf8("%1 / %2 rekord").arg(Szamkent(Kesz), Szamkent(Osszes));
+      return Utf8("%1 / %2 rekord").arg(Szamkent(Kesz), Szamkent(Osszes));
     case TFolyamatEgyseg::Szazalek:
-      return QString::fromUtf8("%1%").arg(Kesz);
+      return Utf8("%1%").arg(Kesz);
     case TFolyamatEgyseg::Lap:
       break;
   }
-  return QString::fromUtf8("%1 / %2 lap").arg(Szamkent(Kesz), Szamkent(Osszes));
+  return Utf8("%1 / %2 lap").arg(Szamkent(Kesz), Szamkent(Osszes));
 }
 
 }  // namespace ui

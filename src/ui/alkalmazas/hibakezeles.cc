@@ -1,12 +1,13 @@
 #include "ui/alkalmazas/hibakezeles.h"
 
-#include <QFile>
 #include <exception>
 #include <utility>
 
 #include "data/hiba.h"
 #include "data/visszaallito_naplo.h"
 #include "ui/alkalmazas/felbeszakadt_atirasok.h"
+#include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
 namespace {
@@ -30,7 +31,7 @@ QString HibaSzoveg(const data::THiba& Hiba) {
   }
   QString Szoveg = HibaSzoveg(Hiba.Szoveg());
   if (!Hiba.Utvonal().empty()) {
-    Szoveg += u'\n' + QFile::decodeName(QByteArray::fromStdString(Hiba.Utvonal()));
+    Szoveg += u'\n' + UtvonalSzoveg(Hiba.Utvonal());
   }
   return Szoveg;
 }
@@ -47,7 +48,7 @@ bool THibakezelo::Futtat(const std::function<void()>& Kezelo) noexcept {
   } catch (const std::exception& Hiba) {
     Jelent(HibaSzoveg(Hiba.what()));  // the C++ library's: std::bad_alloc, ...
   } catch (...) {
-    Jelent(QString::fromUtf8("Ismeretlen hiba."));
+    Jelent(Utf8("Ismeretlen hiba."));
   }
   return false;
 }

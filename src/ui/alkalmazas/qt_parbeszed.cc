@@ -17,11 +17,12 @@
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/haladas_szoveg.h"
 #include "ui/alkalmazas/helyi_fajladatok.h"
+#include "ui/alkalmazas/szoveg.h"
 
 namespace ui {
 namespace {
 
-QString UzenetCim() { return QString::fromUtf8("Adatfeldolgozás"); }
+QString UzenetCim() { return Utf8("Adatfeldolgozás"); }
 
 // Qt's progress dialog, modal to its window: it lets the events through
 // while the job runs, so the window repaints and the Cancel button works.
@@ -29,7 +30,7 @@ QString UzenetCim() { return QString::fromUtf8("Adatfeldolgozás"); }
 class TQtFolyamat : public TFolyamatJelzo {
  public:
   TQtFolyamat(QWidget* Szulo, const QString& Cim, std::uint64_t Osszes, TFolyamatEgyseg Mit)
-      : Dialogus(Cim, QString::fromUtf8("&Mégse"), 0, Lepes(Osszes, Osszes), Szulo),
+      : Dialogus(Cim, Utf8("&Mégse"), 0, Lepes(Osszes, Osszes), Szulo),
         Cim_(Cim),
         Osszes_(Osszes),
         Egyseg(Mit) {
@@ -152,8 +153,8 @@ THibaValasz TQtParbeszed::HibaJelentes(QWidget* Szulo, const QString& Szoveg) {
   Doboz.setTextFormat(Qt::PlainText);
   Doboz.setInformativeText(QString::fromUtf8(
       "A parancs a hibánál véget ért. Folytatja a munkát, vagy kilép a programból?"));
-  QPushButton* Folytat = Doboz.addButton(QString::fromUtf8("&Folytatás"), QMessageBox::AcceptRole);
-  QPushButton* Kilep = Doboz.addButton(QString::fromUtf8("&Kilépés"), QMessageBox::DestructiveRole);
+  QPushButton* Folytat = Doboz.addButton(Utf8("&Folytatás"), QMessageBox::AcceptRole);
+  QPushButton* Kilep = Doboz.addButton(Utf8("&Kilépés"), QMessageBox::DestructiveRole);
   Doboz.setDefaultButton(Folytat);
   Doboz.setEscapeButton(Folytat);  // closing the box goes on
   Doboz.exec();
@@ -162,12 +163,12 @@ THibaValasz TQtParbeszed::HibaJelentes(QWidget* Szulo, const QString& Szoveg) {
 
 void TQtParbeszed::Nevjegy(QWidget* Szulo, const QString& Szoveg) {
   TEgerMutato Nyil(Qt::ArrowCursor);
-  QMessageBox::about(Szulo, QString::fromUtf8("Az Adatfeldolgozás névjegye"), Szoveg);
+  QMessageBox::about(Szulo, Utf8("Az Adatfeldolgozás névjegye"), Szoveg);
 }
 
 void TQtParbeszed::QtNevjegy(QWidget* Szulo) {
   TEgerMutato Nyil(Qt::ArrowCursor);
-  QMessageBox::aboutQt(Szulo, QString::fromUtf8("A Qt névjegye"));
+  QMessageBox::aboutQt(Szulo, Utf8("A Qt névjegye"));
 }
 
 bool TQtParbeszed::Nyomtatas(QWidget* Szulo, QPrinter& Nyomtato) {
@@ -192,10 +193,9 @@ TMentetlenValasz TQtParbeszed::MentetlenValtozasok(QWidget* Szulo, const QString
   QMessageBox Doboz(QMessageBox::Warning, UzenetCim(), Szoveg, QMessageBox::NoButton, Szulo);
   Doboz.setObjectName(QStringLiteral("mbMentetlen"));
   Doboz.setTextFormat(Qt::PlainText);  // the text names a file
-  QPushButton* Mentes = Doboz.addButton(QString::fromUtf8("&Mentés"), QMessageBox::AcceptRole);
-  QPushButton* Elvetes =
-      Doboz.addButton(QString::fromUtf8("&Elvetés"), QMessageBox::DestructiveRole);
-  QPushButton* Megse = Doboz.addButton(QString::fromUtf8("Mégse"), QMessageBox::RejectRole);
+  QPushButton* Mentes = Doboz.addButton(Utf8("&Mentés"), QMessageBox::AcceptRole);
+  QPushButton* Elvetes = Doboz.addButton(Utf8("&Elvetés"), QMessageBox::DestructiveRole);
+  QPushButton* Megse = Doboz.addButton(Utf8("Mégse"), QMessageBox::RejectRole);
   Doboz.setDefaultButton(Mentes);
   Doboz.setEscapeButton(Megse);
   Doboz.exec();

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -13,11 +12,11 @@
 #include "data/hiba.h"
 #include "data/utvonal_bejaras.h"
 #include "ui/alkalmazas/folyamat_kapcsolo.h"
+#include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
 namespace {
-
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
 
 // The export's filters, in this order.
 enum TExportSzuro { Utf8Csv = 0, Cp1250Csv = 1, Xlsx = 2 };
@@ -31,20 +30,17 @@ bool UgyanazAFajl(const std::string& A, const std::string& B) {
          Egyik.st_dev == Masik.st_dev && Egyik.st_ino == Masik.st_ino;
 }
 
-QString Nev(const std::string& Ut) {
-  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(Ut))).fileName();
-}
-
 }  // namespace
 
 TFajlParbeszed ExportParbeszed(const QString& Adatfajl, const QString& Mappa) {
   TFajlParbeszed Leiras;
   Leiras.Nev = QStringLiteral("sdExport");
-  Leiras.Cim = U("Adatfájl exportálása");
+  Leiras.Cim = Utf8("Adatfájl exportálása");
   Leiras.Mentes = true;
   Leiras.FelulirasKerdes = true;
-  Leiras.Szurok = {U("CSV, UTF-8, vesszővel (*.csv)"),
-                   U("CSV, Windows-1250, pontosvesszővel (*.csv)"), U("Excel-munkafüzet (*.xlsx)")};
+  Leiras.Szurok = {Utf8("CSV, UTF-8, vesszővel (*.csv)"),
+                   Utf8("CSV, Windows-1250, pontosvesszővel (*.csv)"),
+                   Utf8("Excel-munkafüzet (*.xlsx)")};
   Leiras.Kiterjesztesek = {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("xlsx")};
   Leiras.Kiterjesztes = Leiras.Kiterjesztesek.front();
   Leiras.Mappa = Mappa;
@@ -72,10 +68,10 @@ csere::TExportBeallitas ExportBeallitas(int Szuro) {
 TFajlParbeszed ImportParbeszed(const QString& Mappa) {
   TFajlParbeszed Leiras;
   Leiras.Nev = QStringLiteral("odImport");
-  Leiras.Cim = U("CSV-fájl importálása");
+  Leiras.Cim = Utf8("CSV-fájl importálása");
   Leiras.Mentes = false;
   Leiras.Kiterjesztes = QStringLiteral("csv");
-  Leiras.Szurok = {U("CSV (*.csv *.txt)"), U("minden (*)")};
+  Leiras.Szurok = {Utf8("CSV (*.csv *.txt)"), Utf8("minden (*)")};
   Leiras.Mappa = Mappa;
   return Leiras;
 }
@@ -83,15 +79,15 @@ TFajlParbeszed ImportParbeszed(const QString& Mappa) {
 bool Exportalas(TParbeszed& Parbeszed, QWidget* Szulo, const std::string& Adatfajl,
                 const std::string& Cel, const csere::TExportBeallitas& Beallitas) {
   if (UgyanazAFajl(Adatfajl, Cel)) {
-    throw data::THiba(
-        (U("A(z) %1 maga az adatfájl: az export nem írhat bele").arg(Nev(Cel))).toStdString());
+    throw std::runtime_error(
+        (Utf8("A(z) %1 maga az adatfájl: az export nem írhat bele").arg(FajlNeve(Cel)))
+            .toStdString());
   }
-  const auto Rekordok = static_cast<std::uint64_t>(
-      std::max<qint64>(0,
-                       QFileInfo(QFile::decodeName(QByteArray::fromStdString(Adatfajl))).size()) /
-      static_cast<qint64>(data::ElemMeret));
+  const auto Rekordok =
+      static_cast<std::uint64_t>(std::max<qint64>(0, QFileInfo(UtvonalSzoveg(Adatfajl)).size()) /
+                                 static_cast<qint64>(data::ElemMeret));
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
-      Parbeszed.Folyamat(Szulo, U("Exportálás…"), Rekordok, TFolyamatEgyseg::Rekord);
+      Parbeszed.Folyamat(Szulo, Utf8("Exportálás…"), Rekordok, TFolyamatEgyseg::Rekord);
   try {
     csere::ExportFajlba(Adatfajl, Cel, Beallitas, Lepesekben(*Jelzo));
   } catch (const data::TMegszakitva&) {
@@ -104,11 +100,12 @@ std::optional<csere::TImportEredmeny> Importalas(TParbeszed& Parbeszed, QWidget*
                                                  const std::string& Csv, const std::string& Cel,
                                                  const csere::TImportBeallitas& Beallitas) {
   if (UgyanazAFajl(Csv, Cel)) {
-    throw data::THiba(
-        (U("A(z) %1 maga a CSV-fájl: az import nem írhat bele").arg(Nev(Cel))).toStdString());
+    throw std::runtime_error(
+        (Utf8("A(z) %1 maga a CSV-fájl: az import nem írhat bele").arg(FajlNeve(Cel)))
+            .toStdString());
   }
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
-      Parbeszed.Folyamat(Szulo, U("Importálás…"), 100, TFolyamatEgyseg::Szazalek);
+      Parbeszed.Folyamat(Szulo, Utf8("Importálás…"), 100, TFolyamatEgyseg::Szazalek);
   try {
     return csere::ImportFajlbol(Csv, Cel, Beallitas, Szazalekban(*Jelzo));
   } catch (const data::TMegszakitva&) {

@@ -2,8 +2,6 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,11 +14,11 @@
 #include "csere/bemenet.h"
 #include "csere/elonezet.h"
 #include "data/elem.h"
+#include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
 namespace {
-
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
 
 // The rows the preview shows below the header.
 constexpr std::size_t ElonezetSorok = 20;
@@ -33,11 +31,11 @@ constexpr char Elvalasztok[] = {'\0', ',', ';', '\t'};
 QString ElvalasztoNeve(char Elvalaszto) {
   switch (Elvalaszto) {
     case ',':
-      return U("vessző");
+      return Utf8("vessző");
     case ';':
-      return U("pontosvessző");
+      return Utf8("pontosvessző");
     case '\t':
-      return U("tabulátor");
+      return Utf8("tabulátor");
     default:
       return QString(QLatin1Char(Elvalaszto));
   }
@@ -47,60 +45,20 @@ QString ElvalasztoNeve(char Elvalaszto) {
 
 TImportAblak::TImportAblak(const std::string& Csv, QWidget* Szulo)
     : QDialog(Szulo), Bemenet(std::make_unique<csere::TFajlBemenet>(Csv)) {
-  Letrehozas(QFileInfo(QFile::decodeName(QByteArray::fromStdString(Csv))).fileName());
+  Letrehozas(FajlNeve(Csv));
   Elonezet();
 }
 
 TImportAblak::~TImportAblak() = default;
 
+// The widgets in the order Tab reaches them: the choices, the preview, the
+// buttons.
 void TImportAblak::Letrehozas(const QString& Nev) {
   setObjectName(QStringLiteral("dlgImport"));
-  setWindowTitle(U("Importálás: %1").arg(Nev));
-
-  Kodolas = new QComboBox(this);
-  Kodolas->setObjectName(QStringLiteral("cbKodolas"));
-  Kodolas->addItems({U("Felismerés"), U("UTF-8"), U("Windows-1250")});
-  Kodolas->setToolTip(
-      U("A fájl karakterkódolása; felismerve: bájtsorrend-jel, vagy többségében "
-        "érvényes UTF-8 esetén UTF-8, egyébként Windows-1250"));
-  Elvalaszto = new QComboBox(this);
-  Elvalaszto->setObjectName(QStringLiteral("cbElvalaszto"));
-  Elvalaszto->addItems({U("Felismerés"), U("Vessző (,)"), U("Pontosvessző (;)"), U("Tabulátor")});
-  Elvalaszto->setToolTip(
-      U("A mezőket elválasztó karakter; felismerve: a fejlécsorban a "
-        "leggyakoribb"));
-  Egyetem = new QLineEdit(this);
-  Egyetem->setObjectName(QStringLiteral("leEgyetem"));
-  Egyetem->setMaxLength(static_cast<int>(data::TElem{}.Nev.Kapacitas));
-  Egyetem->setToolTip(U("Az egyetem neve, ha a fájlnak nincs egyetem oszlopa"));
-
-  auto* Urlap = new QFormLayout;
-  Urlap->addRow(U("&Kódolás:"), Kodolas);
-  Urlap->addRow(U("&Elválasztó:"), Elvalaszto);
-  Urlap->addRow(U("Az egyetem &neve:"), Egyetem);
-
-  Felismert = new QLabel(this);
-  Felismert->setObjectName(QStringLiteral("lbFelismert"));
-  Felismert->setWordWrap(true);
-  Felismert->setTextFormat(Qt::PlainText);
-
-  Tabla = new QTableWidget(this);
-  Tabla->setObjectName(QStringLiteral("tbElonezet"));
-  Tabla->setAccessibleName(U("A fájl első sorai"));
-  Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Tabla->setSelectionMode(QAbstractItemView::NoSelection);
-  Tabla->setTabKeyNavigation(false);
-  Tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  auto* ElonezetCimke = new QLabel(U("A fájl első sorai:"), this);
-  ElonezetCimke->setBuddy(Tabla);
-
-  auto* Gombok = new QDialogButtonBox(this);
-  Gomb = Gombok->addButton(U("&Importálás"), QDialogButtonBox::AcceptRole);
-  Gomb->setObjectName(QStringLiteral("bbImport"));
-  Gomb->setDefault(true);
-  Gombok->addButton(U("Mégse"), QDialogButtonBox::RejectRole);
-  connect(Gombok, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(Gombok, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  setWindowTitle(Utf8("Importálás: %1").arg(Nev));
+  QFormLayout* Urlap = ValasztasokLetrehozasa();
+  QLabel* ElonezetCimke = ElonezetLetrehozasa();
+  QDialogButtonBox* Gombok = GombokLetrehozasa();
 
   auto* Elrendezes = new QVBoxLayout(this);
   Elrendezes->addLayout(Urlap);
@@ -114,6 +72,63 @@ void TImportAblak::Letrehozas(const QString& Nev) {
   connect(Kodolas, &QComboBox::currentIndexChanged, this, Ujra);
   connect(Elvalaszto, &QComboBox::currentIndexChanged, this, Ujra);
   connect(Egyetem, &QLineEdit::textChanged, this, &TImportAblak::AllapotFrissitese);
+}
+
+// The encoding, the separator and the university's name, in a form.
+QFormLayout* TImportAblak::ValasztasokLetrehozasa() {
+  Kodolas = new QComboBox(this);
+  Kodolas->setObjectName(QStringLiteral("cbKodolas"));
+  Kodolas->addItems({Utf8("Felismerés"), Utf8("UTF-8"), Utf8("Windows-1250")});
+  Kodolas->setToolTip(
+      Utf8("A fájl karakterkódolása; felismerve: bájtsorrend-jel, vagy többségében "
+           "érvényes UTF-8 esetén UTF-8, egyébként Windows-1250"));
+  Elvalaszto = new QComboBox(this);
+  Elvalaszto->setObjectName(QStringLiteral("cbElvalaszto"));
+  Elvalaszto->addItems(
+      {Utf8("Felismerés"), Utf8("Vessző (,)"), Utf8("Pontosvessző (;)"), Utf8("Tabulátor")});
+  Elvalaszto->setToolTip(
+      Utf8("A mezőket elválasztó karakter; felismerve: a fejlécsorban a "
+           "leggyakoribb"));
+  Egyetem = new QLineEdit(this);
+  Egyetem->setObjectName(QStringLiteral("leEgyetem"));
+  Egyetem->setMaxLength(static_cast<int>(data::TElem{}.Nev.Kapacitas));
+  Egyetem->setToolTip(Utf8("Az egyetem neve, ha a fájlnak nincs egyetem oszlopa"));
+
+  auto* Urlap = new QFormLayout;
+  Urlap->addRow(Utf8("&Kódolás:"), Kodolas);
+  Urlap->addRow(Utf8("&Elválasztó:"), Elvalaszto);
+  Urlap->addRow(Utf8("Az egyetem &neve:"), Egyetem);
+  return Urlap;
+}
+
+// What was recognised, and the file's first rows under their label.
+QLabel* TImportAblak::ElonezetLetrehozasa() {
+  Felismert = new QLabel(this);
+  Felismert->setObjectName(QStringLiteral("lbFelismert"));
+  Felismert->setWordWrap(true);
+  Felismert->setTextFormat(Qt::PlainText);
+
+  Tabla = new QTableWidget(this);
+  Tabla->setObjectName(QStringLiteral("tbElonezet"));
+  Tabla->setAccessibleName(Utf8("A fájl első sorai"));
+  Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Tabla->setSelectionMode(QAbstractItemView::NoSelection);
+  Tabla->setTabKeyNavigation(false);
+  Tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  auto* ElonezetCimke = new QLabel(Utf8("A fájl első sorai:"), this);
+  ElonezetCimke->setBuddy(Tabla);
+  return ElonezetCimke;
+}
+
+QDialogButtonBox* TImportAblak::GombokLetrehozasa() {
+  auto* Gombok = new QDialogButtonBox(this);
+  Gomb = Gombok->addButton(Utf8("&Importálás"), QDialogButtonBox::AcceptRole);
+  Gomb->setObjectName(QStringLiteral("bbImport"));
+  Gomb->setDefault(true);
+  Gombok->addButton(Utf8("Mégse"), QDialogButtonBox::RejectRole);
+  connect(Gombok, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(Gombok, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  return Gombok;
 }
 
 csere::TImportBeallitas TImportAblak::Beallitas() const {
@@ -143,26 +158,26 @@ void TImportAblak::Elonezet() {
     QString Alak;
     switch (Kep.Alak) {
       case csere::TAlak::Rekordok:
-        Alak = U("Rekordos alak (szint oszloppal)");
+        Alak = Utf8("Rekordos alak (szint oszloppal)");
         break;
       case csere::TAlak::DolgozoiTabla:
-        Alak = U("Dolgozói táblázat");
+        Alak = Utf8("Dolgozói táblázat");
         break;
       case csere::TAlak::Ismeretlen:
-        Alak =
-            U("A fejlécből nem derül ki, milyen a fájl (a rekordos alakhoz szint, a dolgozói "
-              "táblázathoz kar és tanszek oszlop kell)");
+        Alak = Utf8(
+            "A fejlécből nem derül ki, milyen a fájl (a rekordos alakhoz szint, a dolgozói "
+            "táblázathoz kar és tanszek oszlop kell)");
         break;
     }
-    Leiras =
-        U("%1; %2, %3 elválasztó.")
-            .arg(Alak, Kep.Utf8 ? U("UTF-8") : U("Windows-1250"), ElvalasztoNeve(Kep.Elvalaszto));
+    Leiras = Utf8("%1; %2, %3 elválasztó.")
+                 .arg(Alak, Kep.Utf8 ? Utf8("UTF-8") : Utf8("Windows-1250"),
+                      ElvalasztoNeve(Kep.Elvalaszto));
     // The guess said as a guess, with the way to the other reading.
     if (Kep.Ketertelmu) {
-      Leiras +=
-          U(" A fájl Windows-1250-ként is olvasható: ha az, válassza a Windows-1250 "
-            "kódolást (a program Windows-1250-es exportja csak így jön vissza "
-            "pontosan).");
+      Leiras += Utf8(
+          " A fájl Windows-1250-ként is olvasható: ha az, válassza a Windows-1250 "
+          "kódolást (a program Windows-1250-es exportja csak így jön vissza "
+          "pontosan).");
     }
   }
   AllapotFrissitese();
@@ -187,7 +202,7 @@ void TImportAblak::TablaKitoltese(const csere::TElonezet& Kep) {
       Tabla->setItem(s, static_cast<int>(o), new QTableWidgetItem(QString::fromStdString(Sor[o])));
     }
   }
-  if (Kep.Tobb) Tabla->setVerticalHeaderItem(Sorok, new QTableWidgetItem(U("…")));
+  if (Kep.Tobb) Tabla->setVerticalHeaderItem(Sorok, new QTableWidgetItem(Utf8("…")));
   Tabla->resizeColumnsToContents();
 }
 
@@ -195,10 +210,11 @@ void TImportAblak::TablaKitoltese(const csere::TElonezet& Kep) {
 // only with it.
 void TImportAblak::AllapotFrissitese() {
   Egyetem->setEnabled(EgyetemKell);
-  Egyetem->setPlaceholderText(EgyetemKell ? U("a fájlnak nincs egyetem oszlopa") : U("a fájlból"));
+  Egyetem->setPlaceholderText(EgyetemKell ? Utf8("a fájlnak nincs egyetem oszlopa")
+                                          : Utf8("a fájlból"));
   const bool Hianyzik = EgyetemKell && Egyetem->text().trimmed().isEmpty();
-  Felismert->setText(Hianyzik ? Leiras + U(" A fájlnak nincs egyetem oszlopa: adja meg az "
-                                           "egyetem nevét.")
+  Felismert->setText(Hianyzik ? Leiras + Utf8(" A fájlnak nincs egyetem oszlopa: adja meg az "
+                                              "egyetem nevét.")
                               : Leiras);
   Gomb->setEnabled(!Hianyzik);
 }

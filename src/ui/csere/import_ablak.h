@@ -13,6 +13,8 @@
 #include "csere/import.h"
 
 class QComboBox;
+class QDialogButtonBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +49,9 @@ class TImportAblak : public QDialog {
 
  private:
   void Letrehozas(const QString& Nev);
+  QFormLayout* ValasztasokLetrehozasa();
+  QLabel* ElonezetLetrehozasa();
+  QDialogButtonBox* GombokLetrehozasa();
   // The preview read again with the choices made.
   void Elonezet();
   void TablaKitoltese(const csere::TElonezet& Kep);

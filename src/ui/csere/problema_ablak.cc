@@ -10,26 +10,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/alkalmazas/szoveg.h"
+
 namespace ui {
-namespace {
-
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
-
-}  // namespace
 
 TProblemaAblak::TProblemaAblak(const QString& Csv, const QString& Cel,
                                const csere::TImportEredmeny& Eredmeny, QWidget* Szulo)
     : QDialog(Szulo) {
   setObjectName(QStringLiteral("dlgProblemak"));
-  setWindowTitle(U("Importálás: %1").arg(Csv));
+  setWindowTitle(Utf8("Importálás: %1").arg(Csv));
 
   const auto Listazott = static_cast<qulonglong>(Eredmeny.Problemak.size());
   const auto Osszes = static_cast<qulonglong>(Eredmeny.ProblemakSzama);
-  QString Szoveg = U("A(z) %1 fájlban %2 hiba van; a(z) %3 adatfájl nem készült el.")
+  QString Szoveg = Utf8("A(z) %1 fájlban %2 hiba van; a(z) %3 adatfájl nem készült el.")
                        .arg(Csv)
                        .arg(Osszes)
                        .arg(Cel);
-  if (Listazott < Osszes) Szoveg += U(" Az első %1 látható.").arg(Listazott);
+  if (Listazott < Osszes) Szoveg += Utf8(" Az első %1 látható.").arg(Listazott);
   Osszegzes = new QLabel(Szoveg, this);
   Osszegzes->setObjectName(QStringLiteral("lbOsszegzes"));
   Osszegzes->setTextFormat(Qt::PlainText);  // the names are shown as they are
@@ -37,7 +34,7 @@ TProblemaAblak::TProblemaAblak(const QString& Csv, const QString& Cel,
 
   Lista = new QListWidget(this);
   Lista->setObjectName(QStringLiteral("lwProblemak"));
-  Lista->setAccessibleName(U("Hibák"));
+  Lista->setAccessibleName(Utf8("Hibák"));
   Lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
   Lista->setUniformItemSizes(true);
   for (const csere::TProblema& Problema : Eredmeny.Problemak) {
@@ -52,10 +49,10 @@ TProblemaAblak::TProblemaAblak(const QString& Csv, const QString& Cel,
   connect(Masolo, &QAction::triggered, this, &TProblemaAblak::KijeloltekMasolasa);
 
   auto* Gombok = new QDialogButtonBox(this);
-  Gomb = Gombok->addButton(U("&Másolás"), QDialogButtonBox::ActionRole);
+  Gomb = Gombok->addButton(Utf8("&Másolás"), QDialogButtonBox::ActionRole);
   Gomb->setObjectName(QStringLiteral("bbMasolas"));
-  Gomb->setToolTip(U("A hibák listája a vágólapra"));
-  QPushButton* Bezar = Gombok->addButton(U("&Bezárás"), QDialogButtonBox::RejectRole);
+  Gomb->setToolTip(Utf8("A hibák listája a vágólapra"));
+  QPushButton* Bezar = Gombok->addButton(Utf8("&Bezárás"), QDialogButtonBox::RejectRole);
   Bezar->setDefault(true);
   connect(Gomb, &QPushButton::clicked, this, &TProblemaAblak::Masolas);
   connect(Gombok, &QDialogButtonBox::rejected, this, &QDialog::reject);

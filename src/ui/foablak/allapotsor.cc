@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "ui/alkalmazas/haladas_szoveg.h"
+#include "ui/alkalmazas/szoveg.h"
 
 namespace ui {
 namespace {
@@ -37,7 +38,7 @@ constexpr std::array<TPanelLeiras, TAllapotsor::PanelekSzama> PanelLeirasok = {{
 
 TAllapotsor::TAllapotsor(QWidget* Szulo) : QStatusBar(Szulo) {
   setObjectName(QStringLiteral("sbAllapotok"));
-  setToolTip(QString::fromUtf8("Álapotok"));
+  setToolTip(Utf8("Álapotok"));
   setFixedHeight(20);
   // The eight panels are wider than the window (720 against 701 pixels): no
   // size grip takes room from the last one; the window's edges resize it.

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -24,6 +23,7 @@
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 #include "ui/foablak/allapotsor.h"
 #include "ui/foablak/legutobbi_menu.h"
 #include "ui/foablak/listazas.h"
@@ -44,12 +44,6 @@ constexpr int AblakMagassag = 347;
 constexpr int AllapotsorMagassag = 20;
 constexpr QRect KimenetHelye(14, 4, 674, 273);
 constexpr QPoint KezdoHely(291, 188);
-
-// A path as the file system spells it, and back.
-std::string Utvonal(const QString& Ut) { return QFile::encodeName(Ut).toStdString(); }
-QString UtvonalSzoveg(const std::string& Ut) {
-  return QFile::decodeName(QByteArray::fromStdString(Ut));
-}
 
 }  // namespace
 

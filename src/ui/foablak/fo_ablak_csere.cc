@@ -3,11 +3,11 @@
 // written for a spreadsheet. The dialogs and the runs are the csere room's;
 // here they are put in order.
 #include <QDialog>
-#include <QFile>
 #include <QFileInfo>
 
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 #include "ui/csere/csere_futtatas.h"
 #include "ui/csere/import_ablak.h"
 #include "ui/csere/problema_ablak.h"
@@ -18,8 +18,6 @@ namespace {
 
 // The folder the exchange's dialogs remember.
 const QString CsereMappa = QStringLiteral("csere");
-
-std::string Utvonal(const QString& Ut) { return QFile::encodeName(Ut).toStdString(); }
 
 }  // namespace
 
@@ -56,7 +54,7 @@ void TfmFoAblak::miImportClick() {
 
 void TfmFoAblak::miExportClick() {
   if (!FajlKesz()) return;
-  const QString Adatfajl = QFile::decodeName(QByteArray::fromStdString(FutasAllapot.FajlNev));
+  const QString Adatfajl = UtvonalSzoveg(FutasAllapot.FajlNev);
   const std::optional<TValasztottFajl> Cel =
       Parbeszed.FajlValasztas(this, ExportParbeszed(Adatfajl, Beallitasok.Mappa(CsereMappa)));
   if (!Cel) return;

@@ -12,7 +12,6 @@
 // short by a failure, reported when it happened, is what it is, as before.
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include "ui/alkalmazas/folyamat_kapcsolo.h"
 #include "ui/alkalmazas/haladas_szoveg.h"
 #include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 #include "ui/dokumentum/lista_lapjai.h"
 #include "ui/foablak/fo_ablak.h"
 #include "ui/nyomtato/elonezet_ablak.h"
@@ -34,8 +34,6 @@ namespace {
 
 // The folder the output dialogs remember.
 const QString KimenetMappa = QStringLiteral("kimenet");
-
-std::string Utvonal(const QString& Ut) { return QFile::encodeName(Ut).toStdString(); }
 
 // The text save's filters, in this order.
 enum TSzovegSzuro { Utf8Szuro = 0, Cp1250Szuro = 1 };
@@ -57,8 +55,7 @@ QPrinter& TfmFoAblak::Nyomtato() {
 // with its extension, in the folder an output was saved to last.
 TFajlParbeszed TfmFoAblak::KimenetiParbeszed(const char* Nev, const char* Cim,
                                              const char* Kiterjesztes, QStringList Szurok) const {
-  const QString Alap = QFileInfo(QFile::decodeName(QByteArray::fromStdString(FutasAllapot.FajlNev)))
-                           .completeBaseName();
+  const QString Alap = QFileInfo(UtvonalSzoveg(FutasAllapot.FajlNev)).completeBaseName();
   TFajlParbeszed Leiras;
   Leiras.Nev = QString::fromLatin1(Nev);
   Leiras.Cim = Utf8(Cim);

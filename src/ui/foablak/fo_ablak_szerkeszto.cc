@@ -4,10 +4,10 @@
 // treated as after "&Megnyit": it becomes current, its largest department
 // goes to the status bar, and a department too big for the page raises the
 // page length. The editors close before the main window does.
-#include <QFile>
 #include <QFileInfo>
 
 #include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/utvonal.h"
 #include "ui/foablak/fo_ablak.h"
 #include "ui/szerkeszto/szerkeszto_ablak.h"
 
@@ -33,7 +33,7 @@ QList<TfmSzerkeszto*> TfmFoAblak::Szerkesztok() const {
 
 void TfmFoAblak::miSzerkesztesClick() {
   if (!FajlKesz()) return;
-  const QString Ut = QFile::decodeName(QByteArray::fromStdString(FutasAllapot.FajlNev));
+  const QString Ut = UtvonalSzoveg(FutasAllapot.FajlNev);
   for (TfmSzerkeszto* Nyitott : Szerkesztok()) {
     if (Nyitott->isVisible() && !Nyitott->Utvonal().isEmpty() &&
         UgyanazAFajl(Nyitott->Utvonal(), Ut)) {

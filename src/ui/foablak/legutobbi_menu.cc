@@ -3,14 +3,15 @@
 #include <QAction>
 
 #include "ui/alkalmazas/beallitasok.h"
+#include "ui/alkalmazas/szoveg.h"
 
 namespace ui {
 
 TLegutobbiMenu::TLegutobbiMenu(TBeallitasok& Tar, QWidget* Szulo)
-    : QMenu(QString::fromUtf8("Le&gutóbbi fájlok"), Szulo), Beallitasok(Tar) {
+    : QMenu(Utf8("Le&gutóbbi fájlok"), Szulo), Beallitasok(Tar) {
   setObjectName(QStringLiteral("mmLegutobbi"));
   menuAction()->setObjectName(QStringLiteral("mmLegutobbi"));
-  menuAction()->setToolTip(QString::fromUtf8("A legutóbb megnyitott vagy generált adatfájlok"));
+  menuAction()->setToolTip(Utf8("A legutóbb megnyitott vagy generált adatfájlok"));
   Frissit();
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "ui/alkalmazas/parbeszed.h"
+#include "ui/alkalmazas/szoveg.h"
 
 namespace ui {
 
@@ -15,7 +16,7 @@ constexpr bool Fejlesztoi = false;
 void Listazas(const listing::TListaStilus& Stilus, const data::TFutasAllapot& Allapot,
               TListaDokumentum& Dokumentum, TParbeszed& Parbeszed, QWidget* Szulo) {
   if (Fejlesztoi && Stilus.Csoportos) {
-    Parbeszed.Informacio(Szulo, QString::fromUtf8("Fejlesztés alatt!"));
+    Parbeszed.Informacio(Szulo, Utf8("Fejlesztés alatt!"));
     return;
   }
   Dokumentum.Epites({&Stilus, Allapot.Laphossz, Allapot.FajlNev}, Allapot, Stilus.Listazo);

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 #include "ui/kimeneti_nezet/kijeloles_adat.h"
 #include "ui/kimeneti_nezet/kimeneti_nezet_hozzaferes.h"
 #include "ui/kimeneti_nezet/masolat.h"
@@ -35,7 +36,7 @@ int SzamkentEgesz(std::size_t Ertek) {
 }
 
 QAction* Muvelet(QWidget* Nezet, const char* Felirat, QKeySequence::StandardKey Billentyu) {
-  auto* Uj = new QAction(QString::fromUtf8(Felirat), Nezet);
+  auto* Uj = new QAction(Utf8(Felirat), Nezet);
   Uj->setShortcut(Billentyu);
   Uj->setShortcutContext(Qt::WidgetShortcut);
   Uj->setShortcutVisibleInContextMenu(true);
@@ -114,7 +115,7 @@ void TKimenetiNezet::DokumentumTorolve() {
   horizontalScrollBar()->setValue(0);
   IgazitasKeres();
   if (!Figyelo.files().isEmpty()) Figyelo.removePaths(Figyelo.files());
-  if (!Lista.FajlNev().empty()) Figyelo.addPath(QFile::decodeName(Lista.FajlNev().c_str()));
+  if (!Lista.FajlNev().empty()) Figyelo.addPath(UtvonalSzoveg(Lista.FajlNev()));
 }
 
 // The lines in sight are painted again from the file as it is now. A file

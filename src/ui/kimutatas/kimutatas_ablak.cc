@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
@@ -28,6 +27,8 @@
 #include "listing/utf8_atalakito.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/folyamat_kapcsolo.h"
+#include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 #include "ui/kimutatas/kimutatas_nezet.h"
 #include "ui/kimutatas/kimutatas_rajzolo.h"
 
@@ -49,12 +50,6 @@ constexpr qreal PngMaxOldal = 32767;
 // The folder the picture dialogs remember.
 const QString KepMappa = QStringLiteral("kep");
 
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
-
-QString FajlNeve(const std::string& FajlNev) {
-  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(FajlNev))).fileName();
-}
-
 struct TMutatoGomb {
   const char* Nev;
   const char* Felirat;  // "&" marks the accelerator
@@ -68,6 +63,18 @@ constexpr TMutatoGomb MutatoGombok[] = {
     {"rbAtlag", "Á&tlagbér", "A sávok hossza a tanszék átlagbére", kimutatas::TMutato::Atlag},
 };
 
+struct TMentoGomb {
+  const char* Nev;
+  const char* Felirat;
+  const char* Sugo;
+  void (TfmKimutatas::*Kezelo)();
+};
+
+constexpr TMentoGomb MentoGombok[] = {
+    {"bbPng", "&PNG mentése…", "A kép mentése PNG-fájlba", &TfmKimutatas::bbPngClick},
+    {"bbSvg", "&SVG mentése…", "A kép mentése SVG-fájlba", &TfmKimutatas::bbSvgClick},
+};
+
 }  // namespace
 
 TfmKimutatas::TfmKimutatas(TParbeszed& Dialogusreteg, const std::string& FajlNev, QWidget* Szulo)
@@ -77,7 +84,7 @@ TfmKimutatas::TfmKimutatas(TParbeszed& Dialogusreteg, const std::string& FajlNev
       Hibakezelo(Dialogusreteg, this, [] { QCoreApplication::exit(1); }) {
   setObjectName(QStringLiteral("fmKimutatas"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(U("Kimutatás – %1").arg(FajlNeve(FajlNev)));
+  setWindowTitle(Utf8("Kimutatás – %1").arg(FajlNeve(FajlNev)));
   VezerlokLetrehozasa();
   new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);  // Esc closes it
   resize(KezdoMeret);
@@ -97,20 +104,34 @@ TfmKimutatas::TfmKimutatas(TParbeszed& Dialogusreteg, const std::string& FajlNev
 
 TfmKimutatas::~TfmKimutatas() = default;
 
+// The bar above, and below it the page that waits for the summary or the
+// chart that shows it.
 void TfmKimutatas::VezerlokLetrehozasa() {
   auto* Elrendezes = new QVBoxLayout(this);
   Elrendezes->setContentsMargins(4, 4, 4, 4);
   Elrendezes->setSpacing(4);
+  Elrendezes->addLayout(SavLetrehozasa());
+  for (QWidget* Vezerlo : Vezerlok) Vezerlo->setEnabled(false);
+  VarakozasLetrehozasa();
+  Diagram = new TKimutatasNezet(this);
+  Lapok = new QStackedLayout;
+  Lapok->addWidget(Varakozas);
+  Lapok->addWidget(Diagram);
+  Elrendezes->addLayout(Lapok, 1);
+}
 
+// What the bars measure, and the picture's savers: what works on a summary
+// made (Vezerlok).
+QHBoxLayout* TfmKimutatas::SavLetrehozasa() {
   auto* Sav = new QHBoxLayout;
-  auto* Cim = new QLabel(U("Sávhossz:"), this);
+  auto* Cim = new QLabel(Utf8("Sávhossz:"), this);
   Sav->addWidget(Cim);
   Vezerlok << Cim;
   Mutatok = new QButtonGroup(this);
   for (const TMutatoGomb& Leiras : MutatoGombok) {
-    auto* Gomb = new QRadioButton(U(Leiras.Felirat), this);
+    auto* Gomb = new QRadioButton(Utf8(Leiras.Felirat), this);
     Gomb->setObjectName(QString::fromLatin1(Leiras.Nev));
-    Gomb->setToolTip(U(Leiras.Sugo));
+    Gomb->setToolTip(Utf8(Leiras.Sugo));
     Gomb->setChecked(Leiras.Mutato == kimutatas::TMutato::Osszeg);
     Mutatok->addButton(Gomb, static_cast<int>(Leiras.Mutato));
     Sav->addWidget(Gomb);
@@ -121,27 +142,26 @@ void TfmKimutatas::VezerlokLetrehozasa() {
         [this, Azonosito] { MutatoValtas(static_cast<kimutatas::TMutato>(Azonosito)); });
   });
   Sav->addStretch();
-  const auto Gomb = [this, Sav](const char* Nev, const char* Felirat, const char* Sugo,
-                                void (TfmKimutatas::*Kezelo)()) {
-    auto* Uj = new QPushButton(U(Felirat), this);
-    Uj->setObjectName(QString::fromLatin1(Nev));
-    Uj->setToolTip(U(Sugo));
+  for (const TMentoGomb& Leiras : MentoGombok) {
+    auto* Uj = new QPushButton(Utf8(Leiras.Felirat), this);
+    Uj->setObjectName(QString::fromLatin1(Leiras.Nev));
+    Uj->setToolTip(Utf8(Leiras.Sugo));
     Uj->setAutoDefault(false);
-    connect(Uj, &QPushButton::clicked, this,
-            [this, Kezelo] { Hibakezelo.Futtat([this, Kezelo] { (this->*Kezelo)(); }); });
+    connect(Uj, &QPushButton::clicked, this, [this, Kezelo = Leiras.Kezelo] {
+      Hibakezelo.Futtat([this, Kezelo] { (this->*Kezelo)(); });
+    });
     Sav->addWidget(Uj);
     Vezerlok << Uj;
-  };
-  Gomb("bbPng", "&PNG mentése…", "A kép mentése PNG-fájlba", &TfmKimutatas::bbPngClick);
-  Gomb("bbSvg", "&SVG mentése…", "A kép mentése SVG-fájlba", &TfmKimutatas::bbSvgClick);
-  Elrendezes->addLayout(Sav);
-  for (QWidget* Vezerlo : Vezerlok) Vezerlo->setEnabled(false);
+  }
+  return Sav;
+}
 
-  // While the summary is made: what it does, how far it is, and a way out.
+// While the summary is made: what it does, how far it is, and a way out.
+void TfmKimutatas::VarakozasLetrehozasa() {
   Varakozas = new QWidget(this);
   auto* Oszlop = new QVBoxLayout(Varakozas);
   Oszlop->addStretch();
-  auto* Keszul = new QLabel(U("A kimutatás készül…"), Varakozas);
+  auto* Keszul = new QLabel(Utf8("A kimutatás készül…"), Varakozas);
   Keszul->setObjectName(QStringLiteral("lbKimutatasKeszul"));
   Keszul->setAlignment(Qt::AlignCenter);
   Oszlop->addWidget(Keszul);
@@ -150,9 +170,9 @@ void TfmKimutatas::VezerlokLetrehozasa() {
   Folyamat->setAlignment(Qt::AlignCenter);
   Folyamat->setRange(0, 0);
   Oszlop->addWidget(Folyamat);
-  auto* Megse = new QPushButton(U("Mégse"), Varakozas);
+  auto* Megse = new QPushButton(Utf8("Mégse"), Varakozas);
   Megse->setObjectName(QStringLiteral("bbMegse"));
-  Megse->setToolTip(U("A kimutatás leállítása és az ablak bezárása"));
+  Megse->setToolTip(Utf8("A kimutatás leállítása és az ablak bezárása"));
   Megse->setAutoDefault(false);
   connect(Megse, &QPushButton::clicked, this, &QWidget::close);
   auto* Gombsor = new QHBoxLayout;
@@ -161,12 +181,6 @@ void TfmKimutatas::VezerlokLetrehozasa() {
   Gombsor->addStretch();
   Oszlop->addLayout(Gombsor);
   Oszlop->addStretch();
-
-  Diagram = new TKimutatasNezet(this);
-  Lapok = new QStackedLayout;
-  Lapok->addWidget(Varakozas);
-  Lapok->addWidget(Diagram);
-  Elrendezes->addLayout(Lapok, 1);
 }
 
 void TfmKimutatas::Haladas() {
@@ -180,7 +194,7 @@ void TfmKimutatas::Haladas() {
   Folyamat->setRange(0, static_cast<int>(Osszes / Oszto));
   Folyamat->setValue(static_cast<int>(Kesz / Oszto));
   const QLocale Magyar(QLocale::Hungarian, QLocale::Hungary);
-  Folyamat->setFormat(U("%1 / %2 rekord")
+  Folyamat->setFormat(Utf8("%1 / %2 rekord")
                           .arg(Magyar.toString(static_cast<qulonglong>(Kesz)),
                                Magyar.toString(static_cast<qulonglong>(Osszes))));
 }
@@ -259,11 +273,11 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   const bool Png = Formatum == TKepFormatum::Png;
   TFajlParbeszed Leiras;
   Leiras.Nev = Png ? QStringLiteral("sdPng") : QStringLiteral("sdSvg");
-  Leiras.Cim = Png ? U("Kimutatás mentése PNG-képként") : U("Kimutatás mentése SVG-rajzként");
+  Leiras.Cim = Png ? Utf8("Kimutatás mentése PNG-képként") : Utf8("Kimutatás mentése SVG-rajzként");
   Leiras.Mentes = true;
   Leiras.FelulirasKerdes = true;
   Leiras.Kiterjesztes = Png ? QStringLiteral("png") : QStringLiteral("svg");
-  Leiras.Szurok = {Png ? U("PNG-kép (*.png)") : U("SVG-rajz (*.svg)")};
+  Leiras.Szurok = {Png ? Utf8("PNG-kép (*.png)") : Utf8("SVG-rajz (*.svg)")};
   Leiras.Mappa = Beallitasok.Mappa(KepMappa);
   Leiras.Fajl = QFileInfo(FajlNeve(Adatfajl)).completeBaseName() + QStringLiteral("-kimutatas");
   const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, Leiras);
@@ -271,7 +285,7 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   Beallitasok.MappaMentese(KepMappa, QFileInfo(Valasztott->Ut).absolutePath());
   TEgerMutato Varakozo(Qt::WaitCursor);
   // Written beside the target and renamed over it only when complete.
-  data::TBiztonsagosFajl Fajl(QFile::encodeName(Valasztott->Ut).toStdString());
+  data::TBiztonsagosFajl Fajl(Utvonal(Valasztott->Ut));
   if (Png) {
     const QByteArray Tartalom = Kep(Formatum);
     Fajl.Ir(Tartalom.constData(), static_cast<std::size_t>(Tartalom.size()));
@@ -282,7 +296,7 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   // as it is laid out; a long one with its progress, which may cancel it
   // (the old file stays as it was).
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
-      Parbeszed.Folyamat(this, U("SVG mentése…"), 100, TFolyamatEgyseg::Szazalek);
+      Parbeszed.Folyamat(this, Utf8("SVG mentése…"), 100, TFolyamatEgyseg::Szazalek);
   kimutatas::TKimutatasTerv Terv = Diagram->Terv();
   data::TBiztonsagosCel Kimenet(Fajl);
   kimutatas::TKimutatasIro Iro(Kimenet, listing::TUtf8Atalakito());

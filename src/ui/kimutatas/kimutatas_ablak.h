@@ -28,6 +28,7 @@
 #include "ui/kimutatas/kimutatas_epites.h"
 
 class QButtonGroup;
+class QHBoxLayout;
 class QProgressBar;
 class QStackedLayout;
 
@@ -69,6 +70,8 @@ class TfmKimutatas : public QWidget {
 
  private:
   void VezerlokLetrehozasa();
+  QHBoxLayout* SavLetrehozasa();
+  void VarakozasLetrehozasa();
   void Haladas();
   void EpitesVege();
   void Mentes(TKepFormatum Formatum);

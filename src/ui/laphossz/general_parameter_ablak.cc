@@ -10,6 +10,7 @@
 
 #include "data/futas_allapot.h"
 #include "ui/alkalmazas/hibakezeles.h"
+#include "ui/alkalmazas/szoveg.h"
 #include "ui/laphossz/egesz_konverzio.h"
 #include "ui/laphossz/fokusz_figyelo.h"
 
@@ -26,8 +27,8 @@ TfmGeneralParameter::~TfmGeneralParameter() = default;
 
 void TfmGeneralParameter::AblakBeallitasa() {
   setObjectName(QStringLiteral("fmGeneralParameter"));
-  setWindowTitle(QString::fromUtf8("Generálás-paraméterezés"));
-  setToolTip(QString::fromUtf8("Paraméterablak"));
+  setWindowTitle(Utf8("Generálás-paraméterezés"));
+  setToolTip(Utf8("Paraméterablak"));
   move(708, 99);
   resize(282, 63);
 }
@@ -35,11 +36,11 @@ void TfmGeneralParameter::AblakBeallitasa() {
 void TfmGeneralParameter::MezoLetrehozasa() {
   Mezo = new QLineEdit(QString::number(data::AlapLaphossz), this);
   Mezo->setObjectName(QStringLiteral("leLaphossz"));
-  Mezo->setToolTip(QString::fromUtf8("Laphossz-paraméter"));
+  Mezo->setToolTip(Utf8("Laphossz-paraméter"));
   Mezo->setGeometry(16, 24, 96, 25);
   // The caption as the window was laid out; the main window's first
   // activation replaces it with the range in force, "Laphossz (8..100)".
-  Cimke = new QLabel(QString::fromUtf8("Laphossz (6..100)"), this);
+  Cimke = new QLabel(Utf8("Laphossz (6..100)"), this);
   Cimke->setObjectName(QStringLiteral("leLaphosszCimke"));
   Cimke->setBuddy(Mezo);
   Cimke->setGeometry(16, 7, 180, std::max(14, Cimke->sizeHint().height()));
@@ -62,10 +63,9 @@ void TfmGeneralParameter::BecsukGombbal() {
 }
 
 void TfmGeneralParameter::GombLetrehozasa() {
-  Gomb = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                         QString::fromUtf8("&Becsuk"), this);
+  Gomb = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), Utf8("&Becsuk"), this);
   Gomb->setObjectName(QStringLiteral("bbKesz"));
-  Gomb->setToolTip(QString::fromUtf8("Kész"));
+  Gomb->setToolTip(Utf8("Kész"));
   Gomb->setGeometry(200, 24, 75, 25);
   Gomb->setDefault(true);
   connect(Gomb, &QPushButton::clicked, this,
@@ -109,8 +109,8 @@ void TfmGeneralParameter::Kenyszerit(std::int64_t Ertek) {
   if (!Elutasitva) return;
   activateWindow();
   KenyszerElutasitva = true;
-  Mezo->setToolTip(QString::fromUtf8("Ehhez a fájlhoz %1 soros lap kellene; a laphossz legfeljebb "
-                                     "%2 lehet.")
+  Mezo->setToolTip(Utf8("Ehhez a fájlhoz %1 soros lap kellene; a laphossz legfeljebb "
+                        "%2 lehet.")
                        .arg(Ertek)
                        .arg(data::MaxLaphossz));
 }
@@ -119,7 +119,7 @@ void TfmGeneralParameter::Kenyszerit(std::int64_t Ertek) {
 void TfmGeneralParameter::KenyszerFeloldasa() {
   if (!KenyszerElutasitva) return;
   KenyszerElutasitva = false;
-  Mezo->setToolTip(QString::fromUtf8("Laphossz-paraméter"));
+  Mezo->setToolTip(Utf8("Laphossz-paraméter"));
 }
 
 void TfmGeneralParameter::bbKeszClick() {

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFile>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPainter>
@@ -16,6 +15,8 @@
 #include "data/biztonsagos_iras.h"
 #include "data/fajl_hiba.h"
 #include "nyomtatas/nyomtatas_hiba.h"
+#include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 #include "ui/nyomtato/qt_lap_rajzolo.h"
 
 namespace ui {
@@ -29,14 +30,14 @@ namespace {
 class TFajlbaNyomtatas {
  public:
   explicit TFajlbaNyomtatas(const QString& Ut)
-      : Cel(QFile::encodeName(Ut).toStdString()),
+      : Cel(Utvonal(Ut)),
         Atmeneti(QDir::tempPath() + QStringLiteral("/adatfeldolgozas-nyomtatas-XXXXXX.pdf")) {
     if (!Atmeneti.open()) {
       const int Hibakod = errno != 0 ? errno : EIO;
-      throw data::TFajlHiba(data::OkkalEgyutt(data::AlapHibaSzoveg(Hibakod),
-                                              QFile::encodeName(QDir::tempPath()).toStdString() +
-                                                  ": " + data::RendszerOk(Hibakod)),
-                            QFile::encodeName(Ut).toStdString());
+      throw data::TFajlHiba(
+          data::OkkalEgyutt(data::AlapHibaSzoveg(Hibakod),
+                            Utvonal(QDir::tempPath()) + ": " + data::RendszerOk(Hibakod)),
+          Utvonal(Ut));
     }
   }
 
@@ -97,8 +98,8 @@ void AlapBeallitas(QPrinter& Nyomtato) {
   Nyomtato.setPageSize(QPageSize(QPageSize::A4));
   Nyomtato.setPageOrientation(QPageLayout::Portrait);
   Nyomtato.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-  Nyomtato.setDocName(QString::fromUtf8("Adatfeldolgozás lista"));
-  Nyomtato.setCreator(QString::fromUtf8("Adatfeldolgozás"));
+  Nyomtato.setDocName(Utf8("Adatfeldolgozás lista"));
+  Nyomtato.setCreator(Utf8("Adatfeldolgozás"));
 }
 
 std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,

@@ -1,18 +1,18 @@
 #include "ui/nyomtato/qt_lap_rajzolo.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QString>
+
+#include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
 namespace {
 
 // The font file's family as Qt knows it, the file added once per process.
 QString Csalad(const std::string& BetuUtvonal) {
-  const int Azonosito =
-      QFontDatabase::addApplicationFont(QFile::decodeName(QByteArray::fromStdString(BetuUtvonal)));
+  const int Azonosito = QFontDatabase::addApplicationFont(UtvonalSzoveg(BetuUtvonal));
   return Azonosito < 0 ? QString() : QFontDatabase::applicationFontFamilies(Azonosito).value(0);
 }
 

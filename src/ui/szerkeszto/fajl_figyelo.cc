@@ -1,7 +1,8 @@
 #include "ui/szerkeszto/fajl_figyelo.h"
 
-#include <QFile>
 #include <QFileInfo>
+
+#include "ui/alkalmazas/utvonal.h"
 
 namespace ui {
 namespace {
@@ -31,7 +32,7 @@ void TFajlFigyelo::Figyeles(const QString& Ut, const nyilvantartas::TFajlAllapot
 }
 
 nyilvantartas::TFajlAllapot TFajlFigyelo::Jelenlegi() const {
-  return nyilvantartas::FajlAllapot(QFile::encodeName(Utvonal).toStdString());
+  return nyilvantartas::FajlAllapot(ui::Utvonal(Utvonal));
 }
 
 void TFajlFigyelo::Ertesites() { Varakozas.start(); }

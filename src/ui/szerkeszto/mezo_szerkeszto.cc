@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-#include "data/elem.h"
+#include "nyilvantartas/mezok.h"
+#include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/fizetes.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
@@ -10,28 +11,13 @@
 namespace ui {
 namespace {
 
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
-
 // A character as a note names it: itself, and its code for one hard to see.
 QString BetuNeve(const QString& Betu) {
   const char32_t Kod = Betu.toUcs4().value(0);
-  return U("„%1” (U+%2)").arg(Betu, QString::number(Kod, 16).rightJustified(4, u'0').toUpper());
+  return Utf8("„%1” (U+%2)").arg(Betu, QString::number(Kod, 16).rightJustified(4, u'0').toUpper());
 }
 
 }  // namespace
-
-int MezoKapacitas(int Oszlop) {
-  switch (Oszlop) {
-    case TNyilvantartasModell::OszlopNev:
-      return static_cast<int>(decltype(data::TElem::Nev)::Kapacitas);
-    case TNyilvantartasModell::OszlopCim:
-      return static_cast<int>(decltype(data::TElem::Cim)::Kapacitas);
-    case TNyilvantartasModell::OszlopTel:
-      return static_cast<int>(decltype(data::TElem::Tel)::Kapacitas);
-    default:
-      return 0;
-  }
-}
 
 // --- Validators ----------------------------------------------------------------------------
 
@@ -49,15 +35,15 @@ QValidator::State TMezoEllenor::validate(QString& Szoveg, int&) const {
     const QString Egesz = Szoveg.mid(i, Betu.isHighSurrogate() ? 2 : 1);
     emit Elutasitva(
         VezerloBetu(Betu)
-            ? U("Vezérlőkarakter (U+%1) nem kerülhet a mezőbe.")
+            ? Utf8("Vezérlőkarakter (U+%1) nem kerülhet a mezőbe.")
                   .arg(QString::number(Betu.unicode(), 16).rightJustified(4, u'0').toUpper())
-            : U("A(z) %1 karakter nem írható Windows-1250 kódolással, ezért nem "
-                "kerülhet a mezőbe.")
+            : Utf8("A(z) %1 karakter nem írható Windows-1250 kódolással, ezért nem "
+                   "kerülhet a mezőbe.")
                   .arg(BetuNeve(Egesz)));
     return Invalid;
   }
   if (Szoveg.size() > Hatar) {
-    emit Elutasitva(U("Nem fér el: a mezőbe legfeljebb %1 karakter kerülhet.").arg(Hatar));
+    emit Elutasitva(Utf8("Nem fér el: a mezőbe legfeljebb %1 karakter kerülhet.").arg(Hatar));
     return Invalid;
   }
   return Acceptable;
@@ -66,7 +52,7 @@ QValidator::State TMezoEllenor::validate(QString& Szoveg, int&) const {
 QValidator::State TFizetesEllenor::validate(QString& Szoveg, int&) const {
   if (FizetesErtelmezese(Szoveg)) return Acceptable;
   if (FizetesKezdete(Szoveg)) return Intermediate;
-  emit Elutasitva(U("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám."));
+  emit Elutasitva(Utf8("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám."));
   return Invalid;
 }
 
@@ -84,7 +70,7 @@ TSzovegSzerkeszto::TSzovegSzerkeszto(int Kapacitas, const QString& Eredeti, QWid
 }
 
 QString TSzovegSzerkeszto::HelySzoveg() const {
-  return U("Még %1 karakter fér el (legfeljebb %2).").arg(Maradek()).arg(Hatar);
+  return Utf8("Még %1 karakter fér el (legfeljebb %2).").arg(Maradek()).arg(Hatar);
 }
 
 void TSzovegSzerkeszto::HelyFrissitese() {
@@ -114,8 +100,9 @@ QWidget* TMezoDelegalt::createEditor(QWidget* Szulo, const QStyleOptionViewItem&
     Szerkeszto->setValidator(Ellenor);
     return Szerkeszto;
   }
-  auto* Szerkeszto = new TSzovegSzerkeszto(MezoKapacitas(Index.column()),
-                                           Index.data(Qt::EditRole).toString(), Szulo);
+  const auto Kapacitas =
+      static_cast<int>(nyilvantartas::Kapacitas(TNyilvantartasModell::Mezo(Index.column())));
+  auto* Szerkeszto = new TSzovegSzerkeszto(Kapacitas, Index.data(Qt::EditRole).toString(), Szulo);
   connect(Szerkeszto, &TSzovegSzerkeszto::Megjegyzes, this, &TMezoDelegalt::Megjegyzes);
   return Szerkeszto;
 }
@@ -141,7 +128,7 @@ void TMezoDelegalt::setModelData(QWidget* Szerkeszto, QAbstractItemModel* Modell
   if (Index.column() == TNyilvantartasModell::OszlopFizu) {
     const std::optional<std::int32_t> Fizetes = FizetesErtelmezese(Sor->text());
     if (!Fizetes) {
-      emit Megjegyzes(U("A fizetés nem változott: nem egész szám."));
+      emit Megjegyzes(Utf8("A fizetés nem változott: nem egész szám."));
       return;
     }
     Modell->setData(Index, *Fizetes);

@@ -80,7 +80,4 @@ class TMezoDelegalt : public QStyledItemDelegate {
   void Megjegyzes(const QString& Szoveg) const;
 };
 
-// The capacity of a column's field: 28, 26, 9; 0 for the salary.
-int MezoKapacitas(int Oszlop);
-
 }  // namespace ui

@@ -9,14 +9,13 @@
 #include <unordered_set>
 
 #include "ui/alkalmazas/cp1250.h"
+#include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 #include "ui/szerkeszto/parancsok.h"
 
 namespace ui {
 namespace {
-
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
 
 // How deep a level stands: the university 0, an employee 3.
 int Melyseg(data::TSzint Szint) { return 3 - static_cast<int>(Szint); }
@@ -156,11 +155,11 @@ QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, data::TS
   if (!Hely) return {};
   data::TElem Elem;
   Elem.Szint = Szint;
-  Elem.Nev.Beallit(Cp1250Kodolas(U(UjNev(Szint))).value_or(std::string()));
+  Elem.Nev.Beallit(Cp1250Kodolas(Utf8(UjNev(Szint))).value_or(std::string()));
   const nyilvantartas::TRekordSzam Rekord = Modell.UjRekord(nyilvantartas::Kodolt(Elem));
   const std::uint32_t Tag =
       Szint == data::TSzint::Dolgozo ? Rekord : Modell.UjEgyseg(Szint, Rekord);
-  QString Nev = U(UjNev(Szint));
+  QString Nev = Utf8(UjNev(Szint));
   Nev[0] = Nev[0].toLower();
   Modell.Verem().push(new TBeszurasParancs(Modell, Hely->Szulo, Hely->Sor, {Tag}, Nev));
   return Modell.Index(*Hely);
@@ -207,12 +206,13 @@ QString TorlesKerdes(const TNyilvantartasModell& Modell, const TTorles& Terv) {
   if (Terv.Sorok.size() == 1) {
     const nyilvantartas::TFaHely Hely = Terv.Sorok.front();
     const QString Nev = Modell.data(Modell.Index(Hely), Qt::DisplayRole).toString();
-    return U("A(z) „%1” %2 a hozzá tartozó %3 rekorddal együtt törlődik. Biztosan törli?")
+    return Utf8("A(z) „%1” %2 a hozzá tartozó %3 rekorddal együtt törlődik. Biztosan törli?")
         .arg(Nev, SzintNeve(N.TagSzint(Hely.Szulo)))
         .arg(Terv.Rekordok - 1);
   }
-  return U("A kijelölt %1 sor a hozzájuk tartozó rekordokkal együtt törlődik, összesen %2 "
-           "rekord. Biztosan törli?")
+  return Utf8(
+             "A kijelölt %1 sor a hozzájuk tartozó rekordokkal együtt törlődik, összesen %2 "
+             "rekord. Biztosan törli?")
       .arg(Terv.Sorok.size())
       .arg(Terv.Rekordok);
 }
@@ -221,7 +221,7 @@ void Torles(TNyilvantartasModell& Modell, const TTorles& Terv) {
   if (Terv.Sorok.empty()) return;
   std::map<nyilvantartas::TEgysegSzam, std::vector<std::uint32_t>> Szulonkent;
   for (const nyilvantartas::TFaHely Hely : Terv.Sorok) Szulonkent[Hely.Szulo].push_back(Hely.Sor);
-  auto* Csoport = new QUndoCommand(U("törlés"));
+  auto* Csoport = new QUndoCommand(Utf8("törlés"));
   for (auto& [Szulo, Sorok] : Szulonkent) Kivetelek(Modell, Szulo, std::move(Sorok), Csoport);
   Modell.Verem().push(Csoport);
 }
@@ -274,7 +274,7 @@ bool DolgozokAthelyezese(TNyilvantartasModell& Modell,
     Uj.insert(Uj.begin() + CelSor, Athelyezett.begin(), Athelyezett.end());
     if (Uj == N.Tagok(Cel)) return false;
   }
-  auto* Csoport = new QUndoCommand(U("áthelyezés"));
+  auto* Csoport = new QUndoCommand(Utf8("áthelyezés"));
   for (auto& [Szulo, Sorok] : Honnan) Kivetelek(Modell, Szulo, std::move(Sorok), Csoport);
   new TBeszurasParancs(Modell, Cel, CelSor, std::move(Athelyezett), Csoport->text(), Csoport);
   Modell.Verem().push(Csoport);
@@ -294,7 +294,7 @@ bool DolgozokMasolasa(TNyilvantartasModell& Modell,
     Ujak.push_back(Modell.UjRekord(nyilvantartas::Kodolt(Elem)));
   }
   if (Ujak.empty()) return false;
-  Modell.Verem().push(new TBeszurasParancs(Modell, Cel, Sor, std::move(Ujak), U("beillesztés")));
+  Modell.Verem().push(new TBeszurasParancs(Modell, Cel, Sor, std::move(Ujak), Utf8("beillesztés")));
   return true;
 }
 
@@ -341,7 +341,7 @@ bool Rendezes(TNyilvantartasModell& Modell, nyilvantartas::TEgysegSzam Tanszek, 
   if (!Valtozik) return false;
   Modell.Verem().push(new TAtrendezesParancs(
       Modell, Tanszek, Regi, std::move(Uj),
-      Mod == TRendezes::Nev ? U("rendezés név szerint") : U("rendezés fizetés szerint")));
+      Mod == TRendezes::Nev ? Utf8("rendezés név szerint") : Utf8("rendezés fizetés szerint")));
   return true;
 }
 

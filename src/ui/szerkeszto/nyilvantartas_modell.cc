@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/fizetes.h"
@@ -19,20 +20,9 @@
 namespace ui {
 namespace {
 
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
-
 // A field's name in an undo command and in a note: "a név".
-const char* MezoNeve(int Oszlop) {
-  switch (Oszlop) {
-    case TNyilvantartasModell::OszlopNev:
-      return "a név";
-    case TNyilvantartasModell::OszlopCim:
-      return "a cím";
-    case TNyilvantartasModell::OszlopTel:
-      return "a telefonszám";
-    default:
-      return "a fizetés";
-  }
+QString MezoNeve(int Oszlop) {
+  return Utf8(nyilvantartas::MezoNeve(TNyilvantartasModell::Mezo(Oszlop)));
 }
 
 // An index's internal id names its parent unit: the unit's number plus one
@@ -58,13 +48,6 @@ nyilvantartas::TEgysegSzam SzuloAzonositobol(quintptr Azonosito_) {
   return Szam == 0 ? nyilvantartas::NincsEgyseg : static_cast<nyilvantartas::TEgysegSzam>(Szam - 1);
 }
 
-template <std::size_t Kapacitas>
-bool SzovegBeallitasa(data::TSzovegMezo<Kapacitas>& Mezo, const std::string& Bajtok) {
-  if (Bajtok.size() > Kapacitas) return false;
-  Mezo.Beallit(Bajtok);
-  return true;
-}
-
 }  // namespace
 
 const QString TNyilvantartasModell::DolgozoMime =
@@ -73,13 +56,13 @@ const QString TNyilvantartasModell::DolgozoMime =
 QString SzintNeve(data::TSzint Szint) {
   switch (Szint) {
     case data::TSzint::Egyetem:
-      return U("egyetem");
+      return Utf8("egyetem");
     case data::TSzint::Kar:
-      return U("kar");
+      return Utf8("kar");
     case data::TSzint::Tanszek:
-      return U("tanszék");
+      return Utf8("tanszék");
     default:
-      return U("dolgozó");
+      return Utf8("dolgozó");
   }
 }
 
@@ -156,16 +139,8 @@ int TNyilvantartasModell::rowCount(const QModelIndex& Szulo) const {
 int TNyilvantartasModell::columnCount(const QModelIndex&) const { return OszlopDb; }
 
 QVariant TNyilvantartasModell::Megjelenites(const data::TElem& Elem, int Oszlop) const {
-  switch (Oszlop) {
-    case OszlopNev:
-      return Dekodolo(Elem.Nev.Szoveg());
-    case OszlopCim:
-      return Dekodolo(Elem.Cim.Szoveg());
-    case OszlopTel:
-      return Dekodolo(Elem.Tel.Szoveg());
-    default:
-      return FizetesSzoveg(Elem.Fizu);
-  }
+  if (Oszlop == OszlopFizu) return FizetesSzoveg(Elem.Fizu);
+  return Dekodolo(nyilvantartas::Szovege(Elem, Mezo(Oszlop)));
 }
 
 QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const {
@@ -178,16 +153,8 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
       return Megjelenites(Adatok.Rekordok().Elem(Adatok.Rekord(Hol)), Oszlop);
     case Qt::EditRole: {
       const data::TElem Elem = Adatok.Rekordok().Elem(Adatok.Rekord(Hol));
-      switch (Oszlop) {
-        case OszlopNev:
-          return SzerkesztoSzoveg(Elem.Nev.Szoveg());
-        case OszlopCim:
-          return SzerkesztoSzoveg(Elem.Cim.Szoveg());
-        case OszlopTel:
-          return SzerkesztoSzoveg(Elem.Tel.Szoveg());
-        default:
-          return Elem.Fizu;
-      }
+      if (Oszlop == OszlopFizu) return Elem.Fizu;
+      return SzerkesztoSzoveg(nyilvantartas::Szovege(Elem, Mezo(Oszlop)));
     }
     case Qt::TextAlignmentRole:
       if (Oszlop == OszlopFizu) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -210,7 +177,7 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
       QString Leiras = SzintNeve(Szint_);
       Leiras[0] = Leiras[0].toUpper();
       if (Szint_ != data::TSzint::Dolgozo) {
-        Leiras += U(", %1 tag").arg(Adatok.Tagok(Adatok.EgysegAt(Hol)).size());
+        Leiras += Utf8(", %1 tag").arg(Adatok.Tagok(Adatok.EgysegAt(Hol)).size());
       }
       return Leiras;
     }
@@ -226,7 +193,7 @@ QVariant TNyilvantartasModell::headerData(int Oszlop, Qt::Orientation Irany, int
   }
   if (Szerep != Qt::DisplayRole) return {};
   static const char* const Fejlec[OszlopDb] = {"Név", "Cím", "Telefon", "Fizetés"};
-  return Oszlop >= 0 && Oszlop < OszlopDb ? U(Fejlec[Oszlop]) : QVariant();
+  return Oszlop >= 0 && Oszlop < OszlopDb ? Utf8(Fejlec[Oszlop]) : QVariant();
 }
 
 Qt::ItemFlags TNyilvantartasModell::flags(const QModelIndex& Index) const {
@@ -262,7 +229,7 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
       }
     }
     if (!Fizetes) {
-      emit Megjegyzes(U("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám."));
+      emit Megjegyzes(Utf8("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám."));
       return false;
     }
     Elem.Fizu = *Fizetes;
@@ -271,27 +238,23 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
     char32_t Hibas = 0;
     const std::optional<std::string> Bajtok = Cp1250Kodolas(Szoveg, &Hibas);
     if (!Bajtok) {
-      emit Megjegyzes(U("A(z) „%1” karakter nem írható Windows-1250 kódolással.")
+      emit Megjegyzes(Utf8("A(z) „%1” karakter nem írható Windows-1250 kódolással.")
                           .arg(QString::fromUcs4(&Hibas, 1)));
       return false;
     }
-    const bool Jo = Oszlop == OszlopNev   ? SzovegBeallitasa(Elem.Nev, *Bajtok)
-                    : Oszlop == OszlopCim ? SzovegBeallitasa(Elem.Cim, *Bajtok)
-                                          : SzovegBeallitasa(Elem.Tel, *Bajtok);
-    if (!Jo) {
-      const std::size_t Kapacitas = Oszlop == OszlopNev   ? Elem.Nev.Kapacitas
-                                    : Oszlop == OszlopCim ? Elem.Cim.Kapacitas
-                                                          : Elem.Tel.Kapacitas;
-      QString Mezo = U(MezoNeve(Oszlop));
-      Mezo[0] = Mezo[0].toUpper();
-      emit Megjegyzes(U("%1 legfeljebb %2 karakter lehet.").arg(Mezo).arg(Kapacitas));
+    if (!nyilvantartas::SzovegBeallitasa(Elem, Mezo(Oszlop), *Bajtok)) {
+      QString Nev = MezoNeve(Oszlop);
+      Nev[0] = Nev[0].toUpper();
+      emit Megjegyzes(Utf8("%1 legfeljebb %2 karakter lehet.")
+                          .arg(Nev)
+                          .arg(nyilvantartas::Kapacitas(Mezo(Oszlop))));
       return false;
     }
   }
   const nyilvantartas::TRekordBajtok Uj = nyilvantartas::Kodolt(Elem);
   if (Uj == Regi) return true;
   UndoVerem.push(
-      new TRekordParancs(*this, Hol, Regi, Uj, U("%1 módosítása").arg(U(MezoNeve(Oszlop)))));
+      new TRekordParancs(*this, Hol, Regi, Uj, Utf8("%1 módosítása").arg(MezoNeve(Oszlop))));
   return true;
 }
 
@@ -389,9 +352,11 @@ QMimeData* TNyilvantartasModell::mimeData(const QModelIndexList& Indexek) const 
   for (const nyilvantartas::TFaHely Hol : Sorok) {
     const nyilvantartas::TRekordSzam Szam = Adatok.Rekord(Hol);
     const data::TElem Elem = Adatok.Rekordok().Elem(Szam);
-    // Every row as a line of text: name, address, telephone, salary, tab separated.
-    Szoveg += Dekodolo(Elem.Nev.Szoveg()) + u'\t' + Dekodolo(Elem.Cim.Szoveg()) + u'\t' +
-              Dekodolo(Elem.Tel.Szoveg()) + u'\t' + QString::number(Elem.Fizu) + u'\n';
+    // Every row as a line of text: its columns tab separated.
+    for (const std::string_view Mezo : nyilvantartas::Szovegei(Elem)) {
+      Szoveg += Dekodolo(Mezo) + u'\t';
+    }
+    Szoveg += QString::number(Elem.Fizu) + u'\n';
     if (Adatok.TagSzint(Hol.Szulo) != data::TSzint::Dolgozo) continue;
     Csomag.Tetelek.push_back({Szam, Hol.Szulo, Adatok.Rekordok().Masolat(Szam)});
   }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "nyilvantartas/mezok.h"
 #include "nyilvantartas/nyilvantartas.h"
 #include "ui/alkalmazas/cp1250.h"
 
@@ -26,8 +27,17 @@ class TNyilvantartasModell : public QAbstractItemModel {
   Q_OBJECT
 
  public:
-  enum TOszlop : int { OszlopNev, OszlopCim, OszlopTel, OszlopFizu, OszlopDb };
-  // Employees dragged, cut or copied (dolgozo_mime.h).
+  // A column a field of the register, in the register's order
+  // (nyilvantartas/mezok.h).
+  enum TOszlop : int {
+    OszlopNev = static_cast<int>(nyilvantartas::TMezo::Nev),
+    OszlopCim = static_cast<int>(nyilvantartas::TMezo::Cim),
+    OszlopTel = static_cast<int>(nyilvantartas::TMezo::Tel),
+    OszlopFizu = static_cast<int>(nyilvantartas::TMezo::Fizu),
+    OszlopDb = static_cast<int>(nyilvantartas::MezokSzama),
+  };
+  static nyilvantartas::TMezo Mezo(int Oszlop) { return static_cast<nyilvantartas::TMezo>(Oszlop); }
+  // Employees dragged, cut or copied (dolgozo_csomag.h).
   static const QString DolgozoMime;
 
   TNyilvantartasModell(nyilvantartas::TNyilvantartas Adatok, QUndoStack& Verem,
@@ -85,7 +95,6 @@ class TNyilvantartasModell : public QAbstractItemModel {
 
   // The employees cut and waiting to be pasted, shown faded.
   void KivagottakBeallitasa(QSet<nyilvantartas::TRekordSzam> Dolgozok);
-  const QSet<nyilvantartas::TRekordSzam>& Kivagottak() const { return KivagottDolgozok; }
 
  signals:
   // Something the user should know: a value refused, and why.

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +22,8 @@
 #include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/szoveg.h"
+#include "ui/alkalmazas/utvonal.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/fajl_figyelo.h"
@@ -32,9 +33,6 @@
 
 namespace ui {
 namespace {
-
-QString U(const char* Utf8) { return QString::fromUtf8(Utf8); }
-std::string Fajlnev(const QString& Ut) { return QFile::encodeName(Ut).toStdString(); }
 
 constexpr QSize KezdoMeret(900, 600);
 
@@ -48,7 +46,7 @@ TfmSzerkeszto* TfmSzerkeszto::Megnyitas(TParbeszed& Parbeszed, const QString& Ut
   // any field needs it (then it is there for good).
   nyilvantartas::SzovegKodolas();
   nyilvantartas::TBeolvasottNyilvantartas Beolvasott =
-      nyilvantartas::NyilvantartasBeolvasasa(Fajlnev(Ut));
+      nyilvantartas::NyilvantartasBeolvasasa(ui::Utvonal(Ut));
   return new TfmSzerkeszto(Parbeszed, std::move(Beolvasott.Nyilvantartas), Ut, Beolvasott.Allapot,
                            Szulo);
 }
@@ -57,7 +55,7 @@ TfmSzerkeszto* TfmSzerkeszto::UjNyilvantartas(TParbeszed& Parbeszed, QWidget* Sz
   nyilvantartas::TNyilvantartas Uj;
   data::TElem Egyetem;
   Egyetem.Szint = data::TSzint::Egyetem;
-  Egyetem.Nev.Beallit(Cp1250Kodolas(U("Új egyetem")).value_or(std::string()));
+  Egyetem.Nev.Beallit(Cp1250Kodolas(Utf8("Új egyetem")).value_or(std::string()));
   const nyilvantartas::TEgysegSzam Egyseg =
       Uj.UjEgyseg(data::TSzint::Egyetem, Uj.Rekordok().Hozzaad(nyilvantartas::Kodolt(Egyetem)));
   Uj.Beszur(nyilvantartas::NincsEgyseg, 0, std::span(&Egyseg, 1));
@@ -93,8 +91,8 @@ TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, nyilvantartas::TNyilvant
           &TfmSzerkeszto::AllapotFrissitese);
   ElsoNezet();
   if (!Adatok->Nyilvantartas().Maradek().empty()) {
-    Jelez(U("A fájl végén %1 bájt nem ad ki egész rekordot: a szerkesztő változatlanul "
-            "visszaírja a rekordok után.")
+    Jelez(Utf8("A fájl végén %1 bájt nem ad ki egész rekordot: a szerkesztő változatlanul "
+               "visszaírja a rekordok után.")
               .arg(Adatok->Nyilvantartas().Maradek().size()));
   }
   CimFrissitese();
@@ -153,118 +151,229 @@ void TfmSzerkeszto::ElsoNezet() {
 
 // --- Commands and menus ------------------------------------------------------------------------
 
-void TfmSzerkeszto::MuveletekLetrehozasa() {
-  const auto Uj = [this](const char* Nev, const char* Felirat, QList<QKeySequence> Billentyuk,
-                         std::function<void()> Kezelo) {
-    auto* Muvelet = new QAction(U(Felirat), this);
-    Muvelet->setObjectName(QString::fromLatin1(Nev));
-    Muvelet->setShortcuts(Billentyuk);
-    connect(Muvelet, &QAction::triggered, this,
-            [this, Kezelo = std::move(Kezelo)] { Hibakezelo.Futtat(Kezelo); });
-    return Muvelet;
-  };
-  // Saving reports its own failures; its result is for closing.
-  Uj("acMentes", "&Mentés", {QKeySequence::Save}, [this] { Mentes(); });
-  Uj("acMentesMaskent", "Mentés &másként…", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-     [this] { MentesMaskent(); });
-  Uj("acBezaras", "&Bezárás", {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
+namespace {
 
-  QAction* Vissza =
-      Uj("acVisszavonas", "&Visszavonás", {QKeySequence::Undo}, [this] { UndoVerem->undo(); });
-  QAction* Ujra =
-      Uj("acUjra", "Ú&jra",
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-         [this] { UndoVerem->redo(); });
+using M = TSzerkesztoMuvelet;
+
+// A command: its place in the enum, its action's name and caption, its
+// keys (a platform's standard key counts with its first binding), what it
+// does.
+struct TMuveletLeiras {
+  M Muvelet;
+  const char* Nev;
+  const char* Felirat;
+  QKeySequence::StandardKey Szabvanyos = QKeySequence::UnknownKey;
+  std::array<QKeyCombination, 2> Billentyuk{};
+  void (*Kezelo)(TfmSzerkeszto&) = nullptr;
+};
+
+constexpr QKeyCombination Nincs;  // no key
+
+// Saving reports its own failures; its result is for closing.
+constexpr TMuveletLeiras MuveletLeirasok[] = {
+    {M::Mentes,
+     "acMentes",
+     "&Mentés",
+     QKeySequence::Save,
+     {},
+     [](TfmSzerkeszto& A) { A.Mentes(); }},
+    {M::MentesMaskent,
+     "acMentesMaskent",
+     "Mentés &másként…",
+     QKeySequence::UnknownKey,
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_S, Nincs},
+     [](TfmSzerkeszto& A) { A.MentesMaskent(); }},
+    {M::Bezaras,
+     "acBezaras",
+     "&Bezárás",
+     QKeySequence::UnknownKey,
+     {Qt::CTRL | Qt::Key_W, Nincs},
+     [](TfmSzerkeszto& A) { A.close(); }},
+    {M::Visszavonas,
+     "acVisszavonas",
+     "&Visszavonás",
+     QKeySequence::Undo,
+     {},
+     [](TfmSzerkeszto& A) { A.Verem().undo(); }},
+    {M::Ujra,
+     "acUjra",
+     "Ú&jra",
+     QKeySequence::UnknownKey,
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
+     [](TfmSzerkeszto& A) { A.Verem().redo(); }},
+    {M::Kivagas,
+     "acKivagas",
+     "&Kivágás",
+     QKeySequence::Cut,
+     {},
+     [](TfmSzerkeszto& A) { A.Kivagas(); }},
+    {M::Masolas,
+     "acMasolas",
+     "&Másolás",
+     QKeySequence::Copy,
+     {},
+     [](TfmSzerkeszto& A) { A.Masolas(); }},
+    {M::Beillesztes,
+     "acBeillesztes",
+     "&Beillesztés",
+     QKeySequence::Paste,
+     {},
+     [](TfmSzerkeszto& A) { A.Beillesztes(); }},
+    {M::UjElem,
+     "acUjElem",
+     "Új &elem",
+     QKeySequence::UnknownKey,
+     {Qt::Key_Insert, Nincs},
+     [](TfmSzerkeszto& A) { A.UjElem(); }},
+    {M::UjEgyetem,
+     "acUjEgyetem",
+     "Új e&gyetem",
+     QKeySequence::UnknownKey,
+     {},
+     [](TfmSzerkeszto& A) { A.UjElem(data::TSzint::Egyetem); }},
+    {M::UjKar,
+     "acUjKar",
+     "Új ka&r",
+     QKeySequence::UnknownKey,
+     {},
+     [](TfmSzerkeszto& A) { A.UjElem(data::TSzint::Kar); }},
+    {M::UjTanszek,
+     "acUjTanszek",
+     "Új &tanszék",
+     QKeySequence::UnknownKey,
+     {},
+     [](TfmSzerkeszto& A) { A.UjElem(data::TSzint::Tanszek); }},
+    {M::UjDolgozo,
+     "acUjDolgozo",
+     "Új &dolgozó",
+     QKeySequence::UnknownKey,
+     {},
+     [](TfmSzerkeszto& A) { A.UjElem(data::TSzint::Dolgozo); }},
+    {M::Torles,
+     "acTorles",
+     "&Törlés",
+     QKeySequence::UnknownKey,
+     {Qt::Key_Delete, Nincs},
+     [](TfmSzerkeszto& A) { A.Torles(); }},
+    {M::Mezo,
+     "acMezo",
+     "Mező s&zerkesztése",
+     QKeySequence::UnknownKey,
+     {Qt::Key_F2, Nincs},
+     [](TfmSzerkeszto& A) { A.MezoSzerkesztese(); }},
+    {M::RendezesNev,
+     "acRendezesNev",
+     "Rendezés &név szerint",
+     QKeySequence::UnknownKey,
+     {},
+     [](TfmSzerkeszto& A) { A.Rendezes(TRendezes::Nev); }},
+    {M::RendezesFizetes,
+     "acRendezesFizetes",
+     "Rendezés &fizetés szerint",
+     QKeySequence::UnknownKey,
+     {},
+     [](TfmSzerkeszto& A) { A.Rendezes(TRendezes::Fizetes); }},
+};
+static_assert(std::size(MuveletLeirasok) == SzerkesztoMuveletDb);
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < std::size(MuveletLeirasok); ++i) {
+        if (static_cast<std::size_t>(MuveletLeirasok[i].Muvelet) != i) return false;
+      }
+      return true;
+    }(),
+    "the table is in the enum's order");
+
+}  // namespace
+
+void TfmSzerkeszto::MuveletekLetrehozasa() {
+  for (const TMuveletLeiras& Leiras : MuveletLeirasok) {
+    auto* Uj = new QAction(Utf8(Leiras.Felirat), this);
+    Uj->setObjectName(QString::fromLatin1(Leiras.Nev));
+    QList<QKeySequence> Billentyuk;
+    if (Leiras.Szabvanyos != QKeySequence::UnknownKey) Billentyuk << Leiras.Szabvanyos;
+    for (const QKeyCombination Billentyu : Leiras.Billentyuk) {
+      if (Billentyu != Nincs) Billentyuk << QKeySequence(Billentyu);
+    }
+    Uj->setShortcuts(Billentyuk);
+    // While a field is edited its editor keeps the keys it uses itself.
+    Uj->setShortcutContext(Qt::WindowShortcut);
+    connect(Uj, &QAction::triggered, this, [this, Kezelo = Leiras.Kezelo] {
+      Hibakezelo.Futtat([this, Kezelo] { Kezelo(*this); });
+    });
+    Muveletek[static_cast<std::size_t>(Leiras.Muvelet)] = Uj;
+    addAction(Uj);
+  }
+
+  QAction* Vissza = Muvelet(M::Visszavonas);
+  QAction* Ujra = Muvelet(M::Ujra);
   Vissza->setEnabled(false);
   Ujra->setEnabled(false);
   connect(UndoVerem, &QUndoStack::canUndoChanged, Vissza, &QAction::setEnabled);
   connect(UndoVerem, &QUndoStack::canRedoChanged, Ujra, &QAction::setEnabled);
   connect(UndoVerem, &QUndoStack::undoTextChanged, Vissza, [Vissza](const QString& Szoveg) {
-    Vissza->setText(Szoveg.isEmpty() ? U("&Visszavonás") : U("&Visszavonás: %1").arg(Szoveg));
+    Vissza->setText(Szoveg.isEmpty() ? Utf8("&Visszavonás") : Utf8("&Visszavonás: %1").arg(Szoveg));
   });
   connect(UndoVerem, &QUndoStack::redoTextChanged, Ujra, [Ujra](const QString& Szoveg) {
-    Ujra->setText(Szoveg.isEmpty() ? U("Ú&jra") : U("Ú&jra: %1").arg(Szoveg));
+    Ujra->setText(Szoveg.isEmpty() ? Utf8("Ú&jra") : Utf8("Ú&jra: %1").arg(Szoveg));
   });
+}
 
-  Uj("acKivagas", "&Kivágás", {QKeySequence::Cut}, [this] { Kivagas(); });
-  Uj("acMasolas", "&Másolás", {QKeySequence::Copy}, [this] { Masolas(); });
-  Uj("acBeillesztes", "&Beillesztés", {QKeySequence::Paste}, [this] { Beillesztes(); });
-  Uj("acUjElem", "Új &elem", {QKeySequence(Qt::Key_Insert)}, [this] { UjElem(); });
-  Uj("acUjEgyetem", "Új e&gyetem", {}, [this] { UjElem(data::TSzint::Egyetem); });
-  Uj("acUjKar", "Új ka&r", {}, [this] { UjElem(data::TSzint::Kar); });
-  Uj("acUjTanszek", "Új &tanszék", {}, [this] { UjElem(data::TSzint::Tanszek); });
-  Uj("acUjDolgozo", "Új &dolgozó", {}, [this] { UjElem(data::TSzint::Dolgozo); });
-  Uj("acTorles", "&Törlés", {QKeySequence(Qt::Key_Delete)}, [this] { Torles(); });
-  Uj("acMezo", "Mező s&zerkesztése", {QKeySequence(Qt::Key_F2)}, [this] {
-    if (Jelenlegi().isValid()) Nezet->edit(Nezet->currentIndex());
-  });
-  Uj("acRendezesNev", "Rendezés &név szerint", {}, [this] { Rendezes(TRendezes::Nev); });
-  Uj("acRendezesFizetes", "Rendezés &fizetés szerint", {},
-     [this] { Rendezes(TRendezes::Fizetes); });
-  // While a field is edited its editor keeps the keys it uses itself.
-  for (QAction* Muvelet : findChildren<QAction*>()) {
-    Muvelet->setShortcutContext(Qt::WindowShortcut);
-  }
+void TfmSzerkeszto::Pontok(QMenu* Menu, std::initializer_list<TSzerkesztoMuvelet> Melyek) const {
+  for (const TSzerkesztoMuvelet Melyik : Melyek) Menu->addAction(Muvelet(Melyik));
 }
 
 void TfmSzerkeszto::MenukLetrehozasa() {
-  const auto M = [this](const char* Nev) {
-    return findChild<QAction*>(QString::fromLatin1(Nev), Qt::FindDirectChildrenOnly);
-  };
-  QMenu* Fajl = menuBar()->addMenu(U("&Fájl"));
+  QMenu* Fajl = menuBar()->addMenu(Utf8("&Fájl"));
   Fajl->setObjectName(QStringLiteral("mmFajl"));
-  Fajl->addActions({M("acMentes"), M("acMentesMaskent")});
+  Pontok(Fajl, {M::Mentes, M::MentesMaskent});
   Fajl->addSeparator();
-  Fajl->addAction(M("acBezaras"));
+  Pontok(Fajl, {M::Bezaras});
 
-  QMenu* Szerkesztes = menuBar()->addMenu(U("S&zerkesztés"));
+  QMenu* Szerkesztes = menuBar()->addMenu(Utf8("S&zerkesztés"));
   Szerkesztes->setObjectName(QStringLiteral("mmSzerkesztes"));
-  Szerkesztes->addActions({M("acVisszavonas"), M("acUjra")});
+  Pontok(Szerkesztes, {M::Visszavonas, M::Ujra});
   Szerkesztes->addSeparator();
-  Szerkesztes->addActions({M("acKivagas"), M("acMasolas"), M("acBeillesztes")});
+  Pontok(Szerkesztes, {M::Kivagas, M::Masolas, M::Beillesztes});
   Szerkesztes->addSeparator();
-  Szerkesztes->addActions({M("acUjElem"), M("acUjEgyetem"), M("acUjKar"), M("acUjTanszek"),
-                           M("acUjDolgozo"), M("acTorles")});
+  Pontok(Szerkesztes, {M::UjElem, M::UjEgyetem, M::UjKar, M::UjTanszek, M::UjDolgozo, M::Torles});
   Szerkesztes->addSeparator();
-  Szerkesztes->addActions({M("acMezo"), M("acRendezesNev"), M("acRendezesFizetes")});
+  Pontok(Szerkesztes, {M::Mezo, M::RendezesNev, M::RendezesFizetes});
 
   Helyi = new QMenu(this);
   Helyi->setObjectName(QStringLiteral("pmHelyi"));
-  Helyi->addActions({M("acKivagas"), M("acMasolas"), M("acBeillesztes")});
+  Pontok(Helyi, {M::Kivagas, M::Masolas, M::Beillesztes});
   Helyi->addSeparator();
-  Helyi->addActions({M("acUjKar"), M("acUjTanszek"), M("acUjDolgozo"), M("acTorles"), M("acMezo")});
+  Pontok(Helyi, {M::UjKar, M::UjTanszek, M::UjDolgozo, M::Torles, M::Mezo});
   Helyi->addSeparator();
-  Helyi->addActions({M("acRendezesNev"), M("acRendezesFizetes")});
-  addActions(findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly));
+  Pontok(Helyi, {M::RendezesNev, M::RendezesFizetes});
 }
 
 // Enabled exactly where each command can act.
 void TfmSzerkeszto::AllapotFrissitese() {
-  const auto M = [this](const char* Nev) {
-    return findChild<QAction*>(QString::fromLatin1(Nev), Qt::FindDirectChildrenOnly);
-  };
-  if (!M("acUjElem")) return;  // not made yet
+  if (Muvelet(M::UjElem) == nullptr) return;  // not made yet
   const nyilvantartas::TNyilvantartas& N = Adatok->Nyilvantartas();
   const QModelIndex Itt = Jelenlegi();
   const std::optional<nyilvantartas::TFaHely> Hol =
       Itt.isValid() ? std::optional(Adatok->Hely(Itt)) : std::nullopt;
-  M("acUjElem")->setEnabled(AlapSzint(N, Hol).has_value());
-  M("acUjEgyetem")->setEnabled(UjHelye(N, Hol, data::TSzint::Egyetem).has_value());
-  M("acUjKar")->setEnabled(UjHelye(N, Hol, data::TSzint::Kar).has_value());
-  M("acUjTanszek")->setEnabled(UjHelye(N, Hol, data::TSzint::Tanszek).has_value());
-  M("acUjDolgozo")->setEnabled(UjHelye(N, Hol, data::TSzint::Dolgozo).has_value());
+  Muvelet(M::UjElem)->setEnabled(AlapSzint(N, Hol).has_value());
+  Muvelet(M::UjEgyetem)->setEnabled(UjHelye(N, Hol, data::TSzint::Egyetem).has_value());
+  Muvelet(M::UjKar)->setEnabled(UjHelye(N, Hol, data::TSzint::Kar).has_value());
+  Muvelet(M::UjTanszek)->setEnabled(UjHelye(N, Hol, data::TSzint::Tanszek).has_value());
+  Muvelet(M::UjDolgozo)->setEnabled(UjHelye(N, Hol, data::TSzint::Dolgozo).has_value());
   const bool VanKijeloles = Itt.isValid() || Nezet->selectionModel()->hasSelection();
-  M("acTorles")->setEnabled(VanKijeloles);
-  M("acMasolas")->setEnabled(VanKijeloles);
-  M("acKivagas")->setEnabled(VanKijeloles);
-  M("acMezo")->setEnabled(Itt.isValid());
+  for (const M Kijelolesen : {M::Torles, M::Masolas, M::Kivagas}) {
+    Muvelet(Kijelolesen)->setEnabled(VanKijeloles);
+  }
+  Muvelet(M::Mezo)->setEnabled(Itt.isValid());
   const QMimeData* Vagolap = QGuiApplication::clipboard()->mimeData();
   // Enabled while there are employees to paste; where they cannot go, a note
   // says where they can.
-  M("acBeillesztes")->setEnabled(Vagolap && Vagolap->hasFormat(TNyilvantartasModell::DolgozoMime));
+  Muvelet(M::Beillesztes)
+      ->setEnabled(Vagolap && Vagolap->hasFormat(TNyilvantartasModell::DolgozoMime));
   const bool Tanszekben = Itt.isValid() && Adatok->Szint(Itt) <= data::TSzint::Tanszek;
-  M("acRendezesNev")->setEnabled(Tanszekben);
-  M("acRendezesFizetes")->setEnabled(Tanszekben);
+  Muvelet(M::RendezesNev)->setEnabled(Tanszekben);
+  Muvelet(M::RendezesFizetes)->setEnabled(Tanszekben);
 }
 
 // --- What the window shows ---------------------------------------------------------------------
@@ -272,14 +381,14 @@ void TfmSzerkeszto::AllapotFrissitese() {
 bool TfmSzerkeszto::Modositott() const { return Elteres || !UndoVerem->isClean(); }
 
 void TfmSzerkeszto::CimFrissitese() {
-  const QString Nev = Ut.isEmpty() ? U("Új nyilvántartás") : QFileInfo(Ut).fileName();
-  setWindowTitle(U("%1[*] – Nyilvántartás szerkesztése").arg(Nev));
+  const QString Nev = Ut.isEmpty() ? Utf8("Új nyilvántartás") : QFileInfo(Ut).fileName();
+  setWindowTitle(Utf8("%1[*] – Nyilvántartás szerkesztése").arg(Nev));
   setWindowModified(Modositott());
 }
 
 void TfmSzerkeszto::RekordszamFrissitese() {
   Rekordszam->setText(
-      U("%1 rekord")
+      Utf8("%1 rekord")
           .arg(QLocale(QLocale::Hungarian, QLocale::Hungary)
                    .toString(static_cast<qulonglong>(Adatok->Nyilvantartas().RekordDb()))));
 }
@@ -322,8 +431,8 @@ void TfmSzerkeszto::UjElem(std::optional<data::TSzint> Szint) {
   const QModelIndex Uj = Szint ? UjSor(*Adatok, Itt, *Szint) : QModelIndex();
   if (!Uj.isValid()) {
     Jelez(
-        U("Ide nem vehető fel ilyen sor: karnak egyetem, tanszéknek kar, dolgozónak tanszék "
-          "kell fölé."));
+        Utf8("Ide nem vehető fel ilyen sor: karnak egyetem, tanszéknek kar, dolgozónak tanszék "
+             "kell fölé."));
     return;
   }
   Nezet->setCurrentIndex(Uj);
@@ -339,7 +448,7 @@ void TfmSzerkeszto::Torles() {
     if (!Parbeszed.Kerdes(this, Kerdes)) return;
   }
   ui::Torles(*Adatok, Terv);
-  Jelez(U("%1 rekord törölve (Ctrl+Z: visszavonás).").arg(Terv.Rekordok));
+  Jelez(Utf8("%1 rekord törölve (Ctrl+Z: visszavonás).").arg(Terv.Rekordok));
 }
 
 void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
@@ -351,7 +460,7 @@ void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
       CsomagDekodolasa(Adat->data(TNyilvantartasModell::DolgozoMime));
   if (Kivagva) {
     if (!Csomag || Csomag->Tetelek.empty()) {
-      Jelez(U("Csak dolgozó vágható ki: egységet a Törlés töröl."));
+      Jelez(Utf8("Csak dolgozó vágható ki: egységet a Törlés töröl."));
       return;
     }
     Csomag->Kivagas = true;
@@ -359,8 +468,8 @@ void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
     QSet<nyilvantartas::TRekordSzam> Kivagott;
     for (const TDolgozoCsomag::TTetel& Tetel : Csomag->Tetelek) Kivagott.insert(Tetel.Rekord);
     Adatok->KivagottakBeallitasa(std::move(Kivagott));
-    Jelez(U("%1 dolgozó kivágva: jelöljön ki egy tanszéket vagy dolgozót, és Ctrl+V "
-            "áthelyezi.")
+    Jelez(Utf8("%1 dolgozó kivágva: jelöljön ki egy tanszéket vagy dolgozót, és Ctrl+V "
+               "áthelyezi.")
               .arg(Csomag->Tetelek.size()));
   } else {
     Adatok->KivagottakBeallitasa({});
@@ -376,14 +485,14 @@ void TfmSzerkeszto::Beillesztes() {
   const std::optional<TDolgozoCsomag> Csomag =
       Adat ? CsomagDekodolasa(Adat->data(TNyilvantartasModell::DolgozoMime)) : std::nullopt;
   if (!Csomag || Csomag->Tetelek.empty()) {
-    Jelez(U("A vágólapon nincs dolgozó."));
+    Jelez(Utf8("A vágólapon nincs dolgozó."));
     return;
   }
   const std::optional<nyilvantartas::TFaHely> Cel = DobasCelja(*Adatok, Jelenlegi());
   if (!Cel) {
     Jelez(
-        U("Dolgozó tanszékbe vagy dolgozó után illeszthető be: jelöljön ki egy tanszéket "
-          "vagy dolgozót."));
+        Utf8("Dolgozó tanszékbe vagy dolgozó után illeszthető be: jelöljön ki egy tanszéket "
+             "vagy dolgozót."));
     return;
   }
   if (Csomag->Kivagas && Csomag->Nyilvantartas == Adatok->Azonosito()) {
@@ -401,13 +510,17 @@ void TfmSzerkeszto::Beillesztes() {
 void TfmSzerkeszto::Rendezes(TRendezes Mod) {
   const QModelIndex Itt = Jelenlegi();
   if (!Itt.isValid() || Adatok->Szint(Itt) > data::TSzint::Tanszek) {
-    Jelez(U("Jelöljön ki egy tanszéket vagy egy dolgozóját."));
+    Jelez(Utf8("Jelöljön ki egy tanszéket vagy egy dolgozóját."));
     return;
   }
   const QModelIndex Tanszek = Adatok->Szint(Itt) == data::TSzint::Tanszek ? Itt : Itt.parent();
   if (!ui::Rendezes(*Adatok, Adatok->Egyseg(Tanszek), Mod)) {
-    Jelez(U("A tanszéknek nincs két eltérő dolgozója: a sorrend nem változik."));
+    Jelez(Utf8("A tanszéknek nincs két eltérő dolgozója: a sorrend nem változik."));
   }
+}
+
+void TfmSzerkeszto::MezoSzerkesztese() {
+  if (Jelenlegi().isValid()) Nezet->edit(Nezet->currentIndex());
 }
 
 // --- Saving and closing
@@ -443,8 +556,8 @@ bool TfmSzerkeszto::MentesIde(const QString& Cel) {
     // Changed on disk since the editor last read or wrote it, and not yet asked about.
     const nyilvantartas::TFajlAllapot Most = Valtozasfigyelo->Jelenlegi();
     if (Most.Letezik && Most != Valtozasfigyelo->Ismert() &&
-        !Parbeszed.Kerdes(this, U("A(z) %1 fájlt a betöltése óta egy másik program "
-                                  "megváltoztatta. Felülírja a szerkesztő tartalmával?")
+        !Parbeszed.Kerdes(this, Utf8("A(z) %1 fájlt a betöltése óta egy másik program "
+                                     "megváltoztatta. Felülírja a szerkesztő tartalmával?")
                                     .arg(QFileInfo(Ut).fileName()))) {
       return false;
     }
@@ -452,14 +565,14 @@ bool TfmSzerkeszto::MentesIde(const QString& Cel) {
   nyilvantartas::TFajlAllapot Allapot;
   {
     TEgerMutato Varakozas(Qt::WaitCursor);
-    Allapot = nyilvantartas::NyilvantartasMentese(Adatok->Nyilvantartas(), Fajlnev(Cel));
+    Allapot = nyilvantartas::NyilvantartasMentese(Adatok->Nyilvantartas(), ui::Utvonal(Cel));
   }
   Ut = Cel;
   Valtozasfigyelo->Figyeles(Ut, Allapot);
   Elteres = false;
   UndoVerem->setClean();
   CimFrissitese();
-  Jelez(U("Mentve: %1").arg(QFileInfo(Ut).fileName()));
+  Jelez(Utf8("Mentve: %1").arg(QFileInfo(Ut).fileName()));
   emit Mentve(Ut);
   return true;
 }
@@ -471,9 +584,9 @@ void TfmSzerkeszto::closeEvent(QCloseEvent* Esemeny) {
     return;
   }
   const QString Nev =
-      Ut.isEmpty() ? U("Az új nyilvántartás") : U("A(z) %1").arg(QFileInfo(Ut).fileName());
+      Ut.isEmpty() ? Utf8("Az új nyilvántartás") : Utf8("A(z) %1").arg(QFileInfo(Ut).fileName());
   switch (Parbeszed.MentetlenValtozasok(
-      this, U("%1 módosításai nincsenek mentve. Menti őket?").arg(Nev))) {
+      this, Utf8("%1 módosításai nincsenek mentve. Menti őket?").arg(Nev))) {
     case TMentetlenValasz::Mentes:
       if (Mentes()) {
         Esemeny->accept();
@@ -507,22 +620,22 @@ void TfmSzerkeszto::FajlValtozott(const nyilvantartas::TFajlAllapot& Most) {
   Elteres = true;
   CimFrissitese();
   if (!Most.Letezik) {
-    Parbeszed.Informacio(this, U("A(z) %1 fájlt egy másik program törölte vagy átnevezte. A "
-                                 "szerkesztő tartalma megmarad; mentéskor a fájl újra létrejön.")
+    Parbeszed.Informacio(this, Utf8("A(z) %1 fájlt egy másik program törölte vagy átnevezte. A "
+                                    "szerkesztő tartalma megmarad; mentéskor a fájl újra létrejön.")
                                    .arg(Nev));
     return;
   }
   const bool Betoltes =
       VoltMentetlen
           ? !Parbeszed.Kerdes(
-                this, U("A(z) %1 fájlt egy másik program megváltoztatta, és itt nem mentett "
-                        "módosítások vannak. Megtartja a szerkesztő tartalmát? (Igen: mentéskor "
-                        "az felülírja a fájlt. Nem: a fájl új változata töltődik be, az itteni "
-                        "módosítások elvesznek.)")
+                this, Utf8("A(z) %1 fájlt egy másik program megváltoztatta, és itt nem mentett "
+                           "módosítások vannak. Megtartja a szerkesztő tartalmát? (Igen: mentéskor "
+                           "az felülírja a fájlt. Nem: a fájl új változata töltődik be, az itteni "
+                           "módosítások elvesznek.)")
                           .arg(Nev))
           : Parbeszed.Kerdes(this,
-                             U("A(z) %1 fájlt egy másik program megváltoztatta. Betölti az új "
-                               "változatát?")
+                             Utf8("A(z) %1 fájlt egy másik program megváltoztatta. Betölti az új "
+                                  "változatát?")
                                  .arg(Nev));
   if (Betoltes) Ujratoltes();
 }
@@ -531,7 +644,7 @@ void TfmSzerkeszto::Ujratoltes() {
   nyilvantartas::TBeolvasottNyilvantartas Beolvasott;
   {
     TEgerMutato Varakozas(Qt::WaitCursor);
-    Beolvasott = nyilvantartas::NyilvantartasBeolvasasa(Fajlnev(Ut));
+    Beolvasott = nyilvantartas::NyilvantartasBeolvasasa(ui::Utvonal(Ut));
   }
   UndoVerem->clear();
   Adatok->Csere(std::move(Beolvasott.Nyilvantartas));
@@ -540,7 +653,7 @@ void TfmSzerkeszto::Ujratoltes() {
   UndoVerem->setClean();
   ElsoNezet();
   CimFrissitese();
-  Jelez(U("Újra betöltve: %1").arg(QFileInfo(Ut).fileName()));
+  Jelez(Utf8("Újra betöltve: %1").arg(QFileInfo(Ut).fileName()));
 }
 
 }  // namespace ui

@@ -21,6 +21,9 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
 
 #include "data/elem.h"
@@ -37,6 +40,30 @@ class QMenu;
 class QUndoStack;
 
 namespace ui {
+
+// The editor's commands, each one QAction of the window (its object name
+// "ac" and the command's name: "acMentes"), made from one table
+// (szerkeszto_ablak.cc) and found by these names in the code.
+enum class TSzerkesztoMuvelet {
+  Mentes,
+  MentesMaskent,
+  Bezaras,
+  Visszavonas,
+  Ujra,
+  Kivagas,
+  Masolas,
+  Beillesztes,
+  UjElem,
+  UjEgyetem,
+  UjKar,
+  UjTanszek,
+  UjDolgozo,
+  Torles,
+  Mezo,
+  RendezesNev,
+  RendezesFizetes,
+};
+inline constexpr std::size_t SzerkesztoMuveletDb = 17;
 
 class TFajlFigyelo;
 class TMezoDelegalt;
@@ -74,6 +101,7 @@ class TfmSzerkeszto : public QMainWindow {
   void Masolas();
   void Beillesztes();
   void Rendezes(TRendezes Mod);
+  void MezoSzerkesztese();  // the current row's field, as F2 does
 
   TSzerkesztoFa& Fa() const { return *Nezet; }
   TNyilvantartasModell& Modell() const { return *Adatok; }
@@ -93,6 +121,10 @@ class TfmSzerkeszto : public QMainWindow {
  private:
   void MuveletekLetrehozasa();
   void MenukLetrehozasa();
+  QAction* Muvelet(TSzerkesztoMuvelet Melyik) const {
+    return Muveletek[static_cast<std::size_t>(Melyik)];
+  }
+  void Pontok(QMenu* Menu, std::initializer_list<TSzerkesztoMuvelet> Melyek) const;
   void NezetBeallitasa();
   void CimFrissitese();
   void AllapotFrissitese();
@@ -121,6 +153,7 @@ class TfmSzerkeszto : public QMainWindow {
   TFajlFigyelo* Valtozasfigyelo = nullptr;
   QLabel* Rekordszam = nullptr;
   QMenu* Helyi = nullptr;  // the tree's context menu
+  std::array<QAction*, SzerkesztoMuveletDb> Muveletek{};
 };
 
 }  // namespace ui

@@ -6,11 +6,13 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include "ui/alkalmazas/szoveg.h"
+
 namespace ui {
 
 TSzerkesztoFa::TSzerkesztoFa(QWidget* Szulo) : QTreeView(Szulo) {
   setObjectName(QStringLiteral("tvNyilvantartas"));
-  setAccessibleName(QString::fromUtf8("Nyilvántartás"));
+  setAccessibleName(Utf8("Nyilvántartás"));
   setUniformRowHeights(true);  // a million rows scroll at once
   setAlternatingRowColors(true);
   setSelectionMode(ExtendedSelection);

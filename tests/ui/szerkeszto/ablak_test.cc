@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
@@ -127,6 +129,7 @@ class SzerkesztoAblakTeszt : public QObject {
   void ujNyilvantartas();
   void mentesiHiba();
   void helyiMenu();
+  void menukEsBillentyuk();
   void kepernyoolvaso();
 };
 
@@ -554,6 +557,82 @@ void SzerkesztoAblakTeszt::helyiMenu() {
   QVERIFY(Engedelyezett("acRendezesFizetes"));
   QVERIFY(!Engedelyezett("acUjra"));
   QVERIFY(!Engedelyezett("acVisszavonas"));
+}
+
+// Every menu's items in their order, each with its caption and keys; the
+// window holds each command once, its keys working wherever the focus is in
+// the window.
+void SzerkesztoAblakTeszt::menukEsBillentyuk() {
+  TKornyezet K;
+  K.Megnyitas(teszt::Vaz(Minta));
+  const auto Leiras = [](const QList<QAction*>& Pontok) {
+    QStringList Sorok;
+    for (const QAction* Pont : Pontok) {
+      if (Pont->isSeparator()) {
+        Sorok << QStringLiteral("--");
+        continue;
+      }
+      QStringList Billentyuk;
+      for (const QKeySequence& Billentyu : Pont->shortcuts()) {
+        Billentyuk << Billentyu.toString(QKeySequence::PortableText);
+      }
+      Sorok << Pont->objectName() + u' ' + Pont->text() + u' ' + Billentyuk.join(u',');
+    }
+    return Sorok.join(u'\n');
+  };
+  QStringList Menuk;
+  for (const QAction* Menu : K.Ablak->menuBar()->actions()) {
+    Menuk << Menu->menu()->objectName() + u' ' + Menu->text();
+    Menuk << Leiras(Menu->menu()->actions());
+  }
+  const auto* Helyi = K.Ablak->findChild<QMenu*>(QStringLiteral("pmHelyi"));
+  QVERIFY(Helyi != nullptr);
+  Menuk << QStringLiteral("pmHelyi") << Leiras(Helyi->actions());
+  QCOMPARE(Menuk.join(u'\n'), U8("mmFajl &Fájl\n"
+                                 "acMentes &Mentés Ctrl+S\n"
+                                 "acMentesMaskent Mentés &másként… Ctrl+Shift+S\n"
+                                 "--\n"
+                                 "acBezaras &Bezárás Ctrl+W\n"
+                                 "mmSzerkesztes S&zerkesztés\n"
+                                 "acVisszavonas &Visszavonás Ctrl+Z\n"
+                                 "acUjra Ú&jra Ctrl+Shift+Z,Ctrl+Y\n"
+                                 "--\n"
+                                 "acKivagas &Kivágás Ctrl+X\n"
+                                 "acMasolas &Másolás Ctrl+C\n"
+                                 "acBeillesztes &Beillesztés Ctrl+V\n"
+                                 "--\n"
+                                 "acUjElem Új &elem Ins\n"
+                                 "acUjEgyetem Új e&gyetem \n"
+                                 "acUjKar Új ka&r \n"
+                                 "acUjTanszek Új &tanszék \n"
+                                 "acUjDolgozo Új &dolgozó \n"
+                                 "acTorles &Törlés Del\n"
+                                 "--\n"
+                                 "acMezo Mező s&zerkesztése F2\n"
+                                 "acRendezesNev Rendezés &név szerint \n"
+                                 "acRendezesFizetes Rendezés &fizetés szerint \n"
+                                 "pmHelyi\n"
+                                 "acKivagas &Kivágás Ctrl+X\n"
+                                 "acMasolas &Másolás Ctrl+C\n"
+                                 "acBeillesztes &Beillesztés Ctrl+V\n"
+                                 "--\n"
+                                 "acUjKar Új ka&r \n"
+                                 "acUjTanszek Új &tanszék \n"
+                                 "acUjDolgozo Új &dolgozó \n"
+                                 "acTorles &Törlés Del\n"
+                                 "acMezo Mező s&zerkesztése F2\n"
+                                 "--\n"
+                                 "acRendezesNev Rendezés &név szerint \n"
+                                 "acRendezesFizetes Rendezés &fizetés szerint "));
+  QStringList Sajat;
+  for (const QAction* Muvelet : K.Ablak->actions()) {
+    QVERIFY2(Muvelet->shortcutContext() == Qt::WindowShortcut, qPrintable(Muvelet->objectName()));
+    Sajat << Muvelet->objectName();
+  }
+  QCOMPARE(Sajat.join(u' '),
+           QStringLiteral("acMentes acMentesMaskent acBezaras acVisszavonas acUjra acKivagas "
+                          "acMasolas acBeillesztes acUjElem acUjEgyetem acUjKar acUjTanszek "
+                          "acUjDolgozo acTorles acMezo acRendezesNev acRendezesFizetes"));
 }
 
 // Qt's item views give a screen reader the tree, its rows and their fields.
