@@ -91,8 +91,7 @@ class TCsvIro {
     if (Utf8 && (Fejlec || !LathatoSzoveg)) {
       Hossz = static_cast<std::size_t>(Utf8->Atalakit(Sor, Puffer.get() + Hossz) - Puffer.get());
     } else {
-      std::memcpy(Puffer.get() + Hossz, Sor.data(), Sor.size());
-      Hossz += Sor.size();
+      Kesz(Sor);
     }
     if (Hossz >= Blokk) {
       Cel.Ir(std::string_view(Puffer.get(), Hossz));
@@ -102,6 +101,20 @@ class TCsvIro {
   void Vege() {
     if (Hossz > 0) Cel.Ir(std::string_view(Puffer.get(), Hossz));
     Hossz = 0;
+  }
+
+  // The beginning of a data row (its bytes as Sor takes them) as it goes
+  // out: what Kesz takes before the rest of the row goes to Sor.
+  std::string Kimenet(std::string_view Darab) const {
+    if (!Utf8 || LathatoSzoveg) return std::string(Darab);
+    std::string Ki(3 * Darab.size(), '\0');
+    Ki.resize(static_cast<std::size_t>(Utf8->Atalakit(Darab, Ki.data()) - Ki.data()));
+    return Ki;
+  }
+  // Bytes that go out as they are, followed by a row's rest (Sor).
+  void Kesz(std::string_view Bajtok) {
+    std::memcpy(Puffer.get() + Hossz, Bajtok.data(), Bajtok.size());
+    Hossz += Bajtok.size();
   }
 
  private:
@@ -165,6 +178,9 @@ void TablaCsv(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas&
     Iro.Sor(Sor, true);
   }
 
+  // The units' names, the same in each row of a department, made ready to
+  // go out at each unit's record.
+  std::string Egysegek;
   std::uint64_t Db = 0;
   TablaBejaras(Fajl, [&](const TTablaHely& Hely, const data::TElem& Elem) {
     ++Db;
@@ -173,11 +189,16 @@ void TablaCsv(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas&
       data::TElem Egyseg;
       Egyseg.Nev = Elem.Nev;
       Definialatlanok.Rekord(Egyseg, Db);
+      Sor.clear();
+      for (const std::string_view Nev :
+           {Hely.Egyetem.Szoveg(), Hely.Kar.Szoveg(), Hely.Tanszek.Szoveg()}) {
+        SzovegMezo(Sor, Nev, Elv, Iro.Lathato());
+        Sor += Elv;
+      }
+      Egysegek = Iro.Kimenet(Sor);
     } else {
       Sor.clear();
-      for (const std::string_view Szoveg :
-           {Hely.Egyetem.Szoveg(), Hely.Kar.Szoveg(), Hely.Tanszek.Szoveg(), Elem.Nev.Szoveg(),
-            Elem.Cim.Szoveg(), Elem.Tel.Szoveg()}) {
+      for (const std::string_view Szoveg : nyilvantartas::Szovegei(Elem)) {
         SzovegMezo(Sor, Szoveg, Elv, Iro.Lathato());
         Sor += Elv;
       }
@@ -185,6 +206,7 @@ void TablaCsv(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas&
       Sor.append(Szam, std::to_chars(Szam, Szam + sizeof Szam, Elem.Fizu).ptr);
       Definialatlanok.Rekord(Elem, Db, Iro.Lathato() ? std::string_view() : std::string_view(Sor));
       Sor += "\r\n";
+      Iro.Kesz(Egysegek);
       Iro.Sor(Sor);
     }
     if (Db % JelentesKoz == 0) data::Jelent(Folyamat, Db, Rekordok);
