@@ -162,8 +162,8 @@ TMunkafuzetIro::TMunkafuzetIro(TZipIro& Archivum) : Zip(Archivum) {
   KozosTomorito.Ir(KozosEleje, KozosTomoritett);
 }
 
-void TMunkafuzetIro::LapKezd(unsigned Sorszam) {
-  Zip.Kezd("xl/worksheets/sheet" + std::to_string(Sorszam) + ".xml");
+void TMunkafuzetIro::LapKezd(unsigned Sorszam, int Szint) {
+  Zip.Kezd("xl/worksheets/sheet" + std::to_string(Sorszam) + ".xml", Szint);
 }
 
 void TMunkafuzetIro::LapZar() {
@@ -186,22 +186,36 @@ void TMunkafuzetIro::SorZar() {
 void TMunkafuzetIro::Szoveg(char Oszlop, TStilus Stilus, std::string_view Utf8) {
   if (Utf8.empty()) return;
   Elem.clear();
-  const bool Kozos = XlsxSzoveg(Utf8, Elem);
-  CellaKezd(Oszlop, Stilus);
-  if (Kozos) {
+  if (XlsxSzoveg(Utf8, Elem)) {
     // The shared strings need not be different ones: each such text its own.
-    Sorok += " t=\"s\"><v>";
-    Szam(Sorok, KozosDb++);
-    Sorok += "</v></c>";
-    for (const std::string_view Resz :
-         {std::string_view("<si>"), std::string_view(Elem), std::string_view("</si>")}) {
-      KozosTomorito.Ir(Resz, KozosTomoritett);
-    }
+    KozosCella(Oszlop, Stilus, KozosElem());
   } else {
+    CellaKezd(Oszlop, Stilus);
     Sorok += " t=\"inlineStr\"><is>";
     Sorok += Elem;
     Sorok += "</is></c>";
   }
+}
+
+std::uint64_t TMunkafuzetIro::Kozos(std::string_view Utf8) {
+  Elem.clear();
+  XlsxSzoveg(Utf8, Elem);
+  return KozosElem();
+}
+
+void TMunkafuzetIro::KozosCella(char Oszlop, TStilus Stilus, std::uint64_t Index) {
+  CellaKezd(Oszlop, Stilus);
+  Sorok += " t=\"s\"><v>";
+  Szam(Sorok, Index);
+  Sorok += "</v></c>";
+}
+
+std::uint64_t TMunkafuzetIro::KozosElem() {
+  for (const std::string_view Resz :
+       {std::string_view("<si>"), std::string_view(Elem), std::string_view("</si>")}) {
+    KozosTomorito.Ir(Resz, KozosTomoritett);
+  }
+  return KozosDb++;
 }
 
 void TMunkafuzetIro::Egesz(char Oszlop, TStilus Stilus, std::int64_t Ertek) {

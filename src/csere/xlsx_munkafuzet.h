@@ -74,8 +74,9 @@ class TMunkafuzetIro {
  public:
   explicit TMunkafuzetIro(TZipIro& Archivum);
 
-  // The Sorszam-th sheet (from 1) begins, and ends.
-  void LapKezd(unsigned Sorszam);
+  // The Sorszam-th sheet (from 1) begins, deflated at zlib's level Szint,
+  // and ends.
+  void LapKezd(unsigned Sorszam, int Szint = Z_DEFAULT_COMPRESSION);
   void LapZar();
 
   void SorKezd(std::uint64_t Sorszam);
@@ -83,6 +84,10 @@ class TMunkafuzetIro {
   // A text cell of column Oszlop ('A'...); an empty text leaves the cell
   // empty.
   void Szoveg(char Oszlop, TStilus Stilus, std::string_view Utf8);
+  // A text put in the shared strings once, for the cells of many rows that
+  // hold it (KozosCella): its index. (Not for an empty text.)
+  std::uint64_t Kozos(std::string_view Utf8);
+  void KozosCella(char Oszlop, TStilus Stilus, std::uint64_t Index);
   void Egesz(char Oszlop, TStilus Stilus, std::int64_t Ertek);
   // A formula (its text as the <f> element holds it, XML escaped) with its
   // value as the spreadsheet that saved it would have cached it: a number,
@@ -98,6 +103,8 @@ class TMunkafuzetIro {
  private:
   void Kiurit();
   void CellaKezd(char Oszlop, TStilus Stilus);
+  // Elem's <t> as the next shared string: its index.
+  std::uint64_t KozosElem();
 
   TZipIro& Zip;
   std::string Sorok;
