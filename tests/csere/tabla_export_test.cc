@@ -266,7 +266,8 @@ std::string LibreOfficeCsv(const teszt::TIdeiglenesMappa& Mappa, const std::stri
        "<prop oor:name=\"OOXMLRecalcMode\" oor:op=\"fuse\"><value>0</value></prop></item>' "
        "'</oor:items>' > lo/user/registrymodifications.xcu && "
        "HOME=\"$PWD/lo\" soffice --headless \"-env:UserInstallation=file://$PWD/lo\" "
-       "--convert-to \"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,$2,false,false,$3\" "
+       "--convert-to \"csv:Text - txt - csv "
+       "(StarCalc):44,34,76,1,,0,false,true,$2,false,false,$3\" "
        "--outdir lo \"$1\"",
        Mappa.Ut().string(), Xlsx, Mutatott ? "true" : "false", std::to_string(Lap)});
   EXPECT_EQ(Mentes.Kod, 0) << Mentes.Ki << Mentes.Hiba;
@@ -290,17 +291,17 @@ std::string CsvCellak(const std::string& Csv) {
 // 0, so that only a recalculation gives the figures: its name.
 std::string GyorsitotlanMasolat(const teszt::TIdeiglenesMappa& Mappa, const std::string& Xlsx) {
   const std::string Masolat = "nulla-" + Xlsx;
-  const auto Eredmeny = teszt::ProgramFuttat(
-      {"/usr/bin/python3", "-c",
-       "import sys, re, zipfile\n"
-       "be = zipfile.ZipFile(sys.argv[1])\n"
-       "with zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_DEFLATED) as ki:\n"
-       "  for tag in be.infolist():\n"
-       "    d = be.read(tag.filename)\n"
-       "    if tag.filename.startswith('xl/worksheets/'):\n"
-       "      d = re.sub(rb'</f><v>[^<]*</v>', rb'</f><v>0</v>', d)\n"
-       "    ki.writestr(tag, d)\n",
-       Mappa / Xlsx, Mappa / Masolat});
+  const auto Eredmeny =
+      teszt::ProgramFuttat({"/usr/bin/python3", "-c",
+                            "import sys, re, zipfile\n"
+                            "be = zipfile.ZipFile(sys.argv[1])\n"
+                            "with zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_DEFLATED) as ki:\n"
+                            "  for tag in be.infolist():\n"
+                            "    d = be.read(tag.filename)\n"
+                            "    if tag.filename.startswith('xl/worksheets/'):\n"
+                            "      d = re.sub(rb'</f><v>[^<]*</v>', rb'</f><v>0</v>', d)\n"
+                            "    ki.writestr(tag, d)\n",
+                            Mappa / Xlsx, Mappa / Masolat});
   EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
   return Masolat;
 }
@@ -314,7 +315,8 @@ constexpr const char* NincsLibreOffice =
 TEST_F(TablaExportTest, LibreOfficeRecalculatesTheSameFigures) {
   teszt::FajlIr(Adat, Kicsi());
   csere::ExportFajlba(Adat, Mappa / "kicsi.xlsx", Tabla(csere::TExportFormatum::Xlsx));
-  const std::string Kicsi = LibreOfficeCsv(Mappa, GyorsitotlanMasolat(Mappa, "kicsi.xlsx"), 2, false);
+  const std::string Kicsi =
+      LibreOfficeCsv(Mappa, GyorsitotlanMasolat(Mappa, "kicsi.xlsx"), 2, false);
   if (Kicsi.empty()) GTEST_SKIP() << NincsLibreOffice;
   EXPECT_EQ(CsvCellak(Kicsi), KicsiKimutatasa);
 

@@ -392,7 +392,8 @@ void CsereTeszt::exportBothForms() {
   csere::ExportFajlba(Adat, Vart, Beallitas);
   QVERIFY(Ki == teszt::FajlOlvas(Vart));
   constexpr const char* Eleje[] = {"\xEF\xBB\xBFszint,nev,", "szint;nev;", "",
-                                   "\xEF\xBB\xBF" "Egyetem,Kar,Tansz\xC3\xA9k,",
+                                   "\xEF\xBB\xBF"
+                                   "Egyetem,Kar,Tansz\xC3\xA9k,",
                                    "Egyetem;Kar;Tansz\xE9k;"};
   QVERIFY(Ki.starts_with(Eleje[Szuro]));
 }
