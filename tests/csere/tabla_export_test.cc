@@ -190,6 +190,38 @@ TEST_F(TablaExportTest, AFileOutOfOrderIsRefused) {
   }
 }
 
+// A file the summary cannot read (here one that ends inside a group's
+// opening records, and an empty one) has no workbook, whose second sheet is
+// the summary's: it fails as the summary does, the target as it was; its
+// CSV is made.
+TEST_F(TablaExportTest, WhereTheSummaryFailsTheWorkbookDoesToo) {
+  for (const std::vector<data::TElem>& Elemek :
+       {std::vector<data::TElem>{}, std::vector<data::TElem>{teszt::Egyetem(), teszt::Kar("K")}}) {
+    SCOPED_TRACE(Elemek.size());
+    teszt::FajlIr(Adat, Elemek);
+    std::string Kimutatas;
+    try {
+      kimutatas::Kimutatas(Adat);
+    } catch (const std::exception& Hiba) {
+      Kimutatas = Hiba.what();
+    }
+    ASSERT_NE(Kimutatas, "");
+    const std::string Cel = Mappa / "ki";
+    teszt::FajlIr(Cel, "regi");
+    try {
+      csere::ExportFajlba(Adat, Cel, Tabla(csere::TExportFormatum::Xlsx));
+      ADD_FAILURE() << "exported";
+    } catch (const std::exception& Hiba) {
+      EXPECT_EQ(Hiba.what(), Kimutatas);
+    }
+    EXPECT_EQ(teszt::FajlOlvas(Cel), "regi");
+    csere::ExportFajlba(Adat, Cel, Tabla());
+    EXPECT_EQ(teszt::FajlOlvas(Cel),
+              "\xEF\xBB\xBF"
+              "Egyetem,Kar,Tanszék,Név,Cím,Telefon,Fizetés\r\n");
+  }
+}
+
 // The workbook as openpyxl reads it.
 TEST_F(TablaExportTest, XlsxReadsBackWithOpenpyxl) {
   teszt::FajlIr(Adat, Kicsi());
