@@ -342,8 +342,8 @@ constexpr const char* NincsLibreOffice =
     "LibreOffice (soffice, libreoffice-calc-nogui) is not installed";
 
 // Recalculated by LibreOffice from nothing cached, the formulas give the
-// figures: by hand for names with the criteria's wildcards, the summary's
-// for a generated register.
+// figures: by hand for names with the criteria's wildcards and for empty
+// names, the summary's for a generated register.
 TEST_F(TablaExportTest, LibreOfficeRecalculatesTheSameFigures) {
   teszt::FajlIr(Adat, Kicsi());
   csere::ExportFajlba(Adat, Mappa / "kicsi.xlsx", Tabla(csere::TExportFormatum::Xlsx));
@@ -351,6 +351,22 @@ TEST_F(TablaExportTest, LibreOfficeRecalculatesTheSameFigures) {
       LibreOfficeCsv(Mappa, GyorsitotlanMasolat(Mappa, "kicsi.xlsx"), 2, false);
   if (Kicsi.empty()) GTEST_SKIP() << NincsLibreOffice;
   EXPECT_EQ(CsvCellak(Kicsi), KicsiKimutatasa);
+
+  // Empty names: their cells stay empty, and "=" takes the empty ones.
+  teszt::FajlIr(
+      Adat, std::vector<data::TElem>{teszt::Egyetem("Z"), teszt::Kar(""), teszt::Tanszek(""),
+                                     teszt::Dolgozo("D", 5), teszt::Dolgozo("E", 7),
+                                     teszt::Tanszek("X"), teszt::Dolgozo("F", 11), teszt::Kar("K"),
+                                     teszt::Tanszek(""), teszt::Dolgozo("G", 13)});
+  csere::ExportFajlba(Adat, Mappa / "uresek.xlsx", Tabla(csere::TExportFormatum::Xlsx));
+  EXPECT_EQ(CsvCellak(LibreOfficeCsv(Mappa, GyorsitotlanMasolat(Mappa, "uresek.xlsx"), 2, false)),
+            "Egyetem|Kar|Tanszék|Létszám|Összeg|Átlag\n"
+            "Z|||2|12|6\n"
+            "Z||X|1|11|11\n"
+            "Z||kar összesen|3|23|8\n"
+            "Z|K||1|13|13\n"
+            "Z|K|kar összesen|1|13|13\n"
+            "Z||egyetem összesen|4|36|9\n");
 
   data::TVeletlen Veletlen;
   data::TFutasAllapot Allapot;
