@@ -182,7 +182,7 @@ void TablaCsv(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas&
   // go out at each unit's record.
   std::string Egysegek;
   std::uint64_t Db = 0;
-  TablaBejaras(Fajl, [&](const TTablaHely& Hely, const data::TElem& Elem) {
+  TablaBejaras(Fajl, [&](const TEgysegNevek& Nevek, const data::TElem& Elem) {
     ++Db;
     if (Elem.Szint != data::TSzint::Dolgozo) {
       // Of a unit only its name goes out (in its employees' rows).
@@ -191,7 +191,7 @@ void TablaCsv(data::TFile& Fajl, std::uint64_t Rekordok, const TExportBeallitas&
       Definialatlanok.Rekord(Egyseg, Db);
       Sor.clear();
       for (const std::string_view Nev :
-           {Hely.Egyetem.Szoveg(), Hely.Kar.Szoveg(), Hely.Tanszek.Szoveg()}) {
+           {Nevek.Egyetem.Szoveg(), Nevek.Kar.Szoveg(), Nevek.Tanszek.Szoveg()}) {
         SzovegMezo(Sor, Nev, Elv, Iro.Lathato());
         Sor += Elv;
       }

@@ -38,7 +38,7 @@ const std::array<char, 256>& Kisbetuk() {
 }
 
 // The three names' keys in one, each after its length (a name may hold any byte).
-std::string HelyKulcs(std::string_view Egyetem, std::string_view Kar, std::string_view Tanszek) {
+std::string NevekKulcsa(std::string_view Egyetem, std::string_view Kar, std::string_view Tanszek) {
   std::string Kulcs;
   for (const std::string_view Nev : {Egyetem, Kar, Tanszek}) {
     Kulcs += static_cast<char>(Nev.size());
@@ -77,29 +77,29 @@ std::vector<TKimutatasSor> KimutatasSorai(const kimutatas::TKimutatas& Kimutatas
   struct TTanszekek {
     TKimutatasSor Osszesen;
     std::vector<TKimutatasSor> Sorok;
-    std::map<std::string, std::size_t> Helyek;
+    std::map<std::string, std::size_t> Indexek;
   };
   struct TKarok {
     TKimutatasSor Osszesen;
     std::vector<TTanszekek> Karok;
-    std::map<std::string, std::size_t> Helyek;
+    std::map<std::string, std::size_t> Indexek;
   };
   std::vector<TKarok> Egyetemek;
-  std::map<std::string, std::size_t> EgyetemHelyek;
+  std::map<std::string, std::size_t> EgyetemIndexek;
   const auto Hozzaad = [](TKimutatasSor& Sor, const kimutatas::TKimutatasEgyseg& Egyseg) {
     Sor.Letszam += Egyseg.Letszam;
     Sor.Osszeg += Egyseg.Osszeg;
   };
   for (const kimutatas::TKimutatasEgyetem& Egyetem : Kimutatas.Egyetemek) {
     const std::string EgyetemNev(Egyetem.Adat.Nev());
-    const auto [E, UjE] = EgyetemHelyek.try_emplace(KriteriumKulcs(EgyetemNev), Egyetemek.size());
+    const auto [E, UjE] = EgyetemIndexek.try_emplace(KriteriumKulcs(EgyetemNev), Egyetemek.size());
     if (UjE) Egyetemek.push_back({{TKimutatasSorSzint::Egyetem, EgyetemNev, {}, {}}, {}, {}});
     Hozzaad(Egyetemek[E->second].Osszesen, Egyetem.Adat);
     for (std::size_t k = Egyetem.KarEleje; k < Egyetem.KarVege; ++k) {
       const kimutatas::TKimutatasKar& Kar = Kimutatas.Karok[k];
       TKarok& Karok = Egyetemek[E->second];
       const std::string KarNev(Kar.Adat.Nev());
-      const auto [K, UjK] = Karok.Helyek.try_emplace(KriteriumKulcs(KarNev), Karok.Karok.size());
+      const auto [K, UjK] = Karok.Indexek.try_emplace(KriteriumKulcs(KarNev), Karok.Karok.size());
       if (UjK) {
         Karok.Karok.push_back(
             {{TKimutatasSorSzint::Kar, Karok.Osszesen.Egyetem, KarNev, {}}, {}, {}});
@@ -110,7 +110,7 @@ std::vector<TKimutatasSor> KimutatasSorai(const kimutatas::TKimutatas& Kimutatas
         const kimutatas::TKimutatasEgyseg& Tanszek = Kimutatas.Tanszekek[t];
         const std::string TanszekNev(Tanszek.Nev());
         const auto [T, UjT] =
-            Tanszekek.Helyek.try_emplace(KriteriumKulcs(TanszekNev), Tanszekek.Sorok.size());
+            Tanszekek.Indexek.try_emplace(KriteriumKulcs(TanszekNev), Tanszekek.Sorok.size());
         if (UjT) {
           Tanszekek.Sorok.push_back({TKimutatasSorSzint::Tanszek, Karok.Osszesen.Egyetem,
                                      Tanszekek.Osszesen.Kar, TanszekNev});
@@ -131,22 +131,23 @@ std::vector<TKimutatasSor> KimutatasSorai(const kimutatas::TKimutatas& Kimutatas
   return Sorok;
 }
 
-TTablaSzamlalo::TSzam& TTablaSzamlalo::Szam(const TTablaHely& Hely) {
+TTablaSzamlalo::TSzam& TTablaSzamlalo::Szam(const TEgysegNevek& Nevek) {
   // The rows of a department follow each other: its key is made once.
-  std::string Kulcs = HelyKulcs(Hely.Egyetem.Szoveg(), Hely.Kar.Szoveg(), Hely.Tanszek.Szoveg());
+  std::string Kulcs =
+      NevekKulcsa(Nevek.Egyetem.Szoveg(), Nevek.Kar.Szoveg(), Nevek.Tanszek.Szoveg());
   if (Utolso == nullptr || Kulcs != UtolsoKulcs) {
     const auto [Hol, Uj] = Tanszekek.try_emplace(Kulcs);
-    if (Uj) Hol->second.Hely = Hely;
+    if (Uj) Hol->second.Nevek = Nevek;
     Utolso = &Hol->second;
     UtolsoKulcs = std::move(Kulcs);
   }
   return *Utolso;
 }
 
-void TTablaSzamlalo::Tanszek(const TTablaHely& Hely) { Utolso = &Szam(Hely); }
+void TTablaSzamlalo::Tanszek(const TEgysegNevek& Nevek) { Utolso = &Szam(Nevek); }
 
-void TTablaSzamlalo::Dolgozo(const TTablaHely& Hely, std::int32_t Fizetes) {
-  TSzam& Ide = Utolso != nullptr ? *Utolso : Szam(Hely);
+void TTablaSzamlalo::Dolgozo(const TEgysegNevek& Nevek, std::int32_t Fizetes) {
+  TSzam& Ide = Utolso != nullptr ? *Utolso : Szam(Nevek);
   ++Ide.Letszam;
   Ide.Osszeg += Fizetes;
   ++DolgozoDb;
@@ -156,7 +157,7 @@ void TTablaSzamlalo::Egyeztet(const std::vector<TKimutatasSor>& Sorok) const {
   std::unordered_map<std::string, const TKimutatasSor*> Kimutatasban;
   for (const TKimutatasSor& Sor : Sorok) {
     if (Sor.Szint == TKimutatasSorSzint::Tanszek) {
-      Kimutatasban.emplace(HelyKulcs(Sor.Egyetem, Sor.Kar, Sor.Tanszek), &Sor);
+      Kimutatasban.emplace(NevekKulcsa(Sor.Egyetem, Sor.Kar, Sor.Tanszek), &Sor);
     }
   }
   const auto Hiba = [](std::string_view Egyetem, std::string_view Kar, std::string_view Tanszek,
@@ -172,7 +173,7 @@ void TTablaSzamlalo::Egyeztet(const std::vector<TKimutatasSor>& Sorok) const {
   // Every department of the summary as the table counts it, in the summary's order.
   for (const TKimutatasSor& Sor : Sorok) {
     if (Sor.Szint != TKimutatasSorSzint::Tanszek) continue;
-    const auto Hol = Tanszekek.find(HelyKulcs(Sor.Egyetem, Sor.Kar, Sor.Tanszek));
+    const auto Hol = Tanszekek.find(NevekKulcsa(Sor.Egyetem, Sor.Kar, Sor.Tanszek));
     const std::int64_t Letszam = Hol == Tanszekek.end() ? 0 : Hol->second.Letszam;
     const std::int64_t Osszeg = Hol == Tanszekek.end() ? 0 : Hol->second.Osszeg;
     if (Letszam != Sor.Letszam || Osszeg != Sor.Osszeg) {
@@ -183,7 +184,7 @@ void TTablaSzamlalo::Egyeztet(const std::vector<TKimutatasSor>& Sorok) const {
   // And no department with employees that the summary has not.
   for (const auto& [Kulcs, Szam] : Tanszekek) {
     if (Szam.Letszam != 0 && Kimutatasban.find(Kulcs) == Kimutatasban.end()) {
-      Hiba(Szam.Hely.Egyetem.Szoveg(), Szam.Hely.Kar.Szoveg(), Szam.Hely.Tanszek.Szoveg(),
+      Hiba(Szam.Nevek.Egyetem.Szoveg(), Szam.Nevek.Kar.Szoveg(), Szam.Nevek.Tanszek.Szoveg(),
            "nincs ilyen tanszék", Szamok(Szam.Letszam, Szam.Osszeg));
     }
   }

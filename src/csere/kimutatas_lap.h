@@ -54,9 +54,9 @@ std::string KriteriumKulcs(std::string_view Cp1250);
 class TTablaSzamlalo {
  public:
   // A department's record (a department without employees counts too).
-  void Tanszek(const TTablaHely& Hely);
+  void Tanszek(const TEgysegNevek& Nevek);
   // An employee's row.
-  void Dolgozo(const TTablaHely& Hely, std::int32_t Fizetes);
+  void Dolgozo(const TEgysegNevek& Nevek, std::int32_t Fizetes);
 
   std::uint64_t Dolgozok() const { return DolgozoDb; }
 
@@ -68,9 +68,9 @@ class TTablaSzamlalo {
   struct TSzam {
     std::int64_t Letszam = 0;
     std::int64_t Osszeg = 0;
-    TTablaHely Hely;  // its first department's names
+    TEgysegNevek Nevek;  // its first department's names
   };
-  TSzam& Szam(const TTablaHely& Hely);
+  TSzam& Szam(const TEgysegNevek& Nevek);
 
   std::unordered_map<std::string, TSzam> Tanszekek;  // by KriteriumKulcs of the three names
   std::string UtolsoKulcs;                           // the last row's, and its count

@@ -24,9 +24,9 @@ inline constexpr std::array<TOszlop, 7> TablaOszlopok = {
     TOszlop::Egyetem, TOszlop::Kar, TOszlop::Tanszek, TOszlop::Nev,
     TOszlop::Cim,     TOszlop::Tel, TOszlop::Fizu};
 
-// Where a record stands: the names (Windows-1250) of the units it is under,
+// The names (Windows-1250) of the units a record stands under,
 // and of itself when it is one.
-struct TTablaHely {
+struct TEgysegNevek {
   data::TSzovegMezo<28> Egyetem;
   data::TSzovegMezo<28> Kar;
   data::TSzovegMezo<28> Tanszek;
@@ -36,13 +36,13 @@ struct TTablaHely {
 [[noreturn]] void TablaSorrendHiba(const data::TFile& Fajl, std::uint64_t Sorszam,
                                    const nyilvantartas::TSorrendHiba& Hiba);
 
-// Reads Fajl (open, at its first record) to its end, telling Rekord(Hely,
+// Reads Fajl (open, at its first record) to its end, telling Rekord(Nevek,
 // Elem) of every record, units and employees alike, in file order. Fails as
 // the file's reads fail, and with TablaSorrendHiba.
 template <class F>
 void TablaBejaras(data::TFile& Fajl, F&& Rekord) {
   nyilvantartas::TSorrendOr Sorrend;
-  TTablaHely Hely;
+  TEgysegNevek Nevek;
   data::TElem Elem;
   while (!Fajl.Vege()) {
     Fajl.Olvas(Elem);
@@ -51,19 +51,19 @@ void TablaBejaras(data::TFile& Fajl, F&& Rekord) {
     }
     switch (Elem.Szint) {
       case data::TSzint::Egyetem:
-        Hely = {Elem.Nev, {}, {}};
+        Nevek = {Elem.Nev, {}, {}};
         break;
       case data::TSzint::Kar:
-        Hely.Kar = Elem.Nev;
-        Hely.Tanszek = {};
+        Nevek.Kar = Elem.Nev;
+        Nevek.Tanszek = {};
         break;
       case data::TSzint::Tanszek:
-        Hely.Tanszek = Elem.Nev;
+        Nevek.Tanszek = Elem.Nev;
         break;
       default:
         break;
     }
-    Rekord(static_cast<const TTablaHely&>(Hely), static_cast<const data::TElem&>(Elem));
+    Rekord(static_cast<const TEgysegNevek&>(Nevek), static_cast<const data::TElem&>(Elem));
   }
 }
 

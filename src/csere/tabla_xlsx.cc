@@ -25,14 +25,14 @@ constexpr std::uint64_t JelentesKoz = 65536;  // records between two reports
 // records: 2.0 s against 1.2 s, 28.9 MB against 29.1 MB).
 constexpr int TablaTomorites = 5;
 
-constexpr std::string_view TablaLap = "Dolgozók";
-constexpr std::string_view KimutatasLap = "Kimutatás";
+constexpr std::string_view TablaMunkalap = "Dolgozók";
+constexpr std::string_view KimutatasMunkalap = "Kimutatás";
 
 // The table's sheet between its size and its rows: the header row frozen, the
 // columns as wide as their fields (a name's 28 characters and a little, plus
 // a spreadsheet's padding), the telephone's column text, the salary's
 // grouped.
-constexpr std::string_view TablaLapEleje =
+constexpr std::string_view TablaMunkalapEleje =
     "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\">"
     "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"
     "<selection pane=\"bottomLeft\"/></sheetView></sheetViews>"
@@ -46,7 +46,7 @@ constexpr std::string_view TablaLapEleje =
 // The summary's sheet between its size and its rows: the header frozen, the
 // names' columns as wide as the table's, the figures' wide enough for a
 // total of many millions.
-constexpr std::string_view KimutatasLapEleje =
+constexpr std::string_view KimutatasMunkalapEleje =
     "<sheetViews><sheetView workbookViewId=\"0\">"
     "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"
     "<selection pane=\"bottomLeft\"/></sheetView></sheetViews>"
@@ -79,7 +79,7 @@ std::string Kriterium(const std::string& Cella, std::string_view Nev) {
 // The table's column Oszlop over its rows: 'Dolgozók'!$A$2:$A$9.
 std::string Tartomany(char Oszlop, std::uint64_t UtolsoSor) {
   const std::string Betu(1, Oszlop);
-  return "'" + std::string(TablaLap) + "'!$" + Betu + "$2:$" + Betu + "$" + Szam(UtolsoSor);
+  return "'" + std::string(TablaMunkalap) + "'!$" + Betu + "$2:$" + Betu + "$" + Szam(UtolsoSor);
 }
 
 class TKimutatasIras {
@@ -166,9 +166,9 @@ void TablaXlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& 
     data::TFile Ellenorzott;
     Ellenorzott.Megnyit(Fajl.Ut(), data::TMegnyitasMod::Olvasas);
     std::uint64_t Db = 0;
-    TablaBejaras(Ellenorzott, [&](const TTablaHely& Hely, const data::TElem& Elem) {
-      if (Elem.Szint == data::TSzint::Tanszek) Szamlalo.Tanszek(Hely);
-      if (Elem.Szint == data::TSzint::Dolgozo) Szamlalo.Dolgozo(Hely, Elem.Fizu);
+    TablaBejaras(Ellenorzott, [&](const TEgysegNevek& Nevek, const data::TElem& Elem) {
+      if (Elem.Szint == data::TSzint::Tanszek) Szamlalo.Tanszek(Nevek);
+      if (Elem.Szint == data::TSzint::Dolgozo) Szamlalo.Dolgozo(Nevek, Elem.Fizu);
       if (++Db % JelentesKoz == 0) data::Jelent(Ellenorzes, 0, Rekordok);
     });
   }
@@ -185,15 +185,16 @@ void TablaXlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& 
 
   const std::uint64_t UtolsoSor = Dolgozok + 1;
   TZipIro Zip(Cel);
-  MunkafuzetReszei(Zip, {TablaLap, KimutatasLap},
+  MunkafuzetReszei(Zip, {TablaMunkalap, KimutatasMunkalap},
                    "<definedName name=\"_xlnm._FilterDatabase\" localSheetId=\"0\" hidden=\"1\">'" +
-                       std::string(TablaLap) + "'!$A$1:$G$" + Szam(UtolsoSor) + "</definedName>");
+                       std::string(TablaMunkalap) + "'!$A$1:$G$" + Szam(UtolsoSor) +
+                       "</definedName>");
 
   TMunkafuzetIro Iro(Zip);
-  Iro.LapKezd(1, TablaTomorites);
+  Iro.MunkalapKezd(1, TablaTomorites);
   Iro.Nyers(MunkalapEleje);
   Iro.Nyers("<dimension ref=\"A1:G" + Szam(UtolsoSor) + "\"/>");
-  Iro.Nyers(TablaLapEleje);
+  Iro.Nyers(TablaMunkalapEleje);
   Iro.SorKezd(1);
   for (std::size_t i = 0; i < TablaOszlopok.size(); ++i) {
     Iro.Szoveg(Oszlopbetu(static_cast<unsigned>(i + 1)), TStilus::Felkover,
@@ -215,7 +216,7 @@ void TablaXlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& 
   std::array<std::optional<std::uint64_t>, 3> Egysegek;
   std::uint64_t Db = 0;
   std::uint64_t Sor = 1;
-  TablaBejaras(Fajl, [&](const TTablaHely&, const data::TElem& Elem) {
+  TablaBejaras(Fajl, [&](const TEgysegNevek&, const data::TElem& Elem) {
     ++Db;
     if (Elem.Szint != data::TSzint::Dolgozo) {
       data::TElem Egyseg;  // of a unit only its name goes out (in its employees' rows)
@@ -247,12 +248,12 @@ void TablaXlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& 
   });
   Iro.Nyers("</sheetData><autoFilter ref=\"A1:G" + Szam(UtolsoSor) + "\"/>");
   Iro.Nyers(MunkalapVege);
-  Iro.LapZar();
+  Iro.MunkalapZar();
 
-  Iro.LapKezd(2);
+  Iro.MunkalapKezd(2);
   Iro.Nyers(MunkalapEleje);
   Iro.Nyers("<dimension ref=\"A1:F" + Szam(Kimutatas.size() + 1) + "\"/>");
-  Iro.Nyers(KimutatasLapEleje);
+  Iro.Nyers(KimutatasMunkalapEleje);
   Iro.SorKezd(1);
   for (std::size_t i = 0; i < KimutatasFejlec.size(); ++i) {
     Iro.Szoveg(Oszlopbetu(static_cast<unsigned>(i + 1)), TStilus::Felkover, KimutatasFejlec[i]);
@@ -262,7 +263,7 @@ void TablaXlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& 
   for (std::size_t i = 0; i < Kimutatas.size(); ++i) Kimutatasok.Sor(i + 2, Kimutatas[i]);
   Iro.Nyers("</sheetData>");
   Iro.Nyers(MunkalapVege);
-  Iro.LapZar();
+  Iro.MunkalapZar();
 
   Iro.Befejez();
   Zip.Befejez();

@@ -46,18 +46,18 @@ void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& Cel,
   TZipIro Zip(Cel);
   MunkafuzetReszei(Zip, {"nyilvantartas"});
 
-  TMunkafuzetIro Lap(Zip);
-  Lap.LapKezd(1);
-  Lap.Nyers(MunkalapEleje);
+  TMunkafuzetIro Iro(Zip);
+  Iro.MunkalapKezd(1);
+  Iro.Nyers(MunkalapEleje);
   std::string Meret = "<dimension ref=\"A1:E" + std::to_string(Fajl.Rekordok() + 1) + "\"/>";
-  Lap.Nyers(Meret);
-  Lap.Nyers(LapEleje);
+  Iro.Nyers(Meret);
+  Iro.Nyers(LapEleje);
   // The export's columns from A on.
-  Lap.SorKezd(1);
+  Iro.SorKezd(1);
   char Betu = 'A';
   for (const TOszlop Oszlop : ExportOszlopok)
-    Lap.Szoveg(Betu++, TStilus::Felkover, OszlopSzo(Oszlop));
-  Lap.SorZar();
+    Iro.Szoveg(Betu++, TStilus::Felkover, OszlopSzo(Oszlop));
+  Iro.SorZar();
 
   // A field's UTF-8: at most 3 bytes a byte of its 255.
   std::array<char, 3 * 255> Puffer;
@@ -71,21 +71,21 @@ void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& Cel,
   while (!Fajl.Vege()) {
     Fajl.Olvas(Elem);
     ++Db;
-    Lap.SorKezd(Db + 1);
-    Lap.Szoveg('A', TStilus::Alap, SzintSzo(static_cast<unsigned>(Elem.Szint)));
+    Iro.SorKezd(Db + 1);
+    Iro.Szoveg('A', TStilus::Alap, SzintSzo(static_cast<unsigned>(Elem.Szint)));
     Betu = 'B';
     for (const nyilvantartas::TMezo Mezo_ : nyilvantartas::SzovegMezok) {
-      Lap.Szoveg(Betu++, SzovegStilus(Mezo_), Mezo(nyilvantartas::Szovege(Elem, Mezo_)));
+      Iro.Szoveg(Betu++, SzovegStilus(Mezo_), Mezo(nyilvantartas::Szovege(Elem, Mezo_)));
     }
-    Lap.Egesz(Betu, TStilus::Egesz, Elem.Fizu);
-    Lap.SorZar();
+    Iro.Egesz(Betu, TStilus::Egesz, Elem.Fizu);
+    Iro.SorZar();
     Definialatlanok.Rekord(Elem, Db);
     if (Db % JelentesKoz == 0) data::Jelent(Folyamat, Db, Rekordok);
   }
-  Lap.Nyers(LapVege);
-  Lap.Nyers(MunkalapVege);
-  Lap.LapZar();
-  Lap.Befejez();
+  Iro.Nyers(LapVege);
+  Iro.Nyers(MunkalapVege);
+  Iro.MunkalapZar();
+  Iro.Befejez();
   Zip.Befejez();
   data::Jelent(Folyamat, Db, Rekordok);
 }

@@ -162,11 +162,11 @@ TMunkafuzetIro::TMunkafuzetIro(TZipIro& Archivum) : Zip(Archivum) {
   KozosTomorito.Ir(KozosEleje, KozosTomoritett);
 }
 
-void TMunkafuzetIro::LapKezd(unsigned Sorszam, int Szint) {
+void TMunkafuzetIro::MunkalapKezd(unsigned Sorszam, int Szint) {
   Zip.Kezd("xl/worksheets/sheet" + std::to_string(Sorszam) + ".xml", Szint);
 }
 
-void TMunkafuzetIro::LapZar() {
+void TMunkafuzetIro::MunkalapZar() {
   Kiurit();
   Zip.Zar();
 }

@@ -8,8 +8,8 @@
 //   TZipIro Zip(Cel);
 //   MunkafuzetReszei(Zip, {"nyilvantartas"});
 //   TMunkafuzetIro Iro(Zip);
-//   Iro.LapKezd(1);  Iro.Nyers(...); Iro.SorKezd(1); Iro.Szoveg('A', ...); Iro.SorZar(); ...
-//   Iro.LapZar();
+//   Iro.MunkalapKezd(1);  Iro.Nyers(...); Iro.SorKezd(1); Iro.Szoveg('A', ...); Iro.SorZar(); ...
+//   Iro.MunkalapZar();
 //   Iro.Befejez();   // the shared strings
 //   Zip.Befejez();
 #pragma once
@@ -76,8 +76,8 @@ class TMunkafuzetIro {
 
   // The Sorszam-th sheet (from 1) begins, deflated at zlib's level Szint,
   // and ends.
-  void LapKezd(unsigned Sorszam, int Szint = Z_DEFAULT_COMPRESSION);
-  void LapZar();
+  void MunkalapKezd(unsigned Sorszam, int Szint = Z_DEFAULT_COMPRESSION);
+  void MunkalapZar();
 
   void SorKezd(std::uint64_t Sorszam);
   void SorZar();
