@@ -150,47 +150,33 @@ class TKimutatasIras {
   std::string Puffer;
 };
 
-}  // namespace
-
-void TablaXlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& Cel,
-                     const data::TFolyamat& Folyamat, TDefinialatlanGyujto& Definialatlanok) {
-  // The checks are told as nothing written yet, and may be cancelled.
-  data::TFolyamat Ellenorzes;
-  if (Folyamat) {
-    Ellenorzes = [&](std::uint64_t, std::uint64_t) { return Folyamat(0, Rekordok); };
-  }
-
-  // The table's own departments, and the order its file must stand in.
+// The check before anything is written: the table's own departments, and
+// the order its file must stand in; told to Ellenorzes as nothing written.
+TTablaSzamlalo TablaEllenorzese(const data::TFile& Fajl, std::uint64_t Rekordok,
+                                const data::TFolyamat& Ellenorzes) {
   TTablaSzamlalo Szamlalo;
-  {
-    data::TFile Ellenorzott;
-    Ellenorzott.Megnyit(Fajl.Ut(), data::TMegnyitasMod::Olvasas);
-    std::uint64_t Db = 0;
-    TablaBejaras(Ellenorzott, [&](const TEgysegNevek& Nevek, const data::TElem& Elem) {
-      if (Elem.Szint == data::TSzint::Tanszek) Szamlalo.Tanszek(Nevek);
-      if (Elem.Szint == data::TSzint::Dolgozo) Szamlalo.Dolgozo(Nevek, Elem.Fizu);
-      if (++Db % JelentesKoz == 0) data::Jelent(Ellenorzes, 0, Rekordok);
-    });
-  }
+  data::TFile Ellenorzott;
+  Ellenorzott.Megnyit(Fajl.Ut(), data::TMegnyitasMod::Olvasas);
+  std::uint64_t Db = 0;
+  TablaBejaras(Ellenorzott, [&](const TEgysegNevek& Nevek, const data::TElem& Elem) {
+    if (Elem.Szint == data::TSzint::Tanszek) Szamlalo.Tanszek(Nevek);
+    if (Elem.Szint == data::TSzint::Dolgozo) Szamlalo.Dolgozo(Nevek, Elem.Fizu);
+    if (++Db % JelentesKoz == 0) data::Jelent(Ellenorzes, 0, Rekordok);
+  });
   const std::uint64_t Dolgozok = Szamlalo.Dolgozok();
   if (Dolgozok > XlsxMaxRekord) {
     throw data::THiba("egy XLSX-munkalapra legfeljebb " + std::to_string(XlsxMaxRekord) +
                       " dolgozó fér, a fájlban " + std::to_string(Dolgozok) +
                       " van: exportálja CSV-be");
   }
-  // The summary's figures, as the table's formulas will find them.
-  const std::vector<TKimutatasSor> Kimutatas =
-      KimutatasSorai(kimutatas::Kimutatas(Fajl.Ut(), Ellenorzes));
-  Szamlalo.Egyeztet(Kimutatas);
+  return Szamlalo;
+}
 
-  const std::uint64_t UtolsoSor = Dolgozok + 1;
-  TZipIro Zip(Cel);
-  MunkafuzetReszei(Zip, {TablaMunkalap, KimutatasMunkalap},
-                   "<definedName name=\"_xlnm._FilterDatabase\" localSheetId=\"0\" hidden=\"1\">'" +
-                       std::string(TablaMunkalap) + "'!$A$1:$G$" + Szam(UtolsoSor) +
-                       "</definedName>");
-
-  TMunkafuzetIro Iro(Zip);
+// The table's sheet, a row an employee (its last row UtolsoSor); the
+// records read, as Folyamat hears of them.
+std::uint64_t TablaMunkalapIrasa(TMunkafuzetIro& Iro, data::TFile& Fajl, std::uint64_t Rekordok,
+                                 std::uint64_t UtolsoSor, const data::TFolyamat& Folyamat,
+                                 TDefinialatlanGyujto& Definialatlanok) {
   Iro.MunkalapKezd(1, TablaTomorites);
   Iro.Nyers(MunkalapEleje);
   Iro.Nyers("<dimension ref=\"A1:G" + Szam(UtolsoSor) + "\"/>");
@@ -249,7 +235,13 @@ void TablaXlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& 
   Iro.Nyers("</sheetData><autoFilter ref=\"A1:G" + Szam(UtolsoSor) + "\"/>");
   Iro.Nyers(MunkalapVege);
   Iro.MunkalapZar();
+  return Db;
+}
 
+// The summary's sheet: its rows' formulas over the table's rows up to
+// UtolsoSor, with the summary's figures cached.
+void KimutatasMunkalapIrasa(TMunkafuzetIro& Iro, const std::vector<TKimutatasSor>& Kimutatas,
+                            std::uint64_t UtolsoSor) {
   Iro.MunkalapKezd(2);
   Iro.Nyers(MunkalapEleje);
   Iro.Nyers("<dimension ref=\"A1:F" + Szam(Kimutatas.size() + 1) + "\"/>");
@@ -264,7 +256,33 @@ void TablaXlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& 
   Iro.Nyers("</sheetData>");
   Iro.Nyers(MunkalapVege);
   Iro.MunkalapZar();
+}
 
+}  // namespace
+
+void TablaXlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& Cel,
+                     const data::TFolyamat& Folyamat, TDefinialatlanGyujto& Definialatlanok) {
+  // The checks are told as nothing written yet, and may be cancelled.
+  data::TFolyamat Ellenorzes;
+  if (Folyamat) {
+    Ellenorzes = [&](std::uint64_t, std::uint64_t) { return Folyamat(0, Rekordok); };
+  }
+  const TTablaSzamlalo Szamlalo = TablaEllenorzese(Fajl, Rekordok, Ellenorzes);
+  // The summary's figures, as the table's formulas will find them.
+  const std::vector<TKimutatasSor> Kimutatas =
+      KimutatasSorai(kimutatas::Kimutatas(Fajl.Ut(), Ellenorzes));
+  Szamlalo.Egyeztet(Kimutatas);
+
+  const std::uint64_t UtolsoSor = Szamlalo.Dolgozok() + 1;
+  TZipIro Zip(Cel);
+  MunkafuzetReszei(Zip, {TablaMunkalap, KimutatasMunkalap},
+                   "<definedName name=\"_xlnm._FilterDatabase\" localSheetId=\"0\" hidden=\"1\">'" +
+                       std::string(TablaMunkalap) + "'!$A$1:$G$" + Szam(UtolsoSor) +
+                       "</definedName>");
+  TMunkafuzetIro Iro(Zip);
+  const std::uint64_t Db =
+      TablaMunkalapIrasa(Iro, Fajl, Rekordok, UtolsoSor, Folyamat, Definialatlanok);
+  KimutatasMunkalapIrasa(Iro, Kimutatas, UtolsoSor);
   Iro.Befejez();
   Zip.Befejez();
   data::Jelent(Folyamat, Db, Rekordok);
