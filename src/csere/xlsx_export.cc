@@ -74,8 +74,8 @@ void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& Cel,
     Iro.SorKezd(Db + 1);
     Iro.Szoveg('A', TStilus::Alap, SzintSzo(static_cast<unsigned>(Elem.Szint)));
     Betu = 'B';
-    for (const nyilvantartas::TMezo Mezo_ : nyilvantartas::SzovegMezok) {
-      Iro.Szoveg(Betu++, SzovegStilus(Mezo_), Mezo(nyilvantartas::Szovege(Elem, Mezo_)));
+    for (const nyilvantartas::TMezo SzovegMezo : nyilvantartas::SzovegMezok) {
+      Iro.Szoveg(Betu++, SzovegStilus(SzovegMezo), Mezo(nyilvantartas::Szovege(Elem, SzovegMezo)));
     }
     Iro.Egesz(Betu, TStilus::Egesz, Elem.Fizu);
     Iro.SorZar();
