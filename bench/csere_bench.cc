@@ -288,8 +288,8 @@ const std::string& CsvMemoriaban() {
   return Tartalom;
 }
 
-void BM_Tagolas_sajat(benchmark::State& State) {
-  const std::string& Csv = CsvMemoriaban();
+// The reader fed Csv a megabyte at a time, as the import feeds it.
+void Tagolas(benchmark::State& State, const std::string& Csv) {
   TSzamlalo Szamlalo;
   for (auto _ : State) {
     Szamlalo = {};
@@ -303,6 +303,8 @@ void BM_Tagolas_sajat(benchmark::State& State) {
   State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * Csv.size()));
   State.counters["mezok"] = static_cast<double>(Szamlalo.Mezok);
 }
+
+void BM_Tagolas_sajat(benchmark::State& State) { Tagolas(State, CsvMemoriaban()); }
 BENCHMARK(BM_Tagolas_sajat)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The same records as a spreadsheet saves them with every cell quoted: the
@@ -332,21 +334,7 @@ const std::string& IdezettCsvMemoriaban() {
   return Tartalom;
 }
 
-void BM_Tagolas_idezett(benchmark::State& State) {
-  const std::string& Csv = IdezettCsvMemoriaban();
-  TSzamlalo Szamlalo;
-  for (auto _ : State) {
-    Szamlalo = {};
-    csere::TCsvTagolo Tagolo(',', Szamlalo);
-    for (std::size_t i = 0; i < Csv.size(); i += 1 << 20) {
-      Tagolo.Etet(std::string_view(Csv).substr(i, 1 << 20));
-    }
-    Tagolo.Vege();
-    benchmark::DoNotOptimize(Szamlalo.Mezok);
-  }
-  State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * Csv.size()));
-  State.counters["mezok"] = static_cast<double>(Szamlalo.Mezok);
-}
+void BM_Tagolas_idezett(benchmark::State& State) { Tagolas(State, IdezettCsvMemoriaban()); }
 BENCHMARK(BM_Tagolas_idezett)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_Tagolas_libcsv(benchmark::State& State) {
