@@ -18,7 +18,7 @@
 #include "data/veletlen.h"
 #include "kimutatas/kimutatas.h"
 #include "support/cp1250.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 
