@@ -127,19 +127,20 @@ void CsereTeszt::menu() {
   }
 }
 
-// Export and edit need a current file; import and a new register do not.
+// Export needs a current file; import, a new register and edit do not (edit
+// asks which file when none is current).
 void CsereTeszt::engedelyezes() {
   const auto Allapot = [this] {
     return QList<bool>{K->Menupont("miImport").isEnabled(), K->Menupont("miExport").isEnabled(),
                        K->Menupont("miSzerkesztes").isEnabled(),
                        K->Menupont("miUjNyilvantartas").isEnabled()};
   };
-  QCOMPARE(Allapot(), QList<bool>({true, false, false, true}));
+  QCOMPARE(Allapot(), QList<bool>({true, false, true, true}));
   K->Megnyit(K->TanszekFajl("a.dat", 3));
   QCOMPARE(Allapot(), QList<bool>({true, true, true, true}));
   K->Parbeszed.Megnyitasok.push_back(std::nullopt);  // "&Megnyit" cancelled: no file current
   QVERIFY(K->Valaszt("miMegnyit"));
-  QCOMPARE(Allapot(), QList<bool>({true, false, false, true}));
+  QCOMPARE(Allapot(), QList<bool>({true, false, true, true}));
   QVERIFY(!K->Valaszt("miExport"));
 }
 
