@@ -3,13 +3,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeView>
 
 #include "nyilvantartas/kereses.h"
 #include "ui/alkalmazas/betu_hajtogatas.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
+#include "ui/szerkeszto/szerkeszto_fa.h"
 
 namespace ui {
 namespace {
@@ -26,7 +26,7 @@ nyilvantartas::TRekordMinta Minta(const QString& Szoveg, const listing::THajtoga
 
 }  // namespace
 
-TNyilvantartasKereso::TNyilvantartasKereso(TNyilvantartasModell& Adatok, QTreeView& Nezet,
+TNyilvantartasKereso::TNyilvantartasKereso(TNyilvantartasModell& Adatok, TSzerkesztoFa& Nezet,
                                            QWidget* Szulo)
     : QToolBar(Utf8("Keresés"), Szulo),
       Modell(Adatok),
@@ -66,6 +66,7 @@ TNyilvantartasKereso::TNyilvantartasKereso(TNyilvantartasModell& Adatok, QTreeVi
     const QSignalBlocker Csend(Szuro);
     Szuro->clear();
     Jeloles(*Szuro, false);
+    Fa.MelysegigKinyitas(1);  // every row again, as at the start
     emit Megjegyzes(Utf8("A szűrő kikapcsolt: a sorok változásához az egész nyilvántartás kell."));
   });
 }
@@ -141,7 +142,7 @@ void TNyilvantartasKereso::Szures(const QString& Szoveg) {
     Jeloles(*Szuro, false);
     if (Modell.Szures()) {
       Modell.SzuresBeallitasa(std::nullopt);
-      Fa.expandToDepth(1);
+      Fa.MelysegigKinyitas(1);
       emit Megjegyzes(Utf8("Szűrő nélkül: minden sor látszik."));
     }
     return;
@@ -156,7 +157,7 @@ void TNyilvantartasKereso::Szures(const QString& Szoveg) {
   if (Dolgozok <= 2000) {
     Fa.expandAll();
   } else {
-    Fa.expandToDepth(1);
+    Fa.MelysegigKinyitas(1);
   }
   if (Modell.rowCount() > 0) {
     Fa.selectionModel()->setCurrentIndex(

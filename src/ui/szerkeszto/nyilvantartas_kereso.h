@@ -15,17 +15,17 @@
 #include "listing/hajtogatas.h"
 
 class QLineEdit;
-class QTreeView;
 
 namespace ui {
 
 class TNyilvantartasModell;
+class TSzerkesztoFa;
 
 class TNyilvantartasKereso : public QToolBar {
   Q_OBJECT
 
  public:
-  TNyilvantartasKereso(TNyilvantartasModell& Modell, QTreeView& Fa, QWidget* Szulo);
+  TNyilvantartasKereso(TNyilvantartasModell& Modell, TSzerkesztoFa& Fa, QWidget* Szulo);
 
   QLineEdit& KeresoMezo() const { return *Kereso; }
   QLineEdit& SzuroMezo() const { return *Szuro; }
@@ -53,7 +53,7 @@ class TNyilvantartasKereso : public QToolBar {
   void Jeloles(QLineEdit& Mezo, bool Rossz);
 
   TNyilvantartasModell& Modell;
-  QTreeView& Fa;
+  TSzerkesztoFa& Fa;
   listing::THajtogatas Hajtogatas;
   QLineEdit* Kereso = nullptr;
   QLineEdit* Szuro = nullptr;

@@ -615,6 +615,8 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
   QVERIFY(Helyi != nullptr);
   Menuk << QStringLiteral("pmHelyi") << Leiras(Helyi->actions());
   QCOMPARE(Menuk.join(u'\n'), U8("mmFajl &Fájl\n"
+                                 "acMegnyitas Meg&nyitás… Ctrl+O\n"
+                                 "--\n"
                                  "acMentes &Mentés Ctrl+S\n"
                                  "acMentesMaskent Mentés má&sként… Ctrl+Shift+S\n"
                                  "--\n"
@@ -680,10 +682,11 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
     Sajat << Muvelet->objectName();
   }
   QCOMPARE(Sajat.join(u' '),
-           QStringLiteral("acMentes acMentesMaskent acBezaras acVisszavonas acUjra acKivagas "
-                          "acMasolas acBeillesztes acUjElem acUjEgyetem acUjKar acUjTanszek "
-                          "acUjDolgozo acTorles acMezo acRendezesNev acRendezesFizetes "
-                          "acEllenorzes acKereses acKeresesTovabb acKeresesVissza acSzures"));
+           QStringLiteral(
+               "acMegnyitas acMentes acMentesMaskent acBezaras acVisszavonas acUjra acKivagas "
+               "acMasolas acBeillesztes acUjElem acUjEgyetem acUjKar acUjTanszek "
+               "acUjDolgozo acTorles acMezo acRendezesNev acRendezesFizetes "
+               "acEllenorzes acKereses acKeresesTovabb acKeresesVissza acSzures"));
 }
 
 // Qt's item views give a screen reader the tree, its rows and their fields.
