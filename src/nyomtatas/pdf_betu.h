@@ -1,9 +1,12 @@
-// The font of a PDF: the TrueType file embedded whole as a CID font
-// (Identity-H: each character code is its glyph's number), every glyph one
-// cell wide, and a ToUnicode map that reads each glyph back as its character.
+// The font of a PDF: the TrueType file's glyphs a listing draws, embedded as
+// a subset (betu_reszhalmaz.h) in a CID font. Each byte of a listing line is
+// one character code of one byte (the Encoding is a CMap of its own: code b
+// is CID b), CID b is drawn as the byte's glyph (CIDToGIDMap), and the
+// ToUnicode map reads code b back as the byte's character, so text
+// extraction needs nothing but the glyphs drawn. Every glyph is one cell wide.
 //
-//   Type0 -> CIDFontType2 (/DW: the cell) -> FontDescriptor -> FontFile2
-//         -> ToUnicode
+//   Type0 -> Encoding (CMap), ToUnicode (CMap)
+//         -> CIDFontType2 (/DW: the cell) -> CIDToGIDMap, FontDescriptor -> FontFile2
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "data/folyamat.h"
 #include "nyomtatas/lap_terv.h"
 #include "nyomtatas/listazo_forras.h"
+#include "nyomtatas/pdf_leiras.h"
 #include "nyomtatas/truetype_betu.h"
 
 namespace nyomtatas {
@@ -18,6 +19,9 @@ namespace nyomtatas {
 struct TPdfBeallitas {
   TPapir Papir;  // A4 portrait, 15 mm margins
   std::string BetuUtvonal = AlapBetuUtvonal;
+  // The title, subject and time; with no title the program's name is the
+  // title, with no time (0) it is KeszitesIdeje().
+  TPdfLeiras Leiras;
 };
 
 // Writes the pages of the listing Forras writes, Laphossz lines a page, to
