@@ -67,7 +67,8 @@ std::uint32_t Ellenorzo(std::string_view Adat) {
 
 }  // namespace
 
-std::string BetuReszhalmaz(const TTrueTypeBetu& Betu, std::span<const std::uint16_t> Jelkepek) {
+std::string BetuReszhalmaz(const TTrueTypeBetu& Betu, std::span<const std::uint16_t> Jelkepek,
+                           std::span<const std::uint16_t> Eltoltak, int Eltolas) {
   const std::string_view Fej = Betu.Tabla("head");
   const std::string_view Loca = Betu.Tabla("loca");
   const std::string_view Glyf = Betu.Tabla("glyf");
@@ -91,6 +92,8 @@ std::string BetuReszhalmaz(const TTrueTypeBetu& Betu, std::span<const std::uint1
   std::vector<bool> Kell(Db, false);
   std::vector<unsigned> Teendo{0};
   for (const std::uint16_t g : Jelkepek) Teendo.push_back(g);
+  for (const std::uint16_t g : Eltoltak) Teendo.push_back(g);
+  if (Db + Eltoltak.size() > 0xFFFF) FejOlvaso.Hibas();
   while (!Teendo.empty()) {
     const unsigned g = Teendo.back();
     Teendo.pop_back();
@@ -120,7 +123,45 @@ std::string BetuReszhalmaz(const TTrueTypeBetu& Betu, std::span<const std::uint1
     UjGlyf.append(Glyf.substr(Eleje, Vege - Eleje));
     UjGlyf.resize((UjGlyf.size() + 3) & ~std::size_t{3});
   }
+  // Each glyph added: a composite of one part, the glyph moved by Eltolas
+  // (flags: two words, x and y offsets), its box moved with it.
+  std::string UjHmtx(Betu.Tabla("hmtx"));
+  for (const std::uint16_t g : Eltoltak) {
+    Ir32(UjLoca, static_cast<std::uint32_t>(UjGlyf.size()));
+    const auto [Eleje, Vege] = Resz(g < Db ? g : 0);
+    const auto Elojeles = [&](std::size_t Hely) {
+      return static_cast<std::int16_t>(GlyfOlvaso.U16(Eleje + Hely));
+    };
+    const int Bal = Vege - Eleje >= 10 ? Elojeles(2) + Eltolas : 0;
+    if (Vege - Eleje >= 10) {
+      Ir16(UjGlyf, 0xFFFF);
+      Ir16(UjGlyf, static_cast<std::uint16_t>(Bal));
+      Ir16(UjGlyf, static_cast<std::uint16_t>(Elojeles(4)));
+      Ir16(UjGlyf, static_cast<std::uint16_t>(Elojeles(6) + Eltolas));
+      Ir16(UjGlyf, static_cast<std::uint16_t>(Elojeles(8)));
+      Ir16(UjGlyf, 0x0003);
+      Ir16(UjGlyf, g);
+      Ir16(UjGlyf, static_cast<std::uint16_t>(Eltolas));
+      Ir16(UjGlyf, 0);
+      UjGlyf.resize((UjGlyf.size() + 3) & ~std::size_t{3});
+    }
+    Ir16(UjHmtx, static_cast<std::uint16_t>(Bal));  // its left side bearing
+  }
   Ir32(UjLoca, static_cast<std::uint32_t>(UjGlyf.size()));
+  // maxp: numGlyphs at 4, maxComponentElements at 28, maxComponentDepth at 30.
+  std::string UjMaxp(Betu.Tabla("maxp"));
+  if (!Eltoltak.empty()) {
+    const TOlvaso MaxpOlvaso(UjMaxp, Betu);
+    const unsigned Elemek = std::max(MaxpOlvaso.U16(28), 1u);
+    const unsigned Melyseg = MaxpOlvaso.U16(30) + 1;
+    std::string Reszek;
+    Ir16(Reszek, static_cast<unsigned>(Db + Eltoltak.size()));
+    UjMaxp.replace(4, 2, Reszek);
+    Reszek.clear();
+    Ir16(Reszek, Elemek);
+    Ir16(Reszek, Melyseg);
+    UjMaxp.replace(28, 4, Reszek);
+  }
   std::string UjFej(Fej);
   if (UjFej.size() < LocaFormaHely + 2) FejOlvaso.Hibas();
   Felulir32(UjFej, OsszegIgazitasHely, 0);
@@ -134,8 +175,8 @@ std::string BetuReszhalmaz(const TTrueTypeBetu& Betu, std::span<const std::uint1
   // In tag order, as the table directory lists them.
   std::vector<TTabla> Tablak = {
       {"cvt ", Betu.Tabla("cvt ")}, {"fpgm", Betu.Tabla("fpgm")}, {"glyf", UjGlyf},
-      {"head", UjFej},              {"hhea", Betu.Tabla("hhea")}, {"hmtx", Betu.Tabla("hmtx")},
-      {"loca", UjLoca},             {"maxp", Betu.Tabla("maxp")}, {"prep", Betu.Tabla("prep")},
+      {"head", UjFej},              {"hhea", Betu.Tabla("hhea")}, {"hmtx", UjHmtx},
+      {"loca", UjLoca},             {"maxp", UjMaxp}, {"prep", Betu.Tabla("prep")},
   };
   std::erase_if(Tablak, [](const TTabla& Tabla) { return Tabla.Adat.empty() && Tabla.Cimke != "glyf"; });
 

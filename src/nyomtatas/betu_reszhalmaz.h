@@ -14,7 +14,11 @@
 
 namespace nyomtatas {
 
-// Fails with TNyomtatasHiba naming the font when its outlines are broken.
-std::string BetuReszhalmaz(const TTrueTypeBetu& Betu, std::span<const std::uint16_t> Jelkepek);
+// Eltoltak: glyphs added after the font's own (numbered from JelkepSzam()
+// on, in this order), each the glyph given drawn Eltolas font units to the
+// right. Fails with TNyomtatasHiba naming the font when its outlines are
+// broken or there is no room for the glyphs added.
+std::string BetuReszhalmaz(const TTrueTypeBetu& Betu, std::span<const std::uint16_t> Jelkepek,
+                           std::span<const std::uint16_t> Eltoltak = {}, int Eltolas = 0);
 
 }  // namespace nyomtatas

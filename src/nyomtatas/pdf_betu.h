@@ -1,15 +1,28 @@
 // The font of a PDF: the TrueType file's glyphs a listing draws, embedded as
-// a subset (betu_reszhalmaz.h) in a CID font. Each byte of a listing line is
-// one character code of one byte (the Encoding is a CMap of its own: code b
-// is CID b), CID b is drawn as the byte's glyph (CIDToGIDMap), and the
-// ToUnicode map reads code b back as the byte's character, so text
-// extraction needs nothing but the glyphs drawn. Every glyph is one cell wide.
+// a subset (betu_reszhalmaz.h) in a CID font whose character codes are a
+// listing line's bytes, so text extraction reads the lines from the glyphs
+// alone (the ToUnicode map gives each code's characters), spaces included:
+//
+//   00-FB       the byte itself
+//   FC bb       the byte bb of FC-FF
+//   FD kk       kk spaces (2-60; 1 for a space no neighbour takes)
+//   FE bb       the byte bb and one space after it
+//   FF bb       one space and the byte bb after it (a line's first space)
+//
+// A space a code of its own would be left out by readers that take spaces
+// for the gaps between words; a run of them, or one joined to its
+// neighbour, reads back as it is. Each code is as many cells wide as it has
+// characters; FF bb draws bb's glyph one cell to the right (a glyph added to
+// the subset).
 //
 //   Type0 -> Encoding (CMap), ToUnicode (CMap)
-//         -> CIDFontType2 (/DW: the cell) -> CIDToGIDMap, FontDescriptor -> FontFile2
+//         -> CIDFontType2 (/DW: the cell, /W) -> CIDToGIDMap, FontDescriptor -> FontFile2
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "nyomtatas/jel_tabla.h"
 #include "nyomtatas/pdf_iro.h"
@@ -19,5 +32,16 @@ namespace nyomtatas {
 
 // Writes the font's objects; returns the number of its Type0 font object.
 std::uint32_t PdfBetuIras(TPdfIro& Iro, const TTrueTypeBetu& Betu, const TJelTabla& Jelek);
+
+// A listing line as the font's codes, escaped for a literal string.
+class TSorKodolo {
+ public:
+  TSorKodolo();
+  void Kodol(std::string_view Sor, std::string& Cel) const;
+
+ private:
+  std::array<std::string, 256> Bajt;  // each byte's code alone
+  std::array<std::string, 256> Masodik;  // each byte escaped, as a code's second byte
+};
 
 }  // namespace nyomtatas

@@ -12,15 +12,6 @@ namespace {
 
 constexpr std::size_t CsoportMeret = 256;  // sheets under one node of the page tree
 
-// A byte as a literal string holds it, escaped where a string needs it ("\r"
-// would read as a line end).
-std::string KodSzoveg(unsigned char Bajt) {
-  const char c = static_cast<char>(Bajt);
-  if (c == '(' || c == ')' || c == '\\') return std::string{'\\', c};
-  if (c == '\r') return "\\r";
-  return std::string(1, c);
-}
-
 std::string Hivatkozasok(const std::vector<std::uint32_t>& Szamok) {
   std::string Szoveg = "[";
   for (std::size_t i = 0; i < Szamok.size(); ++i) {
@@ -36,13 +27,6 @@ TPdfDokumentum::TPdfDokumentum(data::TBajtCel& Cel, const TLapTerv& Terv_,
                                const TTrueTypeBetu& Betu, const TJelTabla& Jelek,
                                TPdfLeiras Leiras_, unsigned Szalak)
     : Iro(Cel, Szalak), Terv(Terv_), Leiras(std::move(Leiras_)) {
-  for (unsigned b = 0; b < 256; ++b) {
-    Kod[b] = KodSzoveg(static_cast<unsigned char>(b));
-    const auto Jel = static_cast<unsigned>(Jelek[static_cast<unsigned char>(b)].Unikod);
-    DocKod[b] = Jel == b && ((b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b != 0xAD));
-    JelKod[b] = KodSzoveg(static_cast<unsigned char>(Jel >> 8)) +
-                KodSzoveg(static_cast<unsigned char>(Jel & 0xFF));
-  }
   Katalogus = Iro.UjObjektum();
   Gyoker = Iro.UjObjektum();
   Eroforrasok = Iro.UjObjektum();
@@ -86,47 +70,23 @@ void TPdfDokumentum::Lap(const TLap& Lap) {
   const std::uint32_t Oldal = Iro.UjObjektum();
   const std::uint32_t Folyam = Iro.UjObjektum();
   const std::uint32_t Elem = Iro.UjObjektum();
-  const std::string ElemHivatkozas = Hivatkozas(Elem);
 
-  // Each line that is not empty is a marked-content sequence of the sheet's
-  // P: "'" moves to the next line and shows it, T* only moves.
+  // The sheet's lines are one marked-content sequence of its P, in reading
+  // order: "'" moves to the next line and shows it, T* only moves.
   Tartalom = Fej;
-  std::string Mcidk = "[";
-  std::string Szulok = "[";
-  std::uint64_t Mcid = 0;
+  Tartalom += "/P<</MCID 0>>BDC\n";
   bool Elso = true;
   for (const std::string& Sor : Lap.Sorok) {
     if (Sor.empty()) {
       if (!Elso) Tartalom += "T*\n";
-      Elso = false;
-      continue;
-    }
-    if (Mcid > 0) {
-      Mcidk += ' ';
-      Szulok += ' ';
-    }
-    Tartalom += "/Span<</MCID ";
-    SzamIr(Tartalom, Mcid);
-    Tartalom += "/ActualText(";
-    bool Egyezo = true;
-    for (const char c : Sor) Egyezo = Egyezo && DocKod[static_cast<unsigned char>(c)];
-    if (Egyezo) {
-      for (const char c : Sor) Tartalom += Kod[static_cast<unsigned char>(c)];
     } else {
-      Tartalom += "\xFE\xFF";
-      for (const char c : Sor) Tartalom += JelKod[static_cast<unsigned char>(c)];
+      Tartalom += '(';
+      Kodolo.Kodol(Sor, Tartalom);
+      Tartalom += Elso ? ")Tj\n" : ")'\n";
     }
-    Tartalom += ")>>BDC(";
-    for (const char c : Sor) Tartalom += Kod[static_cast<unsigned char>(c)];
-    Tartalom += Elso ? ")Tj\nEMC\n" : ")'\nEMC\n";
     Elso = false;
-    SzamIr(Mcidk, Mcid);
-    Szulok += ElemHivatkozas;
-    ++Mcid;
   }
-  Tartalom += "ET\n";
-  Mcidk += ']';
-  Szulok += ']';
+  Tartalom += "EMC\nET\n";
 
   Iro.Folyam(Folyam, "", Tartalom);
   std::string Oldalszoveg = "<</Type/Page/Parent " + Hivatkozas(Csoport.Lapok) + "/Contents " +
@@ -135,10 +95,10 @@ void TPdfDokumentum::Lap(const TLap& Lap) {
   Oldalszoveg += ">>";
   Iro.Objektum(Oldal, Oldalszoveg);
   Iro.Objektum(Elem, "<</Type/StructElem/S/P/P " + Hivatkozas(Csoport.Resz) + "/Pg " +
-                         Hivatkozas(Oldal) + "/K" + Mcidk + ">>");
+                         Hivatkozas(Oldal) + "/K 0>>");
   if (!CsoportSzulei.empty()) CsoportSzulei += ' ';
   SzamIr(CsoportSzulei, LapDb);
-  CsoportSzulei += Szulok;
+  CsoportSzulei += '[' + Hivatkozas(Elem) + ']';
 
   CsoportLapjai.push_back(Oldal);
   CsoportElemei.push_back(Elem);

@@ -4,8 +4,8 @@
 // the lines from the glyphs themselves.
 //
 // The document is tagged: a structure tree (Document, a Part for each group
-// of sheets, a P for each sheet) whose sheets' lines are marked content in
-// reading order, one marked-content sequence a line; the language hu-HU;
+// of 256 sheets, a P for each sheet) whose sheet's lines are its P's marked
+// content, in reading order; the language hu-HU;
 // the title (shown as the window's title), subject, dates and producer in
 // the document information and in XMP metadata.
 //
@@ -24,6 +24,7 @@
 #include "nyomtatas/jel_tabla.h"
 #include "nyomtatas/lap.h"
 #include "nyomtatas/lap_terv.h"
+#include "nyomtatas/pdf_betu.h"
 #include "nyomtatas/pdf_iro.h"
 #include "nyomtatas/pdf_leiras.h"
 #include "nyomtatas/tomorito_sor.h"
@@ -57,7 +58,7 @@ class TPdfDokumentum : public TLapFogado {
 
   void CsoportLezarasa();
   void Szovegfej(std::size_t Oszlopok);
-  void Metaadatok(std::uint32_t Szam) ;
+  void Metaadatok(std::uint32_t Szam);
 
   TPdfIro Iro;
   const TLapTerv& Terv;
@@ -74,10 +75,7 @@ class TPdfDokumentum : public TLapFogado {
   std::string CsoportSzulei;                 // the parent tree leaf's Nums
   std::vector<TCsoport> Csoportok;
   std::uint64_t LapDb = 0;
-  // Each byte's character code, as escaped string bytes.
-  std::array<std::string, 256> Kod;
-  std::array<bool, 256> DocKod{};  // the byte is its character's PDFDocEncoding byte
-  std::array<std::string, 256> JelKod;  // its character as UTF-16BE
+  TSorKodolo Kodolo;
   std::string Fej;  // the text state of a page of FejOszlopok columns
   std::size_t FejOszlopok = 0;
   std::string Tartalom;  // the page being written
