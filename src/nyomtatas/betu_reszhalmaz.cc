@@ -26,12 +26,15 @@ class TOlvaso {
   TOlvaso(std::string_view Adat_, const TTrueTypeBetu& Betu_) : Adat(Adat_), Betu(Betu_) {}
   unsigned U16(std::size_t Hely) const {
     if (Hely > Adat.size() || Adat.size() - Hely < 2) Hibas();
-    return (static_cast<unsigned char>(Adat[Hely]) << 8) | static_cast<unsigned char>(Adat[Hely + 1]);
+    return (static_cast<unsigned char>(Adat[Hely]) << 8) |
+           static_cast<unsigned char>(Adat[Hely + 1]);
   }
   std::uint32_t U32(std::size_t Hely) const {
     return (std::uint32_t{U16(Hely)} << 16) | U16(Hely + 2);
   }
-  [[noreturn]] void Hibas() const { throw TNyomtatasHiba("Hibás a betűkészlet: " + Betu.Utvonal()); }
+  [[noreturn]] void Hibas() const {
+    throw TNyomtatasHiba("Hibás a betűkészlet: " + Betu.Utvonal());
+  }
 
  private:
   std::string_view Adat;
@@ -174,11 +177,18 @@ std::string BetuReszhalmaz(const TTrueTypeBetu& Betu, std::span<const std::uint1
   };
   // In tag order, as the table directory lists them.
   std::vector<TTabla> Tablak = {
-      {"cvt ", Betu.Tabla("cvt ")}, {"fpgm", Betu.Tabla("fpgm")}, {"glyf", UjGlyf},
-      {"head", UjFej},              {"hhea", Betu.Tabla("hhea")}, {"hmtx", UjHmtx},
-      {"loca", UjLoca},             {"maxp", UjMaxp}, {"prep", Betu.Tabla("prep")},
+      {"cvt ", Betu.Tabla("cvt ")},
+      {"fpgm", Betu.Tabla("fpgm")},
+      {"glyf", UjGlyf},
+      {"head", UjFej},
+      {"hhea", Betu.Tabla("hhea")},
+      {"hmtx", UjHmtx},
+      {"loca", UjLoca},
+      {"maxp", UjMaxp},
+      {"prep", Betu.Tabla("prep")},
   };
-  std::erase_if(Tablak, [](const TTabla& Tabla) { return Tabla.Adat.empty() && Tabla.Cimke != "glyf"; });
+  std::erase_if(Tablak,
+                [](const TTabla& Tabla) { return Tabla.Adat.empty() && Tabla.Cimke != "glyf"; });
 
   std::string Ki;
   const auto TablaDb = static_cast<unsigned>(Tablak.size());

@@ -77,7 +77,8 @@ std::string ToUnicode(const TJelTabla& Jelek) {
     Sorok.push_back(Sor + ">\n");
   }
   for (unsigned b = 0; b < 256; ++b) Sorok.push_back(Ketbajtos(Utana, b) + Jel(b) + "0020>\n");
-  for (unsigned b = 0; b < 256; ++b) Sorok.push_back(Ketbajtos(Elotte, b) + "0020" + Jel(b) + ">\n");
+  for (unsigned b = 0; b < 256; ++b)
+    Sorok.push_back(Ketbajtos(Elotte, b) + "0020" + Jel(b) + ">\n");
 
   std::string Cmap(CmapEleje);
   Cmap +=
@@ -127,7 +128,8 @@ std::uint32_t PdfBetuIras(TPdfIro& Iro, const TTrueTypeBetu& Betu, const TJelTab
   // CID -> glyph, two bytes each: the bytes, the runs of spaces, a byte
   // before a space, a byte after one (moved a cell: the glyphs added).
   std::vector<std::uint16_t> Jelkepek;
-  for (unsigned b = 0; b < 256; ++b) Jelkepek.push_back(Jelek[static_cast<unsigned char>(b)].Jelkep);
+  for (unsigned b = 0; b < 256; ++b)
+    Jelkepek.push_back(Jelek[static_cast<unsigned char>(b)].Jelkep);
   const std::uint16_t Szokoz = Jelek[static_cast<unsigned char>(' ')].Jelkep;
   std::string Terkep;
   const auto Terkepre = [&Terkep](unsigned g) {
@@ -215,8 +217,8 @@ void TSorKodolo::Kodol(std::string_view Sor, std::string& Cel) const {
       Kod(Sorozat, static_cast<unsigned char>(k));
       continue;
     }
-    const bool EgySzokoz = i + 1 < Sor.size() && Sor[i + 1] == ' ' &&
-                           (i + 2 == Sor.size() || Sor[i + 2] != ' ');
+    const bool EgySzokoz =
+        i + 1 < Sor.size() && Sor[i + 1] == ' ' && (i + 2 == Sor.size() || Sor[i + 2] != ' ');
     if (EgySzokoz) {
       Kod(Utana, b);
       i += 2;

@@ -40,7 +40,7 @@ class TSorKodolo {
   void Kodol(std::string_view Sor, std::string& Cel) const;
 
  private:
-  std::array<std::string, 256> Bajt;  // each byte's code alone
+  std::array<std::string, 256> Bajt;     // each byte's code alone
   std::array<std::string, 256> Masodik;  // each byte escaped, as a code's second byte
 };
 

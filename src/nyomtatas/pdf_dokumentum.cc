@@ -180,11 +180,11 @@ void TPdfDokumentum::Lezar() {
   Szoveg += "]/Resources " + Hivatkozas(Eroforrasok) + "/Kids" + Hivatkozasok(Lapcsoportok) + ">>";
   Iro.Objektum(Gyoker, Szoveg);
 
-  Iro.Objektum(Dokumentum, "<</Type/StructElem/S/Document/P " + Hivatkozas(SzerkezetGyoker) +
-                               "/T" + PdfSzoveg(Leiras.Cim) + "/K" + Hivatkozasok(Reszek) + ">>");
+  Iro.Objektum(Dokumentum, "<</Type/StructElem/S/Document/P " + Hivatkozas(SzerkezetGyoker) + "/T" +
+                               PdfSzoveg(Leiras.Cim) + "/K" + Hivatkozasok(Reszek) + ">>");
   Iro.Objektum(SzuloFa, "<</Kids" + Hivatkozasok(Levelek) + ">>");
-  std::string Gyokerszoveg = "<</Type/StructTreeRoot/K " + Hivatkozas(Dokumentum) +
-                             "/ParentTree " + Hivatkozas(SzuloFa) + "/ParentTreeNextKey ";
+  std::string Gyokerszoveg = "<</Type/StructTreeRoot/K " + Hivatkozas(Dokumentum) + "/ParentTree " +
+                             Hivatkozas(SzuloFa) + "/ParentTreeNextKey ";
   SzamIr(Gyokerszoveg, LapDb);
   Iro.Objektum(SzerkezetGyoker, Gyokerszoveg + ">>");
 

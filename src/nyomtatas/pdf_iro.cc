@@ -107,15 +107,14 @@ void TPdfIro::Folyam(std::uint32_t Szam, std::string_view Szotar, std::string_vi
   Sor.Betesz(Szam, Szotar, Tartalom);
 }
 
-void TPdfIro::NyersFolyam(std::uint32_t Szam, std::string_view Szotar,
-                          std::string_view Tartalom) {
+void TPdfIro::NyersFolyam(std::uint32_t Szam, std::string_view Szotar, std::string_view Tartalom) {
   // After the streams before it, so that the file stays in their order.
   Sor.Kiurit();
   FolyamKiirasa(Szam, Szotar, Tartalom, false);
 }
 
-void TPdfIro::FolyamKiirasa(std::uint32_t Szam, std::string_view Szotar,
-                            std::string_view Tartalom, bool Tomoritett) {
+void TPdfIro::FolyamKiirasa(std::uint32_t Szam, std::string_view Szotar, std::string_view Tartalom,
+                            bool Tomoritett) {
   Kezd(Szam);
   std::string Fej = "<<";
   Fej += Szotar;

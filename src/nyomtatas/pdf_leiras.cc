@@ -1,24 +1,68 @@
 #include "nyomtatas/pdf_leiras.h"
 
+#include <iconv.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
 
-#include "csere/kodolas.h"
-
 namespace nyomtatas {
 namespace {
 
-// Each character of a UTF-8 text, U+FFFD for a byte that begins none.
-template <typename TJelre>
-void Jelenkent(std::string_view Utf8, TJelre Jelre) {
-  const char* p = Utf8.data();
-  const char* const Vege = p + Utf8.size();
-  while (p < Vege) {
-    const csere::TUtf8Jel Jel = csere::Utf8Jel(p, Vege);
-    Jelre(Jel.Hossz == 0 ? U'\uFFFD' : Jel.Jel);
-    p += Jel.Hossz == 0 ? 1 : Jel.Hossz;
+// The C library's iconv from one encoding to another, once.
+class TAtalakito {
+ public:
+  TAtalakito(const char* Cel, const char* Forras) : Leiro(::iconv_open(Cel, Forras)) {}
+  ~TAtalakito() {
+    if (Megnyilt()) ::iconv_close(Leiro);
   }
+  TAtalakito(const TAtalakito&) = delete;
+  TAtalakito& operator=(const TAtalakito&) = delete;
+  bool Megnyilt() const { return Leiro != reinterpret_cast<iconv_t>(-1); }
+
+  // Be converted; a byte that begins no character of the source becomes
+  // Helyettesito. Every character of these encodings is at most four bytes.
+  std::string Atalakit(std::string_view Be, std::string_view Helyettesito) {
+    std::string Ki(4 * Be.size() + 4, '\0');
+    char* BeMut = const_cast<char*>(Be.data());
+    std::size_t BeMaradt = Be.size();
+    char* KiMut = Ki.data();
+    std::size_t KiMaradt = Ki.size();
+    while (BeMaradt > 0) {
+      if (::iconv(Leiro, &BeMut, &BeMaradt, &KiMut, &KiMaradt) != static_cast<std::size_t>(-1)) {
+        break;
+      }
+      // EILSEQ or EINVAL: a broken or cut character.
+      const std::size_t Kesz = static_cast<std::size_t>(KiMut - Ki.data());
+      Ki.resize(Kesz);
+      Ki.append(Helyettesito);
+      Ki.resize(Ki.size() + 4 * BeMaradt + 4, '\0');
+      KiMut = Ki.data() + Kesz + Helyettesito.size();
+      KiMaradt = Ki.size() - Kesz - Helyettesito.size();
+      ++BeMut;
+      --BeMaradt;
+      ::iconv(Leiro, nullptr, nullptr, nullptr, nullptr);
+    }
+    Ki.resize(static_cast<std::size_t>(KiMut - Ki.data()));
+    return Ki;
+  }
+
+ private:
+  iconv_t Leiro;
+};
+
+constexpr std::string_view Csere16 = "\xFF\xFD";  // U+FFFD, UTF-16BE
+
+// A UTF-8 text as UTF-16BE; without iconv its ASCII alone.
+std::string Utf16(std::string_view Utf8) {
+  TAtalakito Atalakito("UTF-16BE", "UTF-8");
+  if (Atalakito.Megnyilt()) return Atalakito.Atalakit(Utf8, Csere16);
+  std::string Ki;
+  for (const char c : Utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    Ki += b < 0x80 ? std::string{'\0', c} : std::string(Csere16);
+  }
+  return Ki;
 }
 
 void BajtIr(std::string& Cel, unsigned Bajt) {
@@ -88,19 +132,7 @@ std::string PdfSzoveg(std::string_view Utf8) {
     for (const char c : Utf8) BajtIr(Szoveg, static_cast<unsigned char>(c));
   } else {
     Szoveg += "\xFE\xFF";
-    const auto Egyseg = [&Szoveg](unsigned Ertek) {
-      BajtIr(Szoveg, Ertek >> 8);
-      BajtIr(Szoveg, Ertek & 0xFF);
-    };
-    Jelenkent(Utf8, [&](char32_t Jel) {
-      if (Jel < 0x10000) {
-        Egyseg(static_cast<unsigned>(Jel));
-      } else {
-        const auto Tobbi = static_cast<unsigned>(Jel) - 0x10000;
-        Egyseg(0xD800 + (Tobbi >> 10));
-        Egyseg(0xDC00 + (Tobbi & 0x3FF));
-      }
-    });
+    for (const char c : Utf16(Utf8)) BajtIr(Szoveg, static_cast<unsigned char>(c));
   }
   return Szoveg + ')';
 }
@@ -112,31 +144,30 @@ std::string PdfDatum(std::int64_t Ido) {
 std::string XmpDatum(std::int64_t Ido) { return DatumReszek(Ido, {"-", "-", "T", ":", ":", "Z"}); }
 
 std::string XmlSzoveg(std::string_view Utf8) {
-  std::string Szoveg;
-  const char* p = Utf8.data();
-  const char* const Vege = p + Utf8.size();
-  while (p < Vege) {
-    const csere::TUtf8Jel Jel = csere::Utf8Jel(p, Vege);
-    const std::size_t Hossz = Jel.Hossz == 0 ? 1 : Jel.Hossz;
-    // What XML 1.0 cannot hold at all reads as U+FFFD.
-    const bool Tilos = Jel.Hossz == 0 || (Jel.Jel < 0x20 && Jel.Jel != U'\t' && Jel.Jel != U'\n') ||
-                       Jel.Jel == 0xFFFE || Jel.Jel == 0xFFFF;
-    if (Tilos) {
-      Szoveg += "\uFFFD";
-    } else if (Jel.Jel == U'&') {
-      Szoveg += "&amp;";
-    } else if (Jel.Jel == U'<') {
-      Szoveg += "&lt;";
-    } else if (Jel.Jel == U'>') {
-      Szoveg += "&gt;";
-    } else if (Jel.Jel == U'"') {
-      Szoveg += "&quot;";
+  const std::string Egysegek = Utf16(Utf8);
+  std::string Ki16;
+  const auto Ascii = [&Ki16](std::string_view Szoveg) {
+    for (const char c : Szoveg) Ki16 += std::string{'\0', c};
+  };
+  for (std::size_t i = 0; i + 1 < Egysegek.size(); i += 2) {
+    const unsigned Egyseg = (static_cast<unsigned char>(Egysegek[i]) << 8) |
+                            static_cast<unsigned char>(Egysegek[i + 1]);
+    if (Egyseg == '&') {
+      Ascii("&amp;");
+    } else if (Egyseg == '<') {
+      Ascii("&lt;");
+    } else if (Egyseg == '>') {
+      Ascii("&gt;");
+    } else if (Egyseg == '"') {
+      Ascii("&quot;");
+    } else if ((Egyseg < 0x20 && Egyseg != '\t' && Egyseg != '\n') || Egyseg >= 0xFFFE) {
+      Ki16 += Csere16;  // what XML cannot hold at all
     } else {
-      Szoveg.append(p, Hossz);
+      Ki16.append(Egysegek, i, 2);
     }
-    p += Hossz;
   }
-  return Szoveg;
+  TAtalakito Atalakito("UTF-8", "UTF-16BE");
+  return Atalakito.Megnyilt() ? Atalakito.Atalakit(Ki16, "\uFFFD") : std::string();
 }
 
 }  // namespace nyomtatas

@@ -63,8 +63,8 @@ class TTomoritoSor {
   std::condition_variable VanKesz;
   std::deque<std::unique_ptr<TFolyamMunka>> Sor;
   std::vector<std::unique_ptr<TFolyamMunka>> Szabad;  // finished with, kept for their buffers
-  std::uint64_t ElsoSorszam = 0;                       // the sequence number of Sor.front()
-  std::uint64_t KovetkezoSorszam = 0;                  // the first not taken by a worker
+  std::uint64_t ElsoSorszam = 0;                      // the sequence number of Sor.front()
+  std::uint64_t KovetkezoSorszam = 0;                 // the first not taken by a worker
   bool Leall = false;
   TTomorito SajatTomorito;  // without workers
   std::vector<std::thread> Szalak;

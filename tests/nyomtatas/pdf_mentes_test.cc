@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/bajt_cel.h"
 #include "data/fajl_hiba.h"
 #include "data/folyamat.h"
 #include "data/futas_allapot.h"
@@ -18,7 +19,6 @@
 #include "data/veletlen.h"
 #include "listing/lista_stilusok.h"
 #include "listing/sima_lista.h"
-#include "data/bajt_cel.h"
 #include "nyomtatas/jel_tabla.h"
 #include "nyomtatas/lap_terv.h"
 #include "nyomtatas/nyomtatas_hiba.h"
@@ -101,7 +101,8 @@ TEST_P(PdfLapokTest, EachListingPageIsOneSheetWithItsWordsInOrder) {
   const auto Sorai = teszt::ListaSorai(Sorok, L);
   const auto Elrendezes = teszt::PdfElrendezes(Cel);
   ASSERT_EQ(Elrendezes.size(), Sorai.size());
-  for (std::size_t k = 0; k < Sorai.size(); ++k) EXPECT_EQ(Elrendezes[k], Sorai[k]) << "page " << k + 1;
+  for (std::size_t k = 0; k < Sorai.size(); ++k)
+    EXPECT_EQ(Elrendezes[k], Sorai[k]) << "page " << k + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,9 +208,18 @@ class TBajtGyujto : public data::TBajtCel {
 // compressed on the caller's thread or on three others.
 TEST_F(PdfMentesTest, EverySpaceAndEveryByteReadsBackWhateverTheThreads) {
   std::vector<std::string> Sorok = {
-      " |x",   "x ",        "a b c d",  " x y",         "   ",   "\xFC \xFD  \xFE\xFF",
-      " \xFC", "(\\)\r \x01", "\xF5\xFB \xD5\xDB", std::string(70, ' ') + "|",
-      std::string(130, ' ') + "v", "a" + std::string(61, ' ') + "b" + std::string(121, ' ') + "c ",
+      " |x",
+      "x ",
+      "a b c d",
+      " x y",
+      "   ",
+      "\xFC \xFD  \xFE\xFF",
+      " \xFC",
+      "(\\)\r \x01",
+      "\xF5\xFB \xD5\xDB",
+      std::string(70, ' ') + "|",
+      std::string(130, ' ') + "v",
+      "a" + std::string(61, ' ') + "b" + std::string(121, ' ') + "c ",
   };
   const nyomtatas::TTrueTypeBetu Betu(nyomtatas::AlapBetuUtvonal);
   const nyomtatas::TJelTabla Jelek(Betu);
@@ -250,8 +260,8 @@ TEST_F(PdfMentesTest, TheDocumentIsTaggedAndDescribed) {
   teszt::FajlIr(Fajl, Tobbszor);
   const std::string Cel = Mappa / "lista.pdf";
   nyomtatas::TPdfBeallitas Beallitas;
-  Beallitas.Leiras = nyomtatas::ListaLeiras(listing::Stilus(listing::TStilus::Sima),
-                                            Mappa / "zova.dat", 8);
+  Beallitas.Leiras =
+      nyomtatas::ListaLeiras(listing::Stilus(listing::TStilus::Sima), Mappa / "zova.dat", 8);
   Beallitas.Leiras.Ido = 1'798'000'000;  // 2026-12-23 04:26:40 UTC
   const std::uint64_t Lapok = nyomtatas::PdfMentes(
       Cel, 8,
@@ -270,9 +280,9 @@ TEST_F(PdfMentesTest, TheDocumentIsTaggedAndDescribed) {
   ASSERT_EQ(Info.Kod, 0) << Info.Hiba;
   for (const char* Sor :
        {"Title:           zova.dat – Egyszerű lista\n",
-        "Subject:         Egyszerű lista, laponként 8 sor\n",
-        "Producer:        Adatfeldolgozás ", "CreationDate:    Wed Dec 23 04:26:40 2026 UTC\n",
-        "Metadata Stream: yes\n", "Tagged:          yes\n", "PDF version:     1.7\n"}) {
+        "Subject:         Egyszerű lista, laponként 8 sor\n", "Producer:        Adatfeldolgozás ",
+        "CreationDate:    Wed Dec 23 04:26:40 2026 UTC\n", "Metadata Stream: yes\n",
+        "Tagged:          yes\n", "PDF version:     1.7\n"}) {
     EXPECT_NE(Info.Ki.find(Sor), std::string::npos) << Sor << "\n" << Info.Ki;
   }
 

@@ -78,8 +78,7 @@ bool Ures(std::string_view Sor) { return Sor.find_first_not_of(' ') == std::stri
 }  // namespace
 
 std::vector<std::vector<std::string>> PdfElrendezes(const std::string& Pdf) {
-  const std::string Szoveg =
-      Futtat({"/usr/bin/pdftotext", "-layout", "-enc", "UTF-8", Pdf, "-"});
+  const std::string Szoveg = Futtat({"/usr/bin/pdftotext", "-layout", "-enc", "UTF-8", Pdf, "-"});
   std::vector<std::vector<std::string>> Lapok(1);
   std::size_t Eleje = 0;
   while (Eleje < Szoveg.size()) {
@@ -128,8 +127,8 @@ std::vector<std::uint32_t> Hivatkozasok(std::string_view Szoveg) {
     std::size_t Eleje = Hely;
     while (Eleje > 0 && Szoveg[Eleje - 1] >= '0' && Szoveg[Eleje - 1] <= '9') --Eleje;
     if (Eleje < Hely) {
-      Szamok.push_back(static_cast<std::uint32_t>(
-          std::stoul(std::string(Szoveg.substr(Eleje, Hely - Eleje)))));
+      Szamok.push_back(
+          static_cast<std::uint32_t>(std::stoul(std::string(Szoveg.substr(Eleje, Hely - Eleje)))));
     }
     Hely += 4;
   }
