@@ -36,8 +36,8 @@ TPdfIro::TPdfIro(data::TBajtCel& Cel, unsigned Szalak)
     : Ki(Cel),
       Helyek(1, 0),
       Sor(
-          [this](const TFolyamMunka& Munka) {
-            FolyamKiirasa(Munka.Szam, Munka.Szotar, Munka.Tomor, true);
+          [this](const TTomorFolyam& Folyam) {
+            FolyamKiirasa(Folyam.Szam, Folyam.Szotar, Folyam.Tomor, true);
           },
           Szalak) {
   Puffer.reserve(PufferMeret);

@@ -6,9 +6,29 @@
 namespace nyomtatas {
 namespace {
 
-constexpr std::size_t MunkaSzalankent = 4;  // streams on their way for each worker
+constexpr std::size_t MunkaSzalankent = 4;                  // batches on their way for each worker
+constexpr std::size_t CsomagMeret = std::size_t{64} << 10;  // a batch's content at least
 
 }  // namespace
+
+void TFolyamMunka::Urit() {
+  Reszek.clear();
+  Szotarak.clear();
+  Tartalmak.clear();
+  Tomor.clear();
+  Kesz = false;
+  Hiba = nullptr;
+}
+
+void TFolyamMunka::Tomorit(TTomorito& Tomorito) {
+  for (TResz& Resz : Reszek) {
+    const std::string_view Ki =
+        Tomorito.Tomorit(std::string_view(Tartalmak).substr(Resz.Tartalom, Resz.TartalomHossz));
+    Resz.Tomor = Tomor.size();
+    Resz.TomorHossz = Ki.size();
+    Tomor.append(Ki);
+  }
+}
 
 unsigned AlapSzalak() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
 
@@ -46,38 +66,49 @@ void TTomoritoSor::Dolgozik() {
     ++KovetkezoSorszam;
     Lakat.unlock();
     try {
-      Munka.Tomor.assign(Tomorito.Tomorit(Munka.Tartalom));
+      Munka.Tomorit(Tomorito);
     } catch (...) {
       Munka.Hiba = std::current_exception();
     }
     Lakat.lock();
     Munka.Kesz = true;
-    VanKesz.notify_all();
+    VanKesz.notify_one();  // only the caller waits for it
   }
 }
 
 void TTomoritoSor::Betesz(std::uint32_t Szam, std::string_view Szotar, std::string_view Tartalom) {
-  std::unique_ptr<TFolyamMunka> Munka;
-  {
-    const std::lock_guard Lakat(Zar);
-    if (!Szabad.empty()) {
-      Munka = std::move(Szabad.back());
-      Szabad.pop_back();
+  if (!Gyujto) {
+    {
+      const std::lock_guard Lakat(Zar);
+      if (!Szabad.empty()) {
+        Gyujto = std::move(Szabad.back());
+        Szabad.pop_back();
+      }
     }
+    if (!Gyujto) Gyujto = std::make_unique<TFolyamMunka>();
+    Gyujto->Urit();
   }
-  if (!Munka) Munka = std::make_unique<TFolyamMunka>();
-  Munka->Szam = Szam;
-  Munka->Szotar.assign(Szotar);
-  Munka->Tartalom.assign(Tartalom);
-  Munka->Kesz = false;
-  Munka->Hiba = nullptr;
+  TFolyamMunka::TResz Resz;
+  Resz.Szam = Szam;
+  Resz.Szotar = Gyujto->Szotarak.size();
+  Resz.SzotarHossz = Szotar.size();
+  Resz.Tartalom = Gyujto->Tartalmak.size();
+  Resz.TartalomHossz = Tartalom.size();
+  Gyujto->Szotarak.append(Szotar);
+  Gyujto->Tartalmak.append(Tartalom);
+  Gyujto->Reszek.push_back(Resz);
+  if (Gyujto->Tartalmak.size() >= CsomagMeret) GyujtottBeadasa();
+}
+
+void TTomoritoSor::GyujtottBeadasa() {
+  if (!Gyujto) return;
   if (Szalak.empty()) {
-    Munka->Tomor.assign(SajatTomorito.Tomorit(Munka->Tartalom));
-    Munka->Kesz = true;
+    Gyujto->Tomorit(SajatTomorito);
+    Gyujto->Kesz = true;
   }
   {
     const std::lock_guard Lakat(Zar);
-    Sor.push_back(std::move(Munka));
+    Sor.push_back(std::move(Gyujto));
     if (Szalak.empty()) ++KovetkezoSorszam;
   }
   VanMunka.notify_one();
@@ -85,6 +116,7 @@ void TTomoritoSor::Betesz(std::uint32_t Szam, std::string_view Szotar, std::stri
 }
 
 void TTomoritoSor::Kiurit() {
+  GyujtottBeadasa();
   while (!Sor.empty()) ElsoKiirasa();
 }
 
@@ -107,7 +139,10 @@ void TTomoritoSor::ElsoKiirasa() {
     }
   } Visszaad{*this, Munka};
   if (Munka->Hiba) std::rethrow_exception(Munka->Hiba);
-  Kiiro(*Munka);
+  for (const TFolyamMunka::TResz& Resz : Munka->Reszek) {
+    Kiiro({Resz.Szam, std::string_view(Munka->Szotarak).substr(Resz.Szotar, Resz.SzotarHossz),
+           std::string_view(Munka->Tomor).substr(Resz.Tomor, Resz.TomorHossz)});
+  }
 }
 
 }  // namespace nyomtatas
