@@ -40,8 +40,10 @@ TPdfDokumentum::TPdfDokumentum(data::TBajtCel& Cel, const TLapTerv& Terv_,
 }
 
 // BT, the font at the plan's size, the stretch (when there is one), the line
-// pitch, and the first line's baseline (PDF's y runs upwards from the
-// sheet's foot).
+// pitch, the first line's baseline (PDF's y runs upwards from the sheet's
+// foot), and the beginning of the sheet's marked content: a stream of its
+// own that every page of as many columns begins with (a page's contents are
+// its streams one after the other).
 void TPdfDokumentum::Szovegfej(std::size_t Oszlopok) {
   const TRacs Racs = Terv.Racs(Oszlopok);
   Fej = "BT\n/F1 ";
@@ -56,8 +58,10 @@ void TPdfDokumentum::Szovegfej(std::size_t Oszlopok) {
   SzamIr(Fej, Racs.X(0));
   Fej += ' ';
   SzamIr(Fej, Terv.Papir().Magassag - Racs.Y(0));
-  Fej += " Td\n";
+  Fej += " Td\n/P<</MCID 0>>BDC\n";
   FejOszlopok = Oszlopok;
+  FejFolyam = Iro.UjObjektum();
+  Iro.Folyam(FejFolyam, "", Fej);
 }
 
 void TPdfDokumentum::Lap(const TLap& Lap) {
@@ -71,10 +75,9 @@ void TPdfDokumentum::Lap(const TLap& Lap) {
   const std::uint32_t Folyam = Iro.UjObjektum();
   const std::uint32_t Elem = Iro.UjObjektum();
 
-  // The sheet's lines are one marked-content sequence of its P, in reading
-  // order: "'" moves to the next line and shows it, T* only moves.
-  Tartalom = Fej;
-  Tartalom += "/P<</MCID 0>>BDC\n";
+  // The sheet's lines, the rest of the marked-content sequence of its P, in
+  // reading order: "'" moves to the next line and shows it, T* only moves.
+  Tartalom.clear();
   bool Elso = true;
   for (const std::string& Sor : Lap.Sorok) {
     if (Sor.empty()) {
@@ -89,8 +92,8 @@ void TPdfDokumentum::Lap(const TLap& Lap) {
   Tartalom += "EMC\nET\n";
 
   Iro.Folyam(Folyam, "", Tartalom);
-  std::string Oldalszoveg = "<</Type/Page/Parent " + Hivatkozas(Csoport.Lapok) + "/Contents " +
-                            Hivatkozas(Folyam) + "/StructParents ";
+  std::string Oldalszoveg = "<</Type/Page/Parent " + Hivatkozas(Csoport.Lapok) + "/Contents[" +
+                            Hivatkozas(FejFolyam) + ' ' + Hivatkozas(Folyam) + "]/StructParents ";
   SzamIr(Oldalszoveg, LapDb);
   Oldalszoveg += ">>";
   Iro.Objektum(Oldal, Oldalszoveg);

@@ -78,7 +78,8 @@ class TPdfDokumentum : public TLapFogado {
   TSorKodolo Kodolo;
   std::string Fej;  // the text state of a page of FejOszlopok columns
   std::size_t FejOszlopok = 0;
-  std::string Tartalom;  // the page being written
+  std::uint32_t FejFolyam = 0;  // Fej's stream
+  std::string Tartalom;         // the page being written
 };
 
 }  // namespace nyomtatas
