@@ -1,7 +1,8 @@
 // A listing saved as a PDF: one listing page on one sheet, written safely
 // (a failure or a cancel leaves no file and the old one as it was). The
 // command line and the window both save through here, so the same listing
-// gives the same bytes from either.
+// gives the same bytes from either (made at the same time: the document
+// carries when it was made, KeszitesIdeje()).
 #pragma once
 
 #include <cstdint>
