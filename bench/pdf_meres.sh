@@ -13,7 +13,7 @@ cmake --build "$BUILD" --target adatfeldolgozas-cli adatfeldolgozas-nagyfajl >/d
 cli="$BUILD/adatfeldolgozas-cli"
 mappa="$(mktemp -d)"
 trap 'rm -rf "$mappa"' EXIT
-ketmag=(taskset -c 0,1)
+ketmag=(taskset -c "0,1")
 enscript=""
 command -v enscript >/dev/null && command -v ps2pdf >/dev/null && enscript=1
 
