@@ -145,24 +145,32 @@ void TPdfIro::Lezar(std::uint32_t Gyoker, std::uint32_t Info) {
   }
   unsigned Szeles = 1;
   while (Szeles < 8 && (Legnagyobb >> (8 * Szeles)) != 0) ++Szeles;
-  std::string Tabla;
-  Tabla.reserve(Helyek.size() * (Szeles + 2));
-  for (std::size_t i = 0; i < Helyek.size(); ++i) {
-    const std::uint64_t Egy = Helyek[i];
-    const bool Benne = (Egy & BenneJelzo) != 0;
-    const std::uint64_t Ertek = Benne ? (Egy & ~BenneJelzo) >> 8 : Egy;
-    Tabla += static_cast<char>(i == 0 ? 0 : Benne ? 2 : 1);
-    for (unsigned k = Szeles; k-- > 0;) Tabla += static_cast<char>((Ertek >> (8 * k)) & 0xFF);
-    Tabla += static_cast<char>(Benne ? Egy & 0xFF : 0);
-  }
   std::string Szotar = "/Type/XRef/Size ";
   SzamIr(Szotar, std::uint64_t{Helyek.size()});
   Szotar += "/W[1 ";
   SzamIr(Szotar, std::uint64_t{Szeles});
   Szotar += " 1]/Root " + Hivatkozas(Gyoker) + "/Info " + Hivatkozas(Info);
-  const std::uint64_t TablaHely = Hely;
+  // The entries compressed as they are made, a few thousand at a time.
   TTomorito Tomorito;
-  FolyamKiirasa(Kereszt, Szotar, Tomorito.Tomorit(Tabla), true);
+  Tomorito.Kezd();
+  std::string Tomor;
+  std::string Bejegyzesek;
+  for (std::size_t i = 0; i < Helyek.size(); ++i) {
+    const std::uint64_t Egy = Helyek[i];
+    const bool Benne = (Egy & BenneJelzo) != 0;
+    const std::uint64_t Ertek = Benne ? (Egy & ~BenneJelzo) >> 8 : Egy;
+    Bejegyzesek += static_cast<char>(i == 0 ? 0 : Benne ? 2 : 1);
+    for (unsigned k = Szeles; k-- > 0;) Bejegyzesek += static_cast<char>((Ertek >> (8 * k)) & 0xFF);
+    Bejegyzesek += static_cast<char>(Benne ? Egy & 0xFF : 0);
+    if (Bejegyzesek.size() >= std::size_t{64} << 10) {
+      Tomorito.Hozzaad(Bejegyzesek, Tomor);
+      Bejegyzesek.clear();
+    }
+  }
+  Tomorito.Hozzaad(Bejegyzesek, Tomor);
+  Tomorito.Befejez(Tomor);
+  const std::uint64_t TablaHely = Hely;
+  FolyamKiirasa(Kereszt, Szotar, Tomor, true);
   std::string Vege = "startxref\n";
   SzamIr(Vege, TablaHely);
   Vege += "\n%%EOF\n";

@@ -3,10 +3,11 @@
 // gathered into compressed object streams; every stream is compressed side by
 // side with the caller's work (TTomoritoSor) and written in order. The
 // cross-reference is a stream too. What the writer keeps grows by eight bytes
-// an object (where each one is).
+// an object (where each one is), some 30 bytes a sheet.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,7 @@ class TPdfIro {
   // Where each object is ([0] unused): its offset in the file, or (with
   // BenneJelzo set) its object stream's number and its index in it; 0
   // while it is not written.
-  std::vector<std::uint64_t> Helyek;
+  std::deque<std::uint64_t> Helyek;  // (in pieces: growing never copies it)
   // The object stream being filled: its objects' numbers, the offsets
   // "Szam Eltolas " and the objects.
   std::vector<std::uint32_t> Gyujtott;
