@@ -66,12 +66,12 @@ const std::string& Nyilvantartas() {
     data::TFutasAllapot Allapot;
     Allapot.Laphossz = 100;
     data::Generalas(Cel, Allapot, Veletlen);
-    const std::string Minta = Beolvas(Cel);
-    std::string Tartalom = Minta.substr(0, data::ElemMeret);  // the university
+    const std::string Generalt = Beolvas(Cel);
+    std::string Tartalom = Generalt.substr(0, data::ElemMeret);  // the university
     for (std::uint64_t Kor = 1; Tartalom.size() < Rekordok * data::ElemMeret; ++Kor) {
-      for (std::size_t i = data::ElemMeret; i < Minta.size(); i += data::ElemMeret) {
+      for (std::size_t i = data::ElemMeret; i < Generalt.size(); i += data::ElemMeret) {
         data::TElem Elem =
-            data::ElemDekodol(reinterpret_cast<const unsigned char*>(Minta.data() + i));
+            data::ElemDekodol(reinterpret_cast<const unsigned char*>(Generalt.data() + i));
         if (Elem.Szint == data::TSzint::Kar) {
           Elem.Nev.Beallit(std::string(Elem.Nev.Szoveg()) + " " + std::to_string(Kor));
         }

@@ -23,22 +23,22 @@ constexpr unsigned KetszerKetto = 0x0080;
 
 class TOlvaso {
  public:
-  TOlvaso(std::string_view Adat_, const TTrueTypeBetu& Betu_) : Adat(Adat_), Betu(Betu_) {}
+  TOlvaso(std::string_view Adat, const TTrueTypeBetu& Betu) : FAdat(Adat), FBetu(Betu) {}
   unsigned U16(std::size_t Hely) const {
-    if (Hely > Adat.size() || Adat.size() - Hely < 2) Hibas();
-    return (static_cast<unsigned char>(Adat[Hely]) << 8) |
-           static_cast<unsigned char>(Adat[Hely + 1]);
+    if (Hely > FAdat.size() || FAdat.size() - Hely < 2) Hibas();
+    return (static_cast<unsigned char>(FAdat[Hely]) << 8) |
+           static_cast<unsigned char>(FAdat[Hely + 1]);
   }
   std::uint32_t U32(std::size_t Hely) const {
     return (std::uint32_t{U16(Hely)} << 16) | U16(Hely + 2);
   }
   [[noreturn]] void Hibas() const {
-    throw TNyomtatasHiba("Hibás a betűkészlet: " + Betu.Utvonal());
+    throw TNyomtatasHiba("Hibás a betűkészlet: " + FBetu.Utvonal());
   }
 
  private:
-  std::string_view Adat;
-  const TTrueTypeBetu& Betu;
+  std::string_view FAdat;
+  const TTrueTypeBetu& FBetu;
 };
 
 void Ir16(std::string& Cel, unsigned Ertek) {

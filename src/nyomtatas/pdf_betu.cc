@@ -197,9 +197,9 @@ TSorKodolo::TSorKodolo() {
 }
 
 void TSorKodolo::Kodol(std::string_view Sor, std::string& Cel) const {
-  const auto Kod = [&](unsigned Elso, unsigned char Bajt_) {
+  const auto Kod = [&](unsigned Elso, unsigned char Kovetkezo) {
     Cel += Masodik[Elso];
-    Cel += Masodik[Bajt_];
+    Cel += Masodik[Kovetkezo];
   };
   std::size_t i = 0;
   while (i < Sor.size()) {

@@ -23,10 +23,9 @@ std::string Hivatkozasok(const std::vector<std::uint32_t>& Szamok) {
 
 }  // namespace
 
-TPdfDokumentum::TPdfDokumentum(data::TBajtCel& Cel, const TLapTerv& Terv_,
-                               const TTrueTypeBetu& Betu, const TJelTabla& Jelek,
-                               TPdfLeiras Leiras_, unsigned Szalak)
-    : Iro(Cel, Szalak), Terv(Terv_), Leiras(std::move(Leiras_)) {
+TPdfDokumentum::TPdfDokumentum(data::TBajtCel& Cel, const TLapTerv& Terv, const TTrueTypeBetu& Betu,
+                               const TJelTabla& Jelek, TPdfLeiras Leiras, unsigned Szalak)
+    : Iro(Cel, Szalak), FTerv(Terv), FLeiras(std::move(Leiras)) {
   Katalogus = Iro.UjObjektum();
   Gyoker = Iro.UjObjektum();
   Eroforrasok = Iro.UjObjektum();
@@ -45,7 +44,7 @@ TPdfDokumentum::TPdfDokumentum(data::TBajtCel& Cel, const TLapTerv& Terv_,
 // own that every page of as many columns begins with (a page's contents are
 // its streams one after the other).
 void TPdfDokumentum::Szovegfej(std::size_t Oszlopok) {
-  const TRacs Racs = Terv.Racs(Oszlopok);
+  const TRacs Racs = FTerv.Racs(Oszlopok);
   Fej = "BT\n/F1 ";
   SzamIr(Fej, Racs.Betumeret);
   Fej += " Tf\n";
@@ -57,7 +56,7 @@ void TPdfDokumentum::Szovegfej(std::size_t Oszlopok) {
   Fej += " TL\n";
   SzamIr(Fej, Racs.X(0));
   Fej += ' ';
-  SzamIr(Fej, Terv.Papir().Magassag - Racs.Y(0));
+  SzamIr(Fej, FTerv.Papir().Magassag - Racs.Y(0));
   Fej += " Td\n/P<</MCID 0>>BDC\n";
   FejOszlopok = Oszlopok;
   FejFolyam = Iro.UjObjektum();
@@ -130,7 +129,7 @@ void TPdfDokumentum::CsoportLezarasa() {
 }
 
 void TPdfDokumentum::Metaadatok(std::uint32_t Szam) {
-  const std::string Datum = XmpDatum(Leiras.Ido);
+  const std::string Datum = XmpDatum(FLeiras.Ido);
   const std::string Keszito = std::string("Adatfeldolgoz\u00E1s ") + data::Verzio;
   std::string Xmp =
       "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
@@ -143,10 +142,10 @@ void TPdfDokumentum::Metaadatok(std::uint32_t Szam) {
       " xmlns:pdfuaid=\"http://www.aiim.org/pdfua/ns/id/\">\n"
       "<dc:format>application/pdf</dc:format>\n"
       "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" +
-      XmlSzoveg(Leiras.Cim) +
+      XmlSzoveg(FLeiras.Cim) +
       "</rdf:li></rdf:Alt></dc:title>\n"
       "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" +
-      XmlSzoveg(Leiras.Targy) +
+      XmlSzoveg(FLeiras.Targy) +
       "</rdf:li></rdf:Alt></dc:description>\n"
       "<dc:language><rdf:Bag><rdf:li>hu-HU</rdf:li></rdf:Bag></dc:language>\n"
       "<xmp:CreateDate>" +
@@ -173,7 +172,7 @@ void TPdfDokumentum::Lezar() {
     Reszek.push_back(Egy.Resz);
     Levelek.push_back(Egy.Szulok);
   }
-  const TPapir& Papir = Terv.Papir();
+  const TPapir& Papir = FTerv.Papir();
   std::string Szoveg = "<</Type/Pages/Count ";
   SzamIr(Szoveg, LapDb);
   Szoveg += "/MediaBox[0 0 ";
@@ -184,7 +183,7 @@ void TPdfDokumentum::Lezar() {
   Iro.Objektum(Gyoker, Szoveg);
 
   Iro.Objektum(Dokumentum, "<</Type/StructElem/S/Document/P " + Hivatkozas(SzerkezetGyoker) + "/T" +
-                               PdfSzoveg(Leiras.Cim) + "/K" + Hivatkozasok(Reszek) + ">>");
+                               PdfSzoveg(FLeiras.Cim) + "/K" + Hivatkozasok(Reszek) + ">>");
   Iro.Objektum(SzuloFa, "<</Kids" + Hivatkozasok(Levelek) + ">>");
   std::string Gyokerszoveg = "<</Type/StructTreeRoot/K " + Hivatkozas(Dokumentum) + "/ParentTree " +
                              Hivatkozas(SzuloFa) + "/ParentTreeNextKey ";
@@ -198,9 +197,9 @@ void TPdfDokumentum::Lezar() {
                               "/ViewerPreferences<</DisplayDocTitle true>>/Metadata " +
                               Hivatkozas(Metaadat) + ">>");
   const std::uint32_t Info = Iro.UjObjektum();
-  const std::string Datum = PdfDatum(Leiras.Ido);
+  const std::string Datum = PdfDatum(FLeiras.Ido);
   const std::string Keszito = std::string("Adatfeldolgoz\u00E1s ") + data::Verzio;
-  Iro.Objektum(Info, "<</Title" + PdfSzoveg(Leiras.Cim) + "/Subject" + PdfSzoveg(Leiras.Targy) +
+  Iro.Objektum(Info, "<</Title" + PdfSzoveg(FLeiras.Cim) + "/Subject" + PdfSzoveg(FLeiras.Targy) +
                          "/Creator" + PdfSzoveg(Keszito) + "/Producer" + PdfSzoveg(Keszito) +
                          "/CreationDate" + Datum + "/ModDate" + Datum + ">>");
   Metaadatok(Metaadat);

@@ -61,8 +61,8 @@ class TPdfDokumentum : public TLapFogado {
   void Metaadatok(std::uint32_t Szam);
 
   TPdfIro Iro;
-  const TLapTerv& Terv;
-  TPdfLeiras Leiras;
+  const TLapTerv& FTerv;
+  TPdfLeiras FLeiras;
   std::uint32_t Katalogus = 0;
   std::uint32_t Gyoker = 0;  // the root of the page tree
   std::uint32_t Eroforrasok = 0;

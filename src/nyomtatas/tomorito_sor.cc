@@ -32,17 +32,17 @@ void TFolyamMunka::Tomorit(TTomorito& Tomorito) {
 
 unsigned AlapSzalak() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
 
-TTomoritoSor::TTomoritoSor(TKiiro Kiiro_, unsigned Szalak_)
-    : Kiiro(std::move(Kiiro_)), Hatar(MunkaSzalankent * std::max(Szalak_, 1u)) {
+TTomoritoSor::TTomoritoSor(TKiiro Kiiro, unsigned Szalak)
+    : FKiiro(std::move(Kiiro)), Hatar(MunkaSzalankent * std::max(Szalak, 1u)) {
   try {
-    for (unsigned i = 0; i < Szalak_; ++i) Szalak.emplace_back([this] { Dolgozik(); });
+    for (unsigned i = 0; i < Szalak; ++i) FSzalak.emplace_back([this] { Dolgozik(); });
   } catch (...) {
     {
       const std::lock_guard Lakat(Zar);
       Leall = true;
     }
     VanMunka.notify_all();
-    for (std::thread& Szal : Szalak) Szal.join();
+    for (std::thread& Szal : FSzalak) Szal.join();
     throw;
   }
 }
@@ -53,7 +53,7 @@ TTomoritoSor::~TTomoritoSor() {
     Leall = true;
   }
   VanMunka.notify_all();
-  for (std::thread& Szal : Szalak) Szal.join();
+  for (std::thread& Szal : FSzalak) Szal.join();
 }
 
 void TTomoritoSor::Dolgozik() {
@@ -102,17 +102,17 @@ void TTomoritoSor::Betesz(std::uint32_t Szam, std::string_view Szotar, std::stri
 
 void TTomoritoSor::GyujtottBeadasa() {
   if (!Gyujto) return;
-  if (Szalak.empty()) {
+  if (FSzalak.empty()) {
     Gyujto->Tomorit(SajatTomorito);
     Gyujto->Kesz = true;
   }
   {
     const std::lock_guard Lakat(Zar);
     Sor.push_back(std::move(Gyujto));
-    if (Szalak.empty()) ++KovetkezoSorszam;
+    if (FSzalak.empty()) ++KovetkezoSorszam;
   }
   VanMunka.notify_one();
-  while (Sor.size() > Hatar || (Szalak.empty() && !Sor.empty())) ElsoKiirasa();
+  while (Sor.size() > Hatar || (FSzalak.empty() && !Sor.empty())) ElsoKiirasa();
 }
 
 void TTomoritoSor::Kiurit() {
@@ -140,8 +140,8 @@ void TTomoritoSor::ElsoKiirasa() {
   } Visszaad{*this, Munka};
   if (Munka->Hiba) std::rethrow_exception(Munka->Hiba);
   for (const TFolyamMunka::TResz& Resz : Munka->Reszek) {
-    Kiiro({Resz.Szam, std::string_view(Munka->Szotarak).substr(Resz.Szotar, Resz.SzotarHossz),
-           std::string_view(Munka->Tomor).substr(Resz.Tomor, Resz.TomorHossz)});
+    FKiiro({Resz.Szam, std::string_view(Munka->Szotarak).substr(Resz.Szotar, Resz.SzotarHossz),
+            std::string_view(Munka->Tomor).substr(Resz.Tomor, Resz.TomorHossz)});
   }
 }
 

@@ -76,7 +76,7 @@ class TTomoritoSor {
   void ElsoKiirasa();
   void GyujtottBeadasa();
 
-  TKiiro Kiiro;
+  TKiiro FKiiro;
   std::size_t Hatar;  // batches on their way at most
   std::mutex Zar;
   std::condition_variable VanMunka;
@@ -88,7 +88,7 @@ class TTomoritoSor {
   std::uint64_t KovetkezoSorszam = 0;                 // the first not taken by a worker
   bool Leall = false;
   TTomorito SajatTomorito;  // without workers
-  std::vector<std::thread> Szalak;
+  std::vector<std::thread> FSzalak;
 };
 
 }  // namespace nyomtatas

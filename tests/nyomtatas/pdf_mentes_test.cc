@@ -24,7 +24,7 @@
 #include "nyomtatas/nyomtatas_hiba.h"
 #include "nyomtatas/pdf_dokumentum.h"
 #include "nyomtatas/truetype_betu.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/pdf.h"
 #include "support/rekordok.h"
