@@ -28,16 +28,15 @@ constexpr std::string_view CmapEleje =
 constexpr std::string_view CmapVege =
     "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n";
 constexpr std::string_view Kodter =
-    "2 begincodespacerange\n<00><FB>\n<FC00><FFFF>\nendcodespacerange\n";
+    "2 begincodespacerange\n<00><FA>\n<FB00><FFFF>\nendcodespacerange\n";
 
 // The codes' first bytes, and the CIDs they begin at (see pdf_betu.h).
-constexpr unsigned Egyedul = 0xFC, Sorozat = 0xFD, Utana = 0xFE, Elotte = 0xFF;
-constexpr unsigned SorozatCid = 256, UtanaCid = 512, ElotteCid = 768, CidDb = 1024;
+constexpr unsigned Kozotte = 0xFB, Egyedul = 0xFC, Sorozat = 0xFD, Utana = 0xFE, Elotte = 0xFF;
 // A run of spaces a code at most: readers take a ToUnicode entry of up to
 // some 64 characters.
 constexpr unsigned LegtobbSzokoz = 60;
 
-// The encoding: the codes of pdf_betu.h to CIDs 0-1023.
+// The encoding: the codes of pdf_betu.h to CIDs 0-1279.
 std::string Kodolas() {
   std::string Cmap(CmapEleje);
   Cmap +=
@@ -45,8 +44,8 @@ std::string Kodolas() {
       "/CMapName/Bajtkod-H def\n/CMapType 1 def\n";
   Cmap += Kodter;
   Cmap +=
-      "5 begincidrange\n<00><FB>0\n<FCFC><FCFF>252\n<FD00><FDFF>256\n<FE00><FEFF>512\n"
-      "<FF00><FFFF>768\nendcidrange\n";
+      "6 begincidrange\n<00><FA>0\n<FCFB><FCFF>251\n<FD00><FDFF>256\n<FE00><FEFF>512\n"
+      "<FF00><FFFF>768\n<FB00><FBFF>1024\nendcidrange\n";
   Cmap += CmapVege;
   return Cmap;
 }
@@ -59,7 +58,7 @@ std::string ToUnicode(const TJelTabla& Jelek) {
     return Szoveg;
   };
   std::vector<std::string> Sorok;
-  for (unsigned b = 0; b < Egyedul; ++b) {
+  for (unsigned b = 0; b < Kozotte; ++b) {
     std::string Sor = "<";
     Hex(Sor, b, 2);
     Sorok.push_back(Sor + "><" + Jel(b) + ">\n");
@@ -70,7 +69,7 @@ std::string ToUnicode(const TJelTabla& Jelek) {
     Hex(Sor, Masodik, 2);
     return Sor + "><";
   };
-  for (unsigned b = Egyedul; b < 256; ++b) Sorok.push_back(Ketbajtos(Egyedul, b) + Jel(b) + ">\n");
+  for (unsigned b = Kozotte; b < 256; ++b) Sorok.push_back(Ketbajtos(Egyedul, b) + Jel(b) + ">\n");
   for (unsigned k = 1; k <= LegtobbSzokoz; ++k) {
     std::string Sor = Ketbajtos(Sorozat, k);
     for (unsigned i = 0; i < k; ++i) Sor += "0020";
@@ -79,6 +78,9 @@ std::string ToUnicode(const TJelTabla& Jelek) {
   for (unsigned b = 0; b < 256; ++b) Sorok.push_back(Ketbajtos(Utana, b) + Jel(b) + "0020>\n");
   for (unsigned b = 0; b < 256; ++b)
     Sorok.push_back(Ketbajtos(Elotte, b) + "0020" + Jel(b) + ">\n");
+  for (unsigned b = 0; b < 256; ++b) {
+    Sorok.push_back(Ketbajtos(Kozotte, b) + "0020" + Jel(b) + "0020>\n");
+  }
 
   std::string Cmap(CmapEleje);
   Cmap +=
@@ -126,7 +128,8 @@ std::uint32_t PdfBetuIras(TPdfIro& Iro, const TTrueTypeBetu& Betu, const TJelTab
   const std::uint32_t Jelkepterkep = Iro.UjObjektum();
 
   // CID -> glyph, two bytes each: the bytes, the runs of spaces, a byte
-  // before a space, a byte after one (moved a cell: the glyphs added).
+  // before a space, a byte after one and a byte between two (both moved a
+  // cell: the glyphs added).
   std::vector<std::uint16_t> Jelkepek;
   for (unsigned b = 0; b < 256; ++b)
     Jelkepek.push_back(Jelek[static_cast<unsigned char>(b)].Jelkep);
@@ -139,6 +142,7 @@ std::uint32_t PdfBetuIras(TPdfIro& Iro, const TTrueTypeBetu& Betu, const TJelTab
   for (const std::uint16_t g : Jelkepek) Terkepre(g);
   for (unsigned k = 0; k < 256; ++k) Terkepre(Szokoz);
   for (const std::uint16_t g : Jelkepek) Terkepre(g);
+  for (unsigned b = 0; b < 256; ++b) Terkepre(Betu.JelkepSzam() + b);
   for (unsigned b = 0; b < 256; ++b) Terkepre(Betu.JelkepSzam() + b);
   const std::string Nev = Cimke(Jelkepek) + Betu.Nev();
 
@@ -156,6 +160,8 @@ std::uint32_t PdfBetuIras(TPdfIro& Iro, const TTrueTypeBetu& Betu, const TJelTab
   }
   Szelessegek += "]512 1023 ";
   SzamIr(Szelessegek, 2 * Cella);
+  Szelessegek += " 1024 1279 ";
+  SzamIr(Szelessegek, 3 * Cella);
   Szelessegek += ']';
   Iro.Objektum(
       CidBetu,
@@ -192,7 +198,7 @@ std::uint32_t PdfBetuIras(TPdfIro& Iro, const TTrueTypeBetu& Betu, const TJelTab
 TSorKodolo::TSorKodolo() {
   for (unsigned b = 0; b < 256; ++b) {
     Masodik[b] = Szovegbajt(static_cast<unsigned char>(b));
-    Bajt[b] = b < Egyedul ? Masodik[b] : Szovegbajt(Egyedul) + Masodik[b];
+    Bajt[b] = b < Kozotte ? Masodik[b] : Szovegbajt(Egyedul) + Masodik[b];
   }
 }
 
@@ -208,8 +214,10 @@ void TSorKodolo::Kodol(std::string_view Sor, std::string& Cel) const {
       std::size_t k = 1;
       while (i + k < Sor.size() && Sor[i + k] == ' ') ++k;
       if (k == 1 && i == 0 && Sor.size() > 1) {  // a line's first space, alone
-        Kod(Elotte, static_cast<unsigned char>(Sor[1]));
-        i += 2;
+        // The byte after it is followed by a lone space too: all three.
+        const bool Ketto = Sor.size() > 2 && Sor[2] == ' ' && (Sor.size() == 3 || Sor[3] != ' ');
+        Kod(Ketto ? Kozotte : Elotte, static_cast<unsigned char>(Sor[1]));
+        i += Ketto ? 3 : 2;
         continue;
       }
       i += k;

@@ -3,17 +3,19 @@
 // listing line's bytes, so text extraction reads the lines from the glyphs
 // alone (the ToUnicode map gives each code's characters), spaces included:
 //
-//   00-FB       the byte itself
-//   FC bb       the byte bb of FC-FF
+//   00-FA       the byte itself
+//   FC bb       the byte bb of FB-FF
 //   FD kk       kk spaces (2-60; 1 for a space no neighbour takes)
 //   FE bb       the byte bb and one space after it
 //   FF bb       one space and the byte bb after it (a line's first space)
+//   FB bb       one space, the byte bb and one space (the same, and the
+//               byte's own space after it)
 //
 // A space a code of its own would be left out by readers that take spaces
 // for the gaps between words; a run of them, or one joined to its
 // neighbour, reads back as it is. Each code is as many cells wide as it has
-// characters; FF bb draws bb's glyph one cell to the right (a glyph added to
-// the subset).
+// characters; FF bb and FB bb draw bb's glyph one cell to the right (a
+// glyph added to the subset).
 //
 //   Type0 -> Encoding (CMap), ToUnicode (CMap)
 //         -> CIDFontType2 (/DW: the cell, /W) -> CIDToGIDMap, FontDescriptor -> FontFile2

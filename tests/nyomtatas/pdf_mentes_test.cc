@@ -207,7 +207,9 @@ class TBajtGyujto : public data::TBajtCel {
 // back as it is, and the bytes are the same whether the pages are
 // compressed on the caller's thread or on three others.
 TEST_F(PdfMentesTest, EverySpaceAndEveryByteReadsBackWhateverTheThreads) {
-  std::vector<std::string> Sorok = {
+  // A sheet of every kind of line, and one whose every line begins with a
+  // lone space (no other line's start shows a reader where the margin is).
+  const std::vector<std::string> Elso = {
       " |x",
       "x ",
       "a b c d",
@@ -221,18 +223,22 @@ TEST_F(PdfMentesTest, EverySpaceAndEveryByteReadsBackWhateverTheThreads) {
       std::string(130, ' ') + "v",
       "a" + std::string(61, ' ') + "b" + std::string(121, ' ') + "c ",
   };
+  const std::vector<std::string> Masodik = {
+      " |Vasi Ott\xF3", " |b c", " \xFC ", " x  y", " (", " 1", " |",
+      " \xFF",          " z",    " ,",     " |  |", " .",
+  };
   const nyomtatas::TTrueTypeBetu Betu(nyomtatas::AlapBetuUtvonal);
   const nyomtatas::TJelTabla Jelek(Betu);
-  const int L = static_cast<int>(Sorok.size());
+  const int L = static_cast<int>(Elso.size());
   const nyomtatas::TLapTerv Terv(nyomtatas::TPapir{}, L, nyomtatas::BetuArany(Betu, Jelek));
   std::string Elozo;
   for (const unsigned Szalak : {0u, 3u}) {
     TBajtGyujto Cel;
     nyomtatas::TPdfDokumentum Dokumentum(Cel, Terv, Betu, Jelek, {"Cím", "Tárgy", 1}, Szalak);
     nyomtatas::TLap Lap;
-    Lap.Sorok = Sorok;
-    for (std::uint64_t k = 1; k <= 3; ++k) {
+    for (std::uint64_t k = 1; k <= 4; ++k) {
       Lap.Sorszam = k;
+      Lap.Sorok = k % 2 == 1 ? Elso : Masodik;
       Dokumentum.Lap(Lap);
     }
     Dokumentum.Lezar();
@@ -242,9 +248,12 @@ TEST_F(PdfMentesTest, EverySpaceAndEveryByteReadsBackWhateverTheThreads) {
     Elozo = Cel.Bajtok;
   }
   teszt::FajlIr(Mappa / "szokozok.pdf", Elozo);
-  std::vector<std::string> Haromszor;
-  for (int i = 0; i < 3; ++i) Haromszor.insert(Haromszor.end(), Sorok.begin(), Sorok.end());
-  EXPECT_EQ(teszt::PdfElrendezes(Mappa / "szokozok.pdf"), teszt::ListaSorai(Haromszor, L));
+  std::vector<std::string> Sorok;
+  for (int i = 0; i < 2; ++i) {
+    Sorok.insert(Sorok.end(), Elso.begin(), Elso.end());
+    Sorok.insert(Sorok.end(), Masodik.begin(), Masodik.end());
+  }
+  EXPECT_EQ(teszt::PdfElrendezes(Mappa / "szokozok.pdf"), teszt::ListaSorai(Sorok, L));
 }
 
 // What a reader and a screen reader are told: the title (shown as the
