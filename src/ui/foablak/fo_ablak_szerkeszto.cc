@@ -1,12 +1,11 @@
 // The main window's part in the register editor: "Sze&rkesztés…" opens the
 // current file in an editor (or brings forward the one that has it open),
-// "Új &nyilvántartás" an editor on a new register. A file an editor saves is
-// treated as after "&Megnyit": it becomes current, its largest department
-// goes to the status bar, and a department too big for the page raises the
-// page length. The editors close before the main window does.
+// "Új &nyilvántartás" an editor on a new register. A file an editor saves
+// becomes current in one step: its largest department goes to the status
+// bar, and a department too big for the page raises the page length, the
+// file staying current. The editors close before the main window does.
 #include <QFileInfo>
 
-#include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/utvonal.h"
 #include "ui/foablak/fo_ablak.h"
 #include "ui/szerkeszto/szerkeszto_ablak.h"
@@ -57,12 +56,7 @@ void TfmFoAblak::SzerkesztoMutatasa(TfmSzerkeszto* Szerkeszto) {
   Szerkeszto->activateWindow();
 }
 
-void TfmFoAblak::SzerkesztoMentve(const QString& Ut) {
-  Hibakezelo.Futtat([this, &Ut] {
-    TEgerMutato Varakozas(Qt::WaitCursor);
-    FajlMegnyitas(Ut);
-  });
-}
+void TfmFoAblak::SzerkesztoMentve(const QString& Ut) { MentettMegnyitas(Ut); }
 
 bool TfmFoAblak::SzerkesztokBezarasa() {
   for (TfmSzerkeszto* Szerkeszto : Szerkesztok()) {
