@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace ui {
@@ -39,6 +40,10 @@ void TVisszajelzes::Mutat(const QString& Szoveg) {
   Ido.start();
   QAccessibleEvent Riasztas(this, QAccessible::Alert);
   QAccessible::updateAccessibility(&Riasztas);
+}
+
+void TVisszajelzes::Fajlrol(const QString& Mit, const QString& Ut) {
+  Mutat(QStringLiteral("%1: %2").arg(Mit, QFileInfo(Ut).fileName()));
 }
 
 // A widget narrower than the note keeps its left edge in sight.

@@ -25,6 +25,8 @@ class TVisszajelzes : public QLabel {
 
   // Shows Szoveg (one line) for Idotartam.
   void Mutat(const QString& Szoveg);
+  // The file at Ut named after what was done to it: "Mentve: lista.txt".
+  void Fajlrol(const QString& Mit, const QString& Ut);
   // The note's time: running while it shows.
   const QTimer& Idozito() const { return Ido; }
 

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -202,9 +201,7 @@ void TfmFoAblak::FajlNevKiirasa() {
   Allapotsor->Beallit(TPanel::Fajl, UtvonalSzoveg(FutasAllapot.FajlNev));
 }
 
-void TfmFoAblak::Megerosites(const char* Mit, const QString& Ut) {
-  Jelzes->Mutat(Utf8("%1: %2").arg(Utf8(Mit), QFileInfo(Ut).fileName()));
-}
+void TfmFoAblak::Megerosites(const char* Mit, const QString& Ut) { Jelzes->Fajlrol(Utf8(Mit), Ut); }
 
 TFajlParbeszed TfmFoAblak::odBe() const {
   return AdatfajlParbeszed(Beallitasok, "odBe", "Létező adatfájl megnyitása", false);
