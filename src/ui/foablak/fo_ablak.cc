@@ -24,6 +24,7 @@
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/haladas_szoveg.h"
+#include "ui/alkalmazas/kezikonyv_ablak.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/alkalmazas/utvonal.h"
 #include "ui/alkalmazas/visszajelzes.h"
@@ -439,13 +440,35 @@ void TfmFoAblak::miKilepClick() { close(); }
 
 void TfmFoAblak::miNevjegyClick() {
   Parbeszed.Nevjegy(
-      this, Utf8("<h3>Adatfeldolgozás %1</h3>"
-                 "<p>Egyetemi dolgozói nyilvántartás: adatfájlt generál rögzített, 76 bájtos "
-                 "rekordokból (egyetem, karok, tanszékek és dolgozóik), és bármely ilyen fájlt "
-                 "lapozott szöveges listaként mutat négyféle módon.</p>"
-                 "<p>Licenc: MIT. © Az Adatfeldolgozás fejlesztői.</p>")
-                .arg(QString::fromLatin1(data::Verzio)));
+      this,
+      Utf8("<h3>Adatfeldolgozás %1</h3>"
+           "<p>Egyetemi dolgozói nyilvántartás rögzített, 76 bájtos rekordokból (egyetem, karok, "
+           "tanszékek és dolgozóik). A program:</p>"
+           "<ul>"
+           "<li>nyilvántartást generál, és bármely ilyen fájlt lapozott szöveges listaként mutat "
+           "négyféle módon;</li>"
+           "<li>a listát keresi, szövegként vagy PDF-be menti, kinyomtatja, nyomtatási képet "
+           "mutat;</li>"
+           "<li>kimutatást készít a tanszékek létszámáról, bérösszegéről és átlagbéréről, "
+           "PNG- vagy SVG-képként is;</li>"
+           "<li>a nyilvántartást szerkesztőben módosítja, vagy újat kezd;</li>"
+           "<li>táblázatból (CSV) importál, és CSV-be vagy XLSX-munkafüzetbe exportál;</li>"
+           "<li>mindezt parancssorból is elvégzi (adatfeldolgozas-cli).</li>"
+           "</ul>"
+           "<p>Kézikönyv: Súgó → Kézikönyv (F1).</p>"
+           "<p>Licenc: MIT. © Az Adatfeldolgozás fejlesztői.</p>")
+          .arg(QString::fromLatin1(data::Verzio)));
 }
+
+// One manual window: asked again, it comes forward.
+void TfmFoAblak::miKezikonyvClick() {
+  if (!Kezikonyv) Kezikonyv = new TKezikonyvAblak(this);
+  Kezikonyv->show();
+  Kezikonyv->raise();
+  Kezikonyv->activateWindow();
+}
+
+QWidget* TfmFoAblak::KezikonyvAblak() const { return Kezikonyv; }
 
 void TfmFoAblak::miQtNevjegyClick() { Parbeszed.QtNevjegy(this); }
 

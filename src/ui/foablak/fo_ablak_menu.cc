@@ -79,8 +79,12 @@ const TfmFoAblak::TMenuPont KimenetiMenuPontok[] = {
 };
 
 const TfmFoAblak::TMenuPont SugoMenuPontok[] = {
+    {"miKezikonyv", "&Kézikönyv",
+     "A program kézikönyve: a menük, a szerkesztő, a táblázatok, "
+     "a kimutatás és a parancssor",
+     QKeySequence::HelpContents, "", &TfmFoAblak::miKezikonyvClick},
     {"miNevjegy", "&Névjegy", "Az Adatfeldolgozás névjegye", QKeySequence::UnknownKey, "",
-     &TfmFoAblak::miNevjegyClick},
+     &TfmFoAblak::miNevjegyClick, TFeltetel::Mindig, true},
     {"miQtNevjegy", "&Qt névjegye", "A Qt névjegye", QKeySequence::UnknownKey, "",
      &TfmFoAblak::miQtNevjegyClick},
 };
