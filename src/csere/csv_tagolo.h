@@ -134,7 +134,7 @@ class TCsvTagolo {
   std::uint64_t Sor = 1;
   std::uint64_t RekordSor = 1;
 
-  struct THely {
+  struct TMezoHely {
     std::size_t Eleje;
     std::size_t Meret;
     std::uint64_t Hossz;
@@ -143,12 +143,12 @@ class TCsvTagolo {
   std::unique_ptr<char[]> Puffer;  // the current record's kept bytes
   std::size_t PufferMeret = 0;
   std::size_t PufferKapacitas = 0;  // grows up to RekordKorlat
-  std::vector<THely> Helyek;        // its kept fields
+  std::vector<TMezoHely> Helyek;    // its kept fields
   std::vector<TCsvMezo> Mezok;      // handed to the receiver
   std::uint64_t MezokSzama = 0;
   bool Levagva = false;        // the current record lost bytes to RekordKorlat
   std::vector<char> Tartando;  // the fields that keep their bytes; empty: all
-  THely Mezo{};                // the field being read
+  TMezoHely Mezo{};            // the field being read
 };
 
 }  // namespace csere

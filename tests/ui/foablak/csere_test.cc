@@ -24,7 +24,7 @@
 #include "data/hiba.h"
 #include "kornyezet/ablak_kornyezet.h"
 #include "support/cp1250.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/rekordok.h"
 #include "ui/csere/import_ablak.h"
 #include "ui/csere/problema_ablak.h"
