@@ -62,6 +62,9 @@ if(ADATFELDOLGOZAS_UI)
   # The manual the window shows (F1), made at build time (src/kezikonyv), for
   # a browser: the programs carry their own copy.
   install(FILES ${Generalt}/kezikonyv.html DESTINATION ${DokumentumMappa})
+  # ... registered with doc-base, which names it to the desktop's help browsers.
+  install(FILES ${Csomagolas}/adatfeldolgozas-kezikonyv.doc-base
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME adatfeldolgozas-kezikonyv)
 endif()
 
 # --- Manual pages: version and date from the release ----------------------------
