@@ -1,9 +1,11 @@
 #include "ui/alkalmazas/kezikonyv_ablak.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/alkalmazas/szoveg.h"
 
@@ -30,6 +32,21 @@ TKezikonyvAblak::TKezikonyvAblak(QWidget* Szulo) : QWidget(Szulo, Qt::Window) {
   Oldal->setOpenExternalLinks(false);
   Oldal->setSource(QUrl(QString::fromLatin1(Forras)));
   Elrendezes->addWidget(Oldal);
+  Elhelyezes();
+}
+
+// Over the middle of the window it was asked from, whole on that screen.
+void TKezikonyvAblak::Elhelyezes() {
+  const QWidget* Felett = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const QScreen* Kepernyo = Felett != nullptr ? Felett->screen() : screen();
+  if (Felett == nullptr || Kepernyo == nullptr) return;
+  const QRect Terulet = Kepernyo->availableGeometry();
+  QRect Hely(QPoint(), size().boundedTo(Terulet.size()));
+  Hely.moveCenter(Felett->frameGeometry().center());
+  Hely.moveLeft(std::clamp(Hely.left(), Terulet.left(), Terulet.right() + 1 - Hely.width()));
+  Hely.moveTop(std::clamp(Hely.top(), Terulet.top(), Terulet.bottom() + 1 - Hely.height()));
+  resize(Hely.size());
+  move(Hely.topLeft());
 }
 
 // The page does not take Esc: it comes here.

@@ -26,6 +26,8 @@ class TKezikonyvAblak : public QWidget {
   void keyPressEvent(QKeyEvent* Esemeny) override;
 
  private:
+  void Elhelyezes();
+
   QTextBrowser* Oldal = nullptr;
 };
 
