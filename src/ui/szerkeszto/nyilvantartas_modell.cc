@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "nyilvantartas/szint_neve.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
@@ -53,18 +54,7 @@ nyilvantartas::TEgysegSzam SzuloAzonositobol(quintptr Azonosito) {
 const QString TNyilvantartasModell::DolgozoMime =
     QStringLiteral("application/x-adatfeldolgozas-dolgozok");
 
-QString SzintNeve(data::TSzint Szint) {
-  switch (Szint) {
-    case data::TSzint::Egyetem:
-      return Utf8("egyetem");
-    case data::TSzint::Kar:
-      return Utf8("kar");
-    case data::TSzint::Tanszek:
-      return Utf8("tanszék");
-    default:
-      return Utf8("dolgozó");
-  }
-}
+QString SzintNeve(data::TSzint Szint) { return Utf8(nyilvantartas::SzintNeve(Szint)); }
 
 TNyilvantartasModell::TNyilvantartasModell(nyilvantartas::TNyilvantartas Nyilvantartas,
                                            QUndoStack& Verem, QObject* Szulo)
