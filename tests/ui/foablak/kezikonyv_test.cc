@@ -1,7 +1,9 @@
 // "Súgó → &Kézikönyv" (F1): the manual made at build time, shown from inside
 // the program in a window of its own; every item of the main window's menus
 // is in it, and its links lead to its own chapters, never to the network.
+// The window program's manual page names every item too.
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -25,6 +27,19 @@ using teszt::U8;
 QString Felirat(const QAction& Pont) {
   QString Szoveg = Pont.text();
   return Szoveg.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// Every menu and item of the main window whose caption Szoveg lacks.
+QStringList Hianyzo(const QMainWindow& Ablak, const QString& Szoveg) {
+  QStringList Hianyzik;
+  for (const QAction* Menu : Ablak.menuBar()->actions()) {
+    if (!Szoveg.contains(Felirat(*Menu))) Hianyzik << Felirat(*Menu);
+    for (const QAction* Pont : Menu->menu()->actions()) {
+      if (Pont->isSeparator()) continue;
+      if (!Szoveg.contains(Felirat(*Pont))) Hianyzik << Felirat(*Pont);
+    }
+  }
+  return Hianyzik;
 }
 
 const QUrl Forras() { return QUrl(QString::fromLatin1(ui::TKezikonyvAblak::Forras)); }
@@ -52,6 +67,7 @@ class KezikonyvTeszt : public QObject {
   void f1Megnyitja();
   void mindenMenupontBenneVan();
   void hivatkozasokBelul();
+  void manOldalMindenMenupont();
 };
 
 // The new item first, under F1; the described help items as they were.
@@ -94,19 +110,23 @@ void KezikonyvTeszt::f1Megnyitja() {
 void KezikonyvTeszt::mindenMenupontBenneVan() {
   QVERIFY(K->Valaszt("miKezikonyv"));
   const QString Szoveg = Ablak()->Bongeszo().toPlainText();
-  QStringList Hianyzik;
-  for (const QAction* Menu : K->Ablak.menuBar()->actions()) {
-    if (!Szoveg.contains(Felirat(*Menu))) Hianyzik << Felirat(*Menu);
-    for (const QAction* Pont : Menu->menu()->actions()) {
-      if (Pont->isSeparator()) continue;
-      if (!Szoveg.contains(Felirat(*Pont))) Hianyzik << Felirat(*Pont);
-    }
-  }
+  const QStringList Hianyzik = Hianyzo(K->Ablak, Szoveg);
   QVERIFY2(Hianyzik.isEmpty(), qPrintable(Hianyzik.join(QStringLiteral(", "))));
   // The rest of the window's work, and the command line.
   for (const char* Fejezet : {"A szerkesztő", "Importálás", "Exportálás", "A kimutatás",
                               "A parancssor", "adatfeldolgozas-cli", "A laphossz"})
     QVERIFY2(Szoveg.contains(U8(Fejezet)), Fejezet);
+}
+
+// The manual page's source, its hyphens as they print.
+void KezikonyvTeszt::manOldalMindenMenupont() {
+  QFile Oldal(QStringLiteral(KEZIKONYV_OLDAL));
+  QVERIFY(Oldal.open(QIODevice::ReadOnly));
+  QString Szoveg = QString::fromUtf8(Oldal.readAll());
+  Szoveg.replace(QStringLiteral("\\-"), QStringLiteral("-")).remove(QStringLiteral("\\&"));
+  const QStringList Hianyzik = Hianyzo(K->Ablak, Szoveg);
+  QVERIFY2(Hianyzik.isEmpty(), qPrintable(Hianyzik.join(QStringLiteral(", "))));
+  QVERIFY(Szoveg.contains(QStringLiteral("Ctrl+F")));
 }
 
 // Every link is to an anchor of the page, and every anchor named is there.
