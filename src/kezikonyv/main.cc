@@ -24,22 +24,22 @@ int Hiba(const QString& Szoveg) {
 // One heading: its block, its anchor.
 struct TFejezet {
   QTextBlock Blokk;
-  QString Horgony;
+  QString Azonosito;
 };
 
 // The headings, each marked with its anchor.
-QList<TFejezet> Horgonyok(QTextDocument& Dokumentum) {
+QList<TFejezet> Azonositok(QTextDocument& Dokumentum) {
   QList<TFejezet> Fejezetek;
   for (QTextBlock Blokk = Dokumentum.begin(); Blokk.isValid(); Blokk = Blokk.next()) {
     if (Blokk.blockFormat().headingLevel() == 0) continue;
-    const QString Horgony = QStringLiteral("fejezet-%1").arg(Fejezetek.size() + 1);
+    const QString Azonosito = QStringLiteral("fejezet-%1").arg(Fejezetek.size() + 1);
     QTextCursor Kurzor(Blokk);
     Kurzor.select(QTextCursor::BlockUnderCursor);
     QTextCharFormat Forma;
     Forma.setAnchor(true);
-    Forma.setAnchorNames({Horgony});
+    Forma.setAnchorNames({Azonosito});
     Kurzor.mergeCharFormat(Forma);
-    Fejezetek.append({Blokk, Horgony});
+    Fejezetek.append({Blokk, Azonosito});
   }
   return Fejezetek;
 }
@@ -51,7 +51,7 @@ void Tartalom(const QList<TFejezet>& Fejezetek) {
   for (const TFejezet& Fejezet : Fejezetek) {
     if (Fejezet.Blokk.blockFormat().headingLevel() != 2) continue;
     Lista += QStringLiteral("<li><a href=\"#%1\">%2</a></li>")
-                 .arg(Fejezet.Horgony, Fejezet.Blokk.text().toHtmlEscaped());
+                 .arg(Fejezet.Azonosito, Fejezet.Blokk.text().toHtmlEscaped());
   }
   Lista += QStringLiteral("</ul>");
   QTextCursor Kurzor(Fejezetek.front().Blokk);
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     return Hiba(Be.fileName() + QStringLiteral(": ") + Be.errorString());
   QTextDocument Dokumentum;
   Dokumentum.setMarkdown(QString::fromUtf8(Be.readAll()), QTextDocument::MarkdownDialectGitHub);
-  const QList<TFejezet> Fejezetek = Horgonyok(Dokumentum);
+  const QList<TFejezet> Fejezetek = Azonositok(Dokumentum);
   if (Fejezetek.isEmpty()) return Hiba(Be.fileName() + QStringLiteral(": nincs benne címsor"));
   Dokumentum.setMetaInformation(QTextDocument::DocumentTitle, Fejezetek.front().Blokk.text());
   Tartalom(Fejezetek);

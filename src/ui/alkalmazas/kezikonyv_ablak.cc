@@ -11,14 +11,14 @@
 
 // Qt's resource of the page, from a static library: named here, so that the
 // linker keeps it.
-static void KezikonyvForras() { Q_INIT_RESOURCE(kezikonyv); }
+static void KezikonyvEroforras() { Q_INIT_RESOURCE(kezikonyv); }
 
 namespace ui {
 
-const char* const TKezikonyvAblak::Forras = "qrc:/kezikonyv/kezikonyv.html";
+const char* const TKezikonyvAblak::Eroforras = "qrc:/kezikonyv/kezikonyv.html";
 
 TKezikonyvAblak::TKezikonyvAblak(QWidget* Szulo) : QWidget(Szulo, Qt::Window) {
-  KezikonyvForras();
+  KezikonyvEroforras();
   setObjectName(QStringLiteral("fmKezikonyv"));
   setWindowTitle(Utf8("Adatfeldolgozás – Kézikönyv"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -30,7 +30,7 @@ TKezikonyvAblak::TKezikonyvAblak(QWidget* Szulo) : QWidget(Szulo, Qt::Window) {
   // Only the page's own links: nothing leaves for the network.
   Oldal->setOpenLinks(true);
   Oldal->setOpenExternalLinks(false);
-  Oldal->setSource(QUrl(QString::fromLatin1(Forras)));
+  Oldal->setSource(QUrl(QString::fromLatin1(Eroforras)));
   Elrendezes->addWidget(Oldal);
   Elhelyezes();
 }

@@ -15,7 +15,7 @@ class TKezikonyvAblak : public QWidget {
 
  public:
   // Where the page is inside the program.
-  static const char* const Forras;
+  static const char* const Eroforras;
 
   // A window of its own above Szulo, deleted when closed.
   explicit TKezikonyvAblak(QWidget* Szulo);

@@ -42,7 +42,7 @@ QStringList Hianyzo(const QMainWindow& Ablak, const QString& Szoveg) {
   return Hianyzik;
 }
 
-const QUrl Forras() { return QUrl(QString::fromLatin1(ui::TKezikonyvAblak::Forras)); }
+const QUrl Eroforras() { return QUrl(QString::fromLatin1(ui::TKezikonyvAblak::Eroforras)); }
 
 }  // namespace
 
@@ -94,7 +94,7 @@ void KezikonyvTeszt::f1Megnyitja() {
   QVERIFY(Ablak() != nullptr);
   QVERIFY(Ablak()->isVisible());
   QCOMPARE(Ablak()->objectName(), QStringLiteral("fmKezikonyv"));
-  QCOMPARE(Ablak()->Bongeszo().source(), Forras());
+  QCOMPARE(Ablak()->Bongeszo().source(), Eroforras());
   QCOMPARE(Ablak()->Bongeszo().documentTitle(), U8("Adatfeldolgozás – Kézikönyv"));
   QVERIFY(Ablak()->Bongeszo().toPlainText().contains(U8("Tartalom")));
   QTest::keyClick(&K->Ablak, Qt::Key_F1);
@@ -133,25 +133,25 @@ void KezikonyvTeszt::manOldalMindenMenupont() {
 void KezikonyvTeszt::hivatkozasokBelul() {
   QVERIFY(K->Valaszt("miKezikonyv"));
   const QTextDocument& Dokumentum = *Ablak()->Bongeszo().document();
-  QSet<QString> Horgonyok;
+  QSet<QString> Azonositok;
   QStringList Hivatkozasok;
   for (QTextBlock Blokk = Dokumentum.begin(); Blokk.isValid(); Blokk = Blokk.next()) {
-    for (auto Darab = Blokk.begin(); !Darab.atEnd(); ++Darab) {
-      const QTextCharFormat Forma = Darab.fragment().charFormat();
-      for (const QString& Nev : Forma.anchorNames()) Horgonyok.insert(Nev);
+    for (auto Toredek = Blokk.begin(); !Toredek.atEnd(); ++Toredek) {
+      const QTextCharFormat Forma = Toredek.fragment().charFormat();
+      for (const QString& Nev : Forma.anchorNames()) Azonositok.insert(Nev);
       if (!Forma.anchorHref().isEmpty()) Hivatkozasok << Forma.anchorHref();
     }
   }
   QVERIFY(Hivatkozasok.size() >= 10);
   for (const QString& Hivatkozas : Hivatkozasok) {
     QVERIFY2(Hivatkozas.startsWith(QLatin1Char('#')), qPrintable(Hivatkozas));
-    QVERIFY2(Horgonyok.contains(Hivatkozas.mid(1)), qPrintable(Hivatkozas));
+    QVERIFY2(Azonositok.contains(Hivatkozas.mid(1)), qPrintable(Hivatkozas));
   }
   // A link followed, as the page's own: the page stays, scrolled to the chapter.
   QTextBrowser& Bongeszo = Ablak()->Bongeszo();
   Bongeszo.resize(600, 300);
-  Bongeszo.setSource(Forras().resolved(QUrl(Hivatkozasok.back())));
-  QCOMPARE(Bongeszo.source().adjusted(QUrl::RemoveFragment), Forras());
+  Bongeszo.setSource(Eroforras().resolved(QUrl(Hivatkozasok.back())));
+  QCOMPARE(Bongeszo.source().adjusted(QUrl::RemoveFragment), Eroforras());
   QCOMPARE(Bongeszo.documentTitle(), U8("Adatfeldolgozás – Kézikönyv"));
   QTRY_VERIFY_WITH_TIMEOUT(Bongeszo.verticalScrollBar()->value() > 0, teszt::VarakozasiHatar);
 }
