@@ -453,7 +453,8 @@ void TfmFoAblak::miNevjegyClick() {
            "PNG- vagy SVG-képként is;</li>"
            "<li>a nyilvántartást szerkesztőben módosítja, vagy újat kezd;</li>"
            "<li>táblázatból (CSV) importál, és CSV-be vagy XLSX-munkafüzetbe exportál;</li>"
-           "<li>mindezt parancssorból is elvégzi (adatfeldolgozas-cli).</li>"
+           "<li>a generálást, a listákat, a kimutatást, az importálást és az exportálást "
+           "parancssorból is elvégzi (adatfeldolgozas-cli).</li>"
            "</ul>"
            "<p>Kézikönyv: Súgó → Kézikönyv (F1).</p>"
            "<p>Licenc: MIT. © Az Adatfeldolgozás fejlesztői.</p>")
