@@ -12,6 +12,8 @@
 #include <QString>
 #include <QTreeView>
 
+#include "data/folyamat.h"
+
 namespace ui {
 
 class TSzerkesztoFa : public QTreeView {
@@ -29,8 +31,14 @@ class TSzerkesztoFa : public QTreeView {
   // closed, as expandToDepth does, but in time linear in the rows opened:
   // the open rows are noted while a whole layout is pending, and the rows
   // are laid out once (expandToDepth lays out each opened row apart,
-  // moving every row after it: hours on ten million records).
-  void MelysegigKinyitas(int Melyseg);
+  // moving every row after it: hours on ten million records). Haladas
+  // hears how many of the top rows are done, after every few thousand rows
+  // opened: the events may be let through there while the tree is not
+  // shown. The tree's own timers wait meanwhile (they would lay out the
+  // rows opened so far, and each row opened after would move every row
+  // after it again). The tree is opened whole whatever Haladas answers.
+  void MelysegigKinyitas(int Melyseg, const data::TFolyamat& Haladas = {});
+  void reset() override;
   void keyboardSearch(const QString& Szoveg) override;
 
  signals:
@@ -43,10 +51,15 @@ class TSzerkesztoFa : public QTreeView {
   QModelIndex moveCursor(CursorAction Irany, Qt::KeyboardModifiers Modositok) override;
   void keyPressEvent(QKeyEvent* Esemeny) override;
   void startDrag(Qt::DropActions Muveletek) override;
+  void timerEvent(QTimerEvent* Esemeny) override;
 
  private:
   QString Gepelt;
   QElapsedTimer Ora;  // since the last letter typed
+  // Some row opened since the model was set or reset: only then has
+  // MelysegigKinyitas rows to close (closing lays the tree out at once).
+  bool VanNyitott = false;
+  bool Kinyitasban = false;  // MelysegigKinyitas lets the events through
 };
 
 }  // namespace ui
