@@ -118,6 +118,7 @@ void Ellenoriz(std::string_view Csv, const csere::TImportBeallitas& Beallitas) {
   fuzz::Elvar(
       E.Problemak.size() <= E.ProblemakSzama && E.Problemak.size() <= Beallitas.ProblemaKorlat,
       "a listázott problémák száma");
+  fuzz::Elvar(csere::ListazottSorok(E.Problemak) <= E.ProblemakSzama, "a listázott sorok száma");
   fuzz::Elvar((E.ProblemakSzama == 0) == (E.Problemak.empty()), "probléma listázva, ha van");
   fuzz::Elvar(E.Irva == Futas.Befejezve && E.Irva == E.Rendben(),
               "ír, ha és csak ha nincs probléma");
