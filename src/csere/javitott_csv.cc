@@ -52,8 +52,8 @@ std::string CsvRekordBajtok(const std::vector<std::string>& Mezok, char Elvalasz
   for (std::size_t i = 0; i < Mezok.size(); ++i) {
     if (i > 0) Sor += Elvalaszto;
     const std::string& Mezo = Mezok[i];
-    const bool Idezni = Mezo.find_first_of(std::string{Elvalaszto, '"', '\r', '\n'}) !=
-                        std::string::npos;
+    const bool Idezni =
+        Mezo.find_first_of(std::string{Elvalaszto, '"', '\r', '\n'}) != std::string::npos;
     if (!Idezni) {
       Sor += Mezo;
       continue;
@@ -69,7 +69,8 @@ std::string CsvRekordBajtok(const std::vector<std::string>& Mezok, char Elvalasz
 }
 
 std::optional<std::string> MezoKodolasa(std::u32string_view Jelek, bool Utf8, char32_t* Hibas) {
-  if (!Utf8) return nyilvantartas::Cp1250Szoveg(Jelek, nyilvantartas::TDefinialatlanok::Hibak, Hibas);
+  if (!Utf8)
+    return nyilvantartas::Cp1250Szoveg(Jelek, nyilvantartas::TDefinialatlanok::Hibak, Hibas);
   std::string Ki;
   for (const char32_t c : Jelek) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
@@ -115,9 +116,9 @@ std::size_t TJavitottBemenet::Olvas(char* Hova, std::size_t Meret) {
   std::size_t Irt = 0;
   while (Irt < Meret && Hely < Hossz) {
     // The run Hely falls in: the last that begins at or before it.
-    const auto Utana = std::upper_bound(
-        Darabok.begin(), Darabok.end(), Hely,
-        [](std::uint64_t H, const TDarab& D) { return H < D.Kezdet; });
+    const auto Utana =
+        std::upper_bound(Darabok.begin(), Darabok.end(), Hely,
+                         [](std::uint64_t H, const TDarab& D) { return H < D.Kezdet; });
     const TDarab& D = *(Utana - 1);
     const std::uint64_t Belul = Hely - D.Kezdet;
     const auto Db = static_cast<std::size_t>(std::min<std::uint64_t>(D.Hossz - Belul, Meret - Irt));

@@ -2,6 +2,8 @@
 // own lines, quoted line ends and blank lines included), its rows read where
 // the index says, a row checked alone as a typed cell is, and the table as
 // corrected read by the import and saved, the file itself unchanged.
+#include "csere/javitott_csv.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,6 @@
 #include "csere/csv_index.h"
 #include "csere/csv_sorok.h"
 #include "csere/import.h"
-#include "csere/javitott_csv.h"
 #include "support/cp1250.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
@@ -27,12 +28,12 @@ std::vector<std::string> Problemak(const std::vector<csere::TProblema>& Lista) {
 }
 
 const std::string Tabla =
-    "\r\n"                                    // 1: blank before the header
-    "Kar;Tanszék;Név;Cím;Telefon;Fizetés\r\n"  // 2
+    "\r\n"                                              // 1: blank before the header
+    "Kar;Tanszék;Név;Cím;Telefon;Fizetés\r\n"           // 2
     "TTK;Fizika;\"Kovács\r\nÖdön\";Pécs;1;350 000\r\n"  // 3-4: a quoted line end
-    "\n"                                       // 5: blank
-    "TTK;Kémia;Nagy Éva;Győr;2;sok\r"          // 6: a lone CR
-    "TTK;Kémia;\"Szabó \"\"Ábel\"\"\";Eger;3;300000";  // 7: no line end
+    "\n"                                                // 5: blank
+    "TTK;Kémia;Nagy Éva;Győr;2;sok\r"                   // 6: a lone CR
+    "TTK;Kémia;\"Szabó \"\"Ábel\"\"\";Eger;3;300000";   // 7: no line end
 
 TEST(CsvIndexTest, EveryRecordWithItsLineAndItsBytes) {
   for (const std::string& Jel : {std::string(), std::string(csere::Utf8Bom)}) {

@@ -1,27 +1,49 @@
 #include "ui/csere/import_ablak.h"
 
+#include <sys/stat.h>
+
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QScreen>
+#include <QSplitter>
+#include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "csere/bemenet.h"
+#include "csere/csv_index.h"
 #include "csere/elonezet.h"
+#include "csere/javitott_csv.h"
 #include "data/elem.h"
+#include "data/hiba.h"
+#include "data/utvonal_bejaras.h"
+#include "ui/alkalmazas/beallitasok.h"
+#include "ui/alkalmazas/folyamat_kapcsolo.h"
+#include "ui/alkalmazas/parbeszed.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/alkalmazas/utvonal.h"
+#include "ui/csere/cella_szerkeszto.h"
+#include "ui/csere/csv_modell.h"
+#include "ui/csere/hatter_munka.h"
 
 namespace ui {
 namespace {
 
-// The rows the preview shows below the header.
-constexpr std::size_t ElonezetSorok = 20;
+// The bytes of a file's start indexed at once, before the dialog shows.
+constexpr std::uint64_t ElsoBajtok = 256 * 1024;
+// The rows the columns are sized by.
+constexpr int MeretezoSorok = 200;
 
 // The choices, in their lists' order.
 constexpr csere::TBeKodolas Kodolasok[] = {csere::TBeKodolas::Auto, csere::TBeKodolas::Utf8,
@@ -41,37 +63,104 @@ QString ElvalasztoNeve(char Elvalaszto) {
   }
 }
 
+bool UgyanazAFajl(const std::string& A, const std::string& B) {
+  struct stat Egyik {};
+  struct stat Masik {};
+  return data::UtvonalAdatai(A, Egyik) && data::UtvonalAdatai(B, Masik) &&
+         Egyik.st_dev == Masik.st_dev && Egyik.st_ino == Masik.st_ino;
+}
+
+// The corrected CSV with the file it reads.
+class TJavitottFajl final : public csere::TBemenet {
+ public:
+  TJavitottFajl(const std::string& Ut, std::shared_ptr<const csere::TCsvIndex> Index,
+                csere::TJavitasok Javitasok, char Elvalaszto)
+      : Fajl(Ut),
+        Index_(std::move(Index)),
+        Javitasok_(std::move(Javitasok)),
+        Javitott(Fajl, *Index_, Javitasok_, Elvalaszto) {}
+  std::size_t Olvas(char* Hova, std::size_t Meret) override { return Javitott.Olvas(Hova, Meret); }
+  void Elejere() override { Javitott.Elejere(); }
+  void Helyre(std::uint64_t Hely) override { Javitott.Helyre(Hely); }
+  std::uint64_t Meret() const override { return Javitott.Meret(); }
+
+ private:
+  csere::TFajlBemenet Fajl;
+  std::shared_ptr<const csere::TCsvIndex> Index_;
+  csere::TJavitasok Javitasok_;
+  csere::TJavitottBemenet Javitott;
+};
+
 }  // namespace
 
-TImportAblak::TImportAblak(const std::string& Csv, QWidget* Szulo)
-    : QDialog(Szulo), Bemenet(std::make_unique<csere::TFajlBemenet>(Csv)) {
+TImportAblak::TImportAblak(const std::string& Csv, TParbeszed& Kerdezo, TBeallitasok& Tar,
+                           QWidget* Szulo)
+    : QDialog(Szulo),
+      CsvUt(Csv),
+      Parbeszed(Kerdezo),
+      Beallitasok(Tar),
+      Bemenet(std::make_unique<csere::TFajlBemenet>(Csv)) {
   Letrehozas(FajlNeve(Csv));
+  ValasztasBetoltese();
   Elonezet();
 }
 
-TImportAblak::~TImportAblak() = default;
+TImportAblak::~TImportAblak() {
+  TImportValasztas Valasztas;
+  Valasztas.Kodolas = Kodolas->currentIndex();
+  Valasztas.Elvalaszto = Elvalaszto->currentIndex();
+  Valasztas.Egyetem = Egyetem->text();
+  Valasztas.Geometria = saveGeometry();
+  Beallitasok.ImportValasztasMentese(Valasztas);
+}
 
 // The widgets in the order Tab reaches them: the choices, the preview, the
-// buttons.
+// problems, the buttons.
 void TImportAblak::Letrehozas(const QString& Nev) {
   setObjectName(QStringLiteral("dlgImport"));
   setWindowTitle(Utf8("Importálás: %1").arg(Nev));
+  setSizeGripEnabled(true);
   QFormLayout* Urlap = ValasztasokLetrehozasa();
-  QLabel* ElonezetCimke = ElonezetLetrehozasa();
+  ElonezetLetrehozasa();
   QDialogButtonBox* Gombok = GombokLetrehozasa();
+
+  auto* ElonezetCimke = new QLabel(Utf8("A &fájl (bal oldalt a fájl sorszámai):"), this);
+  ElonezetCimke->setBuddy(Tabla);
+  auto* Felso = new QWidget(this);
+  auto* FelsoElrendezes = new QVBoxLayout(Felso);
+  FelsoElrendezes->setContentsMargins(0, 0, 0, 0);
+  FelsoElrendezes->addWidget(ElonezetCimke);
+  FelsoElrendezes->addWidget(Tabla, 1);
+  FelsoElrendezes->addWidget(Cella);
+  auto* Also = new QWidget(this);
+  auto* AlsoElrendezes = new QVBoxLayout(Also);
+  AlsoElrendezes->setContentsMargins(0, 0, 0, 0);
+  AlsoElrendezes->addWidget(ProblemaCimke);
+  AlsoElrendezes->addWidget(Problemak, 1);
+  auto* Oszto = new QSplitter(Qt::Vertical, this);
+  Oszto->addWidget(Felso);
+  Oszto->addWidget(Also);
+  Oszto->setStretchFactor(0, 3);
+  Oszto->setStretchFactor(1, 1);
+  Oszto->setChildrenCollapsible(false);
 
   auto* Elrendezes = new QVBoxLayout(this);
   Elrendezes->addLayout(Urlap);
   Elrendezes->addWidget(Felismert);
-  Elrendezes->addWidget(ElonezetCimke);
-  Elrendezes->addWidget(Tabla, 1);
+  Elrendezes->addWidget(Haladas);
+  Elrendezes->addWidget(Oszto, 1);
   Elrendezes->addWidget(Gombok);
-  resize(760, 460);
 
+  Ora = new QTimer(this);
+  Ora->setInterval(100);
+  connect(Ora, &QTimer::timeout, this, &TImportAblak::Haladasfrissites);
   const auto Ujra = [this] { Elonezet(); };
   connect(Kodolas, &QComboBox::currentIndexChanged, this, Ujra);
   connect(Elvalaszto, &QComboBox::currentIndexChanged, this, Ujra);
-  connect(Egyetem, &QLineEdit::textChanged, this, &TImportAblak::AllapotFrissitese);
+  connect(Egyetem, &QLineEdit::textChanged, this, [this] {
+    if (Modell_ != nullptr) Modell_->EgyetemBeallitasa(Egyetem->text().trimmed().toStdString());
+    EllenorzesInditasa();
+  });
 }
 
 // The encoding, the separator and the university's name, in a form.
@@ -101,55 +190,174 @@ QFormLayout* TImportAblak::ValasztasokLetrehozasa() {
   return Urlap;
 }
 
-// What was recognised, and the file's first rows under their label.
-QLabel* TImportAblak::ElonezetLetrehozasa() {
+// What was recognised, the check's progress, the file, the cell being
+// typed, the problems.
+void TImportAblak::ElonezetLetrehozasa() {
   Felismert = new QLabel(this);
   Felismert->setObjectName(QStringLiteral("lbFelismert"));
   Felismert->setWordWrap(true);
   Felismert->setTextFormat(Qt::PlainText);
 
-  Tabla = new QTableWidget(this);
+  Haladas = new QProgressBar(this);
+  Haladas->setObjectName(QStringLiteral("pbEllenorzes"));
+  Haladas->setRange(0, 100);
+  Haladas->setFormat(Utf8("A teljes fájl ellenőrzése: %p%"));
+
+  Tabla = new QTableView(this);
   Tabla->setObjectName(QStringLiteral("tbElonezet"));
-  Tabla->setAccessibleName(Utf8("A fájl első sorai"));
-  Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Tabla->setSelectionMode(QAbstractItemView::NoSelection);
+  Tabla->setAccessibleName(Utf8("A fájl sorai"));
+  Tabla->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+  Tabla->setSelectionMode(QAbstractItemView::SingleSelection);
+  Tabla->setSelectionBehavior(QAbstractItemView::SelectItems);
   Tabla->setTabKeyNavigation(false);
+  Tabla->setWordWrap(false);
+  Tabla->setTextElideMode(Qt::ElideNone);
   Tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  auto* ElonezetCimke = new QLabel(Utf8("A fájl első sorai:"), this);
-  ElonezetCimke->setBuddy(Tabla);
-  return ElonezetCimke;
+  Tabla->horizontalHeader()->setResizeContentsPrecision(MeretezoSorok);
+  Tabla->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Tabla->verticalHeader()->setDefaultSectionSize(Tabla->fontMetrics().height() + 6);
+  Tabla->verticalHeader()->setToolTip(Utf8("A sor száma a fájlban, ahogy a hibák nevezik"));
+
+  Cella = new QLabel(this);
+  Cella->setObjectName(QStringLiteral("lbCella"));
+  Cella->setWordWrap(true);
+  Cella->setTextFormat(Qt::PlainText);
+  Cella->setText(Utf8("Egy cella javításához kattintson rá kétszer, vagy kezdjen gépelni."));
+
+  ProblemaCimke = new QLabel(this);
+  ProblemaCimke->setObjectName(QStringLiteral("lbProblemak"));
+  ProblemaCimke->setWordWrap(true);
+  Problemak = new QListWidget(this);
+  Problemak->setObjectName(QStringLiteral("lwProblemak"));
+  Problemak->setAccessibleName(Utf8("Hibák"));
+  Problemak->setUniformItemSizes(true);
+  ProblemaCimke->setBuddy(Problemak);
+  connect(Problemak, &QListWidget::currentRowChanged, this, &TImportAblak::ProblemaValasztas);
+  connect(Problemak, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* Elem) { ProblemaValasztas(Problemak->row(Elem)); });
 }
 
 QDialogButtonBox* TImportAblak::GombokLetrehozasa() {
   auto* Gombok = new QDialogButtonBox(this);
+  Mentes = Gombok->addButton(Utf8("A &javított táblázat mentése…"), QDialogButtonBox::ActionRole);
+  Mentes->setObjectName(QStringLiteral("bbMentes"));
+  Mentes->setToolTip(Utf8("A javított táblázat új CSV-fájlba; az eredeti fájl nem változik"));
+  Mentes->setEnabled(false);
   Gomb = Gombok->addButton(Utf8("&Importálás"), QDialogButtonBox::AcceptRole);
   Gomb->setObjectName(QStringLiteral("bbImport"));
   Gomb->setDefault(true);
+  Gomb->setEnabled(false);
   Gombok->addButton(Utf8("Mégse"), QDialogButtonBox::RejectRole);
-  connect(Gombok, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(Mentes, &QPushButton::clicked, this, &TImportAblak::MentesKerdes);
+  connect(Gombok, &QDialogButtonBox::accepted, this, [this] {
+    if (Gomb->isEnabled()) accept();
+  });
   connect(Gombok, &QDialogButtonBox::rejected, this, &QDialog::reject);
   return Gombok;
 }
 
+// The choices of the last import; the size too, else one that shows every
+// column (set once the first rows are read).
+void TImportAblak::ValasztasBetoltese() {
+  const TImportValasztas Valasztas = Beallitasok.ImportValasztas();
+  const QSignalBlocker A(Kodolas);
+  const QSignalBlocker B(Elvalaszto);
+  const QSignalBlocker C(Egyetem);
+  if (Valasztas.Kodolas >= 0 && Valasztas.Kodolas < Kodolas->count()) {
+    Kodolas->setCurrentIndex(Valasztas.Kodolas);
+  }
+  if (Valasztas.Elvalaszto >= 0 && Valasztas.Elvalaszto < Elvalaszto->count()) {
+    Elvalaszto->setCurrentIndex(Valasztas.Elvalaszto);
+  }
+  Egyetem->setText(Valasztas.Egyetem);
+  if (Valasztas.Geometria.isEmpty() || !restoreGeometry(Valasztas.Geometria)) resize(900, 600);
+}
+
 csere::TImportBeallitas TImportAblak::Beallitas() const {
   csere::TImportBeallitas Eredmeny;
-  Eredmeny.Kodolas = Kodolasok[std::max(0, Kodolas->currentIndex())];
-  Eredmeny.Elvalaszto = Elvalasztok[std::max(0, Elvalaszto->currentIndex())];
+  const csere::TBeKodolas Valasztott = Kodolasok[std::max(0, Kodolas->currentIndex())];
+  Eredmeny.Kodolas = Valasztott == csere::TBeKodolas::Auto
+                         ? (Utf8Fajl ? csere::TBeKodolas::Utf8 : csere::TBeKodolas::Cp1250)
+                         : Valasztott;
+  Eredmeny.Elvalaszto = Elvalaszto_;
   if (EgyetemKell) Eredmeny.Egyetem = Egyetem->text().trimmed().toStdString();
   return Eredmeny;
 }
 
+std::unique_ptr<csere::TBemenet> TImportAblak::JavitottBemenet() const {
+  if (Modell_ == nullptr || !Modell_->VanJavitas()) {
+    return std::make_unique<csere::TFajlBemenet>(CsvUt);
+  }
+  return std::make_unique<TJavitottFajl>(CsvUt, Modell_->Index(), Modell_->Javitasok(),
+                                         Elvalaszto_);
+}
+
+bool TImportAblak::IndexKesz() const { return Modell_ != nullptr && Modell_->Index()->Teljes; }
+
 // A file that cannot be read any more leaves the preview as it was: the
-// import reports the failure.
+// check reports the failure.
 void TImportAblak::Elonezet() {
-  const csere::TImportBeallitas Most = Beallitas();
+  Indexeles.reset();
+  Ellenorzo.reset();
+  ++IndexNemzedek;
+  const csere::TBeKodolas Valasztott = Kodolasok[std::max(0, Kodolas->currentIndex())];
+  const char ValasztottElvalaszto = Elvalasztok[std::max(0, Elvalaszto->currentIndex())];
   csere::TElonezet Kep;
+  std::shared_ptr<csere::TCsvIndex> Index;
   try {
-    Kep = csere::Elonezet(*Bemenet, Most.Kodolas, Most.Elvalaszto, ElonezetSorok);
+    Kep = csere::Elonezet(*Bemenet, Valasztott, ValasztottElvalaszto, 0);
+    Utf8Fajl = Kep.Utf8;
+    Elvalaszto_ = Kep.Elvalaszto;
+    // Where the fields start: after a UTF-8 mark read as UTF-8.
+    char Jel[3] = {};
+    Bemenet->Elejere();
+    const std::size_t Jelhossz = Bemenet->Olvas(Jel, sizeof Jel);
+    const std::size_t Kihagy =
+        Utf8Fajl && std::string_view(Jel, Jelhossz) == csere::Utf8Bom ? csere::Utf8Bom.size() : 0;
+    Index = std::make_shared<csere::TCsvIndex>(
+        Kep.Elutasitas.empty() ? csere::CsvIndexeles(*Bemenet, Elvalaszto_, Kihagy, ElsoBajtok)
+                               : csere::TCsvIndex{});
+    if (!Index->Teljes) {
+      const std::uint64_t Sajat = IndexNemzedek;
+      UjIndex.reset();
+      Indexeles = std::make_unique<THatterMunka>(
+          [this, Ut = CsvUt, Elv = Elvalaszto_, Kihagy](const data::TFolyamat& Folyamat) {
+            csere::TFajlBemenet Fajl(Ut);
+            UjIndex = std::make_shared<csere::TCsvIndex>(
+                csere::CsvIndexeles(Fajl, Elv, Kihagy, std::nullopt, Folyamat));
+          },
+          [this, Sajat] {
+            QMetaObject::invokeMethod(
+                this, [this, Sajat] { IndexVegen(Sajat); }, Qt::QueuedConnection);
+          });
+    }
   } catch (const std::exception&) {
     return;
   }
-  TablaKitoltese(Kep);
+  delete Modell_;
+  Modell_ = new TCsvModell(CsvUt, Utf8Fajl, Elvalaszto_, Index, this);
+  Modell_->EgyetemBeallitasa(Egyetem->text().trimmed().toStdString());
+  QItemSelectionModel* Regi = Tabla->selectionModel();
+  Tabla->setModel(Modell_);
+  delete Regi;
+  auto* Delegalt = new TCellaDelegalt(*Modell_, Modell_);
+  Tabla->setItemDelegate(Delegalt);
+  connect(Delegalt, &TCellaDelegalt::Ellenorizve, this, [this](const QStringList& Szabalyok) {
+    Cella->setText(Szabalyok.isEmpty()
+                       ? Utf8("A beírt érték jó.")
+                       : Utf8("A beírt érték hibás: %1").arg(Szabalyok.join(QStringLiteral("; "))));
+  });
+  connect(Modell_, &TCsvModell::Javitva, this, [this] {
+    Mentes->setEnabled(Modell_->VanJavitas());
+    EllenorzesInditasa();
+  });
+  connect(Modell_, &TCsvModell::Elutasitva, this, [this](const QString& Ok) {
+    Cella->setText(Utf8("A cella nem változott: %1.").arg(Ok));
+  });
+  Mentes->setEnabled(false);
+  OszlopIgazitas();
+
   EgyetemKell = Kep.Alak == csere::TAlak::DolgozoiTabla && !Kep.EgyetemOszlop;
   if (!Kep.Elutasitas.empty()) {
     Leiras = QString::fromStdString(Kep.Elutasitas) + QLatin1Char('.');
@@ -180,34 +388,145 @@ void TImportAblak::Elonezet() {
           "pontosan).");
     }
   }
+  EllenorzesInditasa();
+}
+
+// The columns as wide as their first rows' texts and their captions; the
+// dialog, the first time, as wide as they are (within the screen).
+void TImportAblak::OszlopIgazitas() {
+  Tabla->resizeColumnsToContents();
+  if (!Beallitasok.ImportValasztas().Geometria.isEmpty() || isVisible()) return;
+  int Szelesseg = Tabla->verticalHeader()->sizeHint().width() + 2 * Tabla->frameWidth() + 40;
+  for (int i = 0; i < Modell_->columnCount(); ++i) Szelesseg += Tabla->columnWidth(i);
+  const QScreen* Kepernyo = screen() != nullptr ? screen() : QApplication::primaryScreen();
+  const int Legfeljebb =
+      Kepernyo != nullptr ? Kepernyo->availableGeometry().width() * 9 / 10 : 1200;
+  resize(std::clamp(Szelesseg, 760, std::max(760, Legfeljebb)), height());
+}
+
+void TImportAblak::EllenorzesInditasa() {
+  Ellenorzo.reset();
+  Ellenorzott.reset();
+  const std::uint64_t Sajat = ++EllenorzesNemzedek;
+  auto Eredmeny = std::make_shared<std::optional<csere::TImportEredmeny>>();
+  UjEredmeny = Eredmeny;
+  Ellenorzo = std::make_unique<THatterMunka>(
+      [Eredmeny, Bemenet = std::shared_ptr<csere::TBemenet>(JavitottBemenet()),
+       Valasztas = Beallitas()](const data::TFolyamat& Folyamat) mutable {
+        *Eredmeny = csere::Importal(*Bemenet, Valasztas, {}, Folyamat);
+      },
+      [this, Sajat] {
+        QMetaObject::invokeMethod(
+            this, [this, Sajat] { EllenorzesVegen(Sajat); }, Qt::QueuedConnection);
+      });
+  Haladas->setValue(0);
+  Haladas->setFormat(Utf8("A teljes fájl ellenőrzése: %p%"));
+  Ora->start();
   AllapotFrissitese();
 }
 
-void TImportAblak::TablaKitoltese(const csere::TElonezet& Kep) {
-  Tabla->clear();
-  const int Sorok = static_cast<int>(Kep.Sorok.empty() ? 0 : Kep.Sorok.size() - 1);
-  int Oszlopok = 0;
-  for (const auto& Sor : Kep.Sorok) Oszlopok = std::max(Oszlopok, static_cast<int>(Sor.size()));
-  Tabla->setRowCount(Sorok + (Kep.Tobb ? 1 : 0));
-  Tabla->setColumnCount(Oszlopok);
-  QStringList Fejlec;
-  if (!Kep.Sorok.empty()) {
-    for (const std::string& Cella : Kep.Sorok.front()) Fejlec << QString::fromStdString(Cella);
+void TImportAblak::Haladasfrissites() {
+  if (!Ellenorzo) return;
+  const std::uint64_t Osszes = Ellenorzo->Osszes();
+  Haladas->setValue(Osszes == 0 ? 0 : static_cast<int>(Ellenorzo->Kesz() * 100 / Osszes));
+}
+
+void TImportAblak::IndexVegen(std::uint64_t Sajat) {
+  if (Sajat != IndexNemzedek || !Indexeles || !Indexeles->Vege()) return;
+  const bool Jo = UjIndex && Indexeles->Hiba() == nullptr && !Indexeles->Leallitva();
+  Indexeles.reset();
+  if (Jo) Modell_->IndexCsere(std::move(UjIndex));
+  UjIndex.reset();
+  emit IndexVege();
+}
+
+void TImportAblak::EllenorzesVegen(std::uint64_t Sajat) {
+  if (Sajat != EllenorzesNemzedek || !Ellenorzo || !Ellenorzo->Vege()) return;
+  Ora->stop();
+  const std::exception_ptr Hiba = Ellenorzo->Hiba();
+  Ellenorzo.reset();
+  if (Hiba) {
+    csere::TImportEredmeny Kudarc;
+    csere::TProblema P;
+    P.Sor = 1;
+    try {
+      std::rethrow_exception(Hiba);
+    } catch (const std::exception& e) {
+      P.Szabaly = e.what();
+    }
+    Kudarc.Problemak.push_back(P);
+    Kudarc.ProblemakSzama = 1;
+    Ellenorzott = std::move(Kudarc);
+  } else {
+    Ellenorzott = std::move(**UjEredmeny);
   }
-  while (Fejlec.size() < Oszlopok) Fejlec << QString();
-  Tabla->setHorizontalHeaderLabels(Fejlec);
-  for (int s = 0; s < Sorok; ++s) {
-    const std::vector<std::string>& Sor = Kep.Sorok[static_cast<std::size_t>(s) + 1];
-    for (std::size_t o = 0; o < Sor.size(); ++o) {
-      Tabla->setItem(s, static_cast<int>(o), new QTableWidgetItem(QString::fromStdString(Sor[o])));
+  UjEredmeny.reset();
+  Haladas->setValue(100);
+  Haladas->setFormat(Ellenorzott->Rendben() ? Utf8("A teljes fájl ellenőrizve: nincs hiba")
+                                            : Utf8("A teljes fájl ellenőrizve"));
+  Modell_->ProblemakBeallitasa(Ellenorzott->Problemak);
+  {
+    const QSignalBlocker Csend(Problemak);
+    Problemak->clear();
+    for (const csere::TProblema& P : Ellenorzott->Problemak) {
+      Problemak->addItem(QString::fromStdString(csere::ProblemaSzoveg(P)));
     }
   }
-  if (Kep.Tobb) Tabla->setVerticalHeaderItem(Sorok, new QTableWidgetItem(Utf8("…")));
-  Tabla->resizeColumnsToContents();
+  AllapotFrissitese();
+  emit EllenorzesVege();
+}
+
+void TImportAblak::ProblemaValasztas(int Sor) {
+  if (!Ellenorzott || Sor < 0 || static_cast<std::size_t>(Sor) >= Ellenorzott->Problemak.size()) {
+    return;
+  }
+  const QModelIndex Hely =
+      Modell_->ProblemaHelye(Ellenorzott->Problemak[static_cast<std::size_t>(Sor)]);
+  if (!Hely.isValid()) return;
+  // Its text in full: the column as wide as it needs.
+  const int Kell = Tabla->fontMetrics().horizontalAdvance(Modell_->Teljes(Hely)) + 16;
+  if (Tabla->columnWidth(Hely.column()) < Kell) Tabla->setColumnWidth(Hely.column(), Kell);
+  Tabla->setCurrentIndex(Hely);
+  Tabla->scrollTo(Hely, QAbstractItemView::PositionAtCenter);
+}
+
+void TImportAblak::JavitottMentese(const std::string& Cel) {
+  if (UgyanazAFajl(CsvUt, Cel)) {
+    throw std::runtime_error(
+        Utf8("A(z) %1 maga az importált CSV-fájl: az nem változik, válasszon más nevet")
+            .arg(FajlNeve(Cel))
+            .toStdString());
+  }
+  const std::unique_ptr<csere::TBemenet> Javitott = JavitottBemenet();
+  const std::unique_ptr<TFolyamatJelzo> Jelzo = Parbeszed.Folyamat(
+      this, Utf8("A javított táblázat mentése…"), 100, TFolyamatEgyseg::Szazalek);
+  csere::JavitottMentes(*Javitott, Cel, Szazalekban(*Jelzo));
+}
+
+void TImportAblak::MentesKerdes() {
+  TFajlParbeszed Mentendo;
+  Mentendo.Nev = QStringLiteral("sdJavitott");
+  Mentendo.Cim = Utf8("A javított táblázat mentése");
+  Mentendo.Mentes = true;
+  Mentendo.FelulirasKerdes = true;
+  Mentendo.Kiterjesztes = QStringLiteral("csv");
+  Mentendo.Szurok = {Utf8("CSV (*.csv)")};
+  const QFileInfo Csv(UtvonalSzoveg(CsvUt));
+  Mentendo.Mappa = Csv.absolutePath();
+  Mentendo.Fajl = Csv.completeBaseName() + Utf8("-javitott");
+  const std::optional<TValasztottFajl> Cel = Parbeszed.FajlValasztas(this, Mentendo);
+  if (!Cel) return;
+  try {
+    JavitottMentese(Utvonal(Cel->Ut));
+    Cella->setText(Utf8("A javított táblázat elmentve: %1").arg(QFileInfo(Cel->Ut).fileName()));
+  } catch (const data::TMegszakitva&) {
+  } catch (const std::exception& e) {
+    Parbeszed.Informacio(this, QString::fromStdString(e.what()));
+  }
 }
 
 // The name is asked for only where the import needs it; the import starts
-// only with it.
+// only when the whole file, as corrected, is checked and has no problem.
 void TImportAblak::AllapotFrissitese() {
   Egyetem->setEnabled(EgyetemKell);
   Egyetem->setPlaceholderText(EgyetemKell ? Utf8("a fájlnak nincs egyetem oszlopa")
@@ -216,7 +535,21 @@ void TImportAblak::AllapotFrissitese() {
   Felismert->setText(Hianyzik ? Leiras + Utf8(" A fájlnak nincs egyetem oszlopa: adja meg az "
                                               "egyetem nevét.")
                               : Leiras);
-  Gomb->setEnabled(!Hianyzik);
+  if (!Ellenorzott) {
+    ProblemaCimke->setText(Utf8("&Hibák: a fájl ellenőrzése folyik…"));
+  } else if (Ellenorzott->Rendben()) {
+    ProblemaCimke->setText(
+        Utf8("&Hibák: nincs; %1 rekord lesz az adatfájlban.").arg(Ellenorzott->Rekordok));
+  } else {
+    const std::uint64_t Listazott = csere::ListazottSorok(Ellenorzott->Problemak);
+    QString Szoveg = Utf8("&Hibák: %1 (kattintásra a cellájához ugrik; a hibás cellák pirosak)")
+                         .arg(Ellenorzott->ProblemakSzama);
+    if (Listazott < Ellenorzott->ProblemakSzama) {
+      Szoveg += Utf8("; az első %1 látható").arg(Listazott);
+    }
+    ProblemaCimke->setText(Szoveg);
+  }
+  Gomb->setEnabled(!Hianyzik && Ellenorzott && Ellenorzott->Rendben());
 }
 
 }  // namespace ui
