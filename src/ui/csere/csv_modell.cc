@@ -20,9 +20,9 @@ constexpr std::size_t MaxJel = 5000;
 // Whether a problem stands on any of the lines Elso..Utolso.
 bool SorokonAll(const csere::TProblema& P, std::uint64_t Elso, std::uint64_t Utolso) {
   if (P.Sorok.empty()) return P.Sor >= Elso && P.Sor <= Utolso;
-  const auto Hol = std::lower_bound(
-      P.Sorok.begin(), P.Sorok.end(), Elso,
-      [](const csere::TSorTartomany& T, std::uint64_t S) { return T.Utolso < S; });
+  const auto Hol =
+      std::lower_bound(P.Sorok.begin(), P.Sorok.end(), Elso,
+                       [](const csere::TSorTartomany& T, std::uint64_t S) { return T.Utolso < S; });
   return Hol != P.Sorok.end() && Hol->Elso <= Utolso;
 }
 
@@ -200,9 +200,8 @@ QStringList TCsvModell::CellaEllenorzese(const QModelIndex& Index, const QString
   if (Mezok.size() <= Oszlop) Mezok.resize(Oszlop + 1);
   Mezok[Oszlop] = *Bajtok;
   QStringList Ki;
-  for (const csere::TProblema& P :
-       csere::SorEllenorzese(Fejlec, Mezok, Sorai(Hely).first, Dekodolo.Utf8(), Elvalaszto_,
-                             Egyetem_)) {
+  for (const csere::TProblema& P : csere::SorEllenorzese(Fejlec, Mezok, Sorai(Hely).first,
+                                                         Dekodolo.Utf8(), Elvalaszto_, Egyetem_)) {
     if (P.Oszlop == 0 || P.Oszlop == Oszlop + 1) Ki << QString::fromStdString(P.Szabaly);
   }
   return Ki;
@@ -281,9 +280,10 @@ QModelIndex TCsvModell::ProblemaHelye(const csere::TProblema& Problema) const {
   if (Problema.Sor == 0 || columnCount() == 0) return {};
   const std::optional<std::size_t> Hely = Index_->SorHelye(Problema.Sor);
   if (!Hely || *Hely >= static_cast<std::size_t>(rowCount())) return {};
-  const int Oszlop = Problema.Oszlop == 0 ? 0
-                                          : static_cast<int>(std::min<std::uint64_t>(
-                                                Problema.Oszlop - 1, columnCount() - 1));
+  const int Oszlop =
+      Problema.Oszlop == 0
+          ? 0
+          : static_cast<int>(std::min<std::uint64_t>(Problema.Oszlop - 1, columnCount() - 1));
   return index(static_cast<int>(*Hely), Oszlop);
 }
 

@@ -42,8 +42,7 @@ class TCsvModell : public QAbstractTableModel {
   QVariant data(const QModelIndex& Index, int Szerep) const override;
   QVariant headerData(int Hely, Qt::Orientation Irany, int Szerep) const override;
   Qt::ItemFlags flags(const QModelIndex& Index) const override;
-  bool setData(const QModelIndex& Index, const QVariant& Ertek,
-               int Szerep = Qt::EditRole) override;
+  bool setData(const QModelIndex& Index, const QVariant& Ertek, int Szerep = Qt::EditRole) override;
 
   // The whole file's index in place of its start's: the rows after them added.
   void IndexCsere(std::shared_ptr<const csere::TCsvIndex> Uj);
@@ -100,8 +99,8 @@ class TCsvModell : public QAbstractTableModel {
   mutable std::unordered_map<std::size_t, decltype(Blokkok)::iterator> BlokkHelyek;
 
   std::vector<csere::TProblema> Problemak;
-  csere::TJavitasok Javitasok_;                                 // by record
-  std::set<std::pair<std::size_t, int>> Javitott;               // the cells changed: row, column
+  csere::TJavitasok Javitasok_;                    // by record
+  std::set<std::pair<std::size_t, int>> Javitott;  // the cells changed: row, column
   std::unordered_map<std::size_t, std::vector<csere::TProblema>> Sajat;  // a row's own, by row
 };
 

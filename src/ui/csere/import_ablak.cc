@@ -106,6 +106,11 @@ TImportAblak::TImportAblak(const std::string& Csv, TParbeszed& Kerdezo, TBeallit
 }
 
 TImportAblak::~TImportAblak() {
+  // A cell's editor closed as the dialog goes tells nothing to it.
+  if (Modell_ != nullptr) {
+    Modell_->disconnect(this);
+    for (QObject* Gyerek : Modell_->children()) Gyerek->disconnect(this);
+  }
   TImportValasztas Valasztas;
   Valasztas.Kodolas = Kodolas->currentIndex();
   Valasztas.Elvalaszto = Elvalaszto->currentIndex();
