@@ -3,6 +3,8 @@
 // cell, grouped problems, a cell checked as it is typed and corrected, the
 // corrected table saved (the CSV untouched), the choices and the size kept
 // for the next import, and a file far larger than its first rows.
+#include "ui/csere/import_ablak.h"
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,8 +14,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "kornyezet/forgatokonyv.h"
 #include "kornyezet/vezerelt_ablak.h"
@@ -22,7 +24,6 @@
 #include "ui/alkalmazas/beallitasok.h"
 #include "ui/csere/cella_szerkeszto.h"
 #include "ui/csere/csv_modell.h"
-#include "ui/csere/import_ablak.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ std::string Tablazat() {
     Sorok += "ÁOK;Elméleti és Klinikai Orvostudományi Tanszék;Dolgozó " + std::to_string(i) +
              ";Pécs;1234567;876 500\r\n";  // lines 2-9
   }
-  Sorok += "TTK;Fizika;Kovács Ödön;Pécs, Fő u. 1.;7654321;543,000\r\n";   // 10
-  Sorok += "TTK;Fizika;Nagy Éva;Győr;72 123 4567;350 000,50\r\n";         // 11
-  Sorok += "TTK;Kémia;Szabó Ábel;Eger;1111111;350 000 Ft\r\n";             // 12
+  Sorok += "TTK;Fizika;Kovács Ödön;Pécs, Fő u. 1.;7654321;543,000\r\n";  // 10
+  Sorok += "TTK;Fizika;Nagy Éva;Győr;72 123 4567;350 000,50\r\n";        // 11
+  Sorok += "TTK;Kémia;Szabó Ábel;Eger;1111111;350 000 Ft\r\n";           // 12
   return teszt::W(Sorok);
 }
 
@@ -68,7 +69,8 @@ class ImportAblakTeszt : public QObject {
  private slots:
   void init() {
     BeallitasMappa = std::make_unique<QTemporaryDir>();
-    TesztBeallitasok = std::make_unique<teszt::TTesztBeallitasok>(BeallitasMappa->path().toStdString());
+    TesztBeallitasok =
+        std::make_unique<teszt::TTesztBeallitasok>(BeallitasMappa->path().toStdString());
     Parbeszed = teszt::TForgatokonyv();
   }
 
@@ -95,7 +97,8 @@ void ImportAblakTeszt::problemakACellakon() {
   QCOMPARE(Ablak.pbEllenorzes().value(), 100);
 
   QStringList Sorok;
-  for (int i = 0; i < Ablak.lwProblemak().count(); ++i) Sorok << Ablak.lwProblemak().item(i)->text();
+  for (int i = 0; i < Ablak.lwProblemak().count(); ++i)
+    Sorok << Ablak.lwProblemak().item(i)->text();
   QCOMPARE(Sorok.size(), 4);
   QCOMPARE(Sorok[0], U8("8 sor: 2–9, 2. oszlop (Tanszék): „Elméleti és Klinikai Orvostudományi "
                         "Tanszék”: a tanszék neve 43 karakter, legfeljebb 28 fér el"));
@@ -117,8 +120,7 @@ void ImportAblakTeszt::problemakACellakon() {
   QVERIFY(Modell.data(Modell.index(9, 4), Qt::BackgroundRole).isValid());
   QVERIFY(!Modell.data(Modell.index(10, 5), Qt::BackgroundRole).isValid());
   // The full text, never cut: the long name is the cell's whole text.
-  QCOMPARE(Modell.index(0, 1).data().toString(),
-           U8("Elméleti és Klinikai Orvostudományi Tanszék"));
+  QCOMPARE(Modell.index(0, 1).data().toString(), U8("Elméleti és Klinikai Orvostudományi Tanszék"));
 
   Ablak.tbElonezet().setColumnWidth(1, 20);
   Ablak.lwProblemak().setCurrentRow(0);
@@ -163,21 +165,26 @@ void ImportAblakTeszt::javitasGepelesKozben() {
   QVERIFY(Javitva.wait());
   QCOMPARE(Modell.index(8, 5).data().toString(), QStringLiteral("543 000 Ft"));
   QVERIFY(!Modell.data(Modell.index(8, 5), Qt::BackgroundRole).isNull());  // corrected: marked so
-  QVERIFY(Modell.data(Modell.index(8, 5), Qt::ToolTipRole).toString().contains(U8("a fájlban: „543,000”")));
+  QVERIFY(Modell.data(Modell.index(8, 5), Qt::ToolTipRole)
+              .toString()
+              .contains(U8("a fájlban: „543,000”")));
 
   // Windows-1250 has no "Õ".
   QSignalSpy Elutasitas(&Modell, &ui::TCsvModell::Elutasitva);
   QVERIFY(!Modell.setData(Modell.index(8, 2), U8("Kovács Õrs")));
   QCOMPARE(Elutasitas.size(), 1);
-  QVERIFY(Modell.CellaEllenorzese(Modell.index(8, 2), U8("Kovács Õrs")).front().contains(U8("„Õ”")));
+  QVERIFY(
+      Modell.CellaEllenorzese(Modell.index(8, 2), U8("Kovács Õrs")).front().contains(U8("„Õ”")));
 
   // The rest corrected: the whole file checked again, clean, the CSV as it was.
-  for (int Sor = 0; Sor < 8; ++Sor) QVERIFY(Modell.setData(Modell.index(Sor, 1), U8("Klinikai Tanszék")));
+  for (int Sor = 0; Sor < 8; ++Sor)
+    QVERIFY(Modell.setData(Modell.index(Sor, 1), U8("Klinikai Tanszék")));
   QVERIFY(Modell.setData(Modell.index(9, 4), QStringLiteral("721234567")));
   QVERIFY(Modell.setData(Modell.index(9, 5), QStringLiteral("350 000,00")));
   EllenorzesVarasa(Ablak);
-  QVERIFY2(Ablak.lwProblemak().count() == 0,
-           qPrintable(Ablak.lwProblemak().count() ? Ablak.lwProblemak().item(0)->text() : QString()));
+  QVERIFY2(
+      Ablak.lwProblemak().count() == 0,
+      qPrintable(Ablak.lwProblemak().count() ? Ablak.lwProblemak().item(0)->text() : QString()));
   QVERIFY(Ablak.bbImport().isEnabled());
   QVERIFY(Ablak.lbProblemak().text().contains(U8("17 rekord")));
   QVERIFY(teszt::FajlOlvas(Be) == Tablazat());
