@@ -57,17 +57,21 @@ class TCsendes final : public ui::TParbeszed {
 // "Kar;Tanszék;Név;Cím;Telefon;Fizetés" in Windows-1250, Sorok rows; every
 // 100,000th salary written the English way.
 std::string Tablazat(std::size_t Sorok) {
-  const std::string Ut =
-      (std::filesystem::temp_directory_path() / ("adatfeldolgozas-import-meres-" +
-                                                 std::to_string(Sorok) + ".csv"))
-          .string();
+  const std::string Ut = (std::filesystem::temp_directory_path() /
+                          ("adatfeldolgozas-import-meres-" + std::to_string(Sorok) + ".csv"))
+                             .string();
   if (std::filesystem::exists(Ut)) return Ut;
   std::ofstream Ki(Ut, std::ios::binary);
   Ki << "Kar;Tansz\xE9k;N\xE9v;C\xEDm;Telefon;Fizet\xE9s\r\n";
   std::string Sor;
   for (std::size_t i = 0; i < Sorok; ++i) {
     Sor = "Kar " + std::to_string(i / 20000) + ";Tansz\xE9k " + std::to_string(i / 50) +
-          ";Kov\xE1" "cs \xD6" "d\xF6n " + std::to_string(i) + ";P\xE9" "cs, F\xF5 u. " +
+          ";Kov\xE1"
+          "cs \xD6"
+          "d\xF6n " +
+          std::to_string(i) +
+          ";P\xE9"
+          "cs, F\xF5 u. " +
           std::to_string(i % 200) + ".;" + std::to_string(1000000 + i % 9000000) + ";" +
           (i % 100000 == 99999 ? "543,000" : "876 500") + "\r\n";
     Ki << Sor;

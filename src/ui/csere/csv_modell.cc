@@ -220,28 +220,76 @@ bool TCsvModell::setData(const QModelIndex& Index, const QVariant& Ertek, int Sz
     return false;
   }
   const auto Hely = static_cast<std::size_t>(Index.row());
+  if (!Beiras(Hely, static_cast<std::size_t>(Index.column()), *Bajtok)) return false;
+  emit dataChanged(index(Index.row(), 0), index(Index.row(), columnCount() - 1));
+  emit Javitva(Index);
+  return true;
+}
+
+bool TCsvModell::Beiras(std::size_t Hely, std::size_t Oszlop, const std::string& Bajtok) {
   std::vector<std::string> Mezok = Cellak(Hely);
-  const auto Oszlop = static_cast<std::size_t>(Index.column());
   if (Mezok.size() <= Oszlop) Mezok.resize(Oszlop + 1);
-  Mezok[Oszlop] = *Bajtok;
+  if (Mezok[Oszlop] == Bajtok) return false;
+  Mezok[Oszlop] = Bajtok;
   const csere::TCsvSor* S = Sor(Hely);
   const bool Eredeti = S != nullptr && S->Mezok == Mezok;
   const std::size_t Rekord = Index_->Rekord(Hely);
+  const int O = static_cast<int>(Oszlop);
   if (Eredeti) {
     Javitasok_.erase(Rekord);  // back to what the file holds
   } else {
     Javitasok_[Rekord] = Mezok;
   }
-  if (S != nullptr && Oszlop < S->Mezok.size() && S->Mezok[Oszlop] == *Bajtok) {
-    Javitott.erase({Hely, Index.column()});
+  if (S != nullptr && Oszlop < S->Mezok.size() && S->Mezok[Oszlop] == Bajtok) {
+    Javitott.erase({Hely, O});
   } else {
-    Javitott.insert({Hely, Index.column()});
+    Javitott.insert({Hely, O});
   }
   Sajat[Hely] = csere::SorEllenorzese(Fejlec, Mezok, Sorai(Hely).first, Dekodolo.Utf8(),
                                       Elvalaszto_, Egyetem_);
-  emit dataChanged(index(Index.row(), 0), index(Index.row(), columnCount() - 1));
-  emit Javitva(Index);
   return true;
+}
+
+std::vector<std::size_t> TCsvModell::Tarsai(const QModelIndex& Index) const {
+  std::vector<std::size_t> Sorok;
+  if (!Index.isValid()) return Sorok;
+  const auto Hely = static_cast<std::size_t>(Index.row());
+  const auto [Elso, Utolso] = Sorai(Hely);
+  for (const csere::TProblema& P : Problemak) {
+    if (P.Oszlop != static_cast<std::uint64_t>(Index.column()) + 1 || P.Darab() < 2 ||
+        !SorokonAll(P, Elso, Utolso)) {
+      continue;
+    }
+    for (const csere::TSorTartomany& T : P.Sorok) {
+      for (std::uint64_t L = T.Elso; L <= T.Utolso; ++L) {
+        const std::optional<std::size_t> Masik = Index_->SorHelye(L);
+        if (Masik && *Masik != Hely && (Sorok.empty() || Sorok.back() != *Masik)) {
+          Sorok.push_back(*Masik);
+        }
+      }
+    }
+    break;
+  }
+  return Sorok;
+}
+
+std::size_t TCsvModell::Mindbe(const std::vector<std::size_t>& Sorok, int Oszlop,
+                               const QString& Szoveg) {
+  QString Ok;
+  const std::optional<std::string> Bajtok = Kodolas(Szoveg, Ok);
+  if (!Bajtok || Oszlop < 0) return 0;
+  std::size_t Db = 0;
+  for (const std::size_t Hely : Sorok) {
+    if (Hely >= static_cast<std::size_t>(rowCount()) ||
+        !(flags(index(static_cast<int>(Hely), Oszlop)) & Qt::ItemIsEditable))
+      continue;
+    if (Beiras(Hely, static_cast<std::size_t>(Oszlop), *Bajtok)) ++Db;
+  }
+  if (Db > 0) {
+    emit dataChanged(index(0, Oszlop), index(rowCount() - 1, Oszlop));
+    emit Javitva(index(static_cast<int>(Sorok.front()), Oszlop));
+  }
+  return Db;
 }
 
 void TCsvModell::IndexCsere(std::shared_ptr<const csere::TCsvIndex> Uj) {

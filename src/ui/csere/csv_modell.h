@@ -61,6 +61,12 @@ class TCsvModell : public QAbstractTableModel {
   // A cell's text as shown in full, for sizing its column.
   QString Teljes(const QModelIndex& Index) const { return data(Index, Qt::DisplayRole).toString(); }
 
+  // The other cells of the problem standing in the cell at Index (the same
+  // value breaking the same rule in its column on other lines): their rows.
+  std::vector<std::size_t> Tarsai(const QModelIndex& Index) const;
+  // Szoveg put in each of those rows' cells of that column; how many took it.
+  std::size_t Mindbe(const std::vector<std::size_t>& Sorok, int Oszlop, const QString& Szoveg);
+
   const csere::TJavitasok& Javitasok() const { return Javitasok_; }
   bool VanJavitas() const { return !Javitasok_.empty(); }
   bool Utf8Kodolas() const { return Dekodolo.Utf8(); }
@@ -85,6 +91,8 @@ class TCsvModell : public QAbstractTableModel {
   QStringList Szabalyok(std::size_t Sor, int Oszlop) const;
   QString Megjelenites(const std::string& Nyers) const;
   std::optional<std::string> Kodolas(const QString& Szoveg, QString& Ok) const;
+  // Bajtok put in the cell; false when nothing changed.
+  bool Beiras(std::size_t Sor, std::size_t Oszlop, const std::string& Bajtok);
 
   std::unique_ptr<csere::TFajlBemenet> Bemenet;
   csere::TMezoDekodolo Dekodolo;

@@ -353,10 +353,7 @@ void TImportAblak::Elonezet() {
                        ? Utf8("A beírt érték jó.")
                        : Utf8("A beírt érték hibás: %1").arg(Szabalyok.join(QStringLiteral("; "))));
   });
-  connect(Modell_, &TCsvModell::Javitva, this, [this] {
-    Mentes->setEnabled(Modell_->VanJavitas());
-    EllenorzesInditasa();
-  });
+  connect(Modell_, &TCsvModell::Javitva, this, &TImportAblak::Javitva);
   connect(Modell_, &TCsvModell::Elutasitva, this, [this](const QString& Ok) {
     Cella->setText(Utf8("A cella nem változott: %1.").arg(Ok));
   });
@@ -407,6 +404,32 @@ void TImportAblak::OszlopIgazitas() {
   const int Legfeljebb =
       Kepernyo != nullptr ? Kepernyo->availableGeometry().width() * 9 / 10 : 1200;
   resize(std::clamp(Szelesseg, 760, std::max(760, Legfeljebb)), height());
+}
+
+// A cell corrected: the same value breaking the same rule in its column on
+// other lines is offered the same correction (asked once the edit is over),
+// and the whole file is checked again.
+void TImportAblak::Javitva(const QModelIndex& Hely) {
+  Mentes->setEnabled(Modell_->VanJavitas());
+  if (!Csoportos) {
+    std::vector<std::size_t> Tarsak = Modell_->Tarsai(Hely);
+    if (!Tarsak.empty()) {
+      const QString Szoveg = Modell_->data(Hely, Qt::EditRole).toString();
+      const int Oszlop = Hely.column();
+      QTimer::singleShot(0, Modell_, [this, Tarsak = std::move(Tarsak), Szoveg, Oszlop] {
+        if (!Parbeszed.Kerdes(this, Utf8("Ugyanez az érték ebben az oszlopban még %1 sorban "
+                                         "áll. Mindegyikben „%2” legyen?")
+                                        .arg(Tarsak.size())
+                                        .arg(Szoveg))) {
+          return;
+        }
+        Csoportos = true;
+        Modell_->Mindbe(Tarsak, Oszlop, Szoveg);
+        Csoportos = false;
+      });
+    }
+  }
+  EllenorzesInditasa();
 }
 
 void TImportAblak::EllenorzesInditasa() {
@@ -474,7 +497,8 @@ void TImportAblak::EllenorzesVegen(std::uint64_t Sajat) {
     const QSignalBlocker Csend(Problemak);
     Problemak->clear();
     for (const csere::TProblema& P : Ellenorzott->Problemak) {
-      Problemak->addItem(QString::fromStdString(csere::ProblemaSzoveg(P)));
+      auto* Elem = new QListWidgetItem(QString::fromStdString(csere::ProblemaSzoveg(P)), Problemak);
+      Elem->setToolTip(Elem->text());
     }
   }
   AllapotFrissitese();

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "csere/bemenet.h"
 #include "csere/csv_index.h"
@@ -29,6 +30,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QModelIndex;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -94,6 +96,7 @@ class TImportAblak : public QDialog {
   void ValasztasBetoltese();
   // The preview read again with the choices made, the background work begun anew.
   void Elonezet();
+  void Javitva(const QModelIndex& Hely);
   void EllenorzesInditasa();
   void EllenorzesVegen(std::uint64_t Nemzedek);
   void IndexVegen(std::uint64_t Nemzedek);
@@ -110,6 +113,7 @@ class TImportAblak : public QDialog {
   bool Utf8Fajl = true;      // the encoding found or chosen (else Windows-1250)
   char Elvalaszto_ = ',';    // the separator found or chosen
   bool EgyetemKell = false;  // an employee table without a column for its university
+  bool Csoportos = false;    // a correction being put in its problem's every cell
   QString Leiras;            // the form, the encoding and the separator found
   // The background work's generations, begun anew with every change.
   std::uint64_t IndexNemzedek = 0;
