@@ -18,7 +18,11 @@ class TIndexelo final : public TCsvFogado {
     Index.Kezdetek.push_back(Eltolas + Rekord.Bajt);
     Index.Sorok.push_back(Rekord.Sor);
   }
-  void IdezesHiba(TIdezesHiba, std::uint64_t, std::uint64_t) override {}
+  void IdezesHiba(TIdezesHiba Hiba, std::uint64_t, std::uint64_t) override {
+    Elhagyva = Elhagyva || Hiba == TIdezesHiba::LezaratlanIdezet;
+  }
+
+  bool Elhagyva = false;  // the last record dropped: its quote never closed
 
  private:
   TCsvIndex& Index;
@@ -63,7 +67,8 @@ TCsvIndex CsvIndexeles(TBemenet& Bemenet, char Elvalaszto, std::size_t Kihagy,
   }
   if (Vegig) {
     Tagolo.Vege();
-    Index.Vege = Olvasott;
+    // The bytes of a record dropped at the end belong to no row.
+    Index.Vege = Indexelo.Elhagyva ? Kihagy + Tagolo.RekordKezdete() : Olvasott;
     Index.Teljes = true;
   } else if (!Index.Kezdetek.empty()) {
     // The last record listed may go on past what was read.

@@ -81,6 +81,9 @@ class TCsvTagolo {
 
   // The lines begun so far.
   std::uint64_t Sorok() const { return Sor; }
+  // Where the last record begun begins: after Vege, the one a quote never
+  // closed dropped, when there was one.
+  std::uint64_t RekordKezdete() const { return RekordBajt; }
 
  private:
   enum class TAllapot { MezoEleje, Idezetlen, Idezett, IdezetUtan };

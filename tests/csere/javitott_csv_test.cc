@@ -67,6 +67,22 @@ TEST(CsvIndexTest, EveryRecordWithItsLineAndItsBytes) {
   }
 }
 
+// A record whose quote is never closed is dropped, as the import drops it:
+// its bytes belong to no row, and a correction before it leaves them be.
+TEST(CsvIndexTest, ARecordDroppedAtTheEnd) {
+  const std::string Csv = "a;b\r\n1;2\r\r3;\"soha";
+  csere::TMemoriaBemenet Bemenet(Csv);
+  const TCsvIndex Index = csere::CsvIndexeles(Bemenet, ';', 0);
+  EXPECT_EQ(Index.Adatsorok(), 2u);  // "1;2" and the blank line of the lone CR
+  EXPECT_EQ(Index.Vege, Csv.find('3'));
+  csere::TJavitasok Javitasok;
+  Javitasok[Index.Rekord(1)] = {""};
+  csere::TJavitottBemenet Javitott(Bemenet, Index, Javitasok, ';');
+  std::string Bajtok(Javitott.Meret(), '\0');
+  Bajtok.resize(Javitott.Olvas(Bajtok.data(), Bajtok.size()));
+  EXPECT_EQ(Bajtok, Csv);
+}
+
 // The start of a big file: only the records read whole, at once.
 TEST(CsvIndexTest, TheStartOfABigFile) {
   std::string Csv = "Kar;Tanszék;Név;Cím;Telefon;Fizetés\n";
