@@ -153,6 +153,14 @@ int main(int argc, char** argv) {
       Idok.push_back(Ms(Ora));
     }
   }
+  // A value that breaks a rule, its rule told.
+  for (int Kor = 0; Kor < 20; ++Kor) {
+    Ora.restart();
+    const QStringList Szabalyok =
+        Ablak.Modell().CellaEllenorzese(Cella, QStringLiteral("350 000,50"));
+    Idok.push_back(Ms(Ora));
+    if (Szabalyok.isEmpty()) std::printf("a fraction passed the check!\n");
+  }
   std::sort(Idok.begin(), Idok.end());
   std::printf("a keystroke checked:         %8.3f ms median, %.3f ms max (%zu)\n",
               Idok[Idok.size() / 2], Idok.back(), Idok.size());

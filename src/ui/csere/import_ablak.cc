@@ -16,7 +16,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -156,6 +158,12 @@ void TImportAblak::Letrehozas(const QString& Nev) {
   Elrendezes->addWidget(Oszto, 1);
   Elrendezes->addWidget(Gombok);
 
+  Igazito = new QTimer(this);
+  Igazito->setSingleShot(true);
+  Igazito->setInterval(0);
+  connect(Igazito, &QTimer::timeout, this, &TImportAblak::LathatoIgazitas);
+  connect(Tabla->verticalScrollBar(), &QScrollBar::valueChanged, Igazito,
+          qOverload<>(&QTimer::start));
   Ora = new QTimer(this);
   Ora->setInterval(100);
   connect(Ora, &QTimer::timeout, this, &TImportAblak::Haladasfrissites);
@@ -217,7 +225,9 @@ void TImportAblak::ElonezetLetrehozasa() {
   Tabla->setSelectionBehavior(QAbstractItemView::SelectItems);
   Tabla->setTabKeyNavigation(false);
   Tabla->setWordWrap(false);
-  Tabla->setTextElideMode(Qt::ElideNone);
+  // A column too narrow for a cell shown grows (LathatoIgazitas); one the
+  // user narrows says so with "…".
+  Tabla->setTextElideMode(Qt::ElideRight);
   Tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   Tabla->horizontalHeader()->setResizeContentsPrecision(MeretezoSorok);
   Tabla->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -397,6 +407,7 @@ void TImportAblak::Elonezet() {
 // dialog, the first time, as wide as they are (within the screen).
 void TImportAblak::OszlopIgazitas() {
   Tabla->resizeColumnsToContents();
+  LathatoIgazitas();
   if (!Beallitasok.ImportValasztas().Geometria.isEmpty() || isVisible()) return;
   int Szelesseg = Tabla->verticalHeader()->sizeHint().width() + 2 * Tabla->frameWidth() + 40;
   for (int i = 0; i < Modell_->columnCount(); ++i) Szelesseg += Tabla->columnWidth(i);
@@ -430,6 +441,25 @@ void TImportAblak::Javitva(const QModelIndex& Hely) {
     }
   }
   EllenorzesInditasa();
+}
+
+// The columns as wide as the rows shown need: every cell's text in full,
+// wherever the table is scrolled to.
+void TImportAblak::LathatoIgazitas() {
+  if (Modell_ == nullptr || Modell_->rowCount() == 0) return;
+  const int Elso = std::max(0, Tabla->rowAt(0));
+  int Utolso = Tabla->rowAt(Tabla->viewport()->height() - 1);
+  if (Utolso < 0) Utolso = Modell_->rowCount() - 1;
+  const QFontMetrics Betuk = Tabla->fontMetrics();
+  const int Margo =
+      2 * Tabla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Tabla) + 8;
+  for (int Oszlop = 0; Oszlop < Modell_->columnCount(); ++Oszlop) {
+    int Kell = 0;
+    for (int Sor = Elso; Sor <= Utolso; ++Sor) {
+      Kell = std::max(Kell, Betuk.horizontalAdvance(Modell_->Teljes(Modell_->index(Sor, Oszlop))));
+    }
+    if (Tabla->columnWidth(Oszlop) < Kell + Margo) Tabla->setColumnWidth(Oszlop, Kell + Margo);
+  }
 }
 
 void TImportAblak::EllenorzesInditasa() {

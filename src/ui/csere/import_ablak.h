@@ -103,6 +103,7 @@ class TImportAblak : public QDialog {
   void Haladasfrissites();
   void ProblemaValasztas(int Sor);
   void OszlopIgazitas();
+  void LathatoIgazitas();
   void MentesKerdes();
   void AllapotFrissitese();
 
@@ -134,6 +135,7 @@ class TImportAblak : public QDialog {
   QPushButton* Mentes = nullptr;
   QPushButton* Gomb = nullptr;
   QTimer* Ora = nullptr;
+  QTimer* Igazito = nullptr;      // the columns fitted to the rows shown, once scrolling rests
   TCsvModell* Modell_ = nullptr;  // a child, made anew with the choices
   // Last: stopped (and waited for) before anything they report to goes.
   std::unique_ptr<THatterMunka> Indexeles;

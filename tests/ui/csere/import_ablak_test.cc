@@ -249,6 +249,16 @@ void ImportAblakTeszt::nagyFajl() {
   QCOMPARE(Ablak.Modell().index(Db - 1, 3).data().toString(), QStringLiteral("N%1").arg(Db - 1));
   QCOMPARE(Ablak.Modell().headerData(Db - 1, Qt::Vertical, Qt::DisplayRole).toString(),
            QString::number(Db + 1));
+  // Scrolled to its end, the longer names there are shown in full.
+  Ablak.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Ablak));
+  const int Szelesseg = Ablak.tbElonezet().columnWidth(3);
+  Ablak.tbElonezet().scrollToBottom();
+  const QString Utolso = Ablak.Modell().index(Db - 1, 3).data().toString();
+  QTRY_VERIFY(Ablak.tbElonezet().columnWidth(3) >
+              Ablak.tbElonezet().fontMetrics().horizontalAdvance(Utolso));
+  QVERIFY(Ablak.tbElonezet().columnWidth(3) > Szelesseg);
+  Ablak.hide();
   EllenorzesVarasa(Ablak);
   QVERIFY(Ablak.bbImport().isEnabled());
 }
