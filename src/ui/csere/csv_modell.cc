@@ -63,16 +63,23 @@ const csere::TCsvSor* TCsvModell::Sor(std::size_t Hely) const {
     } catch (const std::exception&) {
       // A file that cannot be read any more shows empty rows: the check tells why.
     }
-    Blokkok.emplace_front(Blokk, std::move(Sorok));
+    std::size_t Bajtok = 0;
+    for (const csere::TCsvSor& S : Sorok) {
+      for (const std::string& Mezo : S.Mezok) Bajtok += Mezo.size() + sizeof(std::string);
+    }
+    BlokkBajtok += Bajtok;
+    Blokkok.emplace_front(TBlokk{Blokk, Bajtok, std::move(Sorok)});
     Talalt = BlokkHelyek.emplace(Blokk, Blokkok.begin()).first;
-    if (Blokkok.size() > BlokkKorlat) {
-      BlokkHelyek.erase(Blokkok.back().first);
+    // A few blocks kept, and never much memory, however long the rows.
+    while (Blokkok.size() > 1 && (Blokkok.size() > BlokkKorlat || BlokkBajtok > BajtKorlat)) {
+      BlokkBajtok -= Blokkok.back().Bajtok;
+      BlokkHelyek.erase(Blokkok.back().Szam);
       Blokkok.pop_back();
     }
   } else if (Talalt->second != Blokkok.begin()) {
     Blokkok.splice(Blokkok.begin(), Blokkok, Talalt->second);
   }
-  const std::vector<csere::TCsvSor>& Sorok = Talalt->second->second;
+  const std::vector<csere::TCsvSor>& Sorok = Talalt->second->Sorok;
   const std::size_t Belul = Hely % BlokkSorok;
   return Belul < Sorok.size() ? &Sorok[Belul] : nullptr;
 }
@@ -304,12 +311,14 @@ void TCsvModell::IndexCsere(std::shared_ptr<const csere::TCsvIndex> Uj) {
     Index_ = std::move(Uj);
     Blokkok.clear();
     BlokkHelyek.clear();
+    BlokkBajtok = 0;
     endResetModel();
   }
   // The last block of the start may have been read short.
   if (Regi > 0) {
     const std::size_t Blokk = (Regi - 1) / BlokkSorok;
     if (const auto B = BlokkHelyek.find(Blokk); B != BlokkHelyek.end()) {
+      BlokkBajtok -= B->second->Bajtok;
       Blokkok.erase(B->second);
       BlokkHelyek.erase(B);
     }

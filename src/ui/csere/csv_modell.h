@@ -81,6 +81,7 @@ class TCsvModell : public QAbstractTableModel {
  private:
   static constexpr std::size_t BlokkSorok = 128;
   static constexpr std::size_t BlokkKorlat = 64;
+  static constexpr std::size_t BajtKorlat = std::size_t{64} << 20;
 
   // The row's cells as the file's bytes (corrected when it was).
   const csere::TCsvSor* Sor(std::size_t Sor) const;
@@ -102,8 +103,14 @@ class TCsvModell : public QAbstractTableModel {
   std::size_t Oszlopok = 0;
   std::string Egyetem_;
 
-  // The blocks read, the newest first.
-  mutable std::list<std::pair<std::size_t, std::vector<csere::TCsvSor>>> Blokkok;
+  // The blocks read, the newest first, and their bytes.
+  struct TBlokk {
+    std::size_t Szam;
+    std::size_t Bajtok;
+    std::vector<csere::TCsvSor> Sorok;
+  };
+  mutable std::list<TBlokk> Blokkok;
+  mutable std::size_t BlokkBajtok = 0;
   mutable std::unordered_map<std::size_t, decltype(Blokkok)::iterator> BlokkHelyek;
 
   std::vector<csere::TProblema> Problemak;

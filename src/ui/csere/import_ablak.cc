@@ -46,6 +46,8 @@ namespace {
 constexpr std::uint64_t ElsoBajtok = 256 * 1024;
 // The rows the columns are sized by.
 constexpr int MeretezoSorok = 200;
+// The widest a column grows by itself, in pixels.
+constexpr int LegszelesebbOszlop = 1000;
 
 // The choices, in their lists' order.
 constexpr csere::TBeKodolas Kodolasok[] = {csere::TBeKodolas::Auto, csere::TBeKodolas::Utf8,
@@ -167,9 +169,8 @@ void TImportAblak::Letrehozas(const QString& Nev) {
   Ora = new QTimer(this);
   Ora->setInterval(100);
   connect(Ora, &QTimer::timeout, this, &TImportAblak::Haladasfrissites);
-  const auto Ujra = [this] { Elonezet(); };
-  connect(Kodolas, &QComboBox::currentIndexChanged, this, Ujra);
-  connect(Elvalaszto, &QComboBox::currentIndexChanged, this, Ujra);
+  connect(Kodolas, &QComboBox::currentIndexChanged, this, &TImportAblak::ValasztasValtozott);
+  connect(Elvalaszto, &QComboBox::currentIndexChanged, this, &TImportAblak::ValasztasValtozott);
   connect(Egyetem, &QLineEdit::textChanged, this, [this] {
     if (Modell_ != nullptr) Modell_->EgyetemBeallitasa(Egyetem->text().trimmed().toStdString());
     EllenorzesInditasa();
@@ -310,9 +311,26 @@ std::unique_ptr<csere::TBemenet> TImportAblak::JavitottBemenet() const {
 
 bool TImportAblak::IndexKesz() const { return Modell_ != nullptr && Modell_->Index()->Teljes; }
 
+// Another reading of the file: corrections made in this one go, when the
+// user says so; else the choice made is taken back.
+void TImportAblak::ValasztasValtozott() {
+  if (Modell_ != nullptr && Modell_->VanJavitas() &&
+      !Parbeszed.Kerdes(this, Utf8("Más kódolással vagy elválasztóval a fájl más táblázat: az "
+                                   "itt javított cellák elvesznek. Folytatja?"))) {
+    const QSignalBlocker A(Kodolas);
+    const QSignalBlocker B(Elvalaszto);
+    Kodolas->setCurrentIndex(KodolasHelye);
+    Elvalaszto->setCurrentIndex(ElvalasztoHelye);
+    return;
+  }
+  Elonezet();
+}
+
 // A file that cannot be read any more leaves the preview as it was: the
 // check reports the failure.
 void TImportAblak::Elonezet() {
+  KodolasHelye = Kodolas->currentIndex();
+  ElvalasztoHelye = Elvalaszto->currentIndex();
   Indexeles.reset();
   Ellenorzo.reset();
   ++IndexNemzedek;
@@ -458,7 +476,9 @@ void TImportAblak::LathatoIgazitas() {
     for (int Sor = Elso; Sor <= Utolso; ++Sor) {
       Kell = std::max(Kell, Betuk.horizontalAdvance(Modell_->Teljes(Modell_->index(Sor, Oszlop))));
     }
-    if (Tabla->columnWidth(Oszlop) < Kell + Margo) Tabla->setColumnWidth(Oszlop, Kell + Margo);
+    // A cell far wider than any name shows its start (and "…").
+    Kell = std::min(Kell + Margo, LegszelesebbOszlop);
+    if (Tabla->columnWidth(Oszlop) < Kell) Tabla->setColumnWidth(Oszlop, Kell);
   }
 }
 
@@ -543,7 +563,8 @@ void TImportAblak::ProblemaValasztas(int Sor) {
       Modell_->ProblemaHelye(Ellenorzott->Problemak[static_cast<std::size_t>(Sor)]);
   if (!Hely.isValid()) return;
   // Its text in full: the column as wide as it needs.
-  const int Kell = Tabla->fontMetrics().horizontalAdvance(Modell_->Teljes(Hely)) + 16;
+  const int Kell = std::min(Tabla->fontMetrics().horizontalAdvance(Modell_->Teljes(Hely)) + 16,
+                            LegszelesebbOszlop);
   if (Tabla->columnWidth(Hely.column()) < Kell) Tabla->setColumnWidth(Hely.column(), Kell);
   Tabla->setCurrentIndex(Hely);
   Tabla->scrollTo(Hely, QAbstractItemView::PositionAtCenter);

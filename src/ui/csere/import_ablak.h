@@ -94,6 +94,7 @@ class TImportAblak : public QDialog {
   void ElonezetLetrehozasa();
   QDialogButtonBox* GombokLetrehozasa();
   void ValasztasBetoltese();
+  void ValasztasValtozott();
   // The preview read again with the choices made, the background work begun anew.
   void Elonezet();
   void Javitva(const QModelIndex& Hely);
@@ -116,6 +117,8 @@ class TImportAblak : public QDialog {
   bool EgyetemKell = false;  // an employee table without a column for its university
   bool Csoportos = false;    // a correction being put in its problem's every cell
   QString Leiras;            // the form, the encoding and the separator found
+  int KodolasHelye = 0;      // the choices the preview was read with
+  int ElvalasztoHelye = 0;
   // The background work's generations, begun anew with every change.
   std::uint64_t IndexNemzedek = 0;
   std::uint64_t EllenorzesNemzedek = 0;

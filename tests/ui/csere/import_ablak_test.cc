@@ -208,6 +208,12 @@ void ImportAblakTeszt::javitottMentese() {
   Vart.replace(Vart.find("543,000"), 7, "543 000");
   QVERIFY(teszt::FajlOlvas(Ut("javitott.csv")) == Vart);
   QVERIFY(teszt::FajlOlvas(Be) == Tablazat());
+  // Another reading would lose the corrections: asked first; No keeps them.
+  Parbeszed.Valaszok = {false};
+  Ablak.cbElvalaszto().setCurrentIndex(1);
+  QCOMPARE(Parbeszed.Kerdesek.size(), 1);
+  QCOMPARE(Ablak.cbElvalaszto().currentIndex(), 0);
+  QCOMPARE(Ablak.Modell().index(8, 5).data().toString(), QStringLiteral("543 000"));
   // Not over the CSV itself.
   QVERIFY_THROWS_EXCEPTION(std::runtime_error, Ablak.JavitottMentese(Be));
   QVERIFY(teszt::FajlOlvas(Be) == Tablazat());
