@@ -67,13 +67,14 @@ TEST_F(CsereCliTest, RoundTrip) {
 }
 
 // An HR table: interleaved departments, a Windows-1250 file with ";", its
-// own captions. The sum-graded listing's department totals are its sums.
+// own captions, salaries as HR files write them. The sum-graded listing's
+// department totals are its sums.
 TEST_F(CsereCliTest, EmployeeTable) {
   teszt::FajlIr(Ut("hr.csv"), teszt::W("Azonosító;Kar;Tanszék;Név;Lakcím;Telefonszám;Bruttó bér\r\n"
                                        "1;TTK;Algebra;Kiss Éva;Fő u. 1.;1234567;350 000\r\n"
-                                       "2;BTK;Angol;Nagy Ödön;;;120 000\r\n"
-                                       "3;TTK;Algebra;Tóth Ádám;;;1 000\r\n"
-                                       "4;BTK;Angol;Szabó Írisz;;;5\r\n"));
+                                       "2;BTK;Angol;Nagy Ödön;;;120 000,-\r\n"
+                                       "3;TTK;Algebra;Tóth Ádám;;;1 000,00 Ft\r\n"
+                                       "4;BTK;Angol;Szabó Írisz;;;5 HUF\r\n"));
   auto Eredmeny =
       Cli({"import", "--ellenorzes", "--egyetem", "Győri Egyetem", Ut("hr.csv"), Ut("hr.dat")});
   EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
