@@ -66,12 +66,12 @@ const std::string& Nyilvantartas() {
     data::TFutasAllapot Allapot;
     Allapot.Laphossz = 100;
     data::Generalas(Cel, Allapot, Veletlen);
-    const std::string Minta = Beolvas(Cel);
-    std::string Tartalom = Minta.substr(0, data::ElemMeret);  // the university
+    const std::string Generalt = Beolvas(Cel);
+    std::string Tartalom = Generalt.substr(0, data::ElemMeret);  // the university
     for (std::uint64_t Kor = 1; Tartalom.size() < Rekordok * data::ElemMeret; ++Kor) {
-      for (std::size_t i = data::ElemMeret; i < Minta.size(); i += data::ElemMeret) {
+      for (std::size_t i = data::ElemMeret; i < Generalt.size(); i += data::ElemMeret) {
         data::TElem Elem =
-            data::ElemDekodol(reinterpret_cast<const unsigned char*>(Minta.data() + i));
+            data::ElemDekodol(reinterpret_cast<const unsigned char*>(Generalt.data() + i));
         if (Elem.Szint == data::TSzint::Kar) {
           Elem.Nev.Beallit(std::string(Elem.Nev.Szoveg()) + " " + std::to_string(Kor));
         }
@@ -266,8 +266,8 @@ const std::string& CsvMemoriaban() {
   return Tartalom;
 }
 
-void BM_Tagolas_sajat(benchmark::State& State) {
-  const std::string& Csv = CsvMemoriaban();
+// The reader fed Csv a megabyte at a time, as the import feeds it.
+void Tagolas(benchmark::State& State, const std::string& Csv) {
   TSzamlalo Szamlalo;
   for (auto _ : State) {
     Szamlalo = {};
@@ -281,6 +281,8 @@ void BM_Tagolas_sajat(benchmark::State& State) {
   State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * Csv.size()));
   State.counters["mezok"] = static_cast<double>(Szamlalo.Mezok);
 }
+
+void BM_Tagolas_sajat(benchmark::State& State) { Tagolas(State, CsvMemoriaban()); }
 BENCHMARK(BM_Tagolas_sajat)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The same records as a spreadsheet saves them with every cell quoted: the
@@ -310,21 +312,7 @@ const std::string& IdezettCsvMemoriaban() {
   return Tartalom;
 }
 
-void BM_Tagolas_idezett(benchmark::State& State) {
-  const std::string& Csv = IdezettCsvMemoriaban();
-  TSzamlalo Szamlalo;
-  for (auto _ : State) {
-    Szamlalo = {};
-    csere::TCsvTagolo Tagolo(',', Szamlalo);
-    for (std::size_t i = 0; i < Csv.size(); i += 1 << 20) {
-      Tagolo.Etet(std::string_view(Csv).substr(i, 1 << 20));
-    }
-    Tagolo.Vege();
-    benchmark::DoNotOptimize(Szamlalo.Mezok);
-  }
-  State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * Csv.size()));
-  State.counters["mezok"] = static_cast<double>(Szamlalo.Mezok);
-}
+void BM_Tagolas_idezett(benchmark::State& State) { Tagolas(State, IdezettCsvMemoriaban()); }
 BENCHMARK(BM_Tagolas_idezett)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_Tagolas_libcsv(benchmark::State& State) {

@@ -13,17 +13,17 @@
 namespace meres {
 
 void NagyFajl(const std::string& Ut, std::uint64_t Rekordok, std::int32_t Laphossz) {
-  const std::string Minta = Ut + ".minta";
+  const std::string Generalt = Ut + ".minta";
   data::TVeletlen Veletlen;
   data::TFutasAllapot Allapot;
   Allapot.Laphossz = Laphossz;
-  data::Generalas(Minta, Allapot, Veletlen);
+  data::Generalas(Generalt, Allapot, Veletlen);
   std::string Tartalom;
   {
-    std::ifstream Be(Minta, std::ios::binary);
+    std::ifstream Be(Generalt, std::ios::binary);
     Tartalom.assign(std::istreambuf_iterator<char>(Be), {});
   }
-  std::filesystem::remove(Minta);
+  std::filesystem::remove(Generalt);
   std::ofstream Ki(Ut, std::ios::binary | std::ios::trunc);
   const std::uint64_t Bajtok = Rekordok * data::ElemMeret;
   for (std::uint64_t Irt = 0; Irt < Bajtok; Irt += Tartalom.size()) {

@@ -24,7 +24,7 @@ void GeneralasFuttatasa(const TParancs& Parancs, TFutas& Futas) {
   data::TFutasAllapot Allapot;
   Allapot.Laphossz = std::get<TGeneralasKapcsolok>(Parancs.Sajat).Laphossz;
   for (const auto& Fajl : Parancs.Fajlok) {
-    data::Generalas(Fajl, Allapot, data::FolyamatVeletlen());
+    data::Generalas(Fajl, Allapot, data::ProgramVeletlen());
     ++Futas.Elkeszult;
   }
 }

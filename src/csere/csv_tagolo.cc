@@ -112,7 +112,7 @@ void TCsvTagolo::MezoVege() {
 
 void TCsvTagolo::RekordVege() {
   Mezok.clear();
-  for (const THely& Hely : Helyek) {
+  for (const TMezoHely& Hely : Helyek) {
     Mezok.push_back(
         {std::string_view(Puffer.get() + Hely.Eleje, Hely.Meret), Hely.Hossz, Hely.Sor});
   }

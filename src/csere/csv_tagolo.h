@@ -141,7 +141,7 @@ class TCsvTagolo {
   const char* DarabEleje = nullptr;  // the current piece
   std::uint64_t RekordBajt = 0;      // where the current record begins
 
-  struct THely {
+  struct TMezoHely {
     std::size_t Eleje;
     std::size_t Meret;
     std::uint64_t Hossz;
@@ -150,12 +150,12 @@ class TCsvTagolo {
   std::unique_ptr<char[]> Puffer;  // the current record's kept bytes
   std::size_t PufferMeret = 0;
   std::size_t PufferKapacitas = 0;  // grows up to RekordKorlat
-  std::vector<THely> Helyek;        // its kept fields
+  std::vector<TMezoHely> Helyek;    // its kept fields
   std::vector<TCsvMezo> Mezok;      // handed to the receiver
   std::uint64_t MezokSzama = 0;
   bool Levagva = false;        // the current record lost bytes to RekordKorlat
   std::vector<char> Tartando;  // the fields that keep their bytes; empty: all
-  THely Mezo{};                // the field being read
+  TMezoHely Mezo{};            // the field being read
 };
 
 }  // namespace csere

@@ -48,7 +48,7 @@ class TImportalo final : public TCsvFogado {
 
   // The reader that hands this the records: told after the header which
   // fields the rows are read for.
-  void Olvaso(TCsvTagolo& Tagolo) { Tagolo_ = &Tagolo; }
+  void Olvaso(TCsvTagolo& Tagolo) { FTagolo = &Tagolo; }
 
   void Rekord(const TCsvRekord& Rekord) override {
     if (TImportKornyezet::Ures(Rekord)) return;
@@ -166,12 +166,12 @@ class TImportalo final : public TCsvFogado {
     if (K.VanProblema()) return;  // the rows cannot be read without their columns
     // Only the known columns are kept of the rows: a row's other cells,
     // however long, cost nothing.
-    if (Tagolo_ != nullptr) {
+    if (FTagolo != nullptr) {
       std::vector<bool> Tartott(K.Feliratok.size());
       for (const auto& Hely : K.Helyek) {
         if (Hely) Tartott[*Hely] = true;
       }
-      Tagolo_->Megtart(Tartott);
+      FTagolo->Megtart(Tartott);
     }
     if (Alak == TAlak::Rekordok) {
       Rekordos.emplace(K, Keszito);
@@ -205,7 +205,7 @@ class TImportalo final : public TCsvFogado {
   TImportKornyezet& K;
   const TCelKeszito& Keszito;
   std::string AdottNev;  // UTF-8, as given; empty: none
-  TCsvTagolo* Tagolo_ = nullptr;
+  TCsvTagolo* FTagolo = nullptr;
   bool VoltFejlec = false;
   std::optional<TRekordosAlak> Rekordos;
   std::optional<TDolgozoiTabla> Tabla;

@@ -247,8 +247,8 @@ void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& Cel,
     Lap.SorKezd(Db + 1);
     Lap.Szoveg('A', TStilus::Alap, SzintSzo(static_cast<unsigned>(Elem.Szint)));
     Betu = 'B';
-    for (const nyilvantartas::TMezo Mezo_ : nyilvantartas::SzovegMezok) {
-      Lap.Szoveg(Betu++, SzovegStilus(Mezo_), Mezo(nyilvantartas::Szovege(Elem, Mezo_)));
+    for (const nyilvantartas::TMezo SzovegMezo : nyilvantartas::SzovegMezok) {
+      Lap.Szoveg(Betu++, SzovegStilus(SzovegMezo), Mezo(nyilvantartas::Szovege(Elem, SzovegMezo)));
     }
     Lap.Egesz(Betu, TStilus::Egesz, Elem.Fizu);
     Lap.SorZar();

@@ -60,9 +60,9 @@ TLeiro NevtelenPuffer() {
   const std::string Mappa = Valtozo != nullptr && Valtozo[0] == '/' ? Valtozo : "/tmp";
   TLeiro Puffer(::open(Mappa.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600));
   if (Puffer.Nyitva() || !NincsNevtelen(errno)) return Puffer;
-  std::string Minta = Mappa + "/.adatfeldolgozas-XXXXXX";
-  Puffer = TLeiro(::mkostemp(Minta.data(), O_CLOEXEC));
-  if (Puffer.Nyitva()) ::unlink(Minta.c_str());
+  std::string Sablon = Mappa + "/.adatfeldolgozas-XXXXXX";
+  Puffer = TLeiro(::mkostemp(Sablon.data(), O_CLOEXEC));
+  if (Puffer.Nyitva()) ::unlink(Sablon.c_str());
   return Puffer;
 }
 
@@ -155,10 +155,10 @@ TBiztonsagosFajl::TBiztonsagosFajl(std::string Ut, TAtmenetiFajl Atmeneti, TTart
   int Kod = EPERM;
   struct stat MappaAdatok {};
   const uid_t En = ::geteuid();
-  const bool IdegenRaglyas = VoltRegi && ::fstat(MappaLeiro.Szama(), &MappaAdatok) == 0 &&
+  const bool IdegenRagados = VoltRegi && ::fstat(MappaLeiro.Szama(), &MappaAdatok) == 0 &&
                              (MappaAdatok.st_mode & S_ISVTX) != 0 && En != 0 &&
                              En != RegiTulajdonos && En != MappaAdatok.st_uid;
-  if (!IdegenRaglyas) {
+  if (!IdegenRagados) {
     Kod = AtmenetiNyitas(Atmeneti) ? 0 : errno;
     if (Kod == 0) return;
   }

@@ -2,7 +2,7 @@
 
 namespace data {
 
-TVeletlen& FolyamatVeletlen() {
+TVeletlen& ProgramVeletlen() {
   static TVeletlen Veletlen;
   return Veletlen;
 }

@@ -35,6 +35,6 @@ class TVeletlen {
 
 // The one random source of the process: started fresh at the first draw of a
 // run and never reseeded, so consecutive generations continue one stream.
-TVeletlen& FolyamatVeletlen();
+TVeletlen& ProgramVeletlen();
 
 }  // namespace data

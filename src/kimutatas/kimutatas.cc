@@ -18,9 +18,9 @@ class TGyujto : public listing::TOsszegfokFigyelo {
  public:
   // Legfeljebb: the units kept; beyond them only counted. Folyamat (when
   // there is one) hears of the records read of Rekordok.
-  explicit TGyujto(std::size_t Legfeljebb, const data::TFolyamat* Folyamat_ = nullptr,
+  explicit TGyujto(std::size_t Legfeljebb, const data::TFolyamat* Folyamat = nullptr,
                    std::uint64_t Rekordok = 0)
-      : Korlat(Legfeljebb), Folyamat(Folyamat_), Osszes(Rekordok) {}
+      : Korlat(Legfeljebb), FFolyamat(Folyamat), Osszes(Rekordok) {}
 
   void CsoportKezdes() override {}
   void Nyito(const data::TElem&, data::TSzint Szint, std::uint64_t Rekord) override {
@@ -64,7 +64,7 @@ class TGyujto : public listing::TOsszegfokFigyelo {
 
   // Every record read at last.
   void Vege() const {
-    if (Folyamat != nullptr) data::Jelent(*Folyamat, Osszes, Osszes);
+    if (FFolyamat != nullptr) data::Jelent(*FFolyamat, Osszes, Osszes);
   }
 
   TKimutatas Eredmeny;
@@ -84,13 +84,13 @@ class TGyujto : public listing::TOsszegfokFigyelo {
   // effect at once, seldom enough to cost nothing.
   static constexpr std::uint64_t JelzesKoz = std::uint64_t{1} << 14;
   void Halad(std::uint64_t Rekord) {
-    if (Folyamat == nullptr || Rekord < Kovetkezo) return;
+    if (FFolyamat == nullptr || Rekord < Kovetkezo) return;
     Kovetkezo = Rekord + JelzesKoz;
-    data::Jelent(*Folyamat, Rekord, Osszes);
+    data::Jelent(*FFolyamat, Rekord, Osszes);
   }
 
   std::size_t Korlat;
-  const data::TFolyamat* Folyamat;
+  const data::TFolyamat* FFolyamat;
   std::uint64_t Osszes;
   std::uint64_t Kovetkezo = 0;
   bool Elengedve = false;

@@ -108,7 +108,7 @@ class TSorok {
       ++r;
     }
     if (r >= Vege) return;
-    for (THely Hely = Keres(r); r < Vege; ++r, Lep(Hely)) {
+    for (TEgysegHely Hely = Keres(r); r < Vege; ++r, Lep(Hely)) {
       Sor = Keszit(Hely);
       Sorra(Szamokkal ? SzamokkalEgyutt(Sor) : Sor);
     }
@@ -133,7 +133,7 @@ class TSorok {
 
  private:
   // A unit's row: the unit of its kind.
-  struct THely {
+  struct TEgysegHely {
     TRajzSor::TFajta Fajta = TRajzSor::Egyetem;
     std::size_t Egyetem = 0, Kar = 0, Tanszek = 0;
   };
@@ -150,7 +150,7 @@ class TSorok {
   }
   // Row r (2 or more, below Db): the first university whose total row is
   // not above it, then the last of its faculties whose row is not below it.
-  THely Keres(std::size_t r) const {
+  TEgysegHely Keres(std::size_t r) const {
     std::size_t Also = 0, Felso = Kimutatas.Egyetemek.size() - 1;
     while (Also < Felso) {
       const std::size_t Kozep = (Also + Felso) / 2;
@@ -177,7 +177,7 @@ class TSorok {
   }
   // The row after H's: its faculty's next department, the next faculty, its
   // university's total row, the next university's first faculty.
-  void Lep(THely& H) const {
+  void Lep(TEgysegHely& H) const {
     const TKimutatasKar& Kar = Kimutatas.Karok[H.Kar];
     switch (H.Fajta) {
       case TRajzSor::Kar:
@@ -207,7 +207,7 @@ class TSorok {
       H.Fajta = TRajzSor::Egyetem;
     }
   }
-  TRajzSor Keszit(const THely& H) {
+  TRajzSor Keszit(const TEgysegHely& H) {
     switch (H.Fajta) {
       case TRajzSor::Kar: {
         const TKimutatasKar& Kar = Kimutatas.Karok[H.Kar];
@@ -362,29 +362,28 @@ TKimutatasTerv::TElrendezes::TElrendezes(const TKimutatas& Kimutatas, const TRaj
   const double Hasznos = Szelesseg - 2 * Margo;
 
   // Columns: names, bars, then the three figures right-aligned at the right.
-  const double NevMinta = Meretek.Nev;
-  const std::array<double, 3>& SzamMinta = Meretek.Szamok;
+  const double NevMert = Meretek.Nev;
+  const std::array<double, 3>& SzamMert = Meretek.Szamok;
   // The text is 0.6 of a row, or smaller where the names and figures with
   // the four gaps between them (an em each) would leave the bars less than a
   // quarter of the width; never below BetuMin (then names are shortened).
-  const double Emek =
-      Raadas * (NevMinta + SzamMinta[0] + SzamMinta[1] + SzamMinta[2]) / MeresMeret + 4;
+  const double Emek = Raadas * (NevMert + SzamMert[0] + SzamMert[1] + SzamMert[2]) / MeresMeret + 4;
   Betu = std::max(BetuMin, std::min(Sor * 0.6, Hasznos * 0.75 / Emek));
   Arany = Betu / MeresMeret * Raadas;  // a width at MeresMeret -> at Betu
   Koz = std::round(Betu);              // the gap between columns
   Behuzas = Betu;                      // departments stand under their faculty's name
-  NevSzeles = std::ceil(NevMinta * Arany);
+  NevSzeles = std::ceil(NevMert * Arany);
   std::array<double, 3> SzamSzeles{};
-  for (std::size_t i = 0; i < 3; ++i) SzamSzeles[i] = std::ceil(SzamMinta[i] * Arany);
+  for (std::size_t i = 0; i < 3; ++i) SzamSzeles[i] = std::ceil(SzamMert[i] * Arany);
   const double Szamoknak = SzamSzeles[0] + SzamSzeles[1] + SzamSzeles[2] + 3 * Koz;
   // The bars keep a fifth of the width at least; names give way first.
   NevSzeles = std::ceil(std::clamp(
       NevSzeles, 0.0, std::max(Hasznos * 0.12, Hasznos - Szamoknak - Hasznos / 5 - Koz)));
   SavX = Margo + NevSzeles + Koz;
   SavSzeles = std::floor(std::max(Hasznos * 0.1, Szelesseg - Margo - Szamoknak - SavX));
-  // (A department's name, indented by an em at MeresMeret in NevMinta, is
+  // (A department's name, indented by an em at MeresMeret in NevMert, is
   // indented by less where it is drawn: 0.06 of the font to spare.)
-  MindElfer = NevMinta * Arany <= NevSzeles;
+  MindElfer = NevMert * Arany <= NevSzeles;
   SzamJobb[2] = Szelesseg - Margo;
   SzamJobb[1] = SzamJobb[2] - SzamSzeles[2] - Koz;
   SzamJobb[0] = SzamJobb[1] - SzamSzeles[1] - Koz;
@@ -419,7 +418,7 @@ void TKimutatasTerv::TElrendezes::Teglalapok(TRajzCel& Cel, std::size_t Elso, st
   std::size_t r = Elso;
   Sorok.Bejar(Elso, Vege, false, [&](const TRajzSor& Egy) {
     Jelzo.Sor();
-    const double Y_ = Y(r++);
+    const double SorY = Y(r++);
     switch (Egy.Fajta) {
       case TRajzSor::Cim:
       case TRajzSor::Fejlec:
@@ -427,7 +426,7 @@ void TKimutatasTerv::TElrendezes::Teglalapok(TRajzCel& Cel, std::size_t Elso, st
       case TRajzSor::Kar:
       case TRajzSor::Egyetem:
         Cel.Teglalap({Margo,
-                      Y_ + 1,
+                      SorY + 1,
                       Szelesseg - 2 * Margo,
                       Sor - 2,
                       Egy.Fajta == TRajzSor::Kar ? KarSav : EgyetemSav,
@@ -437,7 +436,7 @@ void TKimutatasTerv::TElrendezes::Teglalapok(TRajzCel& Cel, std::size_t Elso, st
         const double v = Ertek(*Egy.Egyseg, Mutato);
         if (Tartomany > 0 && v != 0) {
           const double Hossz = SavSzeles * std::abs(v) / Tartomany;
-          Cel.Teglalap({v > 0 ? Nulla : Nulla - Hossz, Y_ + SavKoz, Hossz, Sor - 2 * SavKoz,
+          Cel.Teglalap({v > 0 ? Nulla : Nulla - Hossz, SorY + SavKoz, Hossz, Sor - 2 * SavKoz,
                         SavSzinek[Egy.KarSorszam % SavSzinek.size()], Egy.Index});
         }
         break;

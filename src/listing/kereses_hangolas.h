@@ -22,29 +22,29 @@ namespace listing {
 // (szelet_utemezo.h). 4,096 lines hold some 300 KB of records, and take
 // 0.1 to 0.3 ms to search whatever the pattern (the benchmarks above), so
 // that a step planned to the piece keeps its time.
-inline constexpr std::size_t KeresesDarabSorai = 4096;
+inline constexpr std::size_t KeresesSzakaszSorai = 4096;
 // A slice of at least so many pieces is shared with the search's second
 // thread. With the thread waiting between slices, 16, 4 and 2 gave the
 // same times within the benchmarks' noise (the longest step 35.9 to 36.1
 // ms on 10 million records); 16 keeps the short slices at a step's end on
 // one thread.
-inline constexpr std::size_t KetSzalonDarabok = 16;
+inline constexpr std::size_t KetSzalonSzakaszok = 16;
 // The most lines one slice reads: some 2 million, more than a step's time
 // takes whatever the pattern; the slices are planned from the pace
 // measured, and the bound only keeps the plan sane.
-inline constexpr std::size_t SzeletLegtobbSora = 32 * KetSzalonDarabok * KeresesDarabSorai;
+inline constexpr std::size_t SzeletLegtobbSora = 32 * KetSzalonSzakaszok * KeresesSzakaszSorai;
 // How long a step of a search in steps may keep the window: 35 ms, so that
 // with what the step shows and the paint that follows, the window waits at
 // most 40 ms (BM_NagyKeresesLepesei: the longest step 36 ms).
 inline constexpr std::chrono::nanoseconds KeresesLepesIdeje = std::chrono::milliseconds(35);
 
-// The sample a pattern chooses its first byte by: MintaDarabok pieces of
-// MintaSorok lines spread over the listing (4,096 lines, read in the first
-// step of a search), of whose records at most MintaRekordokLegfeljebb are
+// The sample a pattern chooses its first byte by: SzemleSzakaszok pieces of
+// SzemleSorok lines spread over the listing (4,096 lines, read in the first
+// step of a search), of whose records at most SzemleRekordokLegfeljebb are
 // tried with each byte of the pattern.
-inline constexpr std::size_t MintaDarabok = 16;
-inline constexpr std::size_t MintaSorok = 256;
-inline constexpr std::size_t MintaRekordokLegfeljebb = 1024;
+inline constexpr std::size_t SzemleSzakaszok = 16;
+inline constexpr std::size_t SzemleSorok = 256;
+inline constexpr std::size_t SzemleRekordokLegfeljebb = 1024;
 
 // What the choice weighs, in tenths of a nanosecond, as the benchmarks
 // above showed them when the choice was made: scanning a byte for a class

@@ -32,7 +32,7 @@ TKeresesMenet::TKeresesMenet(const TKeresettLista& Keresett, TKeresoMinta Kerese
       Honnan(Tol),
       Elore(Irany == TIrany::Elore),
       Vege{Lista.Sorok, 0},
-      Utemezo(KeresesDarabSorai, SzeletLegtobbSora) {
+      Utemezo(KeresesSzakaszSorai, SzeletLegtobbSora) {
   Hatar = Elore ? Tartomany().first : Tartomany().second;
 }
 
@@ -71,22 +71,23 @@ void TKeresesMenet::Befejezes(std::optional<TTalalat> Talalt) {
 std::optional<TListaHely> TKeresesMenet::Szelet(TListaHely Tol, TListaHely Ig) {
   if (Minta.Hossz() == 0 || Tol.Sor >= Lista.Sorok || !(Tol < Ig)) return std::nullopt;
   Ig = std::min(Ig, TListaHely{Lista.Sorok, 0});
-  constexpr std::size_t Darab = KeresesDarabSorai;
-  const std::size_t Darabok = UtolsoKezdoSor(Ig) / Darab - Tol.Sor / Darab + 1;
+  constexpr std::size_t SzakaszSorai = KeresesSzakaszSorai;
+  const std::size_t Szakaszok = UtolsoKezdoSor(Ig) / SzakaszSorai - Tol.Sor / SzakaszSorai + 1;
   std::atomic<bool> Allj = false;
-  TSegito* Masik = Darabok >= KetSzalonDarabok ? Segitoje() : nullptr;
-  if (!Masik) return Minta.Darabonkent(Lista, Tol, Ig, Elore, Lista.Olvaso, Allj);
+  TSegito* Masik = Szakaszok >= KetSzalonSzakaszok ? Segitoje() : nullptr;
+  if (!Masik) return Minta.Szakaszonkent(Lista, Tol, Ig, Elore, Lista.Olvaso, Allj);
 
-  const TListaHely Kozep{(Tol.Sor / Darab + Darabok / 2) * Darab, 0};
+  const TListaHely Kozep{(Tol.Sor / SzakaszSorai + Szakaszok / 2) * SzakaszSorai, 0};
   const TListaHely MasikTol = Elore ? Kozep : Tol;
   const TListaHely MasikIg = Elore ? Ig : Kozep;
   std::optional<TListaHely> MasikHely;
-  Masik->Szal.Indit(
-      [&] { MasikHely = Minta.Darabonkent(Lista, MasikTol, MasikIg, Elore, Masik->Olvaso, Allj); });
+  Masik->Szal.Indit([&] {
+    MasikHely = Minta.Szakaszonkent(Lista, MasikTol, MasikIg, Elore, Masik->Olvaso, Allj);
+  });
   std::optional<TListaHely> Hely;
   try {
-    Hely = Elore ? Minta.Darabonkent(Lista, Tol, Kozep, true, Lista.Olvaso, Allj)
-                 : Minta.Darabonkent(Lista, Kozep, Ig, false, Lista.Olvaso, Allj);
+    Hely = Elore ? Minta.Szakaszonkent(Lista, Tol, Kozep, true, Lista.Olvaso, Allj)
+                 : Minta.Szakaszonkent(Lista, Kozep, Ig, false, Lista.Olvaso, Allj);
   } catch (...) {
     Allj = true;
     static_cast<void>(Masik->Szal.Var());
@@ -104,7 +105,7 @@ std::optional<TListaHely> TKeresesMenet::Szelet(TListaHely Tol, TListaHely Ig) {
 // reads are whole; the step's scheduler tells how many lines it takes,
 // before each slice.
 bool TKeresesMenet::Halad(TIdopont Hatarido, const TOra& Ora) {
-  constexpr std::size_t Darab = KeresesDarabSorai;
+  constexpr std::size_t SzakaszSorai = KeresesSzakaszSorai;
   bool ElsoSzelet = true;
   while (!Kesz) {
     const auto [Tol, Ig] = Tartomany();
@@ -122,14 +123,16 @@ bool TKeresesMenet::Halad(TIdopont Hatarido, const TOra& Ora) {
       if (Elore) {
         const TListaHely Eleje = Hatar;
         const std::size_t Utan = Hatar.Sor + Sorok;
-        Hatar = Sorok >= Hatra ? Ig : TListaHely{Utan - Utan % Darab, 0};
+        Hatar = Sorok >= Hatra ? Ig : TListaHely{Utan - Utan % SzakaszSorai, 0};
         if (Sorok < Hatra) Atnezett = Hatar.Sor - Eleje.Sor;
         Hely = Szelet(Eleje, Hatar);
       } else {
         const TListaHely Veg = Hatar;
         const std::size_t Utolso = UtolsoKezdoSor(Hatar);
         const std::size_t Eleje = Utolso + 1 - std::min(Sorok, Hatra);
-        Hatar = Sorok >= Hatra ? Tol : TListaHely{(Eleje + Darab - 1) / Darab * Darab, 0};
+        Hatar = Sorok >= Hatra
+                    ? Tol
+                    : TListaHely{(Eleje + SzakaszSorai - 1) / SzakaszSorai * SzakaszSorai, 0};
         if (Sorok < Hatra) Atnezett = Utolso + 1 - Hatar.Sor;
         Hely = Szelet(Hatar, Veg);
       }

@@ -56,15 +56,14 @@ class TKeresoMinta {
 
   // The first (Elore) or the last match in Lista that starts at or after
   // Tol and before Ig (Tol before Ig, both within Lista.Sorok lines), read
-  // a piece of KeresesDarabSorai lines at a time through Olvaso, the
+  // a piece of KeresesSzakaszSorai lines at a time through Olvaso, the
   // calling thread's reader of the listed file; nothing when there is none,
   // or once Allj is set (looked at before each piece).
-  std::optional<TListaHely> Darabonkent(const TKeresettLista& Lista, TListaHely Tol, TListaHely Ig,
-                                        bool Elore, data::TRekordOlvaso& Olvaso,
-                                        const std::atomic<bool>& Allj) const;
+  std::optional<TListaHely> Szakaszonkent(const TKeresettLista& Lista, TListaHely Tol,
+                                          TListaHely Ig, bool Elore, data::TRekordOlvaso& Olvaso,
+                                          const std::atomic<bool>& Allj) const;
 
  private:
-  using TFutam = TSorokBajtjai;
   using TSzakasz = TSorIndex::TNyersSzakasz;
   // What a search reads the listing into, a piece at a time.
   struct TPuffer {
@@ -73,16 +72,16 @@ class TKeresoMinta {
     std::vector<std::uint32_t> Vegek;
   };
 
-  // A match starting at byte o of the run, as a place; nothing when the
+  // A match starting at byte o of Sorbajtok, as a place; nothing when the
   // pattern is not there or does not fit in o's line.
-  std::optional<TListaHely> Illeszkedes(const TFutam& Futam, std::size_t o) const;
+  std::optional<TListaHely> Illeszkedes(const TSorokBajtjai& Sorbajtok, std::size_t o) const;
   // The first (Elore) or the last match that starts from byte Tol up to Ig
-  // of the run.
-  std::optional<TListaHely> FutambanKeres(const TFutam& Futam, std::size_t Tol, std::size_t Ig,
-                                          bool Elore) const;
-  // The same for the places from Tol up to Ig (the run's lines at most).
-  std::optional<TListaHely> SorokbanKeres(const TFutam& Futam, TListaHely Tol, TListaHely Ig,
-                                          bool Elore) const;
+  // of Sorbajtok.
+  std::optional<TListaHely> BajtokbanKeres(const TSorokBajtjai& Sorbajtok, std::size_t Tol,
+                                           std::size_t Ig, bool Elore) const;
+  // The same for the places from Tol up to Ig (Sorbajtok's lines at most).
+  std::optional<TListaHely> SorokbanKeres(const TSorokBajtjai& Sorbajtok, TListaHely Tol,
+                                          TListaHely Ig, bool Elore) const;
   // The piece of the listing in Puffer, from line Elso on.
   std::optional<TListaHely> SzakaszbanKeres(TPuffer& Puffer, std::size_t Elso, TListaHely Tol,
                                             TListaHely Ig, bool Elore) const;
@@ -90,14 +89,34 @@ class TKeresoMinta {
   std::optional<TListaHely> RekordokbanKeres(TPuffer& Puffer, const unsigned char* Nyers,
                                              std::size_t Elso, std::size_t Db, bool SajatFizu,
                                              TListaHely Tol, TListaHely Ig, bool Elore) const;
+  // Lines of records searched: Db records at Rekordok, their lines from line
+  // Elso on (each showing its salary where SajatFizu), for the first (Elore)
+  // or the last match from Tol up to Ig.
+  struct TRekordKereses {
+    const unsigned char* Rekordok;
+    std::size_t Elso;
+    std::size_t Db;
+    bool SajatFizu;
+    TListaHely Tol;
+    TListaHely Ig;
+    bool Elore;
+  };
+  // Every line made into Puffer and searched.
+  std::optional<TListaHely> SoraikbanKeres(TPuffer& Puffer, const TRekordKereses& K) const;
+  // The line of record k made and searched.
+  std::optional<TListaHely> RekordSoraban(const TRekordKereses& K, std::size_t k) const;
+  // Only the lines of the records that may hold the anchor made and searched,
+  // where it stands in a text only, or in the figure or the mark too.
+  std::optional<TListaHely> SzovegeikbenKeres(const TRekordKereses& K) const;
+  std::optional<TListaHely> RekordonkentKeres(const TRekordKereses& K) const;
 
-  // The pattern's byte looked at first, Minta[Horgony], and the bytes
+  // The pattern's byte looked at first, Minta[Helye], and the bytes
   // around it, Minta[Eleje] up to Minta[Vege], that no blank and no bar
   // folds to: in a match in a record's line, where the anchor is a byte of
   // one of the record's texts, they all stand in that text one after the
   // other.
-  struct TSzovegFutam {
-    std::size_t Horgony = 0;
+  struct TTampont {
+    std::size_t Helye = 0;
     std::size_t Eleje = 0;
     std::size_t Vege = 0;
     // The anchor folds from no blank and no bar: a match in a record's line
@@ -107,20 +126,25 @@ class TKeresoMinta {
     bool Szamban = false;
     bool Jelben = false;
   };
-  TSzovegFutam SzovegFutam(std::size_t j) const;
+  TTampont TampontBajtnal(std::size_t j) const;
+  // How many of the Db records at Rekordok (of the sample: SajatFizuk tells
+  // which lines show their salary) would have their lines made with the
+  // anchor Tampontja.
+  std::size_t JeloltRekordok(const unsigned char* Rekordok, const std::vector<bool>& SajatFizuk,
+                             std::size_t Db, const TTampont& Tampontja) const;
   // Whether the figure or the mark of the record at Rekord, in a line that
-  // shows its salary (SajatFizu) or 0, holds Futam's bytes.
-  bool KeretbenLehet(const unsigned char* Rekord, bool SajatFizu, const TSzovegFutam& Futam) const;
-  // Whether the record at Rekord holds Futam's bytes around its byte j, a
+  // shows its salary (SajatFizu) or 0, holds Tampontja's bytes.
+  bool KeretbenLehet(const unsigned char* Rekord, bool SajatFizu, const TTampont& Tampontja) const;
+  // Whether the record at Rekord holds Tampontja's bytes around its byte j, a
   // member of the anchor's class.
-  bool RekordbanLehet(const unsigned char* Rekord, std::size_t j, const TSzovegFutam& Futam) const;
+  bool RekordbanLehet(const unsigned char* Rekord, std::size_t j, const TTampont& Tampontja) const;
 
   THajtogatas Hajt;
   std::string Minta;     // folded
-  TSzovegFutam Horgony;  // the byte looked at first
-  TBajtOsztaly Osztaly;  // the bytes that fold to Minta[Horgony.Horgony]
+  TTampont Tampont;      // the byte looked at first
+  TBajtOsztaly Osztaly;  // the bytes that fold to Minta[Tampont.Helye]
   // Records are looked at in their bytes before their lines are made:
-  // Osztaly in their texts, and Horgony's bytes in their figures or marks.
+  // Osztaly in their texts, and Tampont's bytes in their figures or marks.
   bool Nyersen = false;
 };
 

@@ -4,8 +4,8 @@
 // without starting a thread for each part of it.
 //
 //   TMunkaSzal Szal;
-//   Szal.Indit([&] { Masik = Darabonkent(...); });  // on the thread
-//   Sajat = Darabonkent(...);                        // meanwhile here
+//   Szal.Indit([&] { Masik = Szakaszonkent(...); });  // on the thread
+//   Sajat = Szakaszonkent(...);                        // meanwhile here
 //   if (std::exception_ptr Hiba = Szal.Var()) ...    // the task is done
 #pragma once
 

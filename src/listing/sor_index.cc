@@ -247,7 +247,7 @@ const TSorIndex::TPont& TSorIndex::PontAt(std::uint64_t k) const {
   return DarabAt(Futam / FutamDarabonkent).Pontok[(Futam % FutamDarabonkent) / Lepes];
 }
 
-TSorIndex::THely TSorIndex::Elejere(std::uint64_t Pont) const {
+TSorIndex::TFutamHely TSorIndex::Elejere(std::uint64_t Pont) const {
   const TPont& P = PontAt(Pont);
   return {Pont * Lepes, 0, P.Sor, P.Karakter};
 }
@@ -257,7 +257,7 @@ std::uint64_t TSorIndex::KozzetettFutamok() const {
   return KozzetettFutam;
 }
 
-std::optional<TSorIndex::THely> TSorIndex::Futamig(std::uint64_t Ertek, TMerce Merce) const {
+std::optional<TSorIndex::TFutamHely> TSorIndex::Futamig(std::uint64_t Ertek, TMerce Merce) const {
   const std::uint64_t Futamok = KozzetettFutamok();
   if (Futamok == 0) return std::nullopt;
   const bool Soronkent = Merce == TMerce::Sor;
@@ -272,7 +272,7 @@ std::optional<TSorIndex::THely> TSorIndex::Futamig(std::uint64_t Ertek, TMerce M
       Felso = Kozep;
     }
   }
-  THely Hely = Elejere(Also);
+  TFutamHely Hely = Elejere(Also);
   for (; Hely.Futam + 1 < Futamok; ++Hely.Futam) {
     const TFutam& Futam = FutamAt(Hely.Futam);
     if (Soronkent ? Hely.Kezdet + Futam.SorDb() > Ertek
@@ -285,18 +285,18 @@ std::optional<TSorIndex::THely> TSorIndex::Futamig(std::uint64_t Ertek, TMerce M
   return Hely;
 }
 
-TSorIndex::THely TSorIndex::Keres(std::uint64_t Sor) const {
-  THely Hely = Futamig(Sor, TMerce::Sor).value_or(THely{});
+TSorIndex::TFutamHely TSorIndex::Keres(std::uint64_t Sor) const {
+  TFutamHely Hely = Futamig(Sor, TMerce::Sor).value_or(TFutamHely{});
   Hely.Eltolas = Sor - Hely.Kezdet;
   return Hely;
 }
 
-void TSorIndex::Lep(THely& Hely) const {
+void TSorIndex::Lep(TFutamHely& Hely) const {
   ++Hely.Eltolas;
   Gorget(Hely);
 }
 
-void TSorIndex::Gorget(THely& Hely) const {
+void TSorIndex::Gorget(TFutamHely& Hely) const {
   const TFutam& Futam = FutamAt(Hely.Futam);
   if (Hely.Eltolas < Futam.SorDb()) return;
   Hely.Kezdet += Futam.SorDb();
@@ -309,7 +309,7 @@ void TSorIndex::Sor(std::uint64_t Sor, data::TRekordOlvaso& Olvaso, std::string&
   Kiir(Keres(Sor), Olvaso, Ki);
 }
 
-void TSorIndex::Kiir(const THely& Hely, data::TRekordOlvaso& Olvaso, std::string& Ki) const {
+void TSorIndex::Kiir(const TFutamHely& Hely, data::TRekordOlvaso& Olvaso, std::string& Ki) const {
   const TFutam& Futam = FutamAt(Hely.Futam);
   char Szoveg[SorKapacitas];
   switch (Futam.Fajta()) {
@@ -351,7 +351,7 @@ void TSorIndex::Szakasz(std::uint64_t Elso, std::uint64_t Db, data::TRekordOlvas
                         std::string& Bajtok, std::vector<std::uint32_t>& Vegek) const {
   if (Db == 0) return;
   Olvaso.Elfelejt();
-  THely Hely = Keres(Elso);
+  TFutamHely Hely = Keres(Elso);
   constexpr std::uint64_t Darab = 64;
   char Puffer[Darab * SorKapacitas];
   while (Db > 0) {
@@ -395,7 +395,7 @@ std::size_t TSorIndex::RekordSorHossz(const TFutam& Futam, std::uint64_t Eltolas
 // A run's lines of one length (the header, the fill) are counted; records
 // are measured by making them.
 std::uint64_t TSorIndex::SorKezdete(std::uint64_t Sor, data::TRekordOlvaso& Olvaso) const {
-  const THely Hely = Keres(Sor);
+  const TFutamHely Hely = Keres(Sor);
   if (Hely.Eltolas == 0) return Hely.Karakter;
   const TFutam& Futam = FutamAt(Hely.Futam);
   if (Futam.Fajta() == TFajta::Fejlec || Futam.Fajta() == TFajta::Kitoltes) {
@@ -407,9 +407,9 @@ std::uint64_t TSorIndex::SorKezdete(std::uint64_t Sor, data::TRekordOlvaso& Olva
 }
 
 std::uint64_t TSorIndex::KarakterSora(std::uint64_t e, data::TRekordOlvaso& Olvaso) const {
-  const std::optional<THely> Talalt = Futamig(e, TMerce::Karakter);
+  const std::optional<TFutamHely> Talalt = Futamig(e, TMerce::Karakter);
   if (!Talalt) return 0;
-  const THely& Hely = *Talalt;
+  const TFutamHely& Hely = *Talalt;
   const TFutam& Futam = FutamAt(Hely.Futam);
   const std::uint64_t Bent = e - std::min(e, Hely.Karakter);
   const std::uint64_t Utolso = Futam.SorDb() - 1;

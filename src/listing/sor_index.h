@@ -92,7 +92,7 @@ class TSorIndex : public TKimenet {
   void Sorok(std::uint64_t Elso, std::uint64_t Db, data::TRekordOlvaso& Olvaso, F&& Sorra) const {
     Olvaso.Elfelejt();
     std::string Szoveg;
-    THely Hely = Keres(Elso);
+    TFutamHely Hely = Keres(Elso);
     for (std::uint64_t i = 0; i < Db; ++i) {
       Szoveg.clear();
       Kiir(Hely, Olvaso, Szoveg);
@@ -201,7 +201,7 @@ class TSorIndex : public TKimenet {
   using TDarabLapok = std::unique_ptr<TDarab, TLapokVisszaadasa>;
   static TDarabLapok UjDarab();  // std::bad_alloc when the system has no more
   // A line's place: run Futam (its index among all runs), line Eltolas of it.
-  struct THely {
+  struct TFutamHely {
     std::uint64_t Futam = 0;
     std::uint64_t Eltolas = 0;
     std::uint64_t Kezdet = 0;    // the line the run begins at
@@ -221,17 +221,17 @@ class TSorIndex : public TKimenet {
   const TDarab& DarabAt(std::size_t d) const;
   const TFutam& FutamAt(std::uint64_t Index) const;
   const TPont& PontAt(std::uint64_t k) const;
-  THely Elejere(std::uint64_t Pont) const;
+  TFutamHely Elejere(std::uint64_t Pont) const;
   std::uint64_t KozzetettFutamok() const;
   // The first line of the run that holds line (TMerce::Sor) or character
   // Ertek: the last point at or before it, then run by run; nothing while
   // no run is published.
-  std::optional<THely> Futamig(std::uint64_t Ertek, TMerce Merce) const;
-  THely Keres(std::uint64_t Sor) const;
-  void Lep(THely& Hely) const;
+  std::optional<TFutamHely> Futamig(std::uint64_t Ertek, TMerce Merce) const;
+  TFutamHely Keres(std::uint64_t Sor) const;
+  void Lep(TFutamHely& Hely) const;
   // A place past its run's lines moves on to the next run's first line.
-  void Gorget(THely& Hely) const;
-  void Kiir(const THely& Hely, data::TRekordOlvaso& Olvaso, std::string& Ki) const;
+  void Gorget(TFutamHely& Hely) const;
+  void Kiir(const TFutamHely& Hely, data::TRekordOlvaso& Olvaso, std::string& Ki) const;
   // The length of line Eltolas of a run of records.
   std::size_t RekordSorHossz(const TFutam& Futam, std::uint64_t Eltolas,
                              data::TRekordOlvaso& Olvaso) const;

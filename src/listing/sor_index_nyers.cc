@@ -46,7 +46,7 @@ void TSorIndex::NyersSzakasz(std::uint64_t Elso, std::uint64_t Db, data::TRekord
     }
     OlvasandoDb = 0;
   };
-  THely Hely = Keres(Elso);
+  TFutamHely Hely = Keres(Elso);
   while (Db > 0) {
     const TFutam& Futam = FutamAt(Hely.Futam);
     const std::uint64_t n = std::min(Futam.SorDb() - Hely.Eltolas, Db);

@@ -7,13 +7,13 @@ namespace listing {
 std::size_t TSzeletUtemezo::Kovetkezo(std::chrono::nanoseconds Marad, bool ElsoSzelet,
                                       std::size_t Hatra) const {
   if (Hatra == 0) return 0;
-  if (SorIdo < 0) return std::min(Darab, Hatra);
+  if (SorIdo < 0) return std::min(SzakaszSor, Hatra);
   const double Ido = static_cast<double>(std::max<std::chrono::nanoseconds::rep>(Marad.count(), 0));
   const double Belefer = std::min(Ido / 2 / std::max(SorIdo, 1e-3), static_cast<double>(Legtobb));
   if (static_cast<double>(Hatra) <= Belefer) return Hatra;
-  const std::size_t Darabok = static_cast<std::size_t>(Belefer) / Darab;
-  if (Darabok == 0) return ElsoSzelet ? std::min(Darab, Hatra) : 0;
-  return Darabok * Darab;
+  const std::size_t Szakaszok = static_cast<std::size_t>(Belefer) / SzakaszSor;
+  if (Szakaszok == 0) return ElsoSzelet ? std::min(SzakaszSor, Hatra) : 0;
+  return Szakaszok * SzakaszSor;
 }
 
 void TSzeletUtemezo::Mert(std::size_t Sorok, std::chrono::nanoseconds Ido) {

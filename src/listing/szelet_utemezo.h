@@ -15,10 +15,10 @@ namespace listing {
 
 class TSzeletUtemezo {
  public:
-  // Pieces of DarabSorai lines, at most LegtobbSor lines a slice (a
-  // multiple of DarabSorai).
-  TSzeletUtemezo(std::size_t DarabSorai, std::size_t LegtobbSor)
-      : Darab(DarabSorai), Legtobb(LegtobbSor) {}
+  // Pieces of SzakaszSorai lines, at most LegtobbSor lines a slice (a
+  // multiple of SzakaszSorai).
+  TSzeletUtemezo(std::size_t SzakaszSorai, std::size_t LegtobbSor)
+      : SzakaszSor(SzakaszSorai), Legtobb(LegtobbSor) {}
 
   // The lines of the next slice, with Marad of the step left and Hatra
   // lines still to be searched: none where the step ends here (never for
@@ -29,7 +29,7 @@ class TSzeletUtemezo {
   void Mert(std::size_t Sorok, std::chrono::nanoseconds Ido);
 
  private:
-  std::size_t Darab;
+  std::size_t SzakaszSor;
   std::size_t Legtobb;
   double SorIdo = -1;  // nanoseconds a line; unknown while negative
 };

@@ -1,23 +1,9 @@
 #include "nyilvantartas/sorrend_szoveg.h"
 
+#include "nyilvantartas/szint_neve.h"
+
 namespace nyilvantartas {
 namespace {
-
-// The level's name in a sentence.
-const char* SzintNeve(data::TSzint Szint) {
-  switch (Szint) {
-    case data::TSzint::Egyetem:
-      return "egyetem";
-    case data::TSzint::Kar:
-      return "kar";
-    case data::TSzint::Tanszek:
-      return "tanszék";
-    case data::TSzint::Dolgozo:
-      return "dolgozó";
-    default:
-      return "üres szintű (4)";
-  }
-}
 
 // A reason as the reading says it after the record's level, and as the import does.
 struct TOkSzovege {

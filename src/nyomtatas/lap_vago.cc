@@ -5,11 +5,11 @@
 
 namespace nyomtatas {
 
-TLapVago::TLapVago(std::int32_t Laphossz_, TLapFogado& Fogado, data::TFolyamat Folyamat)
-    : Laphossz(static_cast<std::size_t>(std::max<std::int32_t>(Laphossz_, 1))),
+TLapVago::TLapVago(std::int32_t Laphossz, TLapFogado& Fogado, data::TFolyamat Folyamat)
+    : FLaphossz(static_cast<std::size_t>(std::max<std::int32_t>(Laphossz, 1))),
       Cel(Fogado),
       Jelzo(std::move(Folyamat)) {
-  Aktualis.Sorok.resize(Laphossz);
+  Aktualis.Sorok.resize(FLaphossz);
   Aktualis.Sorszam = 1;
 }
 
@@ -20,14 +20,14 @@ void TLapVago::Torol() {
 
 void TLapVago::Hozzafuz(std::string_view Sor) {
   Aktualis.Sorok[Sorok].assign(Sor);
-  if (++Sorok == Laphossz) Atad();
+  if (++Sorok == FLaphossz) Atad();
 }
 
 void TLapVago::Befejez() {
   if (Sorok == 0) return;
   Aktualis.Sorok.resize(Sorok);
   Atad();
-  Aktualis.Sorok.resize(Laphossz);
+  Aktualis.Sorok.resize(FLaphossz);
 }
 
 void TLapVago::Atad() {

@@ -27,7 +27,7 @@ class TLapVago : public listing::TKimenet {
  private:
   void Atad();
 
-  std::size_t Laphossz;
+  std::size_t FLaphossz;
   TLapFogado& Cel;
   data::TFolyamat Jelzo;
   TLap Aktualis;

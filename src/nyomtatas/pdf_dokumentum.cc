@@ -26,9 +26,9 @@ void KodIr(std::string& Cel, unsigned Kod) {
 
 }  // namespace
 
-TPdfDokumentum::TPdfDokumentum(data::TBajtCel& Cel, const TLapTerv& Terv_,
-                               const TTrueTypeBetu& Betu, const TJelTabla& Jelek)
-    : Iro(Cel), Terv(Terv_) {
+TPdfDokumentum::TPdfDokumentum(data::TBajtCel& Cel, const TLapTerv& Terv, const TTrueTypeBetu& Betu,
+                               const TJelTabla& Jelek)
+    : Iro(Cel), FTerv(Terv) {
   for (unsigned b = 0; b < 256; ++b) {
     const TJel& Jel = Jelek[static_cast<unsigned char>(b)];
     KodIr(JelkepKod[b], Jel.Jelkep);
@@ -45,7 +45,7 @@ TPdfDokumentum::TPdfDokumentum(data::TBajtCel& Cel, const TLapTerv& Terv_,
 // BT, the font at the plan's size, the stretch, the line pitch, and the
 // first line's baseline (PDF's y runs upwards from the sheet's foot).
 void TPdfDokumentum::Szovegfej(std::size_t Oszlopok) {
-  const TRacs Racs = Terv.Racs(Oszlopok);
+  const TRacs Racs = FTerv.Racs(Oszlopok);
   Fej = "BT\n/F1 ";
   SzamIr(Fej, Racs.Betumeret);
   Fej += " Tf\n";
@@ -55,7 +55,7 @@ void TPdfDokumentum::Szovegfej(std::size_t Oszlopok) {
   Fej += " TL\n1 0 0 1 ";
   SzamIr(Fej, Racs.X(0));
   Fej += ' ';
-  SzamIr(Fej, Terv.Papir().Magassag - Racs.Y(0));
+  SzamIr(Fej, FTerv.Papir().Magassag - Racs.Y(0));
   Fej += " Tm\n";
   FejOszlopok = Oszlopok;
 }
@@ -106,7 +106,7 @@ void TPdfDokumentum::Lezar() {
     throw TNyomtatasHiba("A listának nincs egyetlen lapja sem: nem készült PDF");
   }
   CsoportLezarasa();
-  const TPapir& Papir = Terv.Papir();
+  const TPapir& Papir = FTerv.Papir();
   std::string Szoveg = "<</Type/Pages/Count ";
   SzamIr(Szoveg, LapDb);
   Szoveg += "/MediaBox[0 0 ";

@@ -40,7 +40,7 @@ class TPdfDokumentum : public TLapFogado {
   void Szovegfej(std::size_t Oszlopok);
 
   TPdfIro Iro;
-  const TLapTerv& Terv;
+  const TLapTerv& FTerv;
   std::uint32_t Katalogus = 0;
   std::uint32_t Gyoker = 0;  // the root of the page tree
   std::uint32_t Eroforrasok = 0;

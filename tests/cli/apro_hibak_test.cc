@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 

@@ -19,7 +19,7 @@
 #include "data/futas_allapot.h"
 #include "data/generalas.h"
 #include "data/veletlen.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 

@@ -16,7 +16,7 @@
 #include "listing/sima_lista.h"
 #include "listing/tanszekenkent_lista.h"
 #include "support/cp1250.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/hasznalati_hiba.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"

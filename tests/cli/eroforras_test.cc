@@ -160,7 +160,7 @@ TEST_F(EroforrasTest, ThousandsOfCommandsDoNotGrowMemory) {
     for (const auto& Stilus : listing::ListaStilusok) Listaz(Stilus.Listazo, Jo);
     data::MaxTanszek(Jo);
     data::TFutasAllapot Allapot;
-    data::Generalas(Mappa / "uj.dat", Allapot, data::FolyamatVeletlen());
+    data::Generalas(Mappa / "uj.dat", Allapot, data::ProgramVeletlen());
   };
   // The first rounds fill what lives for the whole run (the allocator's pools
   // and, with AddressSanitizer, its bookkeeping): about 2 MB in such a build.

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "support/allapot_mappa.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 

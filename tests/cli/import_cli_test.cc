@@ -10,7 +10,7 @@
 
 #include "data/elem.h"
 #include "support/cp1250.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/hasznalati_hiba.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "support/allapot_mappa.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 
 namespace {

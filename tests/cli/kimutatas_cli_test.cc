@@ -15,7 +15,7 @@
 #include "kimutatas/kimutatas_szoveg.h"
 #include "support/cp1250.h"
 #include "support/csv_olvaso.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/hasznalati_hiba.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/elem.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/lapok.h"
 #include "support/rekordok.h"

@@ -12,7 +12,7 @@
 #include "data/veletlen.h"
 #include "listing/lista_stilusok.h"
 #include "nyomtatas/pdf_mentes.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/pdf.h"
 #include "support/rekordok.h"

@@ -27,7 +27,7 @@
 #include "data/elem.h"
 #include "data/fajl_hiba.h"
 #include "support/allapot_mappa.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 

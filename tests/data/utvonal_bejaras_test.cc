@@ -17,7 +17,7 @@
 #include "data/biztonsagos_iras.h"
 #include "data/fajl.h"
 #include "data/fajl_hiba.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 

@@ -24,11 +24,11 @@ TEST(VeletlenTest, EachDrawTakesTheNextOutput) {
 }
 
 TEST(VeletlenTest, TheProcessHasOneSourceThatIsNeverReseeded) {
-  data::TVeletlen& Elso = data::FolyamatVeletlen();
+  data::TVeletlen& Elso = data::ProgramVeletlen();
   const auto Elotte = Elso.Huzasok();
   Elso.RandomInt(10);
-  EXPECT_EQ(&data::FolyamatVeletlen(), &Elso);
-  EXPECT_EQ(data::FolyamatVeletlen().Huzasok(), Elotte + 1);
+  EXPECT_EQ(&data::ProgramVeletlen(), &Elso);
+  EXPECT_EQ(data::ProgramVeletlen().Huzasok(), Elotte + 1);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "data/fajl_hiba.h"
 #include "data/leiro.h"
 #include "support/allapot_mappa.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 

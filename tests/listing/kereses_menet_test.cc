@@ -224,8 +224,8 @@ TEST(KeresesTest, AnEmptyListingHasNoMatch) {
 // are found from either side, and the bytes that meet where one piece ends
 // and the next begins are no match.
 TEST(KeresesTest, PieceBoundaries) {
-  constexpr std::size_t Masodik = listing::KeresesDarabSorai;
-  constexpr std::size_t Harmadik = 2 * listing::KeresesDarabSorai;
+  constexpr std::size_t Masodik = listing::KeresesSzakaszSorai;
+  constexpr std::size_t Harmadik = 2 * listing::KeresesSzakaszSorai;
   const std::string Kitolto(77, '.');
   std::vector<std::string> Sorok(Harmadik + 1000, Kitolto);
   Sorok[Masodik] = "elso" + Kitolto.substr(4);
@@ -350,7 +350,7 @@ TEST(KeresesTest, ALongListingSharedWithTheSecondThread) {
   teszt::TIdeiglenesMappa Mappa;
   TLista Lista(listing::Stilus(listing::TStilus::Sima), HosszuFajl(Mappa), 20);
   const std::vector<std::string> Sorok = Lista.Sorai();
-  ASSERT_GT(Sorok.size(), 2 * listing::KetSzalonDarabok * listing::KeresesDarabSorai);
+  ASSERT_GT(Sorok.size(), 2 * listing::KetSzalonSzakaszok * listing::KeresesSzakaszSorai);
   const std::size_t Kozep = Sorok.size() / 2;
   // A salary no text holds (7 * 60000 + 3), and the faculty's mark.
   for (const std::string Minta : {"kettes", "csak", "| 2500", "420003", "k|", "nincs ilyen"}) {
@@ -395,7 +395,7 @@ TEST(KeresesTest, TheSecondThreadAndItsReaderLastTheWholeSearch) {
   EXPECT_FALSE(Menet.KetSzalon());
   // A clock of a nanosecond a line searched, and steps whose first slice
   // (half the step's time at that pace) is as short as a shared one.
-  const std::uint64_t Szeleten = listing::KetSzalonDarabok * listing::KeresesDarabSorai;
+  const std::uint64_t Szeleten = listing::KetSzalonSzakaszok * listing::KeresesSzakaszSorai;
   const listing::TKeresesMenet::TOra Ora = [&] {
     return listing::TKeresesMenet::TIdopont(std::chrono::nanoseconds(Menet.Atnezett()));
   };
@@ -403,7 +403,7 @@ TEST(KeresesTest, TheSecondThreadAndItsReaderLastTheWholeSearch) {
   bool Kesz = false;
   while (!Kesz) {
     Kesz = Menet.Halad(
-        Ora() + std::chrono::nanoseconds(2 * (Szeleten + listing::KeresesDarabSorai)), Ora);
+        Ora() + std::chrono::nanoseconds(2 * (Szeleten + listing::KeresesSzakaszSorai)), Ora);
     ++Lepesek;
     if (Kesz) break;
     EXPECT_TRUE(Menet.KetSzalon()) << "step " << Lepesek;
@@ -419,7 +419,7 @@ TEST(KeresesTest, TheSecondThreadAndItsReaderLastTheWholeSearch) {
 // with no time left searches one piece), found from each side both ways,
 // whole and in steps.
 TEST(KeresesTest, SliceBoundaries) {
-  constexpr std::size_t Hatar = 32 * listing::KeresesDarabSorai;
+  constexpr std::size_t Hatar = 32 * listing::KeresesSzakaszSorai;
   std::vector<std::string> Sorok(Hatar + 3, "x");
   Sorok[Hatar - 1] = "a1";
   Sorok[Hatar] = "a2";
@@ -445,8 +445,8 @@ TEST(KeresesTest, SliceBoundaries) {
 // than two pieces' time unused unless the search ends in it; the answer is
 // the one found at once.
 TEST(KeresesTest, StepsKeepTheirTime) {
-  constexpr std::size_t Darab = listing::KeresesDarabSorai;
-  std::vector<std::string> Sorok(40 * Darab, "x");
+  constexpr std::size_t SzakaszSorai = listing::KeresesSzakaszSorai;
+  std::vector<std::string> Sorok(40 * SzakaszSorai, "x");
   Sorok[5'000] = "itt";  // found round the end forward
   TLista Lista(Sorok);
   using namespace std::chrono_literals;
@@ -465,7 +465,7 @@ TEST(KeresesTest, StepsKeepTheirTime) {
         return listing::TKeresesMenet::TIdopont(Ido());
       };
       constexpr auto Keret = 2ms;
-      constexpr auto KetDarab = std::chrono::nanoseconds(2 * 200 * Darab);
+      constexpr auto KetSzakasz = std::chrono::nanoseconds(2 * 200 * SzakaszSorai);
       bool Kesz = false;
       int Lepesek = 0;
       while (!Kesz) {
@@ -475,8 +475,8 @@ TEST(KeresesTest, StepsKeepTheirTime) {
         ++Lepesek;
         EXPECT_LE(Ora(), Hatarido) << "step " << Lepesek;
         if (!Kesz) {
-          EXPECT_GE(Menet.Atnezett(), Elotte + Darab);
-          EXPECT_GT(Ora() + KetDarab, Hatarido);
+          EXPECT_GE(Menet.Atnezett(), Elotte + SzakaszSorai);
+          EXPECT_GT(Ora() + KetSzakasz, Hatarido);
         }
       }
       EXPECT_GT(Lepesek, 2);

@@ -10,7 +10,7 @@ namespace {
 
 using nyilvantartas::TMezo;
 
-data::TElem Minta() {
+data::TElem PeldaElem() {
   data::TElem Elem;
   Elem.Nev.Beallit("Kiss Anna");
   Elem.Cim.Beallit("Szeged");
@@ -31,7 +31,7 @@ TEST(MezokTest, EachFieldItsCapacityBytesAndName) {
       {TMezo::Tel, 9, "0612345", "a telefonszám"},
       {TMezo::Fizu, 0, "", "a fizetés"},
   };
-  const data::TElem Elem = Minta();
+  const data::TElem Elem = PeldaElem();
   for (const auto& Eset : Esetek) {
     SCOPED_TRACE(Eset.Nev);
     EXPECT_EQ(nyilvantartas::Kapacitas(Eset.Mezo), Eset.Kapacitas);
@@ -48,7 +48,7 @@ TEST(MezokTest, ATextIsSetWholeWhereItFits) {
   for (const TMezo Mezo : nyilvantartas::SzovegMezok) {
     SCOPED_TRACE(static_cast<int>(Mezo));
     const std::size_t Kapacitas = nyilvantartas::Kapacitas(Mezo);
-    data::TElem Elem = Minta();
+    data::TElem Elem = PeldaElem();
     const std::string Teli(Kapacitas, 'x');
     ASSERT_TRUE(nyilvantartas::SzovegBeallitasa(Elem, Mezo, Teli));
     EXPECT_EQ(nyilvantartas::Szovege(Elem, Mezo), Teli);
@@ -58,14 +58,14 @@ TEST(MezokTest, ATextIsSetWholeWhereItFits) {
     // The other fields are as they were.
     for (const TMezo Masik : nyilvantartas::SzovegMezok) {
       if (Masik != Mezo) {
-        EXPECT_EQ(nyilvantartas::Szovege(Elem, Masik), nyilvantartas::Szovege(Minta(), Masik));
+        EXPECT_EQ(nyilvantartas::Szovege(Elem, Masik), nyilvantartas::Szovege(PeldaElem(), Masik));
       }
     }
     EXPECT_EQ(Elem.Fizu, 250000);
     ASSERT_TRUE(nyilvantartas::SzovegBeallitasa(Elem, Mezo, ""));
     EXPECT_EQ(nyilvantartas::Szovege(Elem, Mezo), "");
   }
-  data::TElem Elem = Minta();
+  data::TElem Elem = PeldaElem();
   EXPECT_FALSE(nyilvantartas::SzovegBeallitasa(Elem, TMezo::Fizu, "1"));
   EXPECT_EQ(Elem.Fizu, 250000);
 }

@@ -19,7 +19,7 @@
 #include "listing/sima_lista.h"
 #include "nyomtatas/lap_terv.h"
 #include "nyomtatas/nyomtatas_hiba.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/pdf.h"
 #include "support/rekordok.h"

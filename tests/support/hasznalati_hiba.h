@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 
 namespace teszt {
 

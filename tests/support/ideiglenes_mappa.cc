@@ -10,10 +10,10 @@
 namespace teszt {
 
 TIdeiglenesMappa::TIdeiglenesMappa() {
-  std::string Minta = (std::filesystem::temp_directory_path() / "adatfeldolgozas-XXXXXX").string();
-  if (::mkdtemp(Minta.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  ::chmod(Minta.c_str(), 0755);
-  Gyoker = Minta;
+  std::string Sablon = (std::filesystem::temp_directory_path() / "adatfeldolgozas-XXXXXX").string();
+  if (::mkdtemp(Sablon.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  ::chmod(Sablon.c_str(), 0755);
+  Gyoker = Sablon;
 }
 
 TIdeiglenesMappa::~TIdeiglenesMappa() {

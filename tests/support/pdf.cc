@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "listing/utf8_atalakito.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 
 namespace teszt {
 namespace {

@@ -31,8 +31,8 @@ class TQtFolyamat : public TFolyamatJelzo {
  public:
   TQtFolyamat(QWidget* Szulo, const QString& Cim, std::uint64_t Osszes, TFolyamatEgyseg Mit)
       : Dialogus(Cim, Utf8("&Mégse"), 0, Lepes(Osszes, Osszes), Szulo),
-        Cim_(Cim),
-        Osszes_(Osszes),
+        FCim(Cim),
+        FOsszes(Osszes),
         Egyseg(Mit) {
     Dialogus.setLabelText(Felirat(0));
     Dialogus.setObjectName(QStringLiteral("dlgFolyamat"));
@@ -47,9 +47,9 @@ class TQtFolyamat : public TFolyamatJelzo {
   }
 
   bool Halad(std::uint64_t Kesz) override {
-    if (Kesz >= Osszes_ || Ora.elapsed() >= 40) {
+    if (Kesz >= FOsszes || Ora.elapsed() >= 40) {
       Dialogus.setLabelText(Felirat(Kesz));
-      Dialogus.setValue(Lepes(Kesz, Osszes_));
+      Dialogus.setValue(Lepes(Kesz, FOsszes));
       Ora.restart();
     }
     return !Dialogus.wasCanceled();
@@ -64,13 +64,13 @@ class TQtFolyamat : public TFolyamatJelzo {
   }
   // What is being done, and on the line under it how far it has come.
   QString Felirat(std::uint64_t Kesz) const {
-    return Cim_ + u'\n' + HaladasSzoveg(Kesz, Osszes_, Egyseg);
+    return FCim + u'\n' + HaladasSzoveg(Kesz, FOsszes, Egyseg);
   }
 
   TEgerMutato Nyil{Qt::ArrowCursor};
   QProgressDialog Dialogus;
-  QString Cim_;
-  std::uint64_t Osszes_;
+  QString FCim;
+  std::uint64_t FOsszes;
   TFolyamatEgyseg Egyseg;
   QElapsedTimer Ora;
 };

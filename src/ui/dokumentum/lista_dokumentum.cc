@@ -163,9 +163,9 @@ void TListaDokumentum::Ujraolvasas() const {
   PufferTeli = false;
 }
 
-TListaDokumentum::TFutam TListaDokumentum::Futam(std::size_t i, TFutamPuffer& Puffer) const {
-  const std::size_t Elso = i - i % FutamSorai;
-  const std::size_t Db = std::min(FutamSorai, Sorok() - Elso);
+TListaDokumentum::TSzakasz TListaDokumentum::Szakasz(std::size_t i, TSzakaszPuffer& Puffer) const {
+  const std::size_t Elso = i - i % SzakaszSorai;
+  const std::size_t Db = std::min(SzakaszSorai, Sorok() - Elso);
   Puffer.Bajtok.clear();
   Puffer.Vegek.clear();
   Index->Szakasz(Elso, Db, *Olvaso, Puffer.Bajtok, Puffer.Vegek);

@@ -19,10 +19,10 @@
 // the reader keeps it open, so a file replaced by another of its name lists
 // as the one listed, and a file changed in place shows what it holds now.
 //
-// Readers ask for the count, for line i (its Windows-1250 bytes) or for a run
-// of lines as one piece of bytes, and keep nothing of the storage. A line is
+// Readers ask for the count, for line i (its Windows-1250 bytes) or for a piece
+// of lines as one run of bytes, and keep nothing of the storage. A line is
 // read and used before the next is asked for: what Sor gives stays valid
-// until the next call of Sor or a change of the document. A run is formatted
+// until the next call of Sor or a change of the document. A piece is formatted
 // into a buffer of the reader's own.
 //
 // It tells when it was cleared, when it got its first line, and when lines
@@ -66,15 +66,15 @@ class TListaDokumentum : public QObject {
 
  public:
   // Db lines from line Elso as one piece of bytes (listing/sorok_bajtjai.h).
-  using TFutam = listing::TSorokBajtjai;
-  // Where a run is formatted for a reader; the reader keeps it, and the run
+  using TSzakasz = listing::TSorokBajtjai;
+  // Where a piece is formatted for a reader; the reader keeps it, and the piece
   // it was given stays valid while the buffer and the document do.
-  struct TFutamPuffer {
+  struct TSzakaszPuffer {
     std::string Bajtok;
     std::vector<std::uint32_t> Vegek;
   };
-  // The lines of a run: the runs are these pieces of the listing.
-  static constexpr std::size_t FutamSorai = 4096;
+  // The lines of a piece: the listing is cut into pieces of so many lines.
+  static constexpr std::size_t SzakaszSorai = 4096;
 
   explicit TListaDokumentum(QObject* Szulo = nullptr);
   // Stops a running build, quietly.
@@ -124,7 +124,7 @@ class TListaDokumentum : public QObject {
   std::string_view Sor(std::size_t i) const;
   // Forgets what was read of the file: the next line is made from the file
   // as it holds it then (a file changed in place). Runs of lines
-  // (SorokSorban, Futam, a search) read the file as it is at the call;
+  // (SorokSorban, Szakasz, a search) read the file as it is at the call;
   // a reader of single lines calls this before each of its tasks.
   void Ujraolvasas() const;
   // The lines Elso .. Elso+Db-1 (all below Sorok()) in order, faster than
@@ -135,9 +135,9 @@ class TListaDokumentum : public QObject {
   }
   // The length in bytes of the longest line.
   std::size_t Leghosszabb() const { return Latott.Leghosszabb; }
-  // The run that holds line i (i < Sorok()): lines FutamSorai*k up to the
-  // next multiple of FutamSorai, made into Puffer.
-  TFutam Futam(std::size_t i, TFutamPuffer& Puffer) const;
+  // The piece that holds line i (i < Sorok()): lines SzakaszSorai*k up to the
+  // next multiple of SzakaszSorai, made into Puffer.
+  TSzakasz Szakasz(std::size_t i, TSzakaszPuffer& Puffer) const;
 
   // What find searches (listing/kereso_minta.h): the index, the lines the
   // readers see now and the document's own reader, for this thread; valid

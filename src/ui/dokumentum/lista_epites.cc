@@ -15,14 +15,14 @@ class TListaEpites::TKimenet : public listing::TKimenet {
   explicit TKimenet(TListaEpites& Epites) : Cel(Epites) {}
 
   void Torol() override {
-    Cel.Index_->Torol();
+    Cel.FIndex->Torol();
     if (Cel.Elkezdodott()) return;  // a listing clears once
     Cel.Kezdodott.store(true, std::memory_order_release);
     Cel.Ertesit();
   }
-  void Hozzafuz(std::string_view Sor) override { Cel.Index_->Hozzafuz(Sor); }
+  void Hozzafuz(std::string_view Sor) override { Cel.FIndex->Hozzafuz(Sor); }
   void EredettelHozzafuz(const listing::TSorEredet& Eredet, std::string_view Sor) override {
-    Cel.Index_->EredettelHozzafuz(Eredet, Sor);
+    Cel.FIndex->EredettelHozzafuz(Eredet, Sor);
     if (Eredet.Fajta == listing::TSorEredet::TFajta::Lapszam && !ElsoLap) {
       ElsoLap = true;
       Cel.Ertesit();
@@ -37,7 +37,7 @@ class TListaEpites::TKimenet : public listing::TKimenet {
 TListaEpites::TListaEpites(const data::TFutasAllapot& Futas, TListazo Listazo,
                            std::function<void()> Ertesites)
     : Allapot(Futas),
-      Szamlalok_(Futas),
+      FSzamlalok(Futas),
       Ertesit(std::move(Ertesites)),
       Szal([this, Listazo = std::move(Listazo)]() mutable { Futtatas(std::move(Listazo)); }) {}
 
@@ -58,12 +58,12 @@ void TListaEpites::Futtatas(TListazo Listazo) {
   } catch (const data::TMegszakitva&) {
     Megallt = true;
   } catch (...) {
-    Hiba_ = std::current_exception();
+    FHiba = std::current_exception();
   }
   try {
-    Index_->Kozzetesz();
+    FIndex->Kozzetesz();
   } catch (...) {
-    if (!Hiba_) Hiba_ = std::current_exception();
+    if (!FHiba) FHiba = std::current_exception();
   }
   Veget.store(true, std::memory_order_release);
   Ertesit();
@@ -80,7 +80,7 @@ void TListaEpites::Listazas(const TListazo& Listazo) {
   const std::string Nyitott = Olvaso->LeiroNeve();
   TKimenet Kimenet(*this);
   try {
-    Listazo(Nyitott, Allapot, Kimenet, Szamlalok_);
+    Listazo(Nyitott, Allapot, Kimenet, FSzamlalok);
   } catch (const data::TFajlHiba& Hiba) {
     if (Hiba.Utvonal() != Nyitott || dynamic_cast<const data::TNaploHiba*>(&Hiba)) throw;
     throw data::TFajlHiba(Hiba.Szoveg(), Allapot.FajlNev);

@@ -49,13 +49,13 @@ class TListaEpites {
   TListaEpites& operator=(const TListaEpites&) = delete;
 
   // Asks the listing to stop at its next line; Var waits for the worker.
-  void Leallit() { Index_->Leallit(); }
+  void Leallit() { FIndex->Leallit(); }
   void Var();
 
   // The listing has cleared its output: from now on the index and the
   // reader are its, and the file's records are counted.
   bool Elkezdodott() const { return Kezdodott.load(std::memory_order_acquire); }
-  const std::shared_ptr<listing::TSorIndex>& Index() const { return Index_; }
+  const std::shared_ptr<listing::TSorIndex>& Index() const { return FIndex; }
   // The reader, handed over once (after Elkezdodott).
   std::unique_ptr<data::TRekordOlvaso> OlvasoAtvetele() { return std::move(Olvaso); }
   std::uint64_t Rekordok() const { return Osszes; }
@@ -63,10 +63,10 @@ class TListaEpites {
   // The listing has ended (and published its last lines); then:
   bool Vege() const { return Veget.load(std::memory_order_acquire); }
   // Its failure; none when it completed or was stopped.
-  std::exception_ptr Hiba() const { return Hiba_; }
+  std::exception_ptr Hiba() const { return FHiba; }
   bool Leallitva() const { return Megallt; }
   // The page counters as the listing left them.
-  const data::TLapSzamlalok& Szamlalok() const { return Szamlalok_; }
+  const data::TLapSzamlalok& Szamlalok() const { return FSzamlalok; }
 
  private:
   class TKimenet;
@@ -74,15 +74,15 @@ class TListaEpites {
   void Listazas(const TListazo& Listazo);
 
   const data::TFutasAllapot Allapot;  // what the listing reads
-  data::TLapSzamlalok Szamlalok_;     // written by the worker before Veget; read after it
+  data::TLapSzamlalok FSzamlalok;     // written by the worker before Veget; read after it
   std::function<void()> Ertesit;
-  std::shared_ptr<listing::TSorIndex> Index_ = std::make_shared<listing::TSorIndex>();
+  std::shared_ptr<listing::TSorIndex> FIndex = std::make_shared<listing::TSorIndex>();
   // Written by the worker before Kezdodott; read after it.
   std::unique_ptr<data::TRekordOlvaso> Olvaso;
   std::uint64_t Osszes = 0;
   std::atomic<bool> Kezdodott{false};
   // Written by the worker before Veget; read after it.
-  std::exception_ptr Hiba_;
+  std::exception_ptr FHiba;
   bool Megallt = false;
   std::atomic<bool> Veget{false};
   std::thread Szal;  // last: started when everything above is in place

@@ -255,7 +255,7 @@ void TfmFoAblak::miGeneralClick() {
   // The generator tells the largest department it wrote: a file written but
   // not readable (mode 0222) is no failure of this command.
   const std::int64_t Legnagyobb =
-      data::Generalas(FutasAllapot.FajlNev, FutasAllapot, data::FolyamatVeletlen());
+      data::Generalas(FutasAllapot.FajlNev, FutasAllapot, data::ProgramVeletlen());
   mmLegutobbi->Hozzaad(UtvonalSzoveg(FutasAllapot.FajlNev));
   AktualisFajlBeallitasa(true);
   Lista.Torol();

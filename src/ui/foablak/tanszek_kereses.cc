@@ -31,14 +31,14 @@ class TTanszekKereses::TMunka {
   void Var() {
     if (Szal.joinable()) Szal.join();
   }
-  std::uint64_t Kesz() const { return Kesz_.load(std::memory_order_relaxed); }
-  std::uint64_t Osszes() const { return Osszes_.load(std::memory_order_relaxed); }
+  std::uint64_t Kesz() const { return FKesz.load(std::memory_order_relaxed); }
+  std::uint64_t Osszes() const { return FOsszes.load(std::memory_order_relaxed); }
   // The file is open: Osszes is its records.
   bool Megnyitva() const { return Nyitva.load(std::memory_order_relaxed); }
   bool Vege() const { return Veget.load(std::memory_order_acquire); }
   bool Leallitva() const { return Megallt; }
   std::int64_t Eredmeny() const { return Legnagyobb; }
-  std::exception_ptr Hiba() const { return Hiba_; }
+  std::exception_ptr Hiba() const { return FHiba; }
 
  private:
   // Nothing escapes the worker: a stop ends the scan quietly, a failure is
@@ -46,8 +46,8 @@ class TTanszekKereses::TMunka {
   void Futtatas() {
     try {
       Legnagyobb = data::MaxTanszek(FajlNev, [this](std::uint64_t Kesz, std::uint64_t Osszes) {
-        Kesz_.store(Kesz, std::memory_order_relaxed);
-        Osszes_.store(Osszes, std::memory_order_relaxed);
+        FKesz.store(Kesz, std::memory_order_relaxed);
+        FOsszes.store(Osszes, std::memory_order_relaxed);
         if (Megallitas.load(std::memory_order_relaxed)) return false;
         // The file is open: its records are known.
         if (!Nyitva.exchange(true, std::memory_order_relaxed)) Ertesit();
@@ -56,7 +56,7 @@ class TTanszekKereses::TMunka {
     } catch (const data::TMegszakitva&) {
       Megallt = true;
     } catch (...) {
-      Hiba_ = std::current_exception();
+      FHiba = std::current_exception();
     }
     Veget.store(true, std::memory_order_release);
     Ertesit();
@@ -65,11 +65,11 @@ class TTanszekKereses::TMunka {
   std::string FajlNev;
   std::function<void()> Ertesit;
   std::atomic<bool> Megallitas{false};
-  std::atomic<std::uint64_t> Kesz_{0};
-  std::atomic<std::uint64_t> Osszes_{0};
+  std::atomic<std::uint64_t> FKesz{0};
+  std::atomic<std::uint64_t> FOsszes{0};
   std::atomic<bool> Nyitva{false};
   std::int64_t Legnagyobb = 0;
-  std::exception_ptr Hiba_;
+  std::exception_ptr FHiba;
   bool Megallt = false;
   std::atomic<bool> Veget{false};
   std::thread Szal;  // last: started when everything above is in place

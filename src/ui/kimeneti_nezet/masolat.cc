@@ -55,19 +55,19 @@ TMasolat::TMasolat(const TListaDokumentum& Lista, THely Tol, THely Ig) : Kezdet(
 bool TMasolat::Halad(const TListaDokumentum& Lista) {
   if (Kovetkezo > Veg.Sor) return true;
   if (Ki.isNull()) Ki.reserve(static_cast<qsizetype>(Hossz + Hossz / 16 + 16));
-  const TListaDokumentum::TFutam Futam = Lista.Futam(Kovetkezo, Puffer);
-  const std::size_t Utolso = std::min(Veg.Sor, Futam.Elso + Futam.Db - 1);
+  const TListaDokumentum::TSzakasz Szakasz = Lista.Szakasz(Kovetkezo, Puffer);
+  const std::size_t Utolso = std::min(Veg.Sor, Szakasz.Elso + Szakasz.Db - 1);
   const std::size_t Bajtok =
-      Futam.Vegek[Utolso - Futam.Elso] - Futam.Kezdet(Kovetkezo - Futam.Elso);
+      Szakasz.Vegek[Utolso - Szakasz.Elso] - Szakasz.Kezdet(Kovetkezo - Szakasz.Elso);
   const qsizetype Eddig = Ki.size();
   Ki.resize(Eddig + static_cast<qsizetype>(LegtobbBajt * Bajtok + (Utolso + 1 - Kovetkezo)));
   char* Ide = Ki.data() + Eddig;
   const std::array<TUtf8Jel, 256>& Jelek = Utf8Jelek();
   for (std::size_t i = Kovetkezo; i <= Utolso; ++i) {
-    const std::size_t k = i - Futam.Elso;
-    const std::size_t Eleje = Futam.Kezdet(k);
+    const std::size_t k = i - Szakasz.Elso;
+    const std::size_t Eleje = Szakasz.Kezdet(k);
     std::size_t Hol = Eleje;
-    std::size_t Vege = Futam.Vegek[k];
+    std::size_t Vege = Szakasz.Vegek[k];
     if (i == Veg.Sor) Vege = Eleje + std::min(Veg.Oszlop, Vege - Eleje);
     if (i == Kezdet.Sor) {
       Hol += std::min(Kezdet.Oszlop, Vege - Eleje);
@@ -75,7 +75,7 @@ bool TMasolat::Halad(const TListaDokumentum& Lista) {
       *Ide++ = '\n';
     }
     for (; Hol < Vege; ++Hol) {
-      const auto Bajt = static_cast<unsigned char>(Futam.Adat[Hol]);
+      const auto Bajt = static_cast<unsigned char>(Szakasz.Adat[Hol]);
       if (Bajt >= 0x20 && Bajt < 0x7F) {  // a character of its own in ASCII
         *Ide++ = static_cast<char>(Bajt);
         continue;

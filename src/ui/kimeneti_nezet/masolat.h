@@ -1,4 +1,4 @@
-// The text of a part of the listing as a copy gives it, made a run of lines
+// The text of a part of the listing as a copy gives it, made a piece of lines
 // at a time (so that a long one can show its progress and be cancelled):
 // UTF-8, each byte of a line one character, a byte with no character of its
 // own the replacement character U+FFFD (whatever the view shows for it),
@@ -21,7 +21,7 @@ class TMasolat {
   TMasolat(const TListaDokumentum& Lista, THely Tol, THely Ig);
 
   std::uint64_t Karakterek() const { return Hossz; }
-  // Makes the text on by a run of the listing's lines; true once it is
+  // Makes the text on by a piece of the listing's lines; true once it is
   // whole. Lista is the listing it was made for.
   bool Halad(const TListaDokumentum& Lista);
   // The lines made, of how many.
@@ -36,7 +36,7 @@ class TMasolat {
   std::uint64_t Hossz = 0;
   std::size_t Kovetkezo = 0;  // the line made next
   QByteArray Ki;
-  TListaDokumentum::TFutamPuffer Puffer;
+  TListaDokumentum::TSzakaszPuffer Puffer;
 };
 
 // The text from Tol up to Ig made whole (none where Tol is not before Ig).

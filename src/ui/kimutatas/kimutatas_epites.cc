@@ -21,8 +21,8 @@ TKimutatasEpites::~TKimutatasEpites() {
 }
 
 bool TKimutatasEpites::Halad(std::uint64_t Kesz, std::uint64_t Osszes) {
-  Osszes_.store(Osszes, std::memory_order_relaxed);
-  Kesz_.store(Kesz, std::memory_order_relaxed);
+  FOsszes.store(Osszes, std::memory_order_relaxed);
+  FKesz.store(Kesz, std::memory_order_relaxed);
   return !Leallitas.load(std::memory_order_relaxed);
 }
 
@@ -35,13 +35,13 @@ void TKimutatasEpites::Futtatas() {
     const kimutatas::TRajzMeretek Meretek = kimutatas::RajzMeres(
         Kimutatas, Mero,
         [this](std::uint64_t, std::uint64_t) { return Halad(Osszes(), Osszes()); });
-    Eredmeny_.emplace(TEredmeny{std::move(Kimutatas), Meretek});
+    FEredmeny.emplace(TEredmeny{std::move(Kimutatas), Meretek});
   } catch (const data::TMegszakitva&) {
     // Stopped: no failure, no summary.
   } catch (const std::bad_alloc&) {
-    Hiba_ = std::make_exception_ptr(data::THiba("Nincs elég memória a kimutatás elkészítéséhez"));
+    FHiba = std::make_exception_ptr(data::THiba("Nincs elég memória a kimutatás elkészítéséhez"));
   } catch (...) {
-    Hiba_ = std::current_exception();
+    FHiba = std::current_exception();
   }
   Veget.store(true, std::memory_order_release);
   if (Vegen) Vegen();

@@ -38,15 +38,15 @@ class TKimutatasEpites {
   TKimutatasEpites& operator=(const TKimutatasEpites&) = delete;
 
   // Records read of the file's records.
-  std::uint64_t Kesz() const { return Kesz_.load(std::memory_order_relaxed); }
-  std::uint64_t Osszes() const { return Osszes_.load(std::memory_order_relaxed); }
+  std::uint64_t Kesz() const { return FKesz.load(std::memory_order_relaxed); }
+  std::uint64_t Osszes() const { return FOsszes.load(std::memory_order_relaxed); }
 
   // It has ended; then:
   bool Vege() const { return Veget.load(std::memory_order_acquire); }
   // Its failure; none when it completed (or was stopped).
-  std::exception_ptr Hiba() const { return Hiba_; }
+  std::exception_ptr Hiba() const { return FHiba; }
   // What it made, when it completed.
-  std::optional<TEredmeny>& Eredmeny() { return Eredmeny_; }
+  std::optional<TEredmeny>& Eredmeny() { return FEredmeny; }
 
  private:
   void Futtatas();
@@ -55,12 +55,12 @@ class TKimutatasEpites {
   std::string FajlNev;
   TQtSzovegMero Mero;
   std::function<void()> Vegen;
-  std::atomic<std::uint64_t> Kesz_{0};
-  std::atomic<std::uint64_t> Osszes_{0};
+  std::atomic<std::uint64_t> FKesz{0};
+  std::atomic<std::uint64_t> FOsszes{0};
   std::atomic<bool> Leallitas{false};
   // Written by the worker before Veget; read after it.
-  std::exception_ptr Hiba_;
-  std::optional<TEredmeny> Eredmeny_;
+  std::exception_ptr FHiba;
+  std::optional<TEredmeny> FEredmeny;
   std::atomic<bool> Veget{false};
   std::thread Szal;  // last: started when everything above is in place
 };

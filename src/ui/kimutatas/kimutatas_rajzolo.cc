@@ -47,24 +47,24 @@ double TQtSzovegMero::Szelesseg(std::string_view Szoveg, double Meret, bool Felk
   return Osszeg;
 }
 
-TQtRajzFesto::TQtRajzFesto(QPainter& Festo_, double Eltolas_) : Festo(Festo_), Eltolas(Eltolas_) {
-  Festo.save();
-  Festo.setRenderHint(QPainter::Antialiasing, false);
-  Festo.setRenderHint(QPainter::TextAntialiasing, true);
-  Festo.setPen(Qt::NoPen);
+TQtRajzFesto::TQtRajzFesto(QPainter& Festo, double Eltolas) : FFesto(Festo), FEltolas(Eltolas) {
+  FFesto.save();
+  FFesto.setRenderHint(QPainter::Antialiasing, false);
+  FFesto.setRenderHint(QPainter::TextAntialiasing, true);
+  FFesto.setPen(Qt::NoPen);
 }
 
-TQtRajzFesto::~TQtRajzFesto() { Festo.restore(); }
+TQtRajzFesto::~TQtRajzFesto() { FFesto.restore(); }
 
 void TQtRajzFesto::Kezdes(double, double, double, std::string_view) {}
 
 void TQtRajzFesto::Teglalap(const kimutatas::TTeglalap& T) {
-  Festo.fillRect(QRectF(T.X, T.Y - Eltolas, T.Szelesseg, T.Magassag), Szin(T.Kitoltes));
+  FFesto.fillRect(QRectF(T.X, T.Y - FEltolas, T.Szelesseg, T.Magassag), Szin(T.Kitoltes));
 }
 
 void TQtRajzFesto::Vonal(const kimutatas::TVonal& V) {
-  Festo.setPen(QPen(Szin(V.Szin), 1));
-  Festo.drawLine(QLineF(V.X1, V.Y1 - Eltolas, V.X2, V.Y2 - Eltolas));
+  FFesto.setPen(QPen(Szin(V.Szin), 1));
+  FFesto.drawLine(QLineF(V.X1, V.Y1 - FEltolas, V.X2, V.Y2 - FEltolas));
 }
 
 void TQtRajzFesto::Felirat(const kimutatas::TFeliratNezet& F) {
@@ -73,13 +73,13 @@ void TQtRajzFesto::Felirat(const kimutatas::TFeliratNezet& F) {
     BetuKulcs = Kulcs;
     Betu = RajzBetu(F.Meret, F.Felkover);
     Metrika.emplace(Betu);
-    Festo.setFont(Betu);
+    FFesto.setFont(Betu);
   }
   const QString Szoveg = Dekodolo(F.Szoveg);
   double X = F.X;
   if (F.Igazitas == kimutatas::TIgazitas::Jobbra) X -= Metrika->horizontalAdvance(Szoveg);
-  Festo.setPen(Szin(F.Szin));
-  Festo.drawText(QPointF(X, F.Y - Eltolas), Szoveg);
+  FFesto.setPen(Szin(F.Szin));
+  FFesto.drawText(QPointF(X, F.Y - FEltolas), Szoveg);
 }
 
 }  // namespace ui

@@ -56,8 +56,8 @@ class TQtRajzFesto final : public kimutatas::TRajzCel {
   void Felirat(const kimutatas::TFeliratNezet& Felirat) override;
 
  private:
-  QPainter& Festo;
-  double Eltolas;
+  QPainter& FFesto;
+  double FEltolas;
   TCp1250Dekodolo Dekodolo;
   // The font of the last text, and its metrics.
   std::optional<std::pair<int, bool>> BetuKulcs;

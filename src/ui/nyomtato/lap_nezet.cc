@@ -25,8 +25,8 @@ int Egeszre(std::int64_t Ertek) {
 
 }  // namespace
 
-TLapNezet::TLapNezet(const TLapForras& Lapok, TQtLapRajzolo& Rajzolo_, QWidget* Szulo)
-    : QAbstractScrollArea(Szulo), Forras(Lapok), Rajzolo(Rajzolo_) {
+TLapNezet::TLapNezet(const TLapForras& Lapok, TQtLapRajzolo& Rajzolo, QWidget* Szulo)
+    : QAbstractScrollArea(Szulo), Forras(Lapok), FRajzolo(Rajzolo) {
   setObjectName(QStringLiteral("lnLapok"));
   viewport()->setBackgroundRole(QPalette::Dark);
   viewport()->setAutoFillBackground(true);
@@ -37,11 +37,11 @@ TLapNezet::TLapNezet(const TLapForras& Lapok, TQtLapRajzolo& Rajzolo_, QWidget* 
 }
 
 int TLapNezet::LapSzelesseg() const {
-  return std::max(1, static_cast<int>(std::lround(Rajzolo.Terv().Papir().Szelesseg * Arany)));
+  return std::max(1, static_cast<int>(std::lround(FRajzolo.Terv().Papir().Szelesseg * Arany)));
 }
 
 int TLapNezet::LapMagassag() const {
-  return std::max(1, static_cast<int>(std::lround(Rajzolo.Terv().Papir().Magassag * Arany)));
+  return std::max(1, static_cast<int>(std::lround(FRajzolo.Terv().Papir().Magassag * Arany)));
 }
 
 std::uint64_t TLapNezet::Lepes() const { return static_cast<std::uint64_t>(LapMagassag() + Res); }
@@ -55,15 +55,15 @@ std::uint64_t TLapNezet::LegnagyobbHely() const {
 }
 
 void TLapNezet::Nagyitas(TNagyitas Uj) {
-  const std::uint64_t Lap_ = AktualisLap();
+  const std::uint64_t Aktualis = AktualisLap();
   Mod = Uj;
   Meretezes();
-  Ugras(Lap_);
+  Ugras(Aktualis);
 }
 
 // The scale follows the mode and the viewport; the scroll bars the sheets.
 void TLapNezet::Meretezes() {
-  const nyomtatas::TPapir& Papir = Rajzolo.Terv().Papir();
+  const nyomtatas::TPapir& Papir = FRajzolo.Terv().Papir();
   const double Szeles = std::max(1, viewport()->width() - 2 * Res) / Papir.Szelesseg;
   const double Magas = std::max(1, viewport()->height() - 2 * Res) / Papir.Magassag;
   Arany = Mod == TNagyitas::Szelesseg ? Szeles : std::min(Szeles, Magas);
@@ -119,13 +119,13 @@ void TLapNezet::Mozgatas(std::uint64_t Uj, std::optional<std::uint64_t> Cel) {
 }
 
 void TLapNezet::SavMuvelet(int Muvelet) {
-  const std::uint64_t Lepeskoz_ = static_cast<std::uint64_t>(Lepeskoz());
+  const std::uint64_t Lepeskoze = static_cast<std::uint64_t>(Lepeskoz());
   switch (Muvelet) {
     case QAbstractSlider::SliderSingleStepAdd:
-      Mozgatas(Fent + Lepeskoz_);
+      Mozgatas(Fent + Lepeskoze);
       break;
     case QAbstractSlider::SliderSingleStepSub:
-      Mozgatas(Fent > Lepeskoz_ ? Fent - Lepeskoz_ : 0);
+      Mozgatas(Fent > Lepeskoze ? Fent - Lepeskoze : 0);
       break;
     case QAbstractSlider::SliderPageStepAdd:
       Mozgatas(Fent + Lepes());
@@ -182,7 +182,7 @@ void TLapNezet::LapRajzolas(QPainter& Festo, std::uint64_t k) {
   Festo.setClipRect(QRect(0, 0, LapSzelesseg(), LapMagassag()));
   Festo.scale(Arany, Arany);
   Forras.Lap(k, Lap);
-  Rajzolo.Rajzol(Festo, Lap);
+  FRajzolo.Rajzol(Festo, Lap);
   Festo.restore();
 }
 
@@ -191,12 +191,12 @@ void TLapNezet::paintEvent(QPaintEvent*) {
   Festo.setRenderHint(QPainter::Antialiasing);
   Festo.setRenderHint(QPainter::TextAntialiasing);
   for (std::uint64_t k = Fent / Lepes(); k < Forras.Lapok(); ++k) {
-    const QRect Hely_ = LapHelye(k);
-    if (Hely_.top() >= viewport()->height()) break;
+    const QRect Helye = LapHelye(k);
+    if (Helye.top() >= viewport()->height()) break;
     Festo.setPen(Qt::black);
-    Festo.drawRect(Hely_.adjusted(-1, -1, 0, 0));
+    Festo.drawRect(Helye.adjusted(-1, -1, 0, 0));
     Festo.save();
-    Festo.translate(Hely_.topLeft());
+    Festo.translate(Helye.topLeft());
     LapRajzolas(Festo, k);
     Festo.restore();
   }
@@ -204,9 +204,9 @@ void TLapNezet::paintEvent(QPaintEvent*) {
 
 void TLapNezet::resizeEvent(QResizeEvent* Esemeny) {
   QAbstractScrollArea::resizeEvent(Esemeny);
-  const std::uint64_t Lap_ = AktualisLap();
+  const std::uint64_t Aktualis = AktualisLap();
   Meretezes();
-  Ugras(Lap_);
+  Ugras(Aktualis);
 }
 
 void TLapNezet::scrollContentsBy(int, int dy) {

@@ -84,7 +84,7 @@ class TLapNezet : public QAbstractScrollArea {
   void Jelzes();
 
   const TLapForras& Forras;
-  TQtLapRajzolo& Rajzolo;
+  TQtLapRajzolo& FRajzolo;
   TNagyitas Mod = TNagyitas::EgeszLap;
   double Arany = 1;
   nyomtatas::TLap Lap;

@@ -21,11 +21,11 @@ TFajlFigyelo::TFajlFigyelo(QObject* Szulo) : QObject(Szulo) {
   connect(&Figyelo, &QFileSystemWatcher::directoryChanged, this, &TFajlFigyelo::Ertesites);
 }
 
-void TFajlFigyelo::Figyeles(const QString& Ut, const nyilvantartas::TFajlAllapot& Ismert_) {
+void TFajlFigyelo::Figyeles(const QString& Ut, const nyilvantartas::TFajlAllapot& Ismert) {
   if (!Figyelo.files().isEmpty()) Figyelo.removePaths(Figyelo.files());
   if (!Figyelo.directories().isEmpty()) Figyelo.removePaths(Figyelo.directories());
   Utvonal = Ut;
-  IsmertAllapot = Ismert_;
+  IsmertAllapot = Ismert;
   if (Ut.isEmpty()) return;
   Figyelo.addPath(QFileInfo(Ut).absolutePath());
   if (QFileInfo::exists(Ut)) Figyelo.addPath(Ut);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "nyilvantartas/szint_neve.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
@@ -43,8 +44,8 @@ quintptr BelsoAzonosito(nyilvantartas::TEgysegSzam Szulo) {
   return (Szulo == nyilvantartas::NincsEgyseg ? quintptr{0} : quintptr{Szulo} + 1) * Szorzo;
 }
 
-nyilvantartas::TEgysegSzam SzuloAzonositobol(quintptr Azonosito_) {
-  const quintptr Szam = Azonosito_ * Inverz;
+nyilvantartas::TEgysegSzam SzuloAzonositobol(quintptr Azonosito) {
+  const quintptr Szam = Azonosito * Inverz;
   return Szam == 0 ? nyilvantartas::NincsEgyseg : static_cast<nyilvantartas::TEgysegSzam>(Szam - 1);
 }
 
@@ -53,18 +54,7 @@ nyilvantartas::TEgysegSzam SzuloAzonositobol(quintptr Azonosito_) {
 const QString TNyilvantartasModell::DolgozoMime =
     QStringLiteral("application/x-adatfeldolgozas-dolgozok");
 
-QString SzintNeve(data::TSzint Szint) {
-  switch (Szint) {
-    case data::TSzint::Egyetem:
-      return Utf8("egyetem");
-    case data::TSzint::Kar:
-      return Utf8("kar");
-    case data::TSzint::Tanszek:
-      return Utf8("tanszék");
-    default:
-      return Utf8("dolgozó");
-  }
-}
+QString SzintNeve(data::TSzint Szint) { return Utf8(nyilvantartas::SzintNeve(Szint)); }
 
 TNyilvantartasModell::TNyilvantartasModell(nyilvantartas::TNyilvantartas Nyilvantartas,
                                            QUndoStack& Verem, QObject* Szulo)
@@ -117,11 +107,11 @@ QModelIndex TNyilvantartasModell::index(int Sor, int Oszlop, const QModelIndex& 
   if (Sor < 0 || Oszlop < 0 || Oszlop >= OszlopDb || (Szulo.isValid() && Szulo.column() != 0)) {
     return {};
   }
-  const nyilvantartas::TEgysegSzam Egyseg_ =
+  const nyilvantartas::TEgysegSzam Egysege =
       Szulo.isValid() ? Egyseg(Szulo) : nyilvantartas::NincsEgyseg;
-  if (Szulo.isValid() && Egyseg_ == nyilvantartas::NincsEgyseg)
+  if (Szulo.isValid() && Egysege == nyilvantartas::NincsEgyseg)
     return {};  // an employee has no rows
-  return Index({Egyseg_, static_cast<std::uint32_t>(Sor)}, Oszlop);
+  return Index({Egysege, static_cast<std::uint32_t>(Sor)}, Oszlop);
 }
 
 QModelIndex TNyilvantartasModell::parent(const QModelIndex& Index) const {
@@ -132,8 +122,8 @@ QModelIndex TNyilvantartasModell::parent(const QModelIndex& Index) const {
 int TNyilvantartasModell::rowCount(const QModelIndex& Szulo) const {
   if (!Szulo.isValid()) return static_cast<int>(Adatok.Tagok(nyilvantartas::NincsEgyseg).size());
   if (Szulo.column() != 0) return 0;
-  const nyilvantartas::TEgysegSzam Egyseg_ = Egyseg(Szulo);
-  return Egyseg_ == nyilvantartas::NincsEgyseg ? 0 : static_cast<int>(Adatok.Tagok(Egyseg_).size());
+  const nyilvantartas::TEgysegSzam Egysege = Egyseg(Szulo);
+  return Egysege == nyilvantartas::NincsEgyseg ? 0 : static_cast<int>(Adatok.Tagok(Egysege).size());
 }
 
 int TNyilvantartasModell::columnCount(const QModelIndex&) const { return OszlopDb; }
@@ -146,7 +136,7 @@ QVariant TNyilvantartasModell::Megjelenites(const data::TElem& Elem, int Oszlop)
 QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const {
   if (!Index.isValid()) return {};
   const nyilvantartas::TFaHely Hol = Hely(Index);
-  const data::TSzint Szint_ = Adatok.TagSzint(Hol.Szulo);
+  const data::TSzint Szintje = Adatok.TagSzint(Hol.Szulo);
   const int Oszlop = Index.column();
   switch (Szerep) {
     case Qt::DisplayRole:
@@ -160,23 +150,23 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
       if (Oszlop == OszlopFizu) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
       return {};
     case Qt::FontRole:
-      if (Szint_ != data::TSzint::Dolgozo) {
+      if (Szintje != data::TSzint::Dolgozo) {
         QFont Betu;
         Betu.setBold(true);
         return Betu;
       }
       return {};
     case Qt::ForegroundRole:
-      if (Szint_ == data::TSzint::Dolgozo && KivagottDolgozok.contains(Adatok.Rekord(Hol))) {
+      if (Szintje == data::TSzint::Dolgozo && KivagottDolgozok.contains(Adatok.Rekord(Hol))) {
         return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
       }
       return {};
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
       if (Oszlop != OszlopNev) return {};
-      QString Leiras = SzintNeve(Szint_);
+      QString Leiras = SzintNeve(Szintje);
       Leiras[0] = Leiras[0].toUpper();
-      if (Szint_ != data::TSzint::Dolgozo) {
+      if (Szintje != data::TSzint::Dolgozo) {
         Leiras += Utf8(", %1 tag").arg(Adatok.Tagok(Adatok.EgysegAt(Hol)).size());
       }
       return Leiras;
@@ -199,13 +189,13 @@ QVariant TNyilvantartasModell::headerData(int Oszlop, Qt::Orientation Irany, int
 Qt::ItemFlags TNyilvantartasModell::flags(const QModelIndex& Index) const {
   if (!Index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags Jelzok = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
-  const data::TSzint Szint_ = Szint(Index);
+  const data::TSzint Szintje = Szint(Index);
   // An employee never has rows under it: a view opening everything needs
   // not keep a million of them as opened.
-  if (Szint_ == data::TSzint::Dolgozo) {
+  if (Szintje == data::TSzint::Dolgozo) {
     Jelzok |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
   }
-  if (Szint_ == data::TSzint::Tanszek) Jelzok |= Qt::ItemIsDropEnabled;
+  if (Szintje == data::TSzint::Tanszek) Jelzok |= Qt::ItemIsDropEnabled;
   return Jelzok;
 }
 
@@ -222,10 +212,10 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
       Fizetes = FizetesErtelmezese(Ertek.toString());
     } else {
       bool Jo = false;
-      const qlonglong Szam_ = Ertek.toLongLong(&Jo);
-      if (Jo && Szam_ >= std::numeric_limits<std::int32_t>::min() &&
-          Szam_ <= std::numeric_limits<std::int32_t>::max()) {
-        Fizetes = static_cast<std::int32_t>(Szam_);
+      const qlonglong Szama = Ertek.toLongLong(&Jo);
+      if (Jo && Szama >= std::numeric_limits<std::int32_t>::min() &&
+          Szama <= std::numeric_limits<std::int32_t>::max()) {
+        Fizetes = static_cast<std::int32_t>(Szama);
       }
     }
     if (!Fizetes) {
@@ -265,9 +255,9 @@ nyilvantartas::TRekordSzam TNyilvantartasModell::UjRekord(
   return Adatok.Rekordok().Hozzaad(Bajtok);
 }
 
-nyilvantartas::TEgysegSzam TNyilvantartasModell::UjEgyseg(data::TSzint Szint_,
-                                                          nyilvantartas::TRekordSzam Rekord_) {
-  return Adatok.UjEgyseg(Szint_, Rekord_);
+nyilvantartas::TEgysegSzam TNyilvantartasModell::UjEgyseg(data::TSzint Szint,
+                                                          nyilvantartas::TRekordSzam Rekord) {
+  return Adatok.UjEgyseg(Szint, Rekord);
 }
 
 void TNyilvantartasModell::RekordIras(nyilvantartas::TFaHely Hol,

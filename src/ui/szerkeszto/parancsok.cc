@@ -17,8 +17,12 @@ void TRekordParancs::undo() { Modell.RekordIras(Hely, Regi); }
 
 TBeszurasParancs::TBeszurasParancs(TNyilvantartasModell& Cel, nyilvantartas::TEgysegSzam Szulo,
                                    std::uint32_t Hol, std::vector<std::uint32_t> Ujak,
-                                   const QString& Nev, QUndoCommand* Szulo_)
-    : QUndoCommand(Nev, Szulo_), Modell(Cel), Egyseg(Szulo), Sor(Hol), Tagok(std::move(Ujak)) {}
+                                   const QString& Nev, QUndoCommand* SzuloParancs)
+    : QUndoCommand(Nev, SzuloParancs),
+      Modell(Cel),
+      Egyseg(Szulo),
+      Sor(Hol),
+      Tagok(std::move(Ujak)) {}
 
 void TBeszurasParancs::redo() { Modell.Beszuras(Egyseg, Sor, Tagok); }
 void TBeszurasParancs::undo() {
@@ -27,8 +31,8 @@ void TBeszurasParancs::undo() {
 
 TKivetelParancs::TKivetelParancs(TNyilvantartasModell& Cel, nyilvantartas::TEgysegSzam Szulo,
                                  std::uint32_t Hol, std::uint32_t Hany, const QString& Nev,
-                                 QUndoCommand* Szulo_)
-    : QUndoCommand(Nev, Szulo_), Modell(Cel), Egyseg(Szulo), Sor(Hol), Db(Hany) {}
+                                 QUndoCommand* SzuloParancs)
+    : QUndoCommand(Nev, SzuloParancs), Modell(Cel), Egyseg(Szulo), Sor(Hol), Db(Hany) {}
 
 void TKivetelParancs::redo() { Kivett = Modell.Kivetel(Egyseg, Sor, Db); }
 void TKivetelParancs::undo() { Modell.Beszuras(Egyseg, Sor, Kivett); }

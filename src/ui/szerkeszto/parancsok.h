@@ -36,7 +36,7 @@ class TBeszurasParancs : public QUndoCommand {
  public:
   TBeszurasParancs(TNyilvantartasModell& Modell, nyilvantartas::TEgysegSzam Szulo,
                    std::uint32_t Sor, std::vector<std::uint32_t> Tagok, const QString& Nev,
-                   QUndoCommand* Szulo_ = nullptr);
+                   QUndoCommand* SzuloParancs = nullptr);
   void redo() override;
   void undo() override;
 
@@ -51,7 +51,7 @@ class TBeszurasParancs : public QUndoCommand {
 class TKivetelParancs : public QUndoCommand {
  public:
   TKivetelParancs(TNyilvantartasModell& Modell, nyilvantartas::TEgysegSzam Szulo, std::uint32_t Sor,
-                  std::uint32_t Db, const QString& Nev, QUndoCommand* Szulo_ = nullptr);
+                  std::uint32_t Db, const QString& Nev, QUndoCommand* SzuloParancs = nullptr);
   void redo() override;
   void undo() override;
 

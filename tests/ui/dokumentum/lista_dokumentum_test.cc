@@ -211,22 +211,23 @@ void ListaDokumentumTeszt::futamok() {
     Sorok.push_back(SzamozottSor(i, (i * 7919) % 97));
     Iro.Hozzafuz(Sorok.back());
   }
-  ui::TListaDokumentum::TFutamPuffer Puffer;
-  std::size_t Futamok = 0;
+  ui::TListaDokumentum::TSzakaszPuffer Puffer;
+  std::size_t Szakaszok = 0;
   for (std::size_t i = 0; i < Lista.Sorok();) {
-    const ui::TListaDokumentum::TFutam Futam = Lista.Futam(i, Puffer);
-    QCOMPARE(Futam.Elso, i);
-    QVERIFY(Futam.Db > 0);
-    for (std::size_t k = 0; k < Futam.Db; ++k) {
-      const std::string_view Sor(Futam.Adat + Futam.Kezdet(k), Futam.Vegek[k] - Futam.Kezdet(k));
+    const ui::TListaDokumentum::TSzakasz Szakasz = Lista.Szakasz(i, Puffer);
+    QCOMPARE(Szakasz.Elso, i);
+    QVERIFY(Szakasz.Db > 0);
+    for (std::size_t k = 0; k < Szakasz.Db; ++k) {
+      const std::string_view Sor(Szakasz.Adat + Szakasz.Kezdet(k),
+                                 Szakasz.Vegek[k] - Szakasz.Kezdet(k));
       if (Sor != Sorok[i + k]) QFAIL(qPrintable(QStringLiteral("line %1 differs").arg(i + k)));
     }
-    i += Futam.Db;
-    ++Futamok;
+    i += Szakasz.Db;
+    ++Szakaszok;
   }
-  QVERIFY(Futamok > 1);  // the test crosses runs
-  // Any line's run holds it.
-  const ui::TListaDokumentum::TFutam Kozep = Lista.Futam(31'337, Puffer);
+  QVERIFY(Szakaszok > 1);  // the test crosses pieces
+  // Any line's piece holds it.
+  const ui::TListaDokumentum::TSzakasz Kozep = Lista.Szakasz(31'337, Puffer);
   QVERIFY(Kozep.Elso <= 31'337 && 31'337 < Kozep.Elso + Kozep.Db);
 }
 

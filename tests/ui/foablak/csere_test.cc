@@ -27,7 +27,7 @@
 #include "data/hiba.h"
 #include "kornyezet/ablak_kornyezet.h"
 #include "support/cp1250.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/rekordok.h"
 #include "ui/alkalmazas/beallitasok.h"
 #include "ui/csere/csv_modell.h"

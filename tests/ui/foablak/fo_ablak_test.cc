@@ -21,7 +21,7 @@
 #include "listing/sima_lista.h"
 #include "listing/tanszekenkent_lista.h"
 #include "support/cp1250.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
 #include "support/sor_lista.h"

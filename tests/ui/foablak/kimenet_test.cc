@@ -18,7 +18,7 @@
 #include "kornyezet/varakozas.h"
 #include "listing/lista_stilusok.h"
 #include "nyomtatas/lap.h"
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 #include "support/pdf.h"
 #include "support/rekordok.h"
 #include "ui/dokumentum/lista_lapjai.h"
@@ -268,8 +268,8 @@ void KimenetTeszt::epitesVarasa() {
   QCOMPARE(Varakozas.Osszes, std::uint64_t{100'002});
   QCOMPARE(Varakozas.Kesz, std::uint64_t{100'002});
   if (Pdf) {
-    const auto Cli_ = Cli({"lista", "sima", "--laphossz", "20", "--pdf", Ut("cli.pdf"), Nagy});
-    QCOMPARE(Cli_.Kod, 0);
+    const auto CliFutas = Cli({"lista", "sima", "--laphossz", "20", "--pdf", Ut("cli.pdf"), Nagy});
+    QCOMPARE(CliFutas.Kod, 0);
     QVERIFY(teszt::FajlOlvas(Ut("lista.pdf")) == teszt::FajlOlvas(Ut("cli.pdf")));
   } else {
     const auto Varhato = Cli({"lista", "sima", "--laphossz", "20", "--kodolas", "cp1250", Nagy});
@@ -312,8 +312,8 @@ void KimenetTeszt::pdfMentes() {
   QCOMPARE(K->Parbeszed.Folyamatok.size(), std::size_t{1});
   QCOMPARE(K->Parbeszed.Folyamatok[0].Osszes, Lapok);
   QCOMPARE(K->Parbeszed.Folyamatok[0].Kesz, Lapok);
-  const auto Cli_ = Cli({"lista", "maskent", "--laphossz", "8", "--pdf", Ut("cli.pdf"), Adat});
-  QCOMPARE(Cli_.Kod, 0);
+  const auto CliFutas = Cli({"lista", "maskent", "--laphossz", "8", "--pdf", Ut("cli.pdf"), Adat});
+  QCOMPARE(CliFutas.Kod, 0);
   QVERIFY(teszt::FajlOlvas(Ut("lista.pdf")) == teszt::FajlOlvas(Ut("cli.pdf")));
   QCOMPARE(teszt::PdfLapok(Ut("lista.pdf")), Lapok);
 }

@@ -237,13 +237,13 @@ void KimenetiNezetTeszt::cellak() {
   QVERIFY(Kep.height() >= 256 * h);
 
   const QRect B(static_cast<int>(std::floor(x0 + 3 * c)), 0, static_cast<int>(std::ceil(c)) + 1, h);
-  const QImage Minta = Kep.copy(B.translated(0, ' ' * h));
-  QVERIFY(Tinta(Minta, 0, Minta.width(), 0, h) > 0);  // "B" is drawn
+  const QImage Varhato = Kep.copy(B.translated(0, ' ' * h));
+  QVERIFY(Tinta(Varhato, 0, Varhato.width(), 0, h) > 0);  // "B" is drawn
   QStringList Elcsuszott;
   QStringList Kilog;
   for (int b = 0; b < 256; ++b) {
     const int y = b * h;
-    if (Kep.copy(B.translated(0, y)) != Minta) Elcsuszott << Hexa(b);
+    if (Kep.copy(B.translated(0, y)) != Varhato) Elcsuszott << Hexa(b);
     // Half a pixel past each edge is the glyph's own antialiasing.
     if (Rogzitett && (Tinta(Kep, 0, x0 + c - 1.5, y, y + h) > 0 ||
                       Tinta(Kep, x0 + 2 * c + 1.5, x0 + 3 * c - 1, y, y + h) > 0)) {

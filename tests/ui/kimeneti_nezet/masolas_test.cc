@@ -44,7 +44,7 @@ void MasolasTeszt::init() {
   for (int i = 0; i < 1000; ++i) Vaz += "TDDDDD";
   K->Megnyit(K->Fajl("sok.dat", Vaz));
   QVERIFY(K->Valaszt("miSima"));
-  QVERIFY(K->Dokumentum().Sorok() > ui::TListaDokumentum::FutamSorai);
+  QVERIFY(K->Dokumentum().Sorok() > ui::TListaDokumentum::SzakaszSorai);
   QStringList Sorok;
   for (const std::string& Sor : K->Sorok()) Sorok << QString::fromStdString(Sor);
   Szoveg = Sorok.join(u'\n');

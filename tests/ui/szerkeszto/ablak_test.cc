@@ -36,7 +36,7 @@ namespace {
 
 QString U8(const char* Szoveg) { return QString::fromUtf8(Szoveg); }
 
-constexpr const char* Minta = "EKTDDTD";  // E1[K2[T3[D4 D5] T6[D7]]]
+constexpr const char* FaAlak = "EKTDDTD";  // E1[K2[T3[D4 D5] T6[D7]]]
 
 // Szoveg typed into Cel a character a key, accented letters too.
 void Gepel(QWidget* Cel, const QString& Szoveg) {
@@ -135,7 +135,7 @@ class SzerkesztoAblakTeszt : public QObject {
 
 void SzerkesztoAblakTeszt::fizetesModositasaEsMentes() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   QSignalSpy Mentve(K.Ablak.data(), &ui::TfmSzerkeszto::Mentve);
   QVERIFY(!K.Ablak->isWindowModified());
   QVERIFY(K.Ablak->windowTitle().startsWith(U8("szerk.dat[*] – ")));
@@ -148,7 +148,7 @@ void SzerkesztoAblakTeszt::fizetesModositasaEsMentes() {
   QVERIFY(!K.Ablak->isWindowModified());
   QCOMPARE(Mentve.count(), 1);
   QCOMPARE(Mentve.front().front().toString(), teszt::Q(K.Ut));
-  std::vector<data::TElem> Vart = teszt::Vaz(Minta);
+  std::vector<data::TElem> Vart = teszt::Vaz(FaAlak);
   Vart[4].Fizu = 350000;
   QVERIFY(teszt::FajlOlvas(K.Ut) == teszt::MagIrasa(K.Mappa / "mag.dat", Vart));
   QVERIFY(K.Parbeszed.Hibak.isEmpty());
@@ -156,7 +156,7 @@ void SzerkesztoAblakTeszt::fizetesModositasaEsMentes() {
 
 void SzerkesztoAblakTeszt::dolgozoFelveteleEsAthelyezese() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   // Insert on a department: a new employee at its end, its name being edited.
   K.Kijeloles(K.Sor("T3"));
   K.Billentyu(Qt::Key_Insert);
@@ -175,7 +175,7 @@ void SzerkesztoAblakTeszt::dolgozoFelveteleEsAthelyezese() {
   QCOMPARE(K.Fa().currentIndex(), K.Sor("Kovács Éva"));
   QCOMPARE(K.Ablak->Verem().count(), 3);
   K.Billentyu(Qt::Key_S, Qt::ControlModifier);
-  std::vector<data::TElem> Vart = teszt::Vaz(Minta);
+  std::vector<data::TElem> Vart = teszt::Vaz(FaAlak);
   data::TElem Uj;
   Uj.Nev.Beallit(teszt::W("Kovács Éva"));
   Vart.push_back(Uj);
@@ -190,7 +190,7 @@ void SzerkesztoAblakTeszt::dolgozoFelveteleEsAthelyezese() {
 
 void SzerkesztoAblakTeszt::visszavonasBillentyukkel() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   K.Fa().expandAll();
   K.Gepeles(K.Sor("D4", 3), QStringLiteral("1"));
   K.Billentyu(Qt::Key_Return);
@@ -220,7 +220,7 @@ void SzerkesztoAblakTeszt::visszavonasBillentyukkel() {
 // closed unit's name opens it.
 void SzerkesztoAblakTeszt::billentyuzetesBejaras() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   QVERIFY(K.Fa().isExpanded(K.Sor("K2")));  // universities and faculties open at first
   QVERIFY(!K.Fa().isExpanded(K.Sor("T3")));
   K.Kijeloles(K.Sor("T3"));
@@ -248,7 +248,7 @@ void SzerkesztoAblakTeszt::billentyuzetesBejaras() {
 // refused, the room left shown.
 void SzerkesztoAblakTeszt::kapacitasGepeleskor() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   K.Fa().expandAll();
   K.Gepeles(K.Sor("D4"), QString(30, u'x'));
   auto* Mezo = qobject_cast<ui::TSzovegSzerkeszto*>(K.Szerkeszto());
@@ -274,7 +274,7 @@ void SzerkesztoAblakTeszt::kapacitasGepeleskor() {
 
 void SzerkesztoAblakTeszt::kodlapGepeleskor() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   K.Fa().expandAll();
   K.Gepeles(K.Sor("D4"), U8("Őrsi Ŵ"));
   QCOMPARE(K.Szerkeszto()->text(), U8("Őrsi "));
@@ -300,7 +300,7 @@ void SzerkesztoAblakTeszt::kodlapGepeleskor() {
 
 void SzerkesztoAblakTeszt::torlesKerdez() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   K.Parbeszed.Valaszok = {false, true};
   K.Kijeloles(K.Sor("T3"));
   K.Billentyu(Qt::Key_Delete);
@@ -329,7 +329,7 @@ void SzerkesztoAblakTeszt::torlesKerdez() {
 // with unsaved changes here, the user may keep them.
 void SzerkesztoAblakTeszt::valtozasALemezen() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   K.Parbeszed.Valaszok = {true, true};
   const std::string Uj = K.Mappa / "uj.dat";
   teszt::FajlIr(Uj, teszt::Vaz("EKTDDD"));
@@ -367,7 +367,7 @@ void SzerkesztoAblakTeszt::valtozasALemezen() {
 // keeps its register, and marks it as differing from the file.
 void SzerkesztoAblakTeszt::ujratoltesHibas() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   K.Parbeszed.Valaszok = {true};
   const std::string Uj = K.Mappa / "uj.dat";
   teszt::FajlIr(Uj, teszt::Vaz("EKD"));
@@ -382,7 +382,7 @@ void SzerkesztoAblakTeszt::ujratoltesHibas() {
 // The editor's own saves are no change on disk.
 void SzerkesztoAblakTeszt::sajatMentesNemValtozas() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   K.Fa().expandAll();
   for (const char* Ertek : {"1", "2"}) {
     K.Gepeles(K.Sor("D4", 3), QString::fromLatin1(Ertek));
@@ -398,7 +398,7 @@ void SzerkesztoAblakTeszt::sajatMentesNemValtozas() {
 
 void SzerkesztoAblakTeszt::torlesALemezen() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   std::filesystem::remove(K.Ut);
   QTRY_COMPARE(K.Parbeszed.Uzenetek.size(), 1);
   QCOMPARE(K.Parbeszed.Uzenetek.front(),
@@ -406,18 +406,18 @@ void SzerkesztoAblakTeszt::torlesALemezen() {
               "tartalma megmarad; mentéskor a fájl újra létrejön."));
   QVERIFY(K.Ablak->isWindowModified());
   K.Billentyu(Qt::Key_S, Qt::ControlModifier);
-  QVERIFY(teszt::FajlOlvas(K.Ut) == teszt::Bajtok(teszt::Vaz(Minta)));
+  QVERIFY(teszt::FajlOlvas(K.Ut) == teszt::Bajtok(teszt::Vaz(FaAlak)));
   QVERIFY(!K.Ablak->isWindowModified());
 }
 
 void SzerkesztoAblakTeszt::bezarasMentetlenul() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   QVERIFY(K.Ablak->close());  // nothing to lose: no question
   QVERIFY(K.Parbeszed.MentetlenKerdesek.isEmpty());
   QTRY_VERIFY(K.Ablak.isNull());
 
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   K.Fa().expandAll();
   K.Gepeles(K.Sor("D4", 3), QStringLiteral("5"));
   K.Billentyu(Qt::Key_Return);
@@ -428,18 +428,18 @@ void SzerkesztoAblakTeszt::bezarasMentetlenul() {
   QVERIFY(K.Ablak->isVisible());
   QVERIFY(K.Ablak->close());
   QTRY_VERIFY(K.Ablak.isNull());
-  std::vector<data::TElem> Vart = teszt::Vaz(Minta);
+  std::vector<data::TElem> Vart = teszt::Vaz(FaAlak);
   Vart[3].Fizu = 5;
   QVERIFY(teszt::FajlOlvas(K.Ut) == teszt::Bajtok(Vart));
 
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   K.Parbeszed.Valaszok = {true};
   K.Kijeloles(K.Sor("K2"));
   K.Billentyu(Qt::Key_Delete);
   K.Parbeszed.Mentetlenek = {ui::TMentetlenValasz::Elvetes};
   QVERIFY(K.Ablak->close());
   QTRY_VERIFY(K.Ablak.isNull());
-  QVERIFY(teszt::FajlOlvas(K.Ut) == teszt::Bajtok(teszt::Vaz(Minta)));
+  QVERIFY(teszt::FajlOlvas(K.Ut) == teszt::Bajtok(teszt::Vaz(FaAlak)));
 }
 
 // An empty file is an empty register: Insert gives it its university.
@@ -525,7 +525,7 @@ void SzerkesztoAblakTeszt::mentesiHiba() {
   TKornyezet K;
   std::filesystem::create_directory(K.Mappa / "al");
   K.Ut = K.Mappa / "al/szerk.dat";
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   K.Fa().expandAll();
   K.Gepeles(K.Sor("D4", 3), QStringLiteral("5"));
   K.Billentyu(Qt::Key_Return);
@@ -534,13 +534,13 @@ void SzerkesztoAblakTeszt::mentesiHiba() {
   QCOMPARE(K.Parbeszed.Hibak.size(), 1);
   QVERIFY(K.Parbeszed.Hibak.front().startsWith(QStringLiteral("Invalid filename")));
   QVERIFY(K.Ablak->isWindowModified());
-  QVERIFY(teszt::FajlOlvas(K.Mappa / "mashol/szerk.dat") == teszt::Bajtok(teszt::Vaz(Minta)));
+  QVERIFY(teszt::FajlOlvas(K.Mappa / "mashol/szerk.dat") == teszt::Bajtok(teszt::Vaz(FaAlak)));
 }
 
 // Each command is offered where it can act.
 void SzerkesztoAblakTeszt::helyiMenu() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   const auto Engedelyezett = [&](const char* Nev) {
     return K.Ablak->findChild<QAction*>(QString::fromLatin1(Nev))->isEnabled();
   };
@@ -564,7 +564,7 @@ void SzerkesztoAblakTeszt::helyiMenu() {
 // the window.
 void SzerkesztoAblakTeszt::menukEsBillentyuk() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   const auto Leiras = [](const QList<QAction*>& Pontok) {
     QStringList Sorok;
     for (const QAction* Pont : Pontok) {
@@ -638,7 +638,7 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
 // Qt's item views give a screen reader the tree, its rows and their fields.
 void SzerkesztoAblakTeszt::kepernyoolvaso() {
   TKornyezet K;
-  K.Megnyitas(teszt::Vaz(Minta));
+  K.Megnyitas(teszt::Vaz(FaAlak));
   QAccessibleInterface* Fa = QAccessible::queryAccessibleInterface(&K.Fa());
   QVERIFY(Fa != nullptr);
   QCOMPARE(Fa->role(), QAccessible::Tree);

@@ -51,7 +51,7 @@ struct TModell {
   std::unique_ptr<QAbstractItemModelTester> Teszter;
 };
 
-constexpr const char* Minta = "EKTDDTDKTD";  // E1[K2[T3[D4 D5] T6[D7]] K8[T9[D10]]]
+constexpr const char* FaAlak = "EKTDDTDKTD";  // E1[K2[T3[D4 D5] T6[D7]] K8[T9[D10]]]
 constexpr const char* MintaAlak = "E1[K2[T3[D4 D5] T6[D7]] K8[T9[D10]]]";
 
 std::vector<ui::TDolgozoCsomag::TTetel> Tetelek(const TModell& M,
@@ -135,7 +135,7 @@ void ModellTeszt::mezoModositas() {
   QFETCH(QString, Tel);
   QFETCH(int, Fizu);
   // Bytes the record does not use carry something: only the edited field's are rewritten.
-  std::vector<data::TElem> Elemek = teszt::Vaz(Minta);
+  std::vector<data::TElem> Elemek = teszt::Vaz(FaAlak);
   Elemek[3].Kitoltes = {0x12, 0x34};
   Elemek[3].Cim.Betuk.back() = 'x';
   TModell M(Elemek);
@@ -185,7 +185,7 @@ void ModellTeszt::mezoElutasitas() {
   QFETCH(int, Oszlop);
   QFETCH(QVariant, Ertek);
   QFETCH(QString, Megjegyzes);
-  TModell M(Minta);
+  TModell M(FaAlak);
   QSignalSpy Jegyzetek(M.Modell.get(), &ui::TNyilvantartasModell::Megjegyzes);
   QVERIFY(!M.Modell->setData(M.Sor("D4", Oszlop), Ertek));
   QCOMPARE(Jegyzetek.count(), 1);
@@ -229,7 +229,7 @@ void ModellTeszt::ujSor() {
   QFETCH(QString, Kijelolt);
   QFETCH(int, Szint);
   QFETCH(QString, Alak);
-  TModell M(Minta);
+  TModell M(FaAlak);
   const QModelIndex Uj = ui::UjSor(*M.Modell, M.Sor(Kijelolt), static_cast<data::TSzint>(Szint));
   if (Alak.isEmpty()) {
     QVERIFY(!Uj.isValid());
@@ -248,7 +248,7 @@ void ModellTeszt::ujSor() {
 }
 
 void ModellTeszt::alapSzint() {
-  TModell M(Minta);
+  TModell M(FaAlak);
   const nyilvantartas::TNyilvantartas& N = M.Modell->Nyilvantartas();
   const auto Szint = [&](const char* Nev) { return ui::AlapSzint(N, M.Modell->Hely(M.Sor(Nev))); };
   QCOMPARE(Szint("E1"), std::optional(data::TSzint::Kar));
@@ -264,7 +264,7 @@ void ModellTeszt::alapSzint() {
 }
 
 void ModellTeszt::torles() {
-  TModell M(Minta);
+  TModell M(FaAlak);
   // A row under another selected row goes with it.
   ui::TTorles Terv = ui::TorlesTerve(*M.Modell, {M.Sor("D4", 2), M.Sor("K2"), M.Sor("D10")});
   QCOMPARE(Terv.Sorok.size(), std::size_t{2});
@@ -298,7 +298,7 @@ void ModellTeszt::torles() {
 }
 
 void ModellTeszt::athelyezes() {
-  TModell M(Minta);
+  TModell M(FaAlak);
   const auto Tanszek = [&](const char* Nev) { return M.Modell->Egyseg(M.Sor(Nev)); };
   QVERIFY(ui::DolgozokAthelyezese(*M.Modell, Tetelek(M, {"D5", "D4"}), Tanszek("T9"), 0));
   QCOMPARE(M.Alak(), std::string("E1[K2[T3 T6[D7]] K8[T9[D4 D5 D10]]]"));
@@ -334,7 +334,7 @@ void ModellTeszt::athelyezes() {
 // Dropped employees: moved within their register, copied from another one;
 // dropped only into a department or beside an employee.
 void ModellTeszt::dobas() {
-  TModell M(Minta);
+  TModell M(FaAlak);
   std::unique_ptr<QMimeData> Adat(M.Modell->mimeData({M.Sor("D4"), M.Sor("D4", 3), M.Sor("T6")}));
   QCOMPARE(Adat->text(), U8("D4\tKövi dűlő 284.\t7514421\t20000\nT6\tTan út 3.\t3456789\t0\n"));
   QVERIFY(!M.Modell->canDropMimeData(Adat.get(), Qt::MoveAction, -1, 0, M.Sor("K8")));

@@ -1,4 +1,4 @@
-#include "support/folyamat.h"
+#include "support/futtatas.h"
 
 #include <fcntl.h>
 #include <grp.h>
