@@ -89,7 +89,7 @@ TJavitottBemenet::TJavitottBemenet(TBemenet& Eredeti, const TCsvIndex& Index,
   std::uint64_t Eddig = 0;  // the original's bytes placed so far
   const auto Eredetibol = [&](std::uint64_t Ig) {
     if (Ig <= Eddig) return;
-    Darabok.push_back({Hossz, Ig - Eddig, Eddig, {}, true});
+    Reszletek.push_back({Hossz, Ig - Eddig, Eddig, {}, true});
     Hossz += Ig - Eddig;
     Eddig = Ig;
   };
@@ -100,13 +100,13 @@ TJavitottBemenet::TJavitottBemenet(TBemenet& Eredeti, const TCsvIndex& Index,
     if (Eleje < Eddig || Eleje > Vege) continue;
     const std::uint64_t Sorveg = SorvegHossza(Eredeti, Eleje, Vege);
     Eredetibol(Eleje);
-    TDarab Uj;
+    TReszlet Uj;
     Uj.Kezdet = Hossz;
     Uj.Sajat = CsvRekordBajtok(Mezok, Elvalaszto);
     Uj.Hossz = Uj.Sajat.size();
     Uj.Eredeti = false;
     Hossz += Uj.Hossz;
-    if (Uj.Hossz > 0) Darabok.push_back(std::move(Uj));
+    if (Uj.Hossz > 0) Reszletek.push_back(std::move(Uj));
     Eddig = Vege - Sorveg;  // its line end stays the original's
   }
   Eredetibol(Teljes);
@@ -117,9 +117,9 @@ std::size_t TJavitottBemenet::Olvas(char* Hova, std::size_t Meret) {
   while (Irt < Meret && Hely < Hossz) {
     // The run Hely falls in: the last that begins at or before it.
     const auto Utana =
-        std::upper_bound(Darabok.begin(), Darabok.end(), Hely,
-                         [](std::uint64_t H, const TDarab& D) { return H < D.Kezdet; });
-    const TDarab& D = *(Utana - 1);
+        std::upper_bound(Reszletek.begin(), Reszletek.end(), Hely,
+                         [](std::uint64_t H, const TReszlet& D) { return H < D.Kezdet; });
+    const TReszlet& D = *(Utana - 1);
     const std::uint64_t Belul = Hely - D.Kezdet;
     const auto Db = static_cast<std::size_t>(std::min<std::uint64_t>(D.Hossz - Belul, Meret - Irt));
     std::size_t Most = Db;

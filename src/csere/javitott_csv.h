@@ -45,7 +45,7 @@ class TJavitottBemenet final : public TBemenet {
 
  private:
   // A run of the corrected bytes: of the original from Forras on, or Sajat.
-  struct TDarab {
+  struct TReszlet {
     std::uint64_t Kezdet = 0;  // where it begins in the corrected bytes
     std::uint64_t Hossz = 0;
     std::uint64_t Forras = 0;
@@ -53,7 +53,7 @@ class TJavitottBemenet final : public TBemenet {
     bool Eredeti = true;
   };
   TBemenet& Forras;
-  std::vector<TDarab> Darabok;
+  std::vector<TReszlet> Reszletek;
   std::uint64_t Hossz = 0;
   std::uint64_t Hely = 0;
 };

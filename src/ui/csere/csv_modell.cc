@@ -33,20 +33,20 @@ TCsvModell::TCsvModell(const std::string& Ut, bool Utf8Mod, char ElvalasztoJel,
     : QAbstractTableModel(Szulo),
       Bemenet(std::make_unique<csere::TFajlBemenet>(Ut)),
       Dekodolo(Utf8Mod),
-      Elvalaszto_(ElvalasztoJel),
-      Index_(std::move(Index)) {
-  Fejlec = csere::FejlecOlvasasa(*Bemenet, *Index_, Elvalaszto_).Mezok;
+      FElvalaszto(ElvalasztoJel),
+      FIndex(std::move(Index)) {
+  Fejlec = csere::FejlecOlvasasa(*Bemenet, *FIndex, FElvalaszto).Mezok;
   // As wide as the header, or as the widest of the first rows (a row wider
   // than its header shows what is wrong with it).
   Oszlopok = Fejlec.size();
-  for (std::size_t i = 0; i < std::min<std::size_t>(Index_->Adatsorok(), 2 * BlokkSorok); ++i) {
+  for (std::size_t i = 0; i < std::min<std::size_t>(FIndex->Adatsorok(), 2 * BlokkSorok); ++i) {
     if (const csere::TCsvSor* S = Sor(i)) Oszlopok = std::max(Oszlopok, S->Mezok.size());
   }
 }
 
 int TCsvModell::rowCount(const QModelIndex& Szulo) const {
   if (Szulo.isValid()) return 0;
-  return static_cast<int>(std::min<std::size_t>(Index_->Adatsorok(), INT32_MAX));
+  return static_cast<int>(std::min<std::size_t>(FIndex->Adatsorok(), INT32_MAX));
 }
 
 int TCsvModell::columnCount(const QModelIndex& Szulo) const {
@@ -59,7 +59,7 @@ const csere::TCsvSor* TCsvModell::Sor(std::size_t Hely) const {
   if (Talalt == BlokkHelyek.end()) {
     std::vector<csere::TCsvSor> Sorok;
     try {
-      Sorok = csere::SorokOlvasasa(*Bemenet, *Index_, Blokk * BlokkSorok, BlokkSorok, Elvalaszto_);
+      Sorok = csere::SorokOlvasasa(*Bemenet, *FIndex, Blokk * BlokkSorok, BlokkSorok, FElvalaszto);
     } catch (const std::exception&) {
       // A file that cannot be read any more shows empty rows: the check tells why.
     }
@@ -86,7 +86,7 @@ const csere::TCsvSor* TCsvModell::Sor(std::size_t Hely) const {
 
 const std::vector<std::string>& TCsvModell::Cellak(std::size_t Hely) const {
   static const std::vector<std::string> Ures;
-  if (const auto J = Javitasok_.find(Index_->Rekord(Hely)); J != Javitasok_.end()) {
+  if (const auto J = FJavitasok.find(FIndex->Rekord(Hely)); J != FJavitasok.end()) {
     return J->second;
   }
   const csere::TCsvSor* S = Sor(Hely);
@@ -94,10 +94,10 @@ const std::vector<std::string>& TCsvModell::Cellak(std::size_t Hely) const {
 }
 
 std::pair<std::uint64_t, std::uint64_t> TCsvModell::Sorai(std::size_t Hely) const {
-  const std::size_t Rekord = Index_->Rekord(Hely);
-  const std::uint64_t Elso = Index_->Sorok[Rekord];
+  const std::size_t Rekord = FIndex->Rekord(Hely);
+  const std::uint64_t Elso = FIndex->Sorok[Rekord];
   const std::uint64_t Utolso =
-      Rekord + 1 < Index_->Rekordok() ? Index_->Sorok[Rekord + 1] - 1 : UINT64_MAX;
+      Rekord + 1 < FIndex->Rekordok() ? FIndex->Sorok[Rekord + 1] - 1 : UINT64_MAX;
   return {Elso, std::max(Elso, Utolso)};
 }
 
@@ -170,8 +170,8 @@ QVariant TCsvModell::headerData(int Hely, Qt::Orientation Irany, int Szerep) con
                ? Megjelenites(Fejlec[static_cast<std::size_t>(Hely)])
                : QString();
   }
-  if (static_cast<std::size_t>(Hely) >= Index_->Adatsorok()) return {};
-  return QString::number(Index_->Sorok[Index_->Rekord(static_cast<std::size_t>(Hely))]);
+  if (static_cast<std::size_t>(Hely) >= FIndex->Adatsorok()) return {};
+  return QString::number(FIndex->Sorok[FIndex->Rekord(static_cast<std::size_t>(Hely))]);
 }
 
 Qt::ItemFlags TCsvModell::flags(const QModelIndex& Index) const {
@@ -208,7 +208,7 @@ QStringList TCsvModell::CellaEllenorzese(const QModelIndex& Index, const QString
   Mezok[Oszlop] = *Bajtok;
   QStringList Ki;
   for (const csere::TProblema& P : csere::SorEllenorzese(Fejlec, Mezok, Sorai(Hely).first,
-                                                         Dekodolo.Utf8(), Elvalaszto_, Egyetem_)) {
+                                                         Dekodolo.Utf8(), FElvalaszto, FEgyetem)) {
     if (P.Oszlop == 0 || P.Oszlop == Oszlop + 1) Ki << QString::fromStdString(P.Szabaly);
   }
   return Ki;
@@ -240,12 +240,12 @@ bool TCsvModell::Beiras(std::size_t Hely, std::size_t Oszlop, const std::string&
   Mezok[Oszlop] = Bajtok;
   const csere::TCsvSor* S = Sor(Hely);
   const bool Eredeti = S != nullptr && S->Mezok == Mezok;
-  const std::size_t Rekord = Index_->Rekord(Hely);
+  const std::size_t Rekord = FIndex->Rekord(Hely);
   const int O = static_cast<int>(Oszlop);
   if (Eredeti) {
-    Javitasok_.erase(Rekord);  // back to what the file holds
+    FJavitasok.erase(Rekord);  // back to what the file holds
   } else {
-    Javitasok_[Rekord] = Mezok;
+    FJavitasok[Rekord] = Mezok;
   }
   if (S != nullptr && Oszlop < S->Mezok.size() && S->Mezok[Oszlop] == Bajtok) {
     Javitott.erase({Hely, O});
@@ -253,7 +253,7 @@ bool TCsvModell::Beiras(std::size_t Hely, std::size_t Oszlop, const std::string&
     Javitott.insert({Hely, O});
   }
   Sajat[Hely] = csere::SorEllenorzese(Fejlec, Mezok, Sorai(Hely).first, Dekodolo.Utf8(),
-                                      Elvalaszto_, Egyetem_);
+                                      FElvalaszto, FEgyetem);
   return true;
 }
 
@@ -269,7 +269,7 @@ std::vector<std::size_t> TCsvModell::Tarsai(const QModelIndex& Index) const {
     }
     for (const csere::TSorTartomany& T : P.Sorok) {
       for (std::uint64_t L = T.Elso; L <= T.Utolso; ++L) {
-        const std::optional<std::size_t> Masik = Index_->SorHelye(L);
+        const std::optional<std::size_t> Masik = FIndex->SorHelye(L);
         if (Masik && *Masik != Hely && (Sorok.empty() || Sorok.back() != *Masik)) {
           Sorok.push_back(*Masik);
         }
@@ -300,15 +300,15 @@ std::size_t TCsvModell::Mindbe(const std::vector<std::size_t>& Sorok, int Oszlop
 }
 
 void TCsvModell::IndexCsere(std::shared_ptr<const csere::TCsvIndex> Uj) {
-  const std::size_t Regi = Index_->Adatsorok();
+  const std::size_t Regi = FIndex->Adatsorok();
   const std::size_t Most = std::min<std::size_t>(Uj->Adatsorok(), INT32_MAX);
   if (Most > Regi) {
     beginInsertRows({}, static_cast<int>(Regi), static_cast<int>(Most) - 1);
-    Index_ = std::move(Uj);
+    FIndex = std::move(Uj);
     endInsertRows();
   } else {
     beginResetModel();
-    Index_ = std::move(Uj);
+    FIndex = std::move(Uj);
     Blokkok.clear();
     BlokkHelyek.clear();
     BlokkBajtok = 0;
@@ -335,7 +335,7 @@ void TCsvModell::ProblemakBeallitasa(std::vector<csere::TProblema> Uj) {
 
 QModelIndex TCsvModell::ProblemaHelye(const csere::TProblema& Problema) const {
   if (Problema.Sor == 0 || columnCount() == 0) return {};
-  const std::optional<std::size_t> Hely = Index_->SorHelye(Problema.Sor);
+  const std::optional<std::size_t> Hely = FIndex->SorHelye(Problema.Sor);
   if (!Hely || *Hely >= static_cast<std::size_t>(rowCount())) return {};
   const int Oszlop =
       Problema.Oszlop == 0

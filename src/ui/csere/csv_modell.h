@@ -46,12 +46,12 @@ class TCsvModell : public QAbstractTableModel {
 
   // The whole file's index in place of its start's: the rows after them added.
   void IndexCsere(std::shared_ptr<const csere::TCsvIndex> Uj);
-  std::shared_ptr<const csere::TCsvIndex> Index() const { return Index_; }
+  std::shared_ptr<const csere::TCsvIndex> Index() const { return FIndex; }
   // The problems the whole file (as corrected) has, the rows' own checks
   // since then forgotten.
   void ProblemakBeallitasa(std::vector<csere::TProblema> Problemak);
   // The university's name a row is checked with as it is typed.
-  void EgyetemBeallitasa(std::string Egyetem) { Egyetem_ = std::move(Egyetem); }
+  void EgyetemBeallitasa(std::string Egyetem) { FEgyetem = std::move(Egyetem); }
 
   // The cell a problem names (its first line; the row's first cell for a
   // problem of the line); none when it is not in the rows.
@@ -67,10 +67,10 @@ class TCsvModell : public QAbstractTableModel {
   // Szoveg put in each of those rows' cells of that column; how many took it.
   std::size_t Mindbe(const std::vector<std::size_t>& Sorok, int Oszlop, const QString& Szoveg);
 
-  const csere::TJavitasok& Javitasok() const { return Javitasok_; }
-  bool VanJavitas() const { return !Javitasok_.empty(); }
+  const csere::TJavitasok& Javitasok() const { return FJavitasok; }
+  bool VanJavitas() const { return !FJavitasok.empty(); }
   bool Utf8Kodolas() const { return Dekodolo.Utf8(); }
-  char Elvalaszto() const { return Elvalaszto_; }
+  char Elvalaszto() const { return FElvalaszto; }
 
  signals:
   // A cell was corrected (the whole file is worth checking again).
@@ -97,11 +97,11 @@ class TCsvModell : public QAbstractTableModel {
 
   std::unique_ptr<csere::TFajlBemenet> Bemenet;
   csere::TMezoDekodolo Dekodolo;
-  char Elvalaszto_;
-  std::shared_ptr<const csere::TCsvIndex> Index_;
+  char FElvalaszto;
+  std::shared_ptr<const csere::TCsvIndex> FIndex;
   std::vector<std::string> Fejlec;
   std::size_t Oszlopok = 0;
-  std::string Egyetem_;
+  std::string FEgyetem;
 
   // The blocks read, the newest first, and their bytes.
   struct TBlokk {
@@ -114,7 +114,7 @@ class TCsvModell : public QAbstractTableModel {
   mutable std::unordered_map<std::size_t, decltype(Blokkok)::iterator> BlokkHelyek;
 
   std::vector<csere::TProblema> Problemak;
-  csere::TJavitasok Javitasok_;                    // by record
+  csere::TJavitasok FJavitasok;                    // by record
   std::set<std::pair<std::size_t, int>> Javitott;  // the cells changed: row, column
   std::unordered_map<std::size_t, std::vector<csere::TProblema>> Sajat;  // a row's own, by row
 };

@@ -18,16 +18,16 @@ THatterMunka::~THatterMunka() {
 void THatterMunka::Futtatas() {
   try {
     Munka([this](std::uint64_t Kesz, std::uint64_t Osszes) {
-      Osszes_.store(Osszes, std::memory_order_relaxed);
-      Kesz_.store(Kesz, std::memory_order_relaxed);
+      FOsszes.store(Osszes, std::memory_order_relaxed);
+      FKesz.store(Kesz, std::memory_order_relaxed);
       return !Leallitas.load(std::memory_order_relaxed);
     });
   } catch (const data::TMegszakitva&) {
     Megallt = true;
   } catch (const std::bad_alloc&) {
-    Hiba_ = std::make_exception_ptr(data::THiba("Nincs elég memória a CSV-fájl ellenőrzéséhez"));
+    FHiba = std::make_exception_ptr(data::THiba("Nincs elég memória a CSV-fájl ellenőrzéséhez"));
   } catch (...) {
-    Hiba_ = std::current_exception();
+    FHiba = std::current_exception();
   }
   Veget.store(true, std::memory_order_release);
   if (Vegen) Vegen();

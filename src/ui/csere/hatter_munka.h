@@ -27,12 +27,12 @@ class THatterMunka {
   THatterMunka(const THatterMunka&) = delete;
   THatterMunka& operator=(const THatterMunka&) = delete;
 
-  std::uint64_t Kesz() const { return Kesz_.load(std::memory_order_relaxed); }
-  std::uint64_t Osszes() const { return Osszes_.load(std::memory_order_relaxed); }
+  std::uint64_t Kesz() const { return FKesz.load(std::memory_order_relaxed); }
+  std::uint64_t Osszes() const { return FOsszes.load(std::memory_order_relaxed); }
   // It has ended; then:
   bool Vege() const { return Veget.load(std::memory_order_acquire); }
   // Its failure; none when it completed or was stopped.
-  std::exception_ptr Hiba() const { return Hiba_; }
+  std::exception_ptr Hiba() const { return FHiba; }
   // It was stopped before it completed.
   bool Leallitva() const { return Megallt; }
 
@@ -41,11 +41,11 @@ class THatterMunka {
 
   TMunka Munka;
   std::function<void()> Vegen;
-  std::atomic<std::uint64_t> Kesz_{0};
-  std::atomic<std::uint64_t> Osszes_{0};
+  std::atomic<std::uint64_t> FKesz{0};
+  std::atomic<std::uint64_t> FOsszes{0};
   std::atomic<bool> Leallitas{false};
   // Written by the worker before Veget; read after it.
-  std::exception_ptr Hiba_;
+  std::exception_ptr FHiba;
   bool Megallt = false;
   std::atomic<bool> Veget{false};
   std::thread Szal;  // last: started when everything above is in place

@@ -80,9 +80,9 @@ class TJavitottFajl final : public csere::TBemenet {
   TJavitottFajl(const std::string& Ut, std::shared_ptr<const csere::TCsvIndex> Index,
                 csere::TJavitasok Javitasok, char Elvalaszto)
       : Fajl(Ut),
-        Index_(std::move(Index)),
-        Javitasok_(std::move(Javitasok)),
-        Javitott(Fajl, *Index_, Javitasok_, Elvalaszto) {}
+        FIndex(std::move(Index)),
+        FJavitasok(std::move(Javitasok)),
+        Javitott(Fajl, *FIndex, FJavitasok, Elvalaszto) {}
   std::size_t Olvas(char* Hova, std::size_t Meret) override { return Javitott.Olvas(Hova, Meret); }
   void Elejere() override { Javitott.Elejere(); }
   void Helyre(std::uint64_t Hely) override { Javitott.Helyre(Hely); }
@@ -90,8 +90,8 @@ class TJavitottFajl final : public csere::TBemenet {
 
  private:
   csere::TFajlBemenet Fajl;
-  std::shared_ptr<const csere::TCsvIndex> Index_;
-  csere::TJavitasok Javitasok_;
+  std::shared_ptr<const csere::TCsvIndex> FIndex;
+  csere::TJavitasok FJavitasok;
   csere::TJavitottBemenet Javitott;
 };
 
@@ -111,9 +111,9 @@ TImportAblak::TImportAblak(const std::string& Csv, TParbeszed& Kerdezo, TBeallit
 
 TImportAblak::~TImportAblak() {
   // A cell's editor closed as the dialog goes tells nothing to it.
-  if (Modell_ != nullptr) {
-    Modell_->disconnect(this);
-    for (QObject* Gyerek : Modell_->children()) Gyerek->disconnect(this);
+  if (FModell != nullptr) {
+    FModell->disconnect(this);
+    for (QObject* Gyerek : FModell->children()) Gyerek->disconnect(this);
   }
   TImportValasztas Valasztas;
   Valasztas.Kodolas = Kodolas->currentIndex();
@@ -172,7 +172,7 @@ void TImportAblak::Letrehozas(const QString& Nev) {
   connect(Kodolas, &QComboBox::currentIndexChanged, this, &TImportAblak::ValasztasValtozott);
   connect(Elvalaszto, &QComboBox::currentIndexChanged, this, &TImportAblak::ValasztasValtozott);
   connect(Egyetem, &QLineEdit::textChanged, this, [this] {
-    if (Modell_ != nullptr) Modell_->EgyetemBeallitasa(Egyetem->text().trimmed().toStdString());
+    if (FModell != nullptr) FModell->EgyetemBeallitasa(Egyetem->text().trimmed().toStdString());
     EllenorzesInditasa();
   });
 }
@@ -296,25 +296,25 @@ csere::TImportBeallitas TImportAblak::Beallitas() const {
   Eredmeny.Kodolas = Valasztott == csere::TBeKodolas::Auto
                          ? (Utf8Fajl ? csere::TBeKodolas::Utf8 : csere::TBeKodolas::Cp1250)
                          : Valasztott;
-  Eredmeny.Elvalaszto = Elvalaszto_;
+  Eredmeny.Elvalaszto = FElvalaszto;
   if (EgyetemKell) Eredmeny.Egyetem = Egyetem->text().trimmed().toStdString();
   return Eredmeny;
 }
 
 std::unique_ptr<csere::TBemenet> TImportAblak::JavitottBemenet() const {
-  if (Modell_ == nullptr || !Modell_->VanJavitas()) {
+  if (FModell == nullptr || !FModell->VanJavitas()) {
     return std::make_unique<csere::TFajlBemenet>(CsvUt);
   }
-  return std::make_unique<TJavitottFajl>(CsvUt, Modell_->Index(), Modell_->Javitasok(),
-                                         Elvalaszto_);
+  return std::make_unique<TJavitottFajl>(CsvUt, FModell->Index(), FModell->Javitasok(),
+                                         FElvalaszto);
 }
 
-bool TImportAblak::IndexKesz() const { return Modell_ != nullptr && Modell_->Index()->Teljes; }
+bool TImportAblak::IndexKesz() const { return FModell != nullptr && FModell->Index()->Teljes; }
 
 // Another reading of the file: corrections made in this one go, when the
 // user says so; else the choice made is taken back.
 void TImportAblak::ValasztasValtozott() {
-  if (Modell_ != nullptr && Modell_->VanJavitas() &&
+  if (FModell != nullptr && FModell->VanJavitas() &&
       !Parbeszed.Kerdes(this, Utf8("Más kódolással vagy elválasztóval a fájl más táblázat: az "
                                    "itt javított cellák elvesznek. Folytatja?"))) {
     const QSignalBlocker A(Kodolas);
@@ -341,7 +341,7 @@ void TImportAblak::Elonezet() {
   try {
     Kep = csere::Elonezet(*Bemenet, Valasztott, ValasztottElvalaszto, 0);
     Utf8Fajl = Kep.Utf8;
-    Elvalaszto_ = Kep.Elvalaszto;
+    FElvalaszto = Kep.Elvalaszto;
     // Where the fields start: after a UTF-8 mark read as UTF-8.
     char Jel[3] = {};
     Bemenet->Elejere();
@@ -349,13 +349,13 @@ void TImportAblak::Elonezet() {
     const std::size_t Kihagy =
         Utf8Fajl && std::string_view(Jel, Jelhossz) == csere::Utf8Bom ? csere::Utf8Bom.size() : 0;
     Index = std::make_shared<csere::TCsvIndex>(
-        Kep.Elutasitas.empty() ? csere::CsvIndexeles(*Bemenet, Elvalaszto_, Kihagy, ElsoBajtok)
+        Kep.Elutasitas.empty() ? csere::CsvIndexeles(*Bemenet, FElvalaszto, Kihagy, ElsoBajtok)
                                : csere::TCsvIndex{});
     if (!Index->Teljes) {
       const std::uint64_t Sajat = IndexNemzedek;
       UjIndex.reset();
       Indexeles = std::make_unique<THatterMunka>(
-          [this, Ut = CsvUt, Elv = Elvalaszto_, Kihagy](const data::TFolyamat& Folyamat) {
+          [this, Ut = CsvUt, Elv = FElvalaszto, Kihagy](const data::TFolyamat& Folyamat) {
             csere::TFajlBemenet Fajl(Ut);
             UjIndex = std::make_shared<csere::TCsvIndex>(
                 csere::CsvIndexeles(Fajl, Elv, Kihagy, std::nullopt, Folyamat));
@@ -368,21 +368,21 @@ void TImportAblak::Elonezet() {
   } catch (const std::exception&) {
     return;
   }
-  delete Modell_;
-  Modell_ = new TCsvModell(CsvUt, Utf8Fajl, Elvalaszto_, Index, this);
-  Modell_->EgyetemBeallitasa(Egyetem->text().trimmed().toStdString());
+  delete FModell;
+  FModell = new TCsvModell(CsvUt, Utf8Fajl, FElvalaszto, Index, this);
+  FModell->EgyetemBeallitasa(Egyetem->text().trimmed().toStdString());
   QItemSelectionModel* Regi = Tabla->selectionModel();
-  Tabla->setModel(Modell_);
+  Tabla->setModel(FModell);
   delete Regi;
-  auto* Delegalt = new TCellaDelegalt(*Modell_, Modell_);
+  auto* Delegalt = new TCellaDelegalt(*FModell, FModell);
   Tabla->setItemDelegate(Delegalt);
   connect(Delegalt, &TCellaDelegalt::Ellenorizve, this, [this](const QStringList& Szabalyok) {
     Cella->setText(Szabalyok.isEmpty()
                        ? Utf8("A beírt érték jó.")
                        : Utf8("A beírt érték hibás: %1").arg(Szabalyok.join(QStringLiteral("; "))));
   });
-  connect(Modell_, &TCsvModell::Javitva, this, &TImportAblak::Javitva);
-  connect(Modell_, &TCsvModell::Elutasitva, this, [this](const QString& Ok) {
+  connect(FModell, &TCsvModell::Javitva, this, &TImportAblak::Javitva);
+  connect(FModell, &TCsvModell::Elutasitva, this, [this](const QString& Ok) {
     Cella->setText(Utf8("A cella nem változott: %1.").arg(Ok));
   });
   Mentes->setEnabled(false);
@@ -428,7 +428,7 @@ void TImportAblak::OszlopIgazitas() {
   LathatoIgazitas();
   if (!Beallitasok.ImportValasztas().Geometria.isEmpty() || isVisible()) return;
   int Szelesseg = Tabla->verticalHeader()->sizeHint().width() + 2 * Tabla->frameWidth() + 40;
-  for (int i = 0; i < Modell_->columnCount(); ++i) Szelesseg += Tabla->columnWidth(i);
+  for (int i = 0; i < FModell->columnCount(); ++i) Szelesseg += Tabla->columnWidth(i);
   const QScreen* Kepernyo = screen() != nullptr ? screen() : QApplication::primaryScreen();
   const int Legfeljebb =
       Kepernyo != nullptr ? Kepernyo->availableGeometry().width() * 9 / 10 : 1200;
@@ -439,13 +439,13 @@ void TImportAblak::OszlopIgazitas() {
 // other lines is offered the same correction (asked once the edit is over),
 // and the whole file is checked again.
 void TImportAblak::Javitva(const QModelIndex& Hely) {
-  Mentes->setEnabled(Modell_->VanJavitas());
+  Mentes->setEnabled(FModell->VanJavitas());
   if (!Csoportos) {
-    std::vector<std::size_t> Tarsak = Modell_->Tarsai(Hely);
+    std::vector<std::size_t> Tarsak = FModell->Tarsai(Hely);
     if (!Tarsak.empty()) {
-      const QString Szoveg = Modell_->data(Hely, Qt::EditRole).toString();
+      const QString Szoveg = FModell->data(Hely, Qt::EditRole).toString();
       const int Oszlop = Hely.column();
-      QTimer::singleShot(0, Modell_, [this, Tarsak = std::move(Tarsak), Szoveg, Oszlop] {
+      QTimer::singleShot(0, FModell, [this, Tarsak = std::move(Tarsak), Szoveg, Oszlop] {
         if (!Parbeszed.Kerdes(this, Utf8("Ugyanez az érték ebben az oszlopban még %1 sorban "
                                          "áll. Mindegyikben „%2” legyen?")
                                         .arg(Tarsak.size())
@@ -453,7 +453,7 @@ void TImportAblak::Javitva(const QModelIndex& Hely) {
           return;
         }
         Csoportos = true;
-        Modell_->Mindbe(Tarsak, Oszlop, Szoveg);
+        FModell->Mindbe(Tarsak, Oszlop, Szoveg);
         Csoportos = false;
       });
     }
@@ -464,17 +464,17 @@ void TImportAblak::Javitva(const QModelIndex& Hely) {
 // The columns as wide as the rows shown need: every cell's text in full,
 // wherever the table is scrolled to.
 void TImportAblak::LathatoIgazitas() {
-  if (Modell_ == nullptr || Modell_->rowCount() == 0) return;
+  if (FModell == nullptr || FModell->rowCount() == 0) return;
   const int Elso = std::max(0, Tabla->rowAt(0));
   int Utolso = Tabla->rowAt(Tabla->viewport()->height() - 1);
-  if (Utolso < 0) Utolso = Modell_->rowCount() - 1;
+  if (Utolso < 0) Utolso = FModell->rowCount() - 1;
   const QFontMetrics Betuk = Tabla->fontMetrics();
   const int Margo =
       2 * Tabla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Tabla) + 8;
-  for (int Oszlop = 0; Oszlop < Modell_->columnCount(); ++Oszlop) {
+  for (int Oszlop = 0; Oszlop < FModell->columnCount(); ++Oszlop) {
     int Kell = 0;
     for (int Sor = Elso; Sor <= Utolso; ++Sor) {
-      Kell = std::max(Kell, Betuk.horizontalAdvance(Modell_->Teljes(Modell_->index(Sor, Oszlop))));
+      Kell = std::max(Kell, Betuk.horizontalAdvance(FModell->Teljes(FModell->index(Sor, Oszlop))));
     }
     // A cell far wider than any name shows its start (and "…").
     Kell = std::min(Kell + Margo, LegszelesebbOszlop);
@@ -513,7 +513,7 @@ void TImportAblak::IndexVegen(std::uint64_t Sajat) {
   if (Sajat != IndexNemzedek || !Indexeles || !Indexeles->Vege()) return;
   const bool Jo = UjIndex && Indexeles->Hiba() == nullptr && !Indexeles->Leallitva();
   Indexeles.reset();
-  if (Jo) Modell_->IndexCsere(std::move(UjIndex));
+  if (Jo) FModell->IndexCsere(std::move(UjIndex));
   UjIndex.reset();
   emit IndexVege();
 }
@@ -542,7 +542,7 @@ void TImportAblak::EllenorzesVegen(std::uint64_t Sajat) {
   Haladas->setValue(100);
   Haladas->setFormat(Ellenorzott->Rendben() ? Utf8("A teljes fájl ellenőrizve: nincs hiba")
                                             : Utf8("A teljes fájl ellenőrizve"));
-  Modell_->ProblemakBeallitasa(Ellenorzott->Problemak);
+  FModell->ProblemakBeallitasa(Ellenorzott->Problemak);
   {
     const QSignalBlocker Csend(Problemak);
     Problemak->clear();
@@ -560,10 +560,10 @@ void TImportAblak::ProblemaValasztas(int Sor) {
     return;
   }
   const QModelIndex Hely =
-      Modell_->ProblemaHelye(Ellenorzott->Problemak[static_cast<std::size_t>(Sor)]);
+      FModell->ProblemaHelye(Ellenorzott->Problemak[static_cast<std::size_t>(Sor)]);
   if (!Hely.isValid()) return;
   // Its text in full: the column as wide as it needs.
-  const int Kell = std::min(Tabla->fontMetrics().horizontalAdvance(Modell_->Teljes(Hely)) + 16,
+  const int Kell = std::min(Tabla->fontMetrics().horizontalAdvance(FModell->Teljes(Hely)) + 16,
                             LegszelesebbOszlop);
   if (Tabla->columnWidth(Hely.column()) < Kell) Tabla->setColumnWidth(Hely.column(), Kell);
   Tabla->setCurrentIndex(Hely);

@@ -68,7 +68,7 @@ class TImportAblak : public QDialog {
   QComboBox& cbElvalaszto() const { return *Elvalaszto; }
   QLineEdit& leEgyetem() const { return *Egyetem; }
   QTableView& tbElonezet() const { return *Tabla; }
-  TCsvModell& Modell() const { return *Modell_; }
+  TCsvModell& Modell() const { return *FModell; }
   // What the choices make of the file, and what is missing.
   QLabel& lbFelismert() const { return *Felismert; }
   QProgressBar& pbEllenorzes() const { return *Haladas; }
@@ -113,7 +113,7 @@ class TImportAblak : public QDialog {
   TBeallitasok& Beallitasok;
   std::unique_ptr<csere::TFajlBemenet> Bemenet;
   bool Utf8Fajl = true;      // the encoding found or chosen (else Windows-1250)
-  char Elvalaszto_ = ',';    // the separator found or chosen
+  char FElvalaszto = ',';    // the separator found or chosen
   bool EgyetemKell = false;  // an employee table without a column for its university
   bool Csoportos = false;    // a correction being put in its problem's every cell
   QString Leiras;            // the form, the encoding and the separator found
@@ -139,7 +139,7 @@ class TImportAblak : public QDialog {
   QPushButton* Gomb = nullptr;
   QTimer* Ora = nullptr;
   QTimer* Igazito = nullptr;      // the columns fitted to the rows shown, once scrolling rests
-  TCsvModell* Modell_ = nullptr;  // a child, made anew with the choices
+  TCsvModell* FModell = nullptr;  // a child, made anew with the choices
   // Last: stopped (and waited for) before anything they report to goes.
   std::unique_ptr<THatterMunka> Indexeles;
   std::unique_ptr<THatterMunka> Ellenorzo;
