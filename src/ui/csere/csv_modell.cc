@@ -35,6 +35,7 @@ TCsvModell::TCsvModell(const std::string& Ut, bool Utf8Mod, char ElvalasztoJel,
       Dekodolo(Utf8Mod),
       FElvalaszto(ElvalasztoJel),
       FIndex(std::move(Index)) {
+  Lathato = std::min<std::size_t>(FIndex->Adatsorok(), INT32_MAX);
   Fejlec = csere::FejlecOlvasasa(*Bemenet, *FIndex, FElvalaszto).Mezok;
   // As wide as the header, or as the widest of the first rows (a row wider
   // than its header shows what is wrong with it).
@@ -46,7 +47,7 @@ TCsvModell::TCsvModell(const std::string& Ut, bool Utf8Mod, char ElvalasztoJel,
 
 int TCsvModell::rowCount(const QModelIndex& Szulo) const {
   if (Szulo.isValid()) return 0;
-  return static_cast<int>(std::min<std::size_t>(FIndex->Adatsorok(), INT32_MAX));
+  return static_cast<int>(Lathato);
 }
 
 int TCsvModell::columnCount(const QModelIndex& Szulo) const {
@@ -300,15 +301,13 @@ std::size_t TCsvModell::Mindbe(const std::vector<std::size_t>& Sorok, int Oszlop
 }
 
 void TCsvModell::IndexCsere(std::shared_ptr<const csere::TCsvIndex> Uj) {
-  const std::size_t Regi = FIndex->Adatsorok();
-  const std::size_t Most = std::min<std::size_t>(Uj->Adatsorok(), INT32_MAX);
-  if (Most > Regi) {
-    beginInsertRows({}, static_cast<int>(Regi), static_cast<int>(Most) - 1);
-    FIndex = std::move(Uj);
-    endInsertRows();
+  const std::size_t Regi = Lathato;
+  if (Uj->Adatsorok() >= Lathato) {
+    FIndex = std::move(Uj);  // the rows shown are the same; the others come with Tovabb
   } else {
     beginResetModel();
     FIndex = std::move(Uj);
+    Lathato = FIndex->Adatsorok();
     Blokkok.clear();
     BlokkHelyek.clear();
     BlokkBajtok = 0;
@@ -323,6 +322,16 @@ void TCsvModell::IndexCsere(std::shared_ptr<const csere::TCsvIndex> Uj) {
       BlokkHelyek.erase(B);
     }
   }
+}
+
+bool TCsvModell::Tovabb() {
+  const std::size_t Cel = std::min<std::size_t>(FIndex->Adatsorok(), INT32_MAX);
+  if (Lathato >= Cel) return false;
+  const std::size_t Uj = std::min(Cel, Lathato + SorLepes);
+  beginInsertRows({}, static_cast<int>(Lathato), static_cast<int>(Uj) - 1);
+  Lathato = Uj;
+  endInsertRows();
+  return Lathato < Cel;
 }
 
 void TCsvModell::ProblemakBeallitasa(std::vector<csere::TProblema> Uj) {

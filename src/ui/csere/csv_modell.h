@@ -44,8 +44,12 @@ class TCsvModell : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& Index) const override;
   bool setData(const QModelIndex& Index, const QVariant& Ertek, int Szerep = Qt::EditRole) override;
 
-  // The whole file's index in place of its start's: the rows after them added.
+  // The whole file's index in place of its start's; the rows after them
+  // are added by Tovabb, a million a call (a table adds a row's header with
+  // each row: a few milliseconds for a hundred thousand), while it says
+  // that more are to come.
   void IndexCsere(std::shared_ptr<const csere::TCsvIndex> Uj);
+  bool Tovabb();
   std::shared_ptr<const csere::TCsvIndex> Index() const { return FIndex; }
   // The problems the whole file (as corrected) has, the rows' own checks
   // since then forgotten.
@@ -82,6 +86,7 @@ class TCsvModell : public QAbstractTableModel {
   static constexpr std::size_t BlokkSorok = 128;
   static constexpr std::size_t BlokkKorlat = 64;
   static constexpr std::size_t BajtKorlat = std::size_t{64} << 20;
+  static constexpr std::size_t SorLepes = 1'000'000;
 
   // The row's cells as the file's bytes (corrected when it was).
   const csere::TCsvSor* Sor(std::size_t Sor) const;
@@ -101,6 +106,7 @@ class TCsvModell : public QAbstractTableModel {
   std::shared_ptr<const csere::TCsvIndex> FIndex;
   std::vector<std::string> Fejlec;
   std::size_t Oszlopok = 0;
+  std::size_t Lathato = 0;  // the rows shown of the index's
   std::string FEgyetem;
 
   // The blocks read, the newest first, and their bytes.

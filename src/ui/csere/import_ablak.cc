@@ -67,6 +67,14 @@ QString ElvalasztoNeve(char Elvalaszto) {
   }
 }
 
+// A found encoding that could have gone the other way, said so.
+QString KetertelmuMegjegyzes() {
+  return Utf8(
+      " A fájl Windows-1250-ként is olvasható: ha az, válassza a Windows-1250 "
+      "kódolást (a program Windows-1250-es exportja csak így jön vissza "
+      "pontosan).");
+}
+
 bool UgyanazAFajl(const std::string& A, const std::string& B) {
   struct stat Egyik {};
   struct stat Masik {};
@@ -301,6 +309,14 @@ csere::TImportBeallitas TImportAblak::Beallitas() const {
   return Eredmeny;
 }
 
+// What the check reads with: the encoding found from the whole file while
+// the preview's is the start's guess.
+csere::TImportBeallitas TImportAblak::EllenorzesBeallitasa() const {
+  csere::TImportBeallitas Valasztas = Beallitas();
+  if (KodolasTipp) Valasztas.Kodolas = csere::TBeKodolas::Auto;
+  return Valasztas;
+}
+
 std::unique_ptr<csere::TBemenet> TImportAblak::JavitottBemenet() const {
   if (FModell == nullptr || !FModell->VanJavitas()) {
     return std::make_unique<csere::TFajlBemenet>(CsvUt);
@@ -309,11 +325,16 @@ std::unique_ptr<csere::TBemenet> TImportAblak::JavitottBemenet() const {
                                          FElvalaszto);
 }
 
-bool TImportAblak::IndexKesz() const { return FModell != nullptr && FModell->Index()->Teljes; }
+bool TImportAblak::IndexKesz() const {
+  return FModell != nullptr && FModell->Index()->Teljes &&
+         static_cast<std::size_t>(FModell->rowCount()) ==
+             std::min<std::size_t>(FModell->Index()->Adatsorok(), INT32_MAX);
+}
 
 // Another reading of the file: corrections made in this one go, when the
 // user says so; else the choice made is taken back.
 void TImportAblak::ValasztasValtozott() {
+  const bool MasKodolas = Kodolas->currentIndex() != KodolasHelye;
   if (FModell != nullptr && FModell->VanJavitas() &&
       !Parbeszed.Kerdes(this, Utf8("Más kódolással vagy elválasztóval a fájl más táblázat: az "
                                    "itt javított cellák elvesznek. Folytatja?"))) {
@@ -323,7 +344,35 @@ void TImportAblak::ValasztasValtozott() {
     Elvalaszto->setCurrentIndex(ElvalasztoHelye);
     return;
   }
+  if (MasKodolas) {
+    FelismertUtf8.reset();
+    FelismertKetertelmu = false;
+  }
   Elonezet();
+}
+
+// The encoding the preview reads in. Found (Auto) in a file larger than its
+// start, it is what the start tells, at once, until the check has read the
+// whole file (csere::KodolasDontes): the first rows never wait for the whole
+// file, whatever its size.
+csere::TBeKodolas TImportAblak::Olvasando(csere::TBeKodolas Valasztott) {
+  KodolasTipp = false;
+  if (Valasztott != csere::TBeKodolas::Auto) return Valasztott;
+  if (FelismertUtf8) return *FelismertUtf8 ? csere::TBeKodolas::Utf8 : csere::TBeKodolas::Cp1250;
+  if (Bemenet->Meret() <= ElsoBajtok) return Valasztott;
+  std::string Eleje(ElsoBajtok, '\0');
+  Bemenet->Elejere();
+  std::size_t Van = 0;
+  while (Van < Eleje.size()) {
+    const std::size_t Db = Bemenet->Olvas(Eleje.data() + Van, Eleje.size() - Van);
+    if (Db == 0) break;
+    Van += Db;
+  }
+  Eleje.resize(Van);
+  csere::TMemoriaBemenet ElejeBemenet(Eleje);
+  KodolasTipp = true;
+  return csere::KodolasDontes(ElejeBemenet, Eleje, Valasztott).Utf8 ? csere::TBeKodolas::Utf8
+                                                                    : csere::TBeKodolas::Cp1250;
 }
 
 // A file that cannot be read any more leaves the preview as it was: the
@@ -339,7 +388,7 @@ void TImportAblak::Elonezet() {
   csere::TElonezet Kep;
   std::shared_ptr<csere::TCsvIndex> Index;
   try {
-    Kep = csere::Elonezet(*Bemenet, Valasztott, ValasztottElvalaszto, 0);
+    Kep = csere::Elonezet(*Bemenet, Olvasando(Valasztott), ValasztottElvalaszto, 0);
     Utf8Fajl = Kep.Utf8;
     FElvalaszto = Kep.Elvalaszto;
     // Where the fields start: after a UTF-8 mark read as UTF-8.
@@ -411,11 +460,8 @@ void TImportAblak::Elonezet() {
                  .arg(Alak, Kep.Utf8 ? Utf8("UTF-8") : Utf8("Windows-1250"),
                       ElvalasztoNeve(Kep.Elvalaszto));
     // The guess said as a guess, with the way to the other reading.
-    if (Kep.Ketertelmu) {
-      Leiras += Utf8(
-          " A fájl Windows-1250-ként is olvasható: ha az, válassza a Windows-1250 "
-          "kódolást (a program Windows-1250-es exportja csak így jön vissza "
-          "pontosan).");
+    if (Kep.Ketertelmu || (Valasztott == csere::TBeKodolas::Auto && FelismertKetertelmu)) {
+      Leiras += KetertelmuMegjegyzes();
     }
   }
   EllenorzesInditasa();
@@ -490,7 +536,7 @@ void TImportAblak::EllenorzesInditasa() {
   UjEredmeny = Eredmeny;
   Ellenorzo = std::make_unique<THatterMunka>(
       [Eredmeny, Bemenet = std::shared_ptr<csere::TBemenet>(JavitottBemenet()),
-       Valasztas = Beallitas()](const data::TFolyamat& Folyamat) mutable {
+       Valasztas = EllenorzesBeallitasa()](const data::TFolyamat& Folyamat) mutable {
         *Eredmeny = csere::Importal(*Bemenet, Valasztas, {}, Folyamat);
       },
       [this, Sajat] {
@@ -515,6 +561,16 @@ void TImportAblak::IndexVegen(std::uint64_t Sajat) {
   Indexeles.reset();
   if (Jo) FModell->IndexCsere(std::move(UjIndex));
   UjIndex.reset();
+  SorokHozzaadasa();
+}
+
+// The rows of the whole file added to the table a million at a time, the
+// window answering between.
+void TImportAblak::SorokHozzaadasa() {
+  if (FModell->Tovabb()) {
+    QTimer::singleShot(0, FModell, [this] { SorokHozzaadasa(); });
+    return;
+  }
   emit IndexVege();
 }
 
@@ -539,6 +595,18 @@ void TImportAblak::EllenorzesVegen(std::uint64_t Sajat) {
     Ellenorzott = std::move(**UjEredmeny);
   }
   UjEredmeny.reset();
+  if (KodolasTipp) {
+    // The whole file has told its encoding: read in another, the preview
+    // is read again (and checked again) in it.
+    KodolasTipp = false;
+    FelismertUtf8 = Ellenorzott->Utf8;
+    FelismertKetertelmu = Ellenorzott->Ketertelmu;
+    if (Ellenorzott->Utf8 != Utf8Fajl) {
+      Elonezet();
+      return;
+    }
+    if (Ellenorzott->Ketertelmu) Leiras += KetertelmuMegjegyzes();
+  }
   Haladas->setValue(100);
   Haladas->setFormat(Ellenorzott->Rendben() ? Utf8("A teljes fájl ellenőrizve: nincs hiba")
                                             : Utf8("A teljes fájl ellenőrizve"));

@@ -95,12 +95,15 @@ class TImportAblak : public QDialog {
   QDialogButtonBox* GombokLetrehozasa();
   void ValasztasBetoltese();
   void ValasztasValtozott();
+  csere::TBeKodolas Olvasando(csere::TBeKodolas Valasztott);
+  csere::TImportBeallitas EllenorzesBeallitasa() const;
   // The preview read again with the choices made, the background work begun anew.
   void Elonezet();
   void Javitva(const QModelIndex& Hely);
   void EllenorzesInditasa();
   void EllenorzesVegen(std::uint64_t Nemzedek);
   void IndexVegen(std::uint64_t Nemzedek);
+  void SorokHozzaadasa();
   void Haladasfrissites();
   void ProblemaValasztas(int Sor);
   void OszlopIgazitas();
@@ -117,7 +120,12 @@ class TImportAblak : public QDialog {
   bool EgyetemKell = false;  // an employee table without a column for its university
   bool Csoportos = false;    // a correction being put in its problem's every cell
   QString Leiras;            // the form, the encoding and the separator found
-  int KodolasHelye = 0;      // the choices the preview was read with
+  bool KodolasTipp = false;  // the encoding found is the file's start's, the whole file unread
+  // The encoding the whole file was found in (its check's), and whether
+  // it could have been the other.
+  std::optional<bool> FelismertUtf8;
+  bool FelismertKetertelmu = false;
+  int KodolasHelye = 0;  // the choices the preview was read with
   int ElvalasztoHelye = 0;
   // The background work's generations, begun anew with every change.
   std::uint64_t IndexNemzedek = 0;

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "kornyezet/forgatokonyv.h"
 #include "kornyezet/vezerelt_ablak.h"
@@ -79,6 +80,7 @@ class ImportAblakTeszt : public QObject {
   void javitottMentese();
   void valasztasokMaradnak();
   void nagyFajl();
+  void kodolasAzEgeszFajlbol();
 };
 
 // The rows headed by the file's lines, as the problems name them; the
@@ -266,6 +268,29 @@ void ImportAblakTeszt::nagyFajl() {
   QVERIFY(Ablak.tbElonezet().columnWidth(3) > Szelesseg);
   Ablak.hide();
   EllenorzesVarasa(Ablak);
+  QVERIFY(Ablak.bbImport().isEnabled());
+}
+
+// A big file is shown at once in the encoding its start tells; the check,
+// reading the whole file, finds it Windows-1250 (its start is ASCII), and
+// the preview is read again so, before anything can be imported.
+void ImportAblakTeszt::kodolasAzEgeszFajlbol() {
+  ui::TBeallitasok Beallitasok;
+  std::string Sorok = "Egyetem;Kar;Tanszek;Nev;Cim;Telefon;Fizetes\n";
+  while (Sorok.size() < 600 * 1024) Sorok += "PTE;TTK;Fizika;Kiss Anna;;;1\n";
+  Sorok += teszt::W("PTE;TTK;Fizika;Kovács Ödön;;;2\n");
+  const int Utolso = static_cast<int>(std::count(Sorok.begin(), Sorok.end(), '\n')) - 2;
+  ui::TImportAblak Ablak(Csv("nagy.csv", Sorok), Parbeszed, Beallitasok, nullptr);
+  QVERIFY(Ablak.lbFelismert().text().contains(QStringLiteral("UTF-8")));
+  EllenorzesVarasa(Ablak);
+  QVERIFY2(Ablak.lbFelismert().text().contains(QStringLiteral("Windows-1250")),
+           qPrintable(Ablak.lbFelismert().text()));
+  QCOMPARE(Ablak.Beallitas().Kodolas, csere::TBeKodolas::Cp1250);
+  if (!Ablak.IndexKesz()) {
+    QSignalSpy Index(&Ablak, &ui::TImportAblak::IndexVege);
+    QVERIFY(Index.wait(60000));
+  }
+  QCOMPARE(Ablak.Modell().index(Utolso, 3).data().toString(), U8("Kovács Ödön"));
   QVERIFY(Ablak.bbImport().isEnabled());
 }
 
