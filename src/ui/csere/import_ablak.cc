@@ -203,7 +203,11 @@ void TImportAblak::ProblemaValasztas(int Sor) {
   }
   const QModelIndex Hely =
       FModell->ProblemaHelye(Ellenorzott->Problemak[static_cast<std::size_t>(Sor)]);
-  if (!Hely.isValid()) return;
+  if (!Hely.isValid()) {
+    // Not in a row: the header's, or the university's name missing or given.
+    if (EgyetemKell) Egyetem->setFocus();
+    return;
+  }
   // Its text in full: the column as wide as it needs.
   const int Kell = std::min(Tabla->fontMetrics().horizontalAdvance(FModell->Teljes(Hely)) + 16,
                             LegszelesebbOszlop);

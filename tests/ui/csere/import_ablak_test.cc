@@ -93,6 +93,14 @@ void ImportAblakTeszt::problemakACellakon() {
   QCOMPARE(Modell.headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("2"));
   QCOMPARE(Modell.headerData(10, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("12"));
   QCOMPARE(Modell.rowCount(), 11);
+  // Without the university's name its problem is the first; chosen, it
+  // leads to the name's field.
+  Ablak.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Ablak));
+  EllenorzesVarasa(Ablak);
+  QVERIFY(Ablak.lwProblemak().item(0)->text().startsWith(U8("1. sor: hiányzik az egyetem neve")));
+  Ablak.lwProblemak().setCurrentRow(0);
+  QVERIFY(Ablak.leEgyetem().hasFocus());
   Ablak.leEgyetem().setText(QStringLiteral("PTE"));
   EllenorzesVarasa(Ablak);
   QVERIFY(!Ablak.bbImport().isEnabled());
