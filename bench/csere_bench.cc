@@ -1,6 +1,7 @@
 // The register in and out on 1,000,000 records: the command line's export
 // and import against its plain listing to /dev/null (the yardstick: export at
-// most 1.5 times, import at most 3 times), their peak memory (the record form
+// most 1.5 times, import at most 3 times; the employee table's export too, and
+// its workbook at most 1.5 times the record form's), their peak memory (the record form
 // streams in at most 16 MB, the employee table holds at most 1.5 times the
 // data file), and the CSV reader against Debian's libcsv on the same bytes,
 // and on them with every cell quoted.
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,9 +58,15 @@ void Kiir(const std::string& Ut, const std::string& Tartalom) {
   if (!Ki) throw std::runtime_error("cannot write " + Ut);
 }
 
-// The register (made once, kept in the temporary folder for the next run).
+// The register (made once, kept in the temporary folder for the next run);
+// or the data file ADATFELDOLGOZAS_BENCH_ADAT names, when it is set (such as
+// /work/nagy/1m.dat: the export's figures on the file the listing is timed
+// on elsewhere).
 const std::string& Nyilvantartas() {
   static const std::string Ut = [] {
+    if (const char* Adat = std::getenv("ADATFELDOLGOZAS_BENCH_ADAT"); Adat != nullptr && *Adat) {
+      return std::string(Adat);
+    }
     const std::string Cel = Ideiglenes(std::to_string(Rekordok) + ".dat");
     std::error_code Hiba;
     if (std::filesystem::file_size(Cel, Hiba) == Rekordok * data::ElemMeret) return Cel;
@@ -244,6 +252,20 @@ BENCHMARK_CAPTURE(BM_Cli, import_tabla,
     ->MinTime(3);
 BENCHMARK_CAPTURE(BM_Cli, export_xlsx,
                   std::vector<std::string>{"export", "-f", "xlsx", "-o", "@cel", "@adat"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+// The employee table: its CSV against the plain listing, its workbook (the
+// table, and the summary's sheet after a summary of the file) against the
+// record form's, both at most 1.5 times.
+BENCHMARK_CAPTURE(BM_Cli, export_tabla_csv,
+                  std::vector<std::string>{"export", "--alak", "tabla", "@adat"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
+BENCHMARK_CAPTURE(BM_Cli, export_tabla_xlsx,
+                  std::vector<std::string>{"export", "--alak", "tabla", "-f", "xlsx", "-o", "@cel",
+                                           "@adat"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -103,6 +103,7 @@ class TMeresParbeszed : public ui::TParbeszed {
   ui::TMentetlenValasz MentetlenValtozasok(QWidget*, const QString&) override {
     return ui::TMentetlenValasz::Elvetes;
   }
+  int Valasztas(QWidget*, const QString&, const QStringList&) override { return 0; }
   int Modalis(QDialog&) override { return 0; }
   // The data file the open dialog answers with from now on.
   void Megnyitando(std::string Ut) { Fajl = std::move(Ut); }

@@ -27,6 +27,7 @@
 #include "nyilvantartas/nyilvantartas_mentes.h"
 #include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
+#include "ui/szerkeszto/helyreallito_masolat.h"
 #include "ui/szerkeszto/muveletek.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 #include "ui/szerkeszto/szerkeszto_ablak.h"
@@ -65,6 +66,7 @@ class TMeresParbeszed : public ui::TParbeszed {
   ui::TMentetlenValasz MentetlenValtozasok(QWidget*, const QString&) override {
     return ui::TMentetlenValasz::Elvetes;
   }
+  int Valasztas(QWidget*, const QString&, const QStringList&) override { return 0; }
   int Modalis(QDialog&) override { return 0; }
 };
 
@@ -74,9 +76,13 @@ struct TKornyezet {
   std::unique_ptr<ui::TfmSzerkeszto> Ablak;
 
   // The editor opened and shown, its tree painted.
+  // The one before closed first: it holds the register's lock.
   void Megnyitas() {
+    Ablak.reset();
     Ablak.reset(ui::TfmSzerkeszto::Megnyitas(Parbeszed, QString::fromStdString(Ut), nullptr));
     Ablak->setAttribute(Qt::WA_DeleteOnClose, false);
+    // No recovery copy written in the background while the edits are measured.
+    Ablak->Helyreallito().KesleltetesBeallitasa(24 * 3600 * 1000);
     Ablak->show();
     Festes();
   }
@@ -226,6 +232,8 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / "adatfeldolgozas-bench-beallitasok";
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                      QString::fromStdString(Beallitasok.string()));
+  // The editor's locks' notes never in the user's state folder.
+  ::setenv("XDG_STATE_HOME", (Beallitasok / "allapot").c_str(), 1);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   TKornyezet K;

@@ -29,6 +29,7 @@ _adatfeldolgozas_cli_kapcsolok=(
     "--kodolas     -k  lista,export,import  utf8 cp1250 auto"
     "--pdf         -   lista                <pdf>"
     "--formatum    -f  kimutatas,export     szoveg csv svg png xlsx"
+    "--alak        -   export               rekord tabla"
     "--celfajl     -o  kimutatas,export     <celfajl>"
     "--elvalaszto  -   export,import        <elvalaszto>"
     "--egyetem     -   import               <nev>"
@@ -70,6 +71,8 @@ _adatfeldolgozas_cli_parancs_ertekek() {
         --formatum:export) ertekek="csv xlsx" ;;
         --formatum:*) ertekek="szoveg csv svg png" ;;
         --elvalaszto:import) ertekek="<elvalaszto-auto>" ;;
+        --alak:export) ;;
+        --alak:*) ertekek="" ;;
     esac
     printf '%s' "$ertekek"
 }

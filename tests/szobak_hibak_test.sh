@@ -46,7 +46,7 @@ fajl "$rossz" data/elem.cc '#include "data/elem.h"' '#include "listing/lista.h"'
 fajl "$rossz" listing/lista.h '#include <QString>'
 fajl "$rossz" kimutatas/kimutatas.cc '#include "nyomtatas/lap.h"'
 fajl "$rossz" nyilvantartas/sorrend.h '#include "csere/oszlopok.h"'
-fajl "$rossz" csere/oszlopok.cc '#include "kimutatas/kimutatas.h"'
+fajl "$rossz" csere/oszlopok.cc '#include "nyomtatas/lap.h"'
 fajl "$rossz" cli/main.cc '#include "csere/import.h"' '#include <QCoreApplication>'
 fajl "$rossz" cli/ablak.cc '#include "ui/foablak/fo_ablak.h"'
 fajl "$rossz" ui/szerkeszto/ablak.cc '#include "cli/kapcsolok.h"' '#include "ui/csere/ablak.h"'
@@ -58,7 +58,7 @@ if Kimenet=$(bash "$szkript" "$rossz" 2>&1); then
 fi
 Vart="cli/ablak.cc:1 reaches up or sideways into ui/: cli/ is over data listing nyomtatas kimutatas nyilvantartas csere
 cli/main.cc:2 includes Qt (#include <QCoreApplication>): cli/ knows nothing of Qt
-csere/oszlopok.cc:1 reaches up or sideways into kimutatas/: csere/ is over nyilvantartas listing data
+csere/oszlopok.cc:1 reaches up or sideways into nyomtatas/: csere/ is over nyilvantartas kimutatas listing data
 data/elem.cc:2 reaches up or sideways into listing/: data/ is over nothing
 kimutatas/kimutatas.cc:1 reaches up or sideways into nyomtatas/: kimutatas/ is over listing data
 listing/lista.h:1 includes Qt (#include <QString>): listing/ knows nothing of Qt

@@ -6,7 +6,7 @@
 #   nyomtatas      over listing and data
 #   kimutatas      over listing and data
 #   nyilvantartas  over listing and data
-#   csere          over nyilvantartas, listing and data
+#   csere          over nyilvantartas, kimutatas, listing and data
 #   cli            over the core (all of the above)
 #   ui             over the core; never the command line
 #   kep            a program of its own, over nothing
@@ -32,7 +32,7 @@ declare -A alatta=(
   [nyomtatas]="listing data"
   [kimutatas]="listing data"
   [nyilvantartas]="listing data"
-  [csere]="nyilvantartas listing data"
+  [csere]="nyilvantartas kimutatas listing data"
   [cli]="$mag"
   [ui]="$mag"
   [kep]=""

@@ -29,6 +29,8 @@ constexpr TValasztas<TKodolasSzo, csere::TCsvKodolas> ExportKodolasok{
     KodolasSzavak, &TKodolasSzo::Export, "kódolás"};
 constexpr TValasztas<TFormatumSzo, csere::TExportFormatum> ExportFormak{
     FormatumSzavak, &TFormatumSzo::Export, "formátum"};
+constexpr TValasztas<TAlakSzo, csere::TExportAlak> ExportAlakok{AlakSzavak, &TAlakSzo::Export,
+                                                                "alak"};
 
 csere::TExportBeallitas& Export(TParancs& Parancs) {
   return std::get<TExportKapcsolok>(Parancs.Sajat).Beallitas;
@@ -44,6 +46,11 @@ constexpr TSajatKapcsolo ExportKapcsoloi[] = {
      [] { return ExportFormak.Hasznalat(csere::TExportBeallitas().Formatum); },
      [](TParancs& Parancs, const std::string& Szo) {
        Export(Parancs).Formatum = ExportFormak.Ertek(Szo);
+     }},
+    {TKapcsoloAzonosito::Alak,
+     [] { return ExportAlakok.Hasznalat(csere::TExportBeallitas().Alak); },
+     [](TParancs& Parancs, const std::string& Szo) {
+       Export(Parancs).Alak = ExportAlakok.Ertek(Szo);
      }},
     {TKapcsoloAzonosito::Celfajl, nullptr,
      [](TParancs& Parancs, const std::string& Szo) { Parancs.Celfajl = CelfajlErtek(Szo); }},
@@ -119,9 +126,10 @@ csere::TExportBeallitas ExportBeallitas(const TParancs& Parancs) {
   csere::TExportBeallitas Beallitas = std::get<TExportKapcsolok>(Parancs.Sajat).Beallitas;
   const bool Nyers = Beallitas.Formatum == csere::TExportFormatum::Csv &&
                      Beallitas.Kodolas == csere::TCsvKodolas::Cp1250;
-  Beallitas.Definialatlanok = [Nev = FajlnevSzoveg(Parancs.Fajlok.front()),
-                               Nyers](const csere::TDefinialatlanBajtok& Bajtok) {
-    Hibauzenet(Nev + ": " + csere::DefinialatlanLeiras(Bajtok, Nyers));
+  const bool Tabla = Beallitas.Alak == csere::TExportAlak::DolgozoiTabla;
+  Beallitas.Definialatlanok = [Nev = FajlnevSzoveg(Parancs.Fajlok.front()), Nyers,
+                               Tabla](const csere::TDefinialatlanBajtok& Bajtok) {
+    Hibauzenet(Nev + ": " + csere::DefinialatlanLeiras(Bajtok, Nyers, Tabla));
   };
   return Beallitas;
 }

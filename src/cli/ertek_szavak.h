@@ -1,4 +1,4 @@
-// The words --kodolas and --formatum take, each written once, with what each
+// The words --kodolas, --formatum and --alak take, each written once, with what each
 // command that takes the option makes of it (nothing: that command refuses
 // the word). The rows' order is the order the usage text and the messages
 // list them in; a command's usage line names its default first
@@ -47,6 +47,17 @@ inline constexpr TFormatumSzo FormatumSzavak[] = {
     {"svg", TFormatum::Svg, std::nullopt},
     {"png", TFormatum::Png, std::nullopt},
     {"xlsx", std::nullopt, csere::TExportFormatum::Xlsx},
+};
+
+// The export's forms: one row a record, or one row an employee.
+struct TAlakSzo {
+  std::string_view Szo;
+  std::optional<csere::TExportAlak> Export;
+};
+
+inline constexpr TAlakSzo AlakSzavak[] = {
+    {"rekord", csere::TExportAlak::Rekordok},
+    {"tabla", csere::TExportAlak::DolgozoiTabla},
 };
 
 // The words of such a table alone, in its order.

@@ -23,6 +23,7 @@ enum class TKapcsoloAzonosito : std::size_t {
   Kodolas,
   Pdf,
   Formatum,
+  Alak,
   Celfajl,
   Elvalaszto,
   Egyetem,
@@ -54,11 +55,13 @@ namespace kapcsolo_tabla {
 using enum TKapcsoloAzonosito;
 inline constexpr auto Kodolasok = Szavai(KodolasSzavak);
 inline constexpr auto Formatumok = Szavai(FormatumSzavak);
+inline constexpr auto Alakok = Szavai(AlakSzavak);
 inline constexpr TKapcsolo Sorok[] = {
     {Laphossz, "laphossz", 'l', "N", {}, "sorok száma laponként", false},
     {Kodolas, "kodolas", 'k', "", Kodolasok, "a szöveg kódolása", false},
     {Pdf, "pdf", '\0', "KIMENET.pdf", {}, "a lista PDF-be (-: a szabványos kimenet)", false},
     {Formatum, "formatum", 'f', "", Formatumok, "a kimenet formája", false},
+    {Alak, "alak", '\0', "", Alakok, "soronként egy rekord vagy egy dolgozó", false},
     {Celfajl, "celfajl", 'o', "CELFAJL", {}, "a kimenet fájlja", false},
     {Elvalaszto, "elvalaszto", '\0', "JEL", {}, "CSV-elválasztó: , ; tab vagy auto", false},
     {Egyetem, "egyetem", '\0', "NEV", {}, "az egyetem neve egyetem oszlop helyett", false},

@@ -68,8 +68,10 @@ constexpr TParancsLeiras Tabla[] = {
      KimutatasFuttatasa, true, true},
     {"export", TMuvelet::Export, "", "FAJL", &ExportErtelmezes,
      "CSV-be (UTF-8 bájtsorrendjellel vagy cp1250) vagy XLSX-be írja a fájl\n"
-     "rekordjait, soronként egyet: szint,nev,cim,tel,fizu. XLSX-et terminálra\n"
-     "nem ír.\n",
+     "rekordjait, soronként egyet: szint,nev,cim,tel,fizu. A --alak tabla\n"
+     "dolgozói táblázatot ír, soronként egy dolgozót (Egyetem, Kar, Tanszék,\n"
+     "Név, Cím, Telefon, Fizetés), amelyet az import visszaolvas; XLSX-ben\n"
+     "Kimutatás munkalappal. XLSX-et terminálra nem ír.\n",
      ExportFuttatasa, true, true},
     {"import", TMuvelet::Import, "", "BE.csv CEL.dat", &ImportErtelmezes,
      "Adatfájlt készít egy CSV-ből: az export rekordos alakjából, vagy egy\n"

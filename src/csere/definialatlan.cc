@@ -40,7 +40,7 @@ void TDefinialatlanGyujto::Felvesz(const data::TElem& Elem, std::uint64_t Sorsza
   if (Van && Talalt.Rekordok++ == 0) Talalt.ElsoRekord = Sorszam;
 }
 
-std::string DefinialatlanLeiras(const TDefinialatlanBajtok& Bajtok, bool Nyers) {
+std::string DefinialatlanLeiras(const TDefinialatlanBajtok& Bajtok, bool Nyers, bool Tabla) {
   std::string Ertekek;
   std::string Jelek;
   for (const unsigned char b : Bajtok.Bajtok) {
@@ -54,7 +54,8 @@ std::string DefinialatlanLeiras(const TDefinialatlanBajtok& Bajtok, bool Nyers) 
                                                   " rekord szövegében (először " + Elso + "éban)";
   Szoveg += " a Windows-1250 kódlapon karaktert nem jelölő bájt áll: " + Ertekek + "; ";
   Szoveg += Nyers ? "változatlanul kerültek ki" : Jelek + " vezérlőkarakterként kerültek ki";
-  return Szoveg + ", az import visszaalakítja őket";
+  return Szoveg + (Tabla ? ", a dolgozói táblázat importja viszont hibának veszi őket"
+                         : ", az import visszaalakítja őket");
 }
 
 }  // namespace csere

@@ -81,6 +81,8 @@ class TDefinialatlanGyujto {
 //   "2 rekord szövegében (először a(z) 3. rekordéban) a Windows-1250 kódlapon
 //    karaktert nem jelölő bájt áll: 0x81, 0x90; U+0081, U+0090
 //    vezérlőkarakterként kerültek ki, az import visszaalakítja őket"
-std::string DefinialatlanLeiras(const TDefinialatlanBajtok& Bajtok, bool Nyers);
+// Tabla: the employee table's, which the import does not take them back in
+// ("..., a dolgozói táblázat importja viszont hibának veszi őket").
+std::string DefinialatlanLeiras(const TDefinialatlanBajtok& Bajtok, bool Nyers, bool Tabla = false);
 
 }  // namespace csere

@@ -78,20 +78,23 @@ struct TOszlopLeiras {
   TOszlop Oszlop;
   std::string_view Szo;
   std::string_view Feliratok;  // ", " between them
+  std::string_view Felirat;    // the employee table's caption, one of them
 };
 
 constexpr std::array<TOszlopLeiras, OszlopokSzama> Leirasok = {{
-    {TOszlop::Szint, "szint", "szint, típus"},
-    {TOszlop::Nev, "nev",
-     "név, neve, dolgozó, dolgozó neve, munkatárs, munkatárs neve, teljes név"},
-    {TOszlop::Cim, "cim", "cím, címe, lakcím, lakcíme, postacím, lakhely"},
-    {TOszlop::Tel, "tel", "tel, telefon, telefonszám, telefonszáma, telszám"},
+    {TOszlop::Szint, "szint", "szint, típus", ""},
+    {TOszlop::Nev, "nev", "név, neve, dolgozó, dolgozó neve, munkatárs, munkatárs neve, teljes név",
+     "Név"},
+    {TOszlop::Cim, "cim", "cím, címe, lakcím, lakcíme, postacím, lakhely", "Cím"},
+    {TOszlop::Tel, "tel", "tel, telefon, telefonszám, telefonszáma, telszám", "Telefon"},
     {TOszlop::Fizu, "fizu",
      "fizu, fizetés, fizetése, bér, bére, alapbér, havi bér, havi fizetés, bruttó, bruttó bér, "
-     "bruttó fizetés, kereset, fizetés (Ft), bér (Ft)"},
-    {TOszlop::Kar, "kar", "kar, kara, kar neve, fakultás"},
-    {TOszlop::Tanszek, "tanszek", "tanszék, tanszéke, tanszék neve, osztály, szervezeti egység"},
-    {TOszlop::Egyetem, "egyetem", "egyetem, egyetem neve, intézmény, intézmény neve"},
+     "bruttó fizetés, kereset, fizetés (Ft), bér (Ft)",
+     "Fizetés"},
+    {TOszlop::Kar, "kar", "kar, kara, kar neve, fakultás", "Kar"},
+    {TOszlop::Tanszek, "tanszek", "tanszék, tanszéke, tanszék neve, osztály, szervezeti egység",
+     "Tanszék"},
+    {TOszlop::Egyetem, "egyetem", "egyetem, egyetem neve, intézmény, intézmény neve", "Egyetem"},
 }};
 
 const TOszlopLeiras& Leiras(TOszlop Oszlop) { return Leirasok[static_cast<std::size_t>(Oszlop)]; }
@@ -135,6 +138,8 @@ char Betu(unsigned char b) {
 std::string_view OszlopSzo(TOszlop Oszlop) { return Leiras(Oszlop).Szo; }
 
 std::string ElfogadottFeliratok(TOszlop Oszlop) { return std::string(Leiras(Oszlop).Feliratok); }
+
+std::string_view TablaFelirat(TOszlop Oszlop) { return Leiras(Oszlop).Felirat; }
 
 std::string Kulcs(std::string_view Cp1250) {
   std::string Eredmeny;

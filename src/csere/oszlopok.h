@@ -36,6 +36,11 @@ std::string_view OszlopSzo(TOszlop Oszlop);
 // fizetés, bér, ...".
 std::string ElfogadottFeliratok(TOszlop Oszlop);
 
+// The column's caption in the employee table an export writes (UTF-8), one
+// of the captions accepted for it: "Egyetem", "Kar", "Tanszék", "Név",
+// "Cím", "Telefon", "Fizetés"; empty for the level, which the table has not.
+std::string_view TablaFelirat(TOszlop Oszlop);
+
 // A Windows-1250 caption in the form captions are compared in: small letters
 // without accents, digits, nothing else ("Tel. szám" -> "telszam").
 std::string Kulcs(std::string_view Cp1250);

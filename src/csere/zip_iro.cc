@@ -48,10 +48,10 @@ std::uint16_t NevHossz(const std::string& Nev) {
 
 }  // namespace
 
-TZipTomorito::TZipTomorito() {
-  // Raw deflate (no zlib header), zlib's default level, as spreadsheets write.
-  const int Kod =
-      ::deflateInit2(&Folyam, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+TZipTomorito::TZipTomorito(int Szint) {
+  // Raw deflate (no zlib header), by default at zlib's default level, as
+  // spreadsheets write.
+  const int Kod = ::deflateInit2(&Folyam, Szint, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
   if (Kod == Z_MEM_ERROR) throw std::bad_alloc();
   if (Kod != Z_OK) ZipHiba("a zlib nem indul");
 }
@@ -126,8 +126,8 @@ void TZipIro::Lezaras(std::uint32_t Crc, std::uint64_t Meret) {
   Tovabbad(false);
 }
 
-void TZipIro::Kezd(std::string Nev) {
-  Nyitott = std::make_unique<TZipTomorito>();
+void TZipIro::Kezd(std::string Nev, int Szint) {
+  Nyitott = std::make_unique<TZipTomorito>(Szint);
   Fejlec(std::move(Nev));
 }
 

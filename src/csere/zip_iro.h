@@ -33,7 +33,8 @@ namespace csere {
 // and the size of what came.
 class TZipTomorito {
  public:
-  TZipTomorito();
+  // Szint: zlib's level, its default (6) unless told.
+  explicit TZipTomorito(int Szint = Z_DEFAULT_COMPRESSION);
   ~TZipTomorito();
   TZipTomorito(const TZipTomorito&) = delete;
   TZipTomorito& operator=(const TZipTomorito&) = delete;
@@ -57,8 +58,8 @@ class TZipIro {
  public:
   explicit TZipIro(data::TBajtCel& Kimenet);
 
-  // A member written piece by piece.
-  void Kezd(std::string Nev);
+  // A member written piece by piece, deflated at zlib's level Szint.
+  void Kezd(std::string Nev, int Szint = Z_DEFAULT_COMPRESSION);
   void Ir(std::string_view Bajtok);
   void Zar();
   // A member at hand whole.

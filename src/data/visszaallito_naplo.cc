@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include "data/allapot_mappa.h"
 #include "data/biztonsagos_iras.h"
 #include "data/utvonal_bejaras.h"
 
@@ -252,29 +252,6 @@ int Olvasas(int Leiro, TNaplo& Naplo) {
   return 0;
 }
 
-// Ut, then Utana: one "/" between them, whatever Ut ends with.
-std::string Alatta(std::string Ut, std::string_view Utana) {
-  while (!Ut.empty() && Ut.ends_with('/')) Ut.pop_back();
-  return Ut + "/" + std::string(Utana);
-}
-
-// The folder of journals, made (0700, with whatever is missing on its way)
-// where it is not there. Not open on failure, errno set.
-TLeiro MappaLetrehozas(const std::string& Ut) {
-  int Elso = 0;  // the first making that failed
-  for (std::size_t Per = Ut.find('/', 1);; Per = Ut.find('/', Per + 1)) {
-    const std::string Resz = Ut.substr(0, Per);
-    if (::mkdir(Resz.c_str(), 0700) != 0 && errno != EEXIST && Elso == 0) Elso = errno;
-    if (Per == std::string::npos) break;
-  }
-  TLeiro Mappa(::open(Ut.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (Mappa.Nyitva() && ::faccessat(Mappa.Szama(), ".", W_OK | X_OK, AT_EACCESS) != 0) {
-    Mappa.Bezar();
-  }
-  if (!Mappa.Nyitva() && Elso != 0) errno = Elso;
-  return Mappa;
-}
-
 TLeiro MappaNyitas(const std::string& Ut) {
   return TLeiro(::open(Ut.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
@@ -476,20 +453,7 @@ TNaploHiba::TNaploHiba(TNaploJelentes Uj)
     : TFajlHiba(Uj.Szoveg([](std::string_view Nev) { return std::string(Nev); }), Uj.Cel),
       Adatok(std::move(Uj)) {}
 
-std::string NaploMappa() {
-  const char* Allapot = std::getenv("XDG_STATE_HOME");
-  if (Allapot != nullptr && Allapot[0] == '/') return Alatta(Allapot, "adatfeldolgozas");
-  const char* Otthon = std::getenv("HOME");
-  if (Otthon != nullptr && Otthon[0] == '/') return Alatta(Otthon, ".local/state/adatfeldolgozas");
-  passwd Bejegyzes{};
-  passwd* Talalt = nullptr;
-  std::string Puffer(16384, '\0');
-  if (::getpwuid_r(::geteuid(), &Bejegyzes, Puffer.data(), Puffer.size(), &Talalt) == 0 &&
-      Talalt != nullptr && Talalt->pw_dir != nullptr && Talalt->pw_dir[0] == '/') {
-    return Alatta(Talalt->pw_dir, ".local/state/adatfeldolgozas");
-  }
-  return {};
-}
+std::string NaploMappa() { return AllapotMappa(); }
 
 std::vector<TNaploJelentes> FelbeszakadtAtirasok(
     const std::optional<std::vector<std::string>>& Celok) {
@@ -629,7 +593,7 @@ TAtirasNaplo::TAtirasNaplo(int Iro, const std::string& Utvonal, int MappaLeiro,
         "a napló mappája nem található (nincs XDG_STATE_HOME, HOME, sem saját mappa); állítsa "
         "az XDG_STATE_HOME változót egy saját, írható mappára");
   }
-  Mappa = MappaLetrehozas(MappaUt);
+  Mappa = AllapotMappaLetrehozas(MappaUt);
   if (!Mappa.Nyitva()) {
     Hiba("a napló mappája, " + MappaUt + ", nem írható (" + RendszerOk(errno) +
          "); állítsa az XDG_STATE_HOME változót egy saját, írható mappára");

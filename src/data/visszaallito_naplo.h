@@ -7,10 +7,9 @@
 // finds it: where the file is not whole (its size and checksum are not the
 // new content's), the old content is put back first, under the file's lock.
 //
-// The journals live in $XDG_STATE_HOME/adatfeldolgozas (else
-// ~/.local/state/adatfeldolgozas; without HOME the user's home folder from
-// the user database), made 0700, each file 0600: the old content may be
-// private. A journal is named after the file it keeps (its device, inode and
+// The journals live in the user's state folder (data/allapot_mappa.h,
+// $XDG_STATE_HOME/adatfeldolgozas), made 0700, each file 0600: the old
+// content may be private. A journal is named after the file it keeps (its device, inode and
 // birth time, so that a file that reused the inode is another file) and
 // names its path too, so that a file that took the name is never written over.
 //

@@ -82,25 +82,23 @@ class TFaEpites {
 
 }  // namespace
 
-TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
-  data::TFile Fajl;
-  Fajl.Megnyit(Ut, data::TMegnyitasMod::Olvasas);
-  TBeolvasottNyilvantartas Eredmeny;
-  Eredmeny.Allapot = FajlAllapot(Fajl.Adatok());
-  const std::uint64_t Rekordok = Fajl.Rekordok();
+TNyilvantartas NyilvantartasRekordokbol(std::uint64_t Rekordok, const TRekordForras& Forras,
+                                        std::string Maradek, const std::string& Ut,
+                                        const data::TFolyamat& Folyamat) {
   if (Rekordok >= NincsEgyseg) {
     throw data::THiba(
         "Az adatfájl túl nagy a szerkesztőnek: " + std::to_string(Rekordok) + " rekord.", Ut);
   }
   TMemoriaTerulet Bajtok = Terulet(Rekordok, Ut);
-  TNyilvantartas& Nyilvantartas = Eredmeny.Nyilvantartas;
+  TNyilvantartas Nyilvantartas;
   TFaEpites Fa(Nyilvantartas);
   TSorrendOr Sorrend;
   std::uint64_t Db = 0;
+  data::Jelent(Folyamat, 0, Rekordok);
   while (Db < Rekordok) {
     unsigned char* const Darab = Bajtok.Adat() + Db * data::ElemMeret;
-    const std::uint64_t Uj = Fajl.Olvas(Darab, std::min(DarabRekord, Rekordok - Db));
-    if (Uj == 0) break;  // the file cut short meanwhile: what it still has
+    const std::uint64_t Uj = Forras(Darab, std::min(DarabRekord, Rekordok - Db));
+    if (Uj == 0) break;  // the source cut short meanwhile: what it still has
     for (std::uint64_t i = 0; i < Uj; ++i) {
       const data::TSzint Szint = data::ElemDekodol(Darab + i * data::ElemMeret).Szint;
       if (const TSorrendHiba Hiba = Sorrend.Kovetkezo(Szint)) {
@@ -109,11 +107,26 @@ TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut) {
       Fa.Rekord(static_cast<TRekordSzam>(Db + i), Szint);
     }
     Db += Uj;
+    data::Jelent(Folyamat, Db, Rekordok);
   }
   Fa.Vege();
-  Nyilvantartas.MaradekBeallitasa(Fajl.ToredekBajtjai());
-  Fajl.Lezar();
+  Nyilvantartas.MaradekBeallitasa(std::move(Maradek));
   Nyilvantartas.Rekordok() = TRekordTar(std::move(Bajtok), Db);
+  return Nyilvantartas;
+}
+
+TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut,
+                                                 const data::TFolyamat& Folyamat) {
+  data::TFile Fajl;
+  Fajl.Megnyit(Ut, data::TMegnyitasMod::Olvasas);
+  TBeolvasottNyilvantartas Eredmeny;
+  Eredmeny.Allapot = FajlAllapot(Fajl.Adatok());
+  Eredmeny.Nyilvantartas = NyilvantartasRekordokbol(
+      Fajl.Rekordok(),
+      [&Fajl](unsigned char* Ide, std::uint64_t Db) { return Fajl.Olvas(Ide, Db); }, std::string(),
+      Ut, Folyamat);
+  Eredmeny.Nyilvantartas.MaradekBeallitasa(Fajl.ToredekBajtjai());
+  Fajl.Lezar();
   return Eredmeny;
 }
 

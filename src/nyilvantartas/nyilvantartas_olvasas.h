@@ -21,8 +21,11 @@
 //     the first failure in file order is told, whichever it is.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "data/folyamat.h"
 #include "nyilvantartas/fajl_allapot.h"
 #include "nyilvantartas/nyilvantartas.h"
 
@@ -34,6 +37,19 @@ struct TBeolvasottNyilvantartas {
 };
 
 // Throws data::THiba (data::TFajlHiba for a failed file operation) naming Ut.
-TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut);
+// Folyamat hears the records read of the file's after each piece, and may
+// stop the reading (data::TMegszakitva); from any thread.
+TBeolvasottNyilvantartas NyilvantartasBeolvasasa(const std::string& Ut,
+                                                 const data::TFolyamat& Folyamat = {});
+
+// Records from another source than a data file (a recovery copy): Forras
+// hands over up to Db records into Ide at a time and says how many (0 at
+// its end); each is checked for its order and put in its place as a data
+// file's records are, until Rekordok came. Maradek: the bytes after the
+// last whole record. Failures name Ut.
+using TRekordForras = std::function<std::uint64_t(unsigned char* Ide, std::uint64_t Db)>;
+TNyilvantartas NyilvantartasRekordokbol(std::uint64_t Rekordok, const TRekordForras& Forras,
+                                        std::string Maradek, const std::string& Ut,
+                                        const data::TFolyamat& Folyamat = {});
 
 }  // namespace nyilvantartas

@@ -1,6 +1,7 @@
 #include "nyilvantartas/rekord_tar.h"
 
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace nyilvantartas {
@@ -20,14 +21,24 @@ TRekordBajtok TRekordTar::Masolat(TRekordSzam Szam) const {
 }
 
 void TRekordTar::Beallit(TRekordSzam Szam, const TRekordBajtok& Uj) {
+  const std::unique_lock Kizarolagos(*Zar);
   unsigned char* Cel = Szam < BeolvasottDb ? Beolvasott.Adat() + std::size_t{Szam} * data::ElemMeret
                                            : Ujak[Szam - BeolvasottDb].data();
   std::memcpy(Cel, Uj.data(), data::ElemMeret);
 }
 
 TRekordSzam TRekordTar::Hozzaad(const TRekordBajtok& Uj) {
+  const std::unique_lock Kizarolagos(*Zar);
   Ujak.push_back(Uj);
   return static_cast<TRekordSzam>(Meret() - 1);
+}
+
+void TRekordTar::Masolas(std::span<const TRekordSzam> Szamok, unsigned char* Ide) const {
+  const std::shared_lock Olvasas(*Zar);
+  for (const TRekordSzam Szam : Szamok) {
+    std::memcpy(Ide, Bajtok(Szam), data::ElemMeret);
+    Ide += data::ElemMeret;
+  }
 }
 
 TRekordBajtok Kodolt(const data::TElem& Elem) {

@@ -3,12 +3,19 @@
 // every record made while editing. Nothing is ever given up, so an undone
 // deletion finds its records as they were, and a record nobody edited is
 // written back byte for byte, its unused bytes included.
+//
+// One other thread may read records while the window changes them: the
+// recovery copy's writer (nyilvantartas_kep.h) copies them through Masolas,
+// a piece at a time, and a change waits for the piece under way.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <shared_mutex>
+#include <span>
 
 #include "data/elem.h"
 #include "nyilvantartas/memoria_terulet.h"
@@ -33,7 +40,14 @@ class TRekordTar {
   void Beallit(TRekordSzam Szam, const TRekordBajtok& Uj);
   TRekordSzam Hozzaad(const TRekordBajtok& Uj);
 
+  // The records numbered Szamok copied to Ide one after another, from any
+  // thread, while this one's owner may change others.
+  void Masolas(std::span<const TRekordSzam> Szamok, unsigned char* Ide) const;
+
  private:
+  // Beallit and Hozzaad exclusive, Masolas shared; in a box of its own, so
+  // that the store moves.
+  std::unique_ptr<std::shared_mutex> Zar = std::make_unique<std::shared_mutex>();
   TMemoriaTerulet Beolvasott;
   std::size_t BeolvasottDb = 0;
   std::deque<TRekordBajtok> Ujak;  // a deque: adding never moves the others

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "data/biztonsagos_iras.h"
+#include "nyilvantartas/zar.h"
 #include "ui/alkalmazas/alkalmazas.h"
 #include "ui/alkalmazas/felbeszakadt_atirasok.h"
 #include "ui/alkalmazas/indito_kapcsolok.h"
+#include "ui/alkalmazas/leallitasi_jel.h"
 #include "ui/alkalmazas/qt_parbeszed.h"
 #include "ui/alkalmazas/utvonal.h"
 #include "ui/foablak/fo_ablak.h"
@@ -34,11 +36,23 @@ int main(int argc, char** argv) {
   ui::TQtParbeszed Parbeszed;
   // A rewrite in place that a stopped run left is undone before anything else.
   ui::FelbeszakadtAtirasokRendezese(Parbeszed, nullptr);
+  // The editors' locks that stopped runs of this user left on this host.
+  nyilvantartas::ElhagyottZarakTorlese();
   // Creates the main window (which runs FormCreate), then the page-length
   // window, hidden.
   ui::TfmFoAblak fmFoAblak(Parbeszed);
   fmFoAblak.show();
-  // Once the loop runs, so that a box the opening shows stands over the window.
+  // Ended from outside (kill, a shutdown, Ctrl+C): the editors' unsaved
+  // changes kept for the next start and their locks given up, then the
+  // program ends as the signal ends it.
+  ui::TLeallitasiJel Leallitas;
+  QObject::connect(&Leallitas, &ui::TLeallitasiJel::Erkezett, &fmFoAblak, [&fmFoAblak](int Jel) {
+    fmFoAblak.KulsoLeallitas();
+    ui::TLeallitasiJel::Vege(Jel);
+  });
+  // Once the loop runs, so that a box the opening shows stands over the
+  // window: the recovery copies first, then the file asked for.
+  QMetaObject::invokeMethod(&fmFoAblak, &ui::TfmFoAblak::Helyreallitasok, Qt::QueuedConnection);
   if (Kezdes.Fajl) {
     QMetaObject::invokeMethod(
         &fmFoAblak,

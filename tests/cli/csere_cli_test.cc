@@ -98,6 +98,22 @@ TEST_F(CsereCliTest, EmployeeTable) {
   EXPECT_NE(Eredmeny.Ki.find(
                 "E|Győri Egyetem               |                          |         |   471005"),
             std::string::npos);
+
+  // Out as an employee table again: a department's rows together, in their
+  // order, the university in its column; and that table imports to the
+  // same register.
+  Eredmeny = Cli({"export", "--alak", "tabla", "-o", "-", Ut("hr.dat")});
+  EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+  EXPECT_EQ(Eredmeny.Ki,
+            "\xEF\xBB\xBF"
+            "Egyetem,Kar,Tanszék,Név,Cím,Telefon,Fizetés\r\n"
+            "Győri Egyetem,TTK,Algebra,Kiss Éva,Fő u. 1.,1234567,350000\r\n"
+            "Győri Egyetem,TTK,Algebra,Tóth Ádám,,,1000\r\n"
+            "Győri Egyetem,BTK,Angol,Nagy Ödön,,,120000\r\n"
+            "Győri Egyetem,BTK,Angol,Szabó Írisz,,,5\r\n");
+  ASSERT_EQ(Cli({"export", "--alak=tabla", "-o", Ut("vissza.csv"), Ut("hr.dat")}).Kod, 0);
+  ASSERT_EQ(Cli({"import", Ut("vissza.csv"), Ut("vissza.dat")}).Kod, 0);
+  EXPECT_TRUE(teszt::FajlOlvas(Ut("vissza.dat")) == teszt::FajlOlvas(Ut("hr.dat")));
 }
 
 struct TRosszCsv {
@@ -232,6 +248,10 @@ TEST_F(CsereCliTest, UsageErrors) {
            {{"import", "--elvalaszto", "x", "a.csv", "b.dat"},
             "ismeretlen elválasztó: \"x\" (\",\", \";\" vagy tab, vagy auto)"},
            {{"import", "--egyetem=", "a.csv", "b.dat"}, "az egyetem neve nem lehet üres"},
+           {{"export", "--alak", "lista", "a.dat"},
+            "ismeretlen alak: \"lista\" (rekord vagy tabla)"},
+           {{"import", "--alak", "tabla", "a.csv", "b.dat"},
+            "a(z) import parancsnak nincs --alak kapcsolója"},
            {{"export", "--egyetem", "Z", "a.dat"},
             "a(z) export parancsnak nincs --egyetem kapcsolója"},
            {{"kimutatas", "-f", "xlsx", "a.dat"},

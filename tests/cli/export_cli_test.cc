@@ -43,20 +43,31 @@ class ExportCliTest : public ::testing::Test {
   teszt::TIdeiglenesMappa Mappa;
 };
 
-// Under a limit below the output's size: status 1, the system's reason, the
+// Under a limit below the output's size (each form's: the record form and the
+// employee table, CSV and XLSX): status 1, the system's reason, the
 // old file whole and nothing beside it; at exactly its size, the output.
 // Standard output redirected to a file: the same reason (what was written
 // before it stays there, as with every output to standard output).
 TEST_F(ExportCliTest, ASizeLimitIsAFailureWithItsReason) {
-  ASSERT_EQ(Sh("\"$CLI\" generalas --laphossz 100 z.dat && echo regi > regi && "
-               "\"$CLI\" export -f xlsx -o teljes.xlsx z.dat && "
-               "\"$CLI\" export -o teljes.csv z.dat")
-                .Kod,
-            0);
-  for (const char* Formatum : {"xlsx", "csv"}) {
-    SCOPED_TRACE(Formatum);
-    const std::string Teljes = teszt::FajlOlvas(Ut(std::string("teljes.") + Formatum));
-    const std::string Export = std::string("\"$CLI\" export -f ") + Formatum;
+  struct TForma {
+    const char* Kapcsolok;
+    const char* Teljes;  // the whole export's file
+  };
+  constexpr TForma Formak[] = {
+      {"-f xlsx", "teljes.xlsx"},
+      {"-f csv", "teljes.csv"},
+      {"--alak tabla -f xlsx", "tabla.xlsx"},
+      {"--alak tabla -f csv", "tabla.csv"},
+  };
+  ASSERT_EQ(Sh("\"$CLI\" generalas --laphossz 100 z.dat && echo regi > regi").Kod, 0);
+  for (const TForma& Forma : Formak) {
+    const std::string Export = std::string("\"$CLI\" export ") + Forma.Kapcsolok;
+    ASSERT_EQ(Sh(Export + " -o " + Forma.Teljes + " z.dat").Kod, 0);
+  }
+  for (const TForma& Forma : Formak) {
+    SCOPED_TRACE(Forma.Kapcsolok);
+    const std::string Teljes = teszt::FajlOlvas(Ut(Forma.Teljes));
+    const std::string Export = std::string("\"$CLI\" export ") + Forma.Kapcsolok;
     for (const rlim_t Korlat : {rlim_t{4096}, rlim_t{Teljes.size() - 1}}) {
       SCOPED_TRACE(Korlat);
       Sh("cp regi ki");
@@ -67,7 +78,8 @@ TEST_F(ExportCliTest, ASizeLimitIsAFailureWithItsReason) {
                 "1|adatfeldolgozas-cli: a kimenet nem írható: File too large\n");
       EXPECT_EQ(teszt::FajlOlvas(Ut("ki")), Teljes.substr(0, Korlat));
       EXPECT_EQ(teszt::Bejegyzesek(Mappa.Ut()),
-                (std::vector<std::string>{"ki", "regi", "teljes.csv", "teljes.xlsx", "z.dat"}));
+                (std::vector<std::string>{"ki", "regi", "tabla.csv", "tabla.xlsx", "teljes.csv",
+                                          "teljes.xlsx", "z.dat"}));
     }
     EXPECT_EQ(Korlattal(Export + " -o ki z.dat", Teljes.size()), "0|");
     EXPECT_TRUE(teszt::FajlOlvas(Ut("ki")) == Teljes);

@@ -104,11 +104,15 @@ eset "-k.dat|a.dat|adatok|b.DAT|x y.dat" kimutatas -o kep.png ""
 # The exchange: each command's options, and only the values it takes.
 eset "export" e
 eset "import" i
-eset "--celfajl|--elvalaszto|--formatum|--help|--kodolas|--version" export -
+eset "--alak|--celfajl|--elvalaszto|--formatum|--help|--kodolas|--version" export -
 eset "--egyetem|--ellenorzes|--elvalaszto|--help|--kodolas|--version" import -
 eset "--ellenorzes" import --ell
 eset "csv|xlsx" export -f ""
 eset "--formatum=xlsx" export --formatum=x
+eset "rekord|tabla" export --alak ""
+eset "tabla" export --alak t
+eset "--al=tabla" export --al=t
+eset "" kimutatas --alak ""
 eset "cp1250|utf8" export --kodolas ""
 eset "auto|cp1250|utf8" import -k ""
 eset "-kauto" import -ka

@@ -90,6 +90,10 @@ class TParbeszed {
       TFolyamatEgyseg Egyseg = TFolyamatEgyseg::Lap) = 0;
   // Unsaved changes, named in Szoveg: save them, throw them away, or go back.
   virtual TMentetlenValasz MentetlenValtozasok(QWidget* Szulo, const QString& Szoveg) = 0;
+  // A question answered with one of Gombok (captions, "&" marking the
+  // accelerator; the first is the default, the last the one Esc and closing
+  // the box choose): the index of the one chosen.
+  virtual int Valasztas(QWidget* Szulo, const QString& Szoveg, const QStringList& Gombok) = 0;
   // A room's own dialog (its object name says which), shown modally; its
   // result, QDialog::Accepted or QDialog::Rejected.
   virtual int Modalis(QDialog& Ablak) = 0;

@@ -204,6 +204,25 @@ TMentetlenValasz TQtParbeszed::MentetlenValtozasok(QWidget* Szulo, const QString
   return TMentetlenValasz::Megse;
 }
 
+int TQtParbeszed::Valasztas(QWidget* Szulo, const QString& Szoveg, const QStringList& Gombok) {
+  TEgerMutato Nyil(Qt::ArrowCursor);
+  QMessageBox Doboz(QMessageBox::Question, UzenetCim(), Szoveg, QMessageBox::NoButton, Szulo);
+  Doboz.setObjectName(QStringLiteral("mbValasztas"));
+  Doboz.setTextFormat(Qt::PlainText);  // the text names a file
+  QList<QPushButton*> Gombjai;
+  for (const QString& Felirat : Gombok) {
+    Gombjai << Doboz.addButton(Felirat, Gombjai.size() + 1 == Gombok.size()
+                                            ? QMessageBox::RejectRole
+                                            : QMessageBox::AcceptRole);
+  }
+  if (Gombjai.isEmpty()) return -1;
+  Doboz.setDefaultButton(Gombjai.front());
+  Doboz.setEscapeButton(Gombjai.back());
+  Doboz.exec();
+  const qsizetype Melyik = Gombjai.indexOf(Doboz.clickedButton());
+  return Melyik < 0 ? static_cast<int>(Gombjai.size()) - 1 : static_cast<int>(Melyik);
+}
+
 int TQtParbeszed::Modalis(QDialog& Ablak) {
   TEgerMutato Nyil(Qt::ArrowCursor);
   return Ablak.exec();

@@ -20,6 +20,7 @@ class TQtParbeszed : public TParbeszed {
   std::unique_ptr<TFolyamatJelzo> Folyamat(QWidget* Szulo, const QString& Cim, std::uint64_t Osszes,
                                            TFolyamatEgyseg Egyseg = TFolyamatEgyseg::Lap) override;
   TMentetlenValasz MentetlenValtozasok(QWidget* Szulo, const QString& Szoveg) override;
+  int Valasztas(QWidget* Szulo, const QString& Szoveg, const QStringList& Gombok) override;
   int Modalis(QDialog& Ablak) override;
 };
 

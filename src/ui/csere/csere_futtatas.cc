@@ -18,8 +18,16 @@
 namespace ui {
 namespace {
 
-// The export's filters, in this order.
-enum TExportSzuro { Utf8Csv = 0, Cp1250Csv = 1, Xlsx = 2 };
+// The export's filters, in this order: the record form's three, then the
+// employee table's in the same forms.
+enum TExportSzuro {
+  Utf8Csv = 0,
+  Cp1250Csv = 1,
+  Xlsx = 2,
+  TablaUtf8Csv = 3,
+  TablaCp1250Csv = 4,
+  TablaXlsx = 5
+};
 
 // Whether the two names lead to one file (both found as the safe writer
 // finds them).
@@ -40,8 +48,12 @@ TFajlParbeszed ExportParbeszed(const QString& Adatfajl, const QString& Mappa) {
   Leiras.FelulirasKerdes = true;
   Leiras.Szurok = {Utf8("CSV, UTF-8, vesszővel (*.csv)"),
                    Utf8("CSV, Windows-1250, pontosvesszővel (*.csv)"),
-                   Utf8("Excel-munkafüzet (*.xlsx)")};
-  Leiras.Kiterjesztesek = {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("xlsx")};
+                   Utf8("Excel-munkafüzet (*.xlsx)"),
+                   Utf8("Dolgozói táblázat, CSV, UTF-8, vesszővel (*.csv)"),
+                   Utf8("Dolgozói táblázat, CSV, Windows-1250, pontosvesszővel (*.csv)"),
+                   Utf8("Dolgozói táblázat, Excel-munkafüzet Kimutatás lappal (*.xlsx)")};
+  Leiras.Kiterjesztesek = {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("xlsx"),
+                           QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("xlsx")};
   Leiras.Kiterjesztes = Leiras.Kiterjesztesek.front();
   Leiras.Mappa = Mappa;
   const QString Alap = QFileInfo(Adatfajl).completeBaseName();
@@ -51,12 +63,15 @@ TFajlParbeszed ExportParbeszed(const QString& Adatfajl, const QString& Mappa) {
 
 csere::TExportBeallitas ExportBeallitas(int Szuro) {
   csere::TExportBeallitas Beallitas;
+  if (Szuro >= TablaUtf8Csv) Beallitas.Alak = csere::TExportAlak::DolgozoiTabla;
   switch (Szuro) {
     case Cp1250Csv:
+    case TablaCp1250Csv:
       Beallitas.Kodolas = csere::TCsvKodolas::Cp1250;
       Beallitas.Elvalaszto = ';';
       break;
     case Xlsx:
+    case TablaXlsx:
       Beallitas.Formatum = csere::TExportFormatum::Xlsx;
       break;
     default:

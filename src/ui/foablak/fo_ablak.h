@@ -97,6 +97,13 @@ class TfmFoAblak : public QMainWindow {
   // a new register. A file an editor saves becomes current as after "&Megnyit".
   void miSzerkesztesClick();
   void miUjNyilvantartasClick();
+  // At start: the editors' recovery copies that stopped runs left are
+  // listed (file, time, changes) and, at the user's word, each opened in an
+  // editor marked unsaved, thrown away, or kept for the next start.
+  void Helyreallitasok();
+  // The program is ended from outside: each editor's unsaved changes go to
+  // its recovery copy at once, and its lock is given up.
+  void KulsoLeallitas();
   // The editors open, in the order they were opened.
   QList<TfmSzerkeszto*> Szerkesztok() const;
 
@@ -135,8 +142,9 @@ class TfmFoAblak : public QMainWindow {
   // When a menu item is enabled.
   enum class TFeltetel {
     Mindig,
-    AktualisFajl,  // while a file is current and not being scanned
-    Lista,         // while the document holds a listing
+    AktualisFajl,   // while a file is current and not being scanned
+    KeresesNelkul,  // while no file being opened is scanned (with no file current too)
+    Lista,          // while the document holds a listing
   };
   // One item of a menu's table.
   struct TMenuPont {
@@ -218,8 +226,10 @@ class TfmFoAblak : public QMainWindow {
 
   // The editors' part: an editor shown and heard, a file it saved, and the
   // editors closed before the window closes (false: the user went back).
+  void SzerkesztoMegnyitasa(const QString& Ut);
   void SzerkesztoMutatasa(TfmSzerkeszto* Szerkeszto);
   void SzerkesztoMentve(const QString& Ut);
+  void SzerkesztoMegnyitasKerese(const QString& Ut);
   bool SzerkesztokBezarasa();
 
   // The save dialog of an output of the listing: its filters and extension,

@@ -55,7 +55,7 @@ const TfmFoAblak::TMenuPont AlapMenuPontok[] = {
     {"miExport", "&Exportálás…", "A fájl mentése táblázatként (CSV vagy XLSX)",
      QKeySequence::UnknownKey, "", &TfmFoAblak::miExportClick, TFeltetel::AktualisFajl},
     {"miSzerkesztes", "Sze&rkesztés…", "A fájl szerkesztése: karok, tanszékek, dolgozók",
-     QKeySequence::UnknownKey, "Ctrl+E", &TfmFoAblak::miSzerkesztesClick, TFeltetel::AktualisFajl,
+     QKeySequence::UnknownKey, "Ctrl+E", &TfmFoAblak::miSzerkesztesClick, TFeltetel::KeresesNelkul,
      true},
     {"miUjNyilvantartas", "Új &nyilvántartás", "Üres nyilvántartás szerkesztése",
      QKeySequence::UnknownKey, "Ctrl+Shift+N", &TfmFoAblak::miUjNyilvantartasClick},
@@ -166,6 +166,8 @@ bool TfmFoAblak::Teljesul(TFeltetel Feltetel) const {
   switch (Feltetel) {
     case TFeltetel::AktualisFajl:
       return FajlKesz();
+    case TFeltetel::KeresesNelkul:
+      return !Kereses.Fut();
     case TFeltetel::Lista:
       return !Lista.Ures();
     case TFeltetel::Mindig:

@@ -27,6 +27,7 @@
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/fajl_figyelo.h"
+#include "ui/szerkeszto/helyreallito_masolat.h"
 #include "ui/szerkeszto/mezo_szerkeszto.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 #include "ui/szerkeszto/szerkeszto_fa.h"
@@ -39,17 +40,6 @@ constexpr QSize KezdoMeret(900, 600);
 }  // namespace
 
 // --- Opening ----------------------------------------------------------------------------------
-
-TfmSzerkeszto* TfmSzerkeszto::Megnyitas(TParbeszed& Parbeszed, const QString& Ut, QWidget* Szulo) {
-  TEgerMutato Varakozas(Qt::WaitCursor);
-  // The code page's table, asked here where a failure is reported, before
-  // any field needs it (then it is there for good).
-  nyilvantartas::SzovegKodolas();
-  nyilvantartas::TBeolvasottNyilvantartas Beolvasott =
-      nyilvantartas::NyilvantartasBeolvasasa(ui::Utvonal(Ut));
-  return new TfmSzerkeszto(Parbeszed, std::move(Beolvasott.Nyilvantartas), Ut, Beolvasott.Allapot,
-                           Szulo);
-}
 
 TfmSzerkeszto* TfmSzerkeszto::UjNyilvantartas(TParbeszed& Parbeszed, QWidget* Szulo) {
   nyilvantartas::TNyilvantartas Uj;
@@ -78,6 +68,8 @@ TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, nyilvantartas::TNyilvant
   UndoVerem = new QUndoStack(this);
   Adatok = new TNyilvantartasModell(std::move(Nyilvantartas), *UndoVerem, this);
   Valtozasfigyelo = new TFajlFigyelo(this);
+  FHelyreallito = new THelyreallitoMasolat(
+      *Adatok, [this] { return HelyreallitasLeirasa(); }, this);
   NezetBeallitasa();
   MuveletekLetrehozasa();
   MenukLetrehozasa();
@@ -87,6 +79,8 @@ TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, nyilvantartas::TNyilvant
             Hibakezelo.Futtat([&] { FajlValtozott(Most); });
           });
   connect(UndoVerem, &QUndoStack::cleanChanged, this, &TfmSzerkeszto::CimFrissitese);
+  connect(UndoVerem, &QUndoStack::indexChanged, this, &TfmSzerkeszto::HelyreallitasFrissitese);
+  connect(FHelyreallito, &THelyreallitoMasolat::Hiba, this, &TfmSzerkeszto::Jelez);
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
           &TfmSzerkeszto::AllapotFrissitese);
   ElsoNezet();
@@ -107,6 +101,11 @@ TfmSzerkeszto::~TfmSzerkeszto() {
                                        Valtozasfigyelo, QGuiApplication::clipboard()}) {
     disconnect(Kuldo, nullptr, this, nullptr);
   }
+  // The copy's writer reads the register: it stops before the register goes.
+  // Changes left unsaved unasked (the program ended by its error guard) keep
+  // their copy, for the next start.
+  FHelyreallito->disconnect(this);
+  FHelyreallito->Leallitas();
 }
 
 void TfmSzerkeszto::NezetBeallitasa() {
@@ -141,7 +140,7 @@ void TfmSzerkeszto::NezetBeallitasa() {
 // Universities and faculties open, departments closed: a million records
 // show their departments at once, and each opens on demand.
 void TfmSzerkeszto::ElsoNezet() {
-  Nezet->expandToDepth(1);
+  Nezet->MelysegigKinyitas(1);
   if (Adatok->rowCount() > 0) {
     Nezet->selectionModel()->setCurrentIndex(
         Adatok->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -171,6 +170,12 @@ constexpr QKeyCombination Nincs;  // no key
 
 // Saving reports its own failures; its result is for closing.
 constexpr TMuveletLeiras MuveletLeirasok[] = {
+    {M::Megnyitas,
+     "acMegnyitas",
+     "Meg&nyitás…",
+     QKeySequence::Open,
+     {},
+     [](TfmSzerkeszto& A) { A.MegnyitasParancs(); }},
     {M::Mentes,
      "acMentes",
      "&Mentés",
@@ -326,6 +331,8 @@ void TfmSzerkeszto::Pontok(QMenu* Menu, std::initializer_list<TSzerkesztoMuvelet
 void TfmSzerkeszto::MenukLetrehozasa() {
   QMenu* Fajl = menuBar()->addMenu(Utf8("&Fájl"));
   Fajl->setObjectName(QStringLiteral("mmFajl"));
+  Pontok(Fajl, {M::Megnyitas});
+  Fajl->addSeparator();
   Pontok(Fajl, {M::Mentes, M::MentesMaskent});
   Fajl->addSeparator();
   Pontok(Fajl, {M::Bezaras});
@@ -374,6 +381,13 @@ void TfmSzerkeszto::AllapotFrissitese() {
   const bool Tanszekben = Itt.isValid() && Adatok->Szint(Itt) <= data::TSzint::Tanszek;
   Muvelet(M::RendezesNev)->setEnabled(Tanszekben);
   Muvelet(M::RendezesFizetes)->setEnabled(Tanszekben);
+  if (Olvasasra) {
+    for (const M Valtoztat : {M::Mentes, M::MentesMaskent, M::Kivagas, M::Beillesztes, M::UjElem,
+                              M::UjEgyetem, M::UjKar, M::UjTanszek, M::UjDolgozo, M::Torles,
+                              M::Mezo, M::RendezesNev, M::RendezesFizetes}) {
+      Muvelet(Valtoztat)->setEnabled(false);
+    }
+  }
 }
 
 // --- What the window shows ---------------------------------------------------------------------
@@ -381,7 +395,9 @@ void TfmSzerkeszto::AllapotFrissitese() {
 bool TfmSzerkeszto::Modositott() const { return Elteres || !UndoVerem->isClean(); }
 
 void TfmSzerkeszto::CimFrissitese() {
-  const QString Nev = Ut.isEmpty() ? Utf8("Új nyilvántartás") : QFileInfo(Ut).fileName();
+  QString Nev = Ut.isEmpty() ? Utf8("Új nyilvántartás") : QFileInfo(Ut).fileName();
+  if (Ut.isEmpty() && !MasolatForrasa.isEmpty()) Nev = Utf8("%1 másolata").arg(MasolatForrasa);
+  if (Olvasasra) Nev += Utf8(" (csak olvasásra)");
   setWindowTitle(Utf8("%1[*] – Nyilvántartás szerkesztése").arg(Nev));
   setWindowModified(Modositott());
 }
@@ -527,6 +543,7 @@ void TfmSzerkeszto::MezoSzerkesztese() {
 // ----------------------------------------------------------------------------
 
 bool TfmSzerkeszto::Mentes() {
+  if (Olvasasra) return false;
   Nezet->SzerkesztesLezarasa();
   bool Sikerult = false;
   Hibakezelo.Futtat(
@@ -562,15 +579,19 @@ bool TfmSzerkeszto::MentesIde(const QString& Cel) {
       return false;
     }
   }
+  if (!MentesiZar(Cel)) return false;
   nyilvantartas::TFajlAllapot Allapot;
   {
     TEgerMutato Varakozas(Qt::WaitCursor);
     Allapot = nyilvantartas::NyilvantartasMentese(Adatok->Nyilvantartas(), ui::Utvonal(Cel));
   }
   Ut = Cel;
+  MasolatForrasa.clear();
+  KorabbiValtozasok = 0;
   Valtozasfigyelo->Figyeles(Ut, Allapot);
   Elteres = false;
   UndoVerem->setClean();
+  FHelyreallito->Eltavolitas();
   CimFrissitese();
   Jelez(Utf8("Mentve: %1").arg(QFileInfo(Ut).fileName()));
   emit Mentve(Ut);
@@ -595,6 +616,7 @@ void TfmSzerkeszto::closeEvent(QCloseEvent* Esemeny) {
       }
       return;
     case TMentetlenValasz::Elvetes:
+      FHelyreallito->Eltavolitas();
       Esemeny->accept();
       return;
     case TMentetlenValasz::Megse:
@@ -646,6 +668,7 @@ void TfmSzerkeszto::Ujratoltes() {
     TEgerMutato Varakozas(Qt::WaitCursor);
     Beolvasott = nyilvantartas::NyilvantartasBeolvasasa(ui::Utvonal(Ut));
   }
+  FHelyreallito->Eltavolitas();  // the changes are thrown away; the writer reads no more
   UndoVerem->clear();
   Adatok->Csere(std::move(Beolvasott.Nyilvantartas));
   Valtozasfigyelo->Figyeles(Ut, Beolvasott.Allapot);

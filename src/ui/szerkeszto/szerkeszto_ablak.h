@@ -10,7 +10,11 @@
 //   connect(Szerkeszto, &TfmSzerkeszto::Mentve, this, ...);  // the file as after "Megnyit"
 //   Szerkeszto->show();
 //
-// or TfmSzerkeszto::UjNyilvantartas(Parbeszed, this) for a new register. The
+// (nullptr when the user goes back at the question about a register another
+// editor holds, or cancels the reading), or TfmSzerkeszto::UjNyilvantartas(
+// Parbeszed, this) for a new register. The editor holds the register's lock
+// (zar_kerdes.h) while it is open, and keeps a recovery copy of its unsaved
+// changes (helyreallito_masolat.h). The
 // editor is a window of its own, deleted when it closes; closing it with
 // unsaved changes asks whether to save them, and close() returns false when
 // the user goes back: a main window that closes asks its editors first.
@@ -23,16 +27,20 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 
 #include "data/elem.h"
 #include "nyilvantartas/fajl_allapot.h"
+#include "nyilvantartas/helyreallitas.h"
 #include "nyilvantartas/nyilvantartas.h"
+#include "nyilvantartas/zar.h"
 #include "ui/alkalmazas/beallitasok.h"
 #include "ui/alkalmazas/hibakezeles.h"
 #include "ui/alkalmazas/parbeszed.h"
 #include "ui/szerkeszto/muveletek.h"
+#include "ui/szerkeszto/zar_kerdes.h"
 
 class QAction;
 class QLabel;
@@ -45,6 +53,7 @@ namespace ui {
 // "ac" and the command's name: "acMentes"), made from one table
 // (szerkeszto_ablak.cc) and found by these names in the code.
 enum class TSzerkesztoMuvelet {
+  Megnyitas,
   Mentes,
   MentesMaskent,
   Bezaras,
@@ -63,9 +72,10 @@ enum class TSzerkesztoMuvelet {
   RendezesNev,
   RendezesFizetes,
 };
-inline constexpr std::size_t SzerkesztoMuveletDb = 17;
+inline constexpr std::size_t SzerkesztoMuveletDb = 18;
 
 class TFajlFigyelo;
+class THelyreallitoMasolat;
 class TMezoDelegalt;
 class TNyilvantartasModell;
 class TSzerkesztoFa;
@@ -74,10 +84,19 @@ class TfmSzerkeszto : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The editor on the data file at Ut, not shown yet. Throws data::THiba
-  // with the reason when the file cannot be read or is no register the
-  // editor can show (nyilvantartas_olvasas.h); nothing is opened then.
+  // The editor on the data file at Ut, not shown yet: its lock taken (or
+  // the user asked, when another editor holds it), read with progress.
+  // Throws data::THiba with the reason when the file cannot be read or is
+  // no register the editor can show (nyilvantartas_olvasas.h); nothing is
+  // opened then. Nothing either when the user goes back or cancels.
   static TfmSzerkeszto* Megnyitas(TParbeszed& Parbeszed, const QString& Ut, QWidget* Szulo);
+  // The editor on a recovery copy left behind, not shown yet, marked
+  // unsaved: its register's lock taken as at Megnyitas (a copy edited when
+  // the user wants neither), the copy from now on this editor's own.
+  // Throws data::THiba naming the copy; nothing when the user goes back.
+  static TfmSzerkeszto* Helyreallitas(TParbeszed& Parbeszed,
+                                      const nyilvantartas::TElhagyottMasolat& Masolat,
+                                      QWidget* Szulo);
   // A new register of one university record, not shown yet; its first save
   // asks where.
   static TfmSzerkeszto* UjNyilvantartas(TParbeszed& Parbeszed, QWidget* Szulo);
@@ -91,10 +110,19 @@ class TfmSzerkeszto : public QMainWindow {
   // Whether closing would lose something: unsaved changes, a register never
   // saved, or a file removed or changed on disk while the editor kept its own.
   bool Modositott() const;
+  // Opened to be looked at only: nothing can be changed or saved.
+  bool CsakOlvasasra() const { return Olvasasra; }
+  // The register's lock while this editor holds one.
+  const nyilvantartas::TZar* Zarja() const { return Zar ? &*Zar : nullptr; }
+  THelyreallitoMasolat& Helyreallito() const { return *FHelyreallito; }
+  // The program is ended from outside (a signal): unsaved changes go to the
+  // recovery copy at once, and the lock is given up.
+  void KulsoLeallitas();
 
   // The commands, each inside the error guard.
-  bool Mentes();                                                  // false when cancelled or failed
-  bool MentesMaskent();                                           // the same, to a file chosen
+  void MegnyitasParancs();  // another register chosen, for the main window to open
+  bool Mentes();            // false when cancelled or failed
+  bool MentesMaskent();     // the same, to a file chosen
   void UjElem(std::optional<data::TSzint> Szint = std::nullopt);  // Insert: the level that fits
   void Torles();
   void Kivagas();
@@ -114,6 +142,9 @@ class TfmSzerkeszto : public QMainWindow {
   // The register was written to Ut: the main window treats the file as
   // after "Megnyit".
   void Mentve(const QString& Ut);
+  // The user chose the register at Ut to edit ("Megnyitás…"): the main
+  // window opens it in an editor of its own, as "Szerkesztés…" does.
+  void MegnyitasKerese(const QString& Ut);
 
  protected:
   void closeEvent(QCloseEvent* Esemeny) override;
@@ -132,6 +163,11 @@ class TfmSzerkeszto : public QMainWindow {
   void Megmutatas(const QModelIndex& Index, int Db);
   void Jelez(const QString& Szoveg);
   void ElsoNezet();
+  void ModBeallitasa(TZarDontes Dontes, std::optional<nyilvantartas::TZar> Uj,
+                     const QString& Forras);
+  void HelyreallitasFrissitese();
+  nyilvantartas::THelyreallitasLeiras HelyreallitasLeirasa() const;
+  bool MentesiZar(const QString& Cel);
 
   // The steps behind the commands; they throw.
   bool MentesIde(const QString& Cel);
@@ -152,7 +188,12 @@ class TfmSzerkeszto : public QMainWindow {
   TMezoDelegalt* Delegalt = nullptr;
   TFajlFigyelo* Valtozasfigyelo = nullptr;
   QLabel* Rekordszam = nullptr;
-  QMenu* Helyi = nullptr;  // the tree's context menu
+  QMenu* Helyi = nullptr;                  // the tree's context menu
+  std::optional<nyilvantartas::TZar> Zar;  // the register's lock, while it is this editor's
+  bool Olvasasra = false;                  // opened read-only
+  QString MasolatForrasa;                  // a copy of this file's register, not saved yet
+  std::uint64_t KorabbiValtozasok = 0;     // recovered: the changes of the run that left it
+  THelyreallitoMasolat* FHelyreallito = nullptr;
   std::array<QAction*, SzerkesztoMuveletDb> Muveletek{};
 };
 

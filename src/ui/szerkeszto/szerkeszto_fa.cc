@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <utility>
+#include <vector>
 
 #include "ui/alkalmazas/szoveg.h"
 
@@ -47,6 +49,25 @@ void TSzerkesztoFa::SzerkesztesLezarasa() {
   if (!Szerkeszto) return;
   commitData(Szerkeszto);
   closeEditor(Szerkeszto, QAbstractItemDelegate::NoHint);
+}
+
+void TSzerkesztoFa::MelysegigKinyitas(int Melyseg) {
+  collapseAll();
+  if (!model()) return;
+  scheduleDelayedItemsLayout();
+  std::vector<std::pair<QModelIndex, int>> Hatra{{rootIndex(), -1}};
+  while (!Hatra.empty()) {
+    const auto [Szulo, Szint] = Hatra.back();
+    Hatra.pop_back();
+    if (Szint >= Melyseg) continue;
+    const int Sorok = model()->rowCount(Szulo);
+    for (int Sor = 0; Sor < Sorok; ++Sor) {
+      const QModelIndex Index = model()->index(Sor, 0, Szulo);
+      if (!model()->hasChildren(Index)) continue;
+      expand(Index);
+      Hatra.emplace_back(Index, Szint + 1);
+    }
+  }
 }
 
 QModelIndex TSzerkesztoFa::moveCursor(CursorAction Irany, Qt::KeyboardModifiers Modositok) {

@@ -21,6 +21,12 @@ class TSzerkesztoFa : public QTreeView {
   // A field being edited is written to the model and its editor closed
   // (before a save, or when the window closes).
   void SzerkesztesLezarasa();
+  // Every row down to Melyseg levels opened (0: the top rows), the rest
+  // closed, as expandToDepth does, but in time linear in the rows opened:
+  // the open rows are noted while a whole layout is pending, and the rows
+  // are laid out once (expandToDepth lays out each opened row apart,
+  // moving every row after it: hours on ten million records).
+  void MelysegigKinyitas(int Melyseg);
 
  protected:
   QModelIndex moveCursor(CursorAction Irany, Qt::KeyboardModifiers Modositok) override;

@@ -142,19 +142,20 @@ void CsereTeszt::menu() {
   }
 }
 
-// Export and edit need a current file; import and a new register do not.
+// Export needs a current file; import, a new register and edit do not (edit
+// asks which file when none is current).
 void CsereTeszt::engedelyezes() {
   const auto Allapot = [this] {
     return QList<bool>{K->Menupont("miImport").isEnabled(), K->Menupont("miExport").isEnabled(),
                        K->Menupont("miSzerkesztes").isEnabled(),
                        K->Menupont("miUjNyilvantartas").isEnabled()};
   };
-  QCOMPARE(Allapot(), QList<bool>({true, false, false, true}));
+  QCOMPARE(Allapot(), QList<bool>({true, false, true, true}));
   K->Megnyit(K->TanszekFajl("a.dat", 3));
   QCOMPARE(Allapot(), QList<bool>({true, true, true, true}));
   K->Parbeszed.Megnyitasok.push_back(std::nullopt);  // "&Megnyit" cancelled: no file current
   QVERIFY(K->Valaszt("miMegnyit"));
-  QCOMPARE(Allapot(), QList<bool>({true, false, false, true}));
+  QCOMPARE(Allapot(), QList<bool>({true, false, true, true}));
   QVERIFY(!K->Valaszt("miExport"));
 }
 
@@ -397,10 +398,13 @@ void CsereTeszt::exportBothForms_data() {
   QTest::newRow("CSV, UTF-8") << 0 << QStringLiteral("ki.csv");
   QTest::newRow("CSV, Windows-1250") << 1 << QStringLiteral("ki.csv");
   QTest::newRow("XLSX") << 2 << QStringLiteral("ki.xlsx");
+  QTest::newRow("table, CSV, UTF-8") << 3 << QStringLiteral("ki.csv");
+  QTest::newRow("table, CSV, Windows-1250") << 4 << QStringLiteral("ki.csv");
+  QTest::newRow("table, XLSX") << 5 << QStringLiteral("ki.xlsx");
 }
 
-// The filter chooses the form; the file is what the core writes, and the
-// workbook reads back with openpyxl.
+// The filter chooses the form (the record form, or the employee table); the
+// file is what the core writes, and the workbook reads back with openpyxl.
 void CsereTeszt::exportBothForms() {
   QFETCH(int, Szuro);
   QFETCH(QString, Nev);
@@ -416,12 +420,26 @@ void CsereTeszt::exportBothForms() {
   QCOMPARE(Leiras.Nev, QStringLiteral("sdExport"));
   QCOMPARE(Leiras.Fajl, QStringLiteral("zova"));
   QVERIFY(Leiras.FelulirasKerdes);
-  QCOMPARE(Leiras.Kiterjesztesek, QStringList({"csv", "csv", "xlsx"}));
+  QCOMPARE(Leiras.Kiterjesztesek, QStringList({"csv", "csv", "xlsx", "csv", "csv", "xlsx"}));
   QCOMPARE(K->Parbeszed.Folyamatok.back().Egyseg, ui::TFolyamatEgyseg::Rekord);
   QCOMPARE(K->Parbeszed.Folyamatok.back().Osszes, std::uint64_t{9});
   QCOMPARE(K->Parbeszed.Folyamatok.back().Kesz, std::uint64_t{9});
 
   const std::string Ki = teszt::FajlOlvas(Cel);
+  if (Szuro == 5) {
+    QVERIFY(Ki.starts_with("PK"));
+    const auto Eredmeny = teszt::ProgramFuttat(
+        {"/usr/bin/python3", "-c",
+         "import sys, openpyxl\n"
+         "wb = openpyxl.load_workbook(sys.argv[1])\n"
+         "ws = wb.active\n"
+         "print(wb.sheetnames, ws.max_row, ws.cell(1, 3).value, ws.cell(4, 7).number_format)\n",
+         Cel});
+    QVERIFY2(Eredmeny.Kod == 0, Eredmeny.Hiba.c_str());
+    QCOMPARE(QString::fromStdString(Eredmeny.Ki),
+             U8("['Dolgozók', 'Kimutatás'] 6 Tanszék [$-40E]#,##0\n"));
+    return;
+  }
   if (Szuro == 2) {
     QVERIFY(Ki.starts_with("PK"));
     const auto Eredmeny = teszt::ProgramFuttat({"/usr/bin/python3", "-c",
@@ -435,14 +453,19 @@ void CsereTeszt::exportBothForms() {
     return;
   }
   csere::TExportBeallitas Beallitas;
-  if (Szuro == 1) {
+  if (Szuro == 1 || Szuro == 4) {
     Beallitas.Kodolas = csere::TCsvKodolas::Cp1250;
     Beallitas.Elvalaszto = ';';
   }
+  if (Szuro >= 3) Beallitas.Alak = csere::TExportAlak::DolgozoiTabla;
   const std::string Vart = Ut("vart.csv");
   csere::ExportFajlba(Adat, Vart, Beallitas);
   QVERIFY(Ki == teszt::FajlOlvas(Vart));
-  QVERIFY(Ki.starts_with(Szuro == 0 ? "\xEF\xBB\xBFszint,nev," : "szint;nev;"));
+  constexpr const char* Eleje[] = {"\xEF\xBB\xBFszint,nev,", "szint;nev;", "",
+                                   "\xEF\xBB\xBF"
+                                   "Egyetem,Kar,Tansz\xC3\xA9k,",
+                                   "Egyetem;Kar;Tansz\xE9k;"};
+  QVERIFY(Ki.starts_with(Eleje[Szuro]));
 }
 
 // The data file is never replaced by its own export.
@@ -476,7 +499,7 @@ void CsereTeszt::exportIrasHibaOka() {
   QCOMPARE(::getrlimit(RLIMIT_FSIZE, &Elotte), 0);
   const auto ElozoJelzes = ::signal(SIGXFSZ, SIG_IGN);
   rlimit Korlat = Elotte;
-  Korlat.rlim_cur = 256;  // the soft limit only, so that it can be raised again
+  Korlat.rlim_cur = 128;  // the soft limit only, so that it can be raised again
   QCOMPARE(::setrlimit(RLIMIT_FSIZE, &Korlat), 0);
   const bool Valasztotta = K->Valaszt("miExport");
   ::setrlimit(RLIMIT_FSIZE, &Elotte);

@@ -49,6 +49,8 @@ class SzerkesztoBekotesTeszt : public QObject {
   }
 
   void szerkesztesAzAktualisFajlon();
+  void szerkesztesFajlNelkulKerdez();
+  void sajatMegnyitas();
   void mentesMintMegnyitas();
   void mentesLaphosszatEmel();
   void ujNyilvantartas();
@@ -59,7 +61,6 @@ class SzerkesztoBekotesTeszt : public QObject {
 // forward.
 void SzerkesztoBekotesTeszt::szerkesztesAzAktualisFajlon() {
   const std::string Adat = K->TanszekFajl("a.dat", 3);
-  QVERIFY(!K->Valaszt("miSzerkesztes"));
   K->Megnyit(Adat);
   QVERIFY(K->Valaszt("miSzerkesztes"));
   QCOMPARE(K->Ablak.Szerkesztok().size(), 1);
@@ -80,6 +81,49 @@ void SzerkesztoBekotesTeszt::szerkesztesAzAktualisFajlon() {
               "rendben álló fájlt nyitja meg, ahogy a Generál írja.\n") +
                teszt::Q(Rossz));
   QCOMPARE(K->Ablak.Szerkesztok().size(), 1);
+}
+
+// No file current: "Sze&rkesztés…" asks which file to edit, and opens any
+// register in hierarchy order, a department longer than a page included
+// (which the window cannot list); cancelled, nothing opens.
+void SzerkesztoBekotesTeszt::szerkesztesFajlNelkulKerdez() {
+  QVERIFY(!K->Ablak.VanAktualisFajl());
+  K->Parbeszed.Megnyitasok.push_back(std::nullopt);
+  QVERIFY(K->Valaszt("miSzerkesztes"));
+  QCOMPARE(K->Parbeszed.FajlParbeszedek.size(), std::size_t{1});
+  QCOMPARE(K->Parbeszed.FajlParbeszedek[0].Nev, QStringLiteral("odNyilvantartas"));
+  QVERIFY(!K->Parbeszed.FajlParbeszedek[0].Mentes);
+  QCOMPARE(K->Ablak.Szerkesztok().size(), 0);
+
+  const std::string Nagy = K->TanszekFajl("nagy.dat", 150);
+  K->Parbeszed.Megnyitasok.push_back(teszt::Q(Nagy));
+  QVERIFY(K->Valaszt("miSzerkesztes"));
+  QCOMPARE(K->Ablak.Szerkesztok().size(), 1);
+  QCOMPARE(Szerkeszto()->Utvonal(), teszt::Q(Nagy));
+  QCOMPARE(Szerkeszto()->Modell().Nyilvantartas().RekordDb(), std::uint64_t{156});
+  QVERIFY(!Szerkeszto()->Modositott());
+  QVERIFY(!K->Ablak.VanAktualisFajl());  // the main window's file stays as it was
+}
+
+// The editor's own "Megnyitás…" (Ctrl+O) opens the file chosen in an editor
+// of its own, as "Sze&rkesztés…" does; the same file again brings its
+// editor forward.
+void SzerkesztoBekotesTeszt::sajatMegnyitas() {
+  const std::string A = K->TanszekFajl("a.dat", 3);
+  const std::string B = K->TanszekFajl("b.dat", 2);
+  K->Megnyit(A);
+  QVERIFY(K->Valaszt("miSzerkesztes"));
+  ui::TfmSzerkeszto* Elso = Szerkeszto();
+  QAction* Megnyitas = Elso->findChild<QAction*>(QStringLiteral("acMegnyitas"));
+  QVERIFY(Megnyitas);
+  QCOMPARE(Megnyitas->shortcut(), QKeySequence(QKeySequence::Open));
+  K->Parbeszed.Megnyitasok.push_back(teszt::Q(B));
+  Megnyitas->trigger();
+  QCOMPARE(K->Ablak.Szerkesztok().size(), 2);
+  QCOMPARE(Szerkeszto()->Utvonal(), teszt::Q(B));
+  K->Parbeszed.Megnyitasok.push_back(teszt::Q(A));
+  Megnyitas->trigger();
+  QCOMPARE(K->Ablak.Szerkesztok().size(), 2);
 }
 
 // A salary changed and saved: the file is current as after "&Megnyit", and

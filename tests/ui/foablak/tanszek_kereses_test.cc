@@ -147,7 +147,11 @@ void TanszekKeresesTeszt::lepesekSorrendje() {
            Dolgozok == 0 ? QStringLiteral("3") : QString::number(Dolgozok));
   QCOMPARE(K->Ablak.Allapot().Laphossz, Hosszabb ? 21 : 20);
   QCOMPARE(K->Ablak.ListazasEngedelyezve(), !Hosszabb);
-  for (const char* Nev : FajlOlvasok) QCOMPARE(K->Menupont(Nev).isEnabled(), !Hosszabb);
+  for (const char* Nev : {"miExport", "miKimutatas"}) {
+    QCOMPARE(K->Menupont(Nev).isEnabled(), !Hosszabb);
+  }
+  // With no file current it asks which file to edit.
+  QVERIFY(K->Menupont("miSzerkesztes").isEnabled());
   QCOMPARE(K->Panel(ui::TPanel::Fajl), Hosszabb ? QString() : teszt::Q(Ut));
 }
 

@@ -121,6 +121,15 @@ ui::TMentetlenValasz TForgatokonyv::MentetlenValtozasok(QWidget*, const QString&
   return Valasz.value_or(ui::TMentetlenValasz::Megse);
 }
 
+int TForgatokonyv::Valasztas(QWidget*, const QString& Szoveg, const QStringList& Gombok) {
+  KurzorFeljegyzese();
+  ValasztasKerdesek << Szoveg;
+  ValasztasGombok = Gombok;
+  auto Valasz = Kovetkezo(Valasztasok);
+  if (!Valasz) Varatlan << Szoveg;
+  return Valasz.value_or(static_cast<int>(Gombok.size()) - 1);  // as if closed
+}
+
 int TForgatokonyv::Modalis(QDialog& Ablak) {
   KurzorFeljegyzese();
   AblakNevek << Ablak.objectName();

@@ -33,6 +33,8 @@ class TForgatokonyv : public ui::TParbeszed {
   ui::THibaValasz HibaValasz = ui::THibaValasz::Folytatas;
   // The question about unsaved changes.
   std::deque<ui::TMentetlenValasz> Mentetlenek;
+  // A question with buttons of its own: the index of the button pressed.
+  std::deque<int> Valasztasok;
   // A room's own dialog: what the user does in it (fill its fields), and
   // its result (QDialog::Accepted or Rejected).
   std::deque<std::function<int(QDialog&)>> Ablakok;
@@ -44,7 +46,9 @@ class TForgatokonyv : public ui::TParbeszed {
   QStringList Hibak;
   QStringList Varatlan;
   QStringList MentetlenKerdesek;
-  QStringList AblakNevek;  // the rooms' dialogs shown, by object name
+  QStringList ValasztasKerdesek;  // the questions with buttons of their own
+  QStringList ValasztasGombok;    // the buttons of the last of them
+  QStringList AblakNevek;         // the rooms' dialogs shown, by object name
   struct TFolyamatFeljegyzes {
     QString Cim;
     std::uint64_t Osszes = 0;
@@ -67,6 +71,7 @@ class TForgatokonyv : public ui::TParbeszed {
       QWidget* Szulo, const QString& Cim, std::uint64_t Osszes,
       ui::TFolyamatEgyseg Egyseg = ui::TFolyamatEgyseg::Lap) override;
   ui::TMentetlenValasz MentetlenValtozasok(QWidget* Szulo, const QString& Szoveg) override;
+  int Valasztas(QWidget* Szulo, const QString& Szoveg, const QStringList& Gombok) override;
   int Modalis(QDialog& Ablak) override;
 
  private:

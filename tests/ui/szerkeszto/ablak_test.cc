@@ -589,6 +589,8 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
   QVERIFY(Helyi != nullptr);
   Menuk << QStringLiteral("pmHelyi") << Leiras(Helyi->actions());
   QCOMPARE(Menuk.join(u'\n'), U8("mmFajl &Fájl\n"
+                                 "acMegnyitas Meg&nyitás… Ctrl+O\n"
+                                 "--\n"
                                  "acMentes &Mentés Ctrl+S\n"
                                  "acMentesMaskent Mentés &másként… Ctrl+Shift+S\n"
                                  "--\n"
@@ -630,9 +632,10 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
     Sajat << Muvelet->objectName();
   }
   QCOMPARE(Sajat.join(u' '),
-           QStringLiteral("acMentes acMentesMaskent acBezaras acVisszavonas acUjra acKivagas "
-                          "acMasolas acBeillesztes acUjElem acUjEgyetem acUjKar acUjTanszek "
-                          "acUjDolgozo acTorles acMezo acRendezesNev acRendezesFizetes"));
+           QStringLiteral(
+               "acMegnyitas acMentes acMentesMaskent acBezaras acVisszavonas acUjra acKivagas "
+               "acMasolas acBeillesztes acUjElem acUjEgyetem acUjKar acUjTanszek "
+               "acUjDolgozo acTorles acMezo acRendezesNev acRendezesFizetes"));
 }
 
 // Qt's item views give a screen reader the tree, its rows and their fields.
