@@ -51,6 +51,9 @@ class TCsendes final : public ui::TParbeszed {
   ui::TMentetlenValasz MentetlenValtozasok(QWidget*, const QString&) override {
     return ui::TMentetlenValasz::Megse;
   }
+  int Valasztas(QWidget*, const QString&, const QStringList& Gombok) override {
+    return static_cast<int>(Gombok.size()) - 1;  // as closing the box
+  }
   int Modalis(QDialog&) override { return 0; }
 };
 
