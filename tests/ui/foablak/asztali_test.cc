@@ -284,6 +284,11 @@ void AsztaliTeszt::nevjegy() {
   QVERIFY(Szoveg.contains(U8("Adatfeldolgozás")));
   QVERIFY(Szoveg.contains(QString::fromLatin1(data::Verzio)));
   QVERIFY(Szoveg.contains(QStringLiteral("MIT")));
+  // What it does today, each part by its word, and where the manual is.
+  for (const char* Resz :
+       {"generál", "négyféle", "PDF", "kinyomtatja", "kimutatást", "szerkesztőben", "importál",
+        "XLSX", "adatfeldolgozas-cli", "Kézikönyv (F1)"})
+    QVERIFY2(Szoveg.contains(U8(Resz)), Resz);
   QVERIFY(K->Valaszt("miQtNevjegy"));
   QCOMPARE(K->Parbeszed.Uzenetek.size(), 2);
   auto* Sugo = K->Ablak.findChild<QMenu*>(QStringLiteral("mmSugo"));
