@@ -48,6 +48,8 @@ std::uint64_t SorvegHossza(TBemenet& Bemenet, std::uint64_t Eleje, std::uint64_t
 }  // namespace
 
 std::string CsvRekordBajtok(const std::vector<std::string>& Mezok, char Elvalaszto) {
+  // One empty cell quoted: an empty line after a lone CR would end that line.
+  if (Mezok.empty() || (Mezok.size() == 1 && Mezok.front().empty())) return "\"\"";
   std::string Sor;
   for (std::size_t i = 0; i < Mezok.size(); ++i) {
     if (i > 0) Sor += Elvalaszto;

@@ -24,7 +24,9 @@ namespace csere {
 using TJavitasok = std::map<std::size_t, std::vector<std::string>>;
 
 // A record's cells as a CSV line without its line end: a cell that holds the
-// separator, a quote or a line end quoted, its quotes doubled.
+// separator, a quote or a line end quoted, its quotes doubled; a record of
+// one empty cell as "" (never an empty line, which a lone CR before it would
+// make part of its own line end).
 std::string CsvRekordBajtok(const std::vector<std::string>& Mezok, char Elvalaszto);
 
 // A cell's characters in the file's encoding (UTF-8 or Windows-1250, as

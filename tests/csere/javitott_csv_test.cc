@@ -69,6 +69,19 @@ TEST(CsvIndexTest, EveryRecordWithItsLineAndItsBytes) {
 
 // A record whose quote is never closed is dropped, as the import drops it:
 // its bytes belong to no row, and a correction before it leaves them be.
+// A row corrected to one empty cell after a line ended by a lone CR stays a
+// row of its own.
+TEST(JavitottCsvTest, AnEmptyRowAfterALoneCr) {
+  const std::string Csv = "a,b\r\"\"\nx,y\n";
+  csere::TMemoriaBemenet Bemenet(Csv);
+  const TCsvIndex Index = csere::CsvIndexeles(Bemenet, ',', 0);
+  ASSERT_EQ(Index.Adatsorok(), 2u);
+  csere::TJavitasok Javitasok;
+  Javitasok[Index.Rekord(0)] = {""};
+  csere::TJavitottBemenet Javitott(Bemenet, Index, Javitasok, ',');
+  EXPECT_EQ(csere::CsvIndexeles(Javitott, ',', 0).Adatsorok(), 2u);
+}
+
 TEST(CsvIndexTest, ARecordDroppedAtTheEnd) {
   const std::string Csv = "a;b\r\n1;2\r\r3;\"soha";
   csere::TMemoriaBemenet Bemenet(Csv);
@@ -80,7 +93,7 @@ TEST(CsvIndexTest, ARecordDroppedAtTheEnd) {
   csere::TJavitottBemenet Javitott(Bemenet, Index, Javitasok, ';');
   std::string Bajtok(Javitott.Meret(), '\0');
   Bajtok.resize(Javitott.Olvas(Bajtok.data(), Bajtok.size()));
-  EXPECT_EQ(Bajtok, Csv);
+  EXPECT_EQ(Bajtok, "a;b\r\n1;2\r\"\"\r3;\"soha");  // the blank row written anew as ""
 }
 
 // The start of a big file: only the records read whole, at once.
@@ -104,6 +117,8 @@ TEST(JavitottCsvTest, CellsQuotedWhereTheyMustBe) {
   EXPECT_EQ(csere::CsvRekordBajtok({"a", "b c", "", "x;y", "\"q\"", "1\r\n2"}, ';'),
             "a;b c;;\"x;y\";\"\"\"q\"\"\";\"1\r\n2\"");
   EXPECT_EQ(csere::CsvRekordBajtok({"x;y"}, ','), "x;y");
+  EXPECT_EQ(csere::CsvRekordBajtok({""}, ';'), "\"\"");
+  EXPECT_EQ(csere::CsvRekordBajtok({"", ""}, ';'), ";");
   EXPECT_EQ(csere::MezoKodolasa(U"Ődön", true), "Ődön");
   EXPECT_EQ(csere::MezoKodolasa(U"Ődön", false), teszt::W("Ődön"));
   char32_t Hibas = 0;
