@@ -1,5 +1,6 @@
 #include "csere/zip_iro.h"
 
+#include <exception>
 #include <limits>
 #include <new>
 #include <utility>
@@ -10,6 +11,7 @@ namespace csere {
 namespace {
 
 constexpr std::size_t Blokk = std::size_t{1} << 20;  // bytes handed to the target at a time
+constexpr std::size_t KimenetMeret = std::size_t{1} << 18;  // deflate's output at a time
 
 // A member's time and date: 1 January 1980, 00:00, in MS-DOS form, as
 // spreadsheets write theirs; the archive is the same whenever it is made.
@@ -48,7 +50,7 @@ std::uint16_t NevHossz(const std::string& Nev) {
 
 }  // namespace
 
-TZipTomorito::TZipTomorito(int Szint) {
+TZipTomorito::TZipTomorito(int Szint) : Kimenet(std::make_unique_for_overwrite<Bytef[]>(KimenetMeret)) {
   // Raw deflate (no zlib header), by default at zlib's default level, as
   // spreadsheets write.
   const int Kod = ::deflateInit2(&Folyam, Szint, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
@@ -76,15 +78,10 @@ void TZipTomorito::Tomorit(std::string_view Bajtok, int Mod, std::string& Ki) {
   Folyam.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Bajtok.data()));
   Folyam.avail_in = static_cast<uInt>(Bajtok.size());
   for (;;) {
-    // Room for what this input can become (deflateBound) or a block.
-    const std::size_t Elotte = Ki.size();
-    const std::size_t Hely =
-        std::max<std::size_t>(65536, ::deflateBound(&Folyam, static_cast<uLong>(Folyam.avail_in)));
-    Ki.resize(Elotte + Hely);
-    Folyam.next_out = reinterpret_cast<Bytef*>(Ki.data() + Elotte);
-    Folyam.avail_out = static_cast<uInt>(Hely);
+    Folyam.next_out = Kimenet.get();
+    Folyam.avail_out = static_cast<uInt>(KimenetMeret);
     const int Kod = ::deflate(&Folyam, Mod);
-    Ki.resize(Elotte + Hely - Folyam.avail_out);
+    Ki.append(reinterpret_cast<const char*>(Kimenet.get()), KimenetMeret - Folyam.avail_out);
     if (Kod == Z_STREAM_END) return;
     if (Kod != Z_OK && Kod != Z_BUF_ERROR) ZipHiba("a tömörítés nem sikerült");
     // Everything taken, and with room left over nothing more is pending.
@@ -132,11 +129,41 @@ void TZipIro::Kezd(std::string Nev, int Szint) {
 }
 
 void TZipIro::Ir(std::string_view Bajtok) {
-  Nyitott->Ir(Bajtok, Ki);
+  Bemenet += Bajtok;
+  if (Bemenet.size() >= ZipBlokk) Tomoritesre();
+}
+
+void TZipIro::Atad(std::string& Blokk) {
+  if (Bemenet.empty()) {
+    std::swap(Bemenet, Blokk);
+  } else {
+    Bemenet += Blokk;
+  }
+  Blokk.clear();
+  if (Bemenet.size() >= ZipBlokk) Tomoritesre();
+}
+
+void TZipIro::Tomoritesre() {
+  if (SzalDolgozik) SzalVar();
+  if (!Szal) Szal = std::make_unique<listing::TMunkaSzal>();
+  std::swap(Bemenet, SzalBemenet);
+  Bemenet.clear();
+  SzalDolgozik = true;
+  Szal->Indit([this] { Nyitott->Ir(SzalBemenet, SzalKimenet); });
+}
+
+void TZipIro::SzalVar() {
+  SzalDolgozik = false;
+  if (const std::exception_ptr Hiba = Szal->Var()) std::rethrow_exception(Hiba);
+  Ki += SzalKimenet;
+  SzalKimenet.clear();
   Tovabbad(false);
 }
 
 void TZipIro::Zar() {
+  if (SzalDolgozik) SzalVar();
+  Nyitott->Ir(Bemenet, Ki);
+  Bemenet.clear();
   Nyitott->Lezar(Ki);
   Lezaras(Nyitott->Crc(), Nyitott->Meret());
   Nyitott.reset();
