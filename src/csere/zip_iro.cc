@@ -1,5 +1,6 @@
 #include "csere/zip_iro.h"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <new>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::size_t Blokk = std::size_t{1} << 20;  // bytes handed to the target at a time
 constexpr std::size_t KimenetMeret = std::size_t{1} << 18;  // deflate's output at a time
+constexpr std::size_t ZlibDarab = std::size_t{1} << 30;     // zlib counts in 32 bits
 
 // A member's time and date: 1 January 1980, 00:00, in MS-DOS form, as
 // spreadsheets write theirs; the archive is the same whenever it is made.
@@ -61,20 +63,28 @@ TZipTomorito::TZipTomorito(int Szint) : Kimenet(std::make_unique_for_overwrite<B
 TZipTomorito::~TZipTomorito() { ::deflateEnd(&Folyam); }
 
 void TZipTomorito::Ir(std::string_view Bajtok, std::string& Ki) {
-  // zlib counts in 32 bits: pieces of at most 1 GiB.
-  while (!Bajtok.empty()) {
-    const std::string_view Darab = Bajtok.substr(0, std::size_t{1} << 30);
+  Szamol(Bajtok);
+  Tomorit(Bajtok, Ki);
+}
+
+void TZipTomorito::Szamol(std::string_view Bajtok) {
+  Bemenet += Bajtok.size();
+  for (; !Bajtok.empty(); Bajtok.remove_prefix(std::min(Bajtok.size(), ZlibDarab))) {
+    const std::string_view Darab = Bajtok.substr(0, ZlibDarab);
     CrcErtek = static_cast<std::uint32_t>(::crc32(
         CrcErtek, reinterpret_cast<const Bytef*>(Darab.data()), static_cast<uInt>(Darab.size())));
-    Bemenet += Darab.size();
-    Tomorit(Darab, Z_NO_FLUSH, Ki);
-    Bajtok.remove_prefix(Darab.size());
   }
 }
 
-void TZipTomorito::Lezar(std::string& Ki) { Tomorit({}, Z_FINISH, Ki); }
+void TZipTomorito::Tomorit(std::string_view Bajtok, std::string& Ki) {
+  for (; !Bajtok.empty(); Bajtok.remove_prefix(std::min(Bajtok.size(), ZlibDarab))) {
+    Tomorites(Bajtok.substr(0, ZlibDarab), Z_NO_FLUSH, Ki);
+  }
+}
 
-void TZipTomorito::Tomorit(std::string_view Bajtok, int Mod, std::string& Ki) {
+void TZipTomorito::Lezar(std::string& Ki) { Tomorites({}, Z_FINISH, Ki); }
+
+void TZipTomorito::Tomorites(std::string_view Bajtok, int Mod, std::string& Ki) {
   Folyam.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Bajtok.data()));
   Folyam.avail_in = static_cast<uInt>(Bajtok.size());
   for (;;) {
@@ -144,12 +154,14 @@ void TZipIro::Atad(std::string& Blokk) {
 }
 
 void TZipIro::Tomoritesre() {
+  // Its CRC here while the thread still deflates the block before.
+  Nyitott->Szamol(Bemenet);
   if (SzalDolgozik) SzalVar();
   if (!Szal) Szal = std::make_unique<listing::TMunkaSzal>();
   std::swap(Bemenet, SzalBemenet);
   Bemenet.clear();
   SzalDolgozik = true;
-  Szal->Indit([this] { Nyitott->Ir(SzalBemenet, SzalKimenet); });
+  Szal->Indit([this] { Nyitott->Tomorit(SzalBemenet, SzalKimenet); });
 }
 
 void TZipIro::SzalVar() {

@@ -49,6 +49,11 @@ class TZipTomorito {
   TZipTomorito& operator=(const TZipTomorito&) = delete;
 
   void Ir(std::string_view Bajtok, std::string& Ki);
+  // Ir's two halves, which may run on two threads at once: Bajtok counted
+  // into the CRC-32 and the size, and deflated, each piece of the content
+  // given to both in the same order.
+  void Szamol(std::string_view Bajtok);
+  void Tomorit(std::string_view Bajtok, std::string& Ki);
   // The content is complete: the rest of the compressed bytes to Ki.
   void Lezar(std::string& Ki);
 
@@ -56,7 +61,7 @@ class TZipTomorito {
   std::uint64_t Meret() const { return Bemenet; }
 
  private:
-  void Tomorit(std::string_view Bajtok, int Mod, std::string& Ki);
+  void Tomorites(std::string_view Bajtok, int Mod, std::string& Ki);
 
   z_stream Folyam{};
   std::uint32_t CrcErtek = 0;
