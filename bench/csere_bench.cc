@@ -13,11 +13,11 @@
 #include <benchmark/benchmark.h>
 #include <csv.h>
 #include <fcntl.h>
-#include <zlib.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -286,8 +286,8 @@ std::string ZipTag(const std::string& Zip, const std::string& Nev) {
     if (Zip.compare(Hely + 30, NevHossz, Nev) != 0) continue;
     z_stream Folyam{};
     if (::inflateInit2(&Folyam, -MAX_WBITS) != Z_OK) throw std::runtime_error("inflate");
-    Folyam.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Zip.data()) + Hely + 30 +
-                                              NevHossz + Ketto(28));
+    Folyam.next_in =
+        reinterpret_cast<Bytef*>(const_cast<char*>(Zip.data()) + Hely + 30 + NevHossz + Ketto(28));
     Folyam.avail_in = static_cast<uInt>(Zip.size() - (Hely + 30 + NevHossz + Ketto(28)));
     std::string Ki;
     int Kod = Z_OK;

@@ -11,7 +11,7 @@
 namespace csere {
 namespace {
 
-constexpr std::size_t Blokk = std::size_t{1} << 20;  // bytes handed to the target at a time
+constexpr std::size_t Blokk = std::size_t{1} << 20;         // bytes handed to the target at a time
 constexpr std::size_t KimenetMeret = std::size_t{1} << 18;  // deflate's output at a time
 constexpr std::size_t ZlibDarab = std::size_t{1} << 30;     // zlib counts in 32 bits
 
@@ -52,7 +52,8 @@ std::uint16_t NevHossz(const std::string& Nev) {
 
 }  // namespace
 
-TZipTomorito::TZipTomorito(int Szint) : Kimenet(std::make_unique_for_overwrite<Bytef[]>(KimenetMeret)) {
+TZipTomorito::TZipTomorito(int Szint)
+    : Kimenet(std::make_unique_for_overwrite<Bytef[]>(KimenetMeret)) {
   // Raw deflate (no zlib header), by default at zlib's default level, as
   // spreadsheets write.
   const int Kod = ::deflateInit2(&Folyam, Szint, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
