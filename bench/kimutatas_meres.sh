@@ -2,7 +2,7 @@
 # The summary from the command line against the largest-department scan, on
 # files of both shapes (the generator's file at page length 100 repeated, a
 # million records: some 27,600 departments; at page length 20, 1,023,000
-# records: some 110,000 small ones), every form and the PNG (refused there as
+# records: some 110,000 small ones), every form and the PNG (refused on both as
 # too tall), then on a million departments: the SVG's peak memory, and how
 # soon a PNG too tall is refused. Medians of RUNS runs (default 11) of a
 # Release build in BUILD (default build); CPU is user + system time; the
@@ -33,7 +33,7 @@ for fajl in generalo kicsi; do
   for parancs in "maxtanszek" "kimutatas -f szoveg" "kimutatas -f csv" "kimutatas -f svg" \
     "kimutatas -f png"; do
     if [ "$parancs" = "kimutatas -f png" ]; then
-      # On the small departments' file it is refused: its status 1 is no failure here.
+      # Both files are too tall for it: its refusal (status 1) is what is timed.
       read -r fal cpu kib < <("$meres" "$futas" /bin/sh -c \
         "\"\$0\" kimutatas -f png \"\$1\" 2>/dev/null; exit 0" "$cli" "$mappa/$fajl.dat")
     else
