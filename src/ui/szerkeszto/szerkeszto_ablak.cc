@@ -153,6 +153,14 @@ void TfmSzerkeszto::NezetBeallitasa() {
 // Universities and faculties open, departments closed: a million records
 // show their departments at once, and each opens on demand.
 void TfmSzerkeszto::ElsoNezet(const data::TFolyamat& Haladas) {
+  if (Haladas && Adatok->rowCount() > 0) {
+    // The units' figures counted here, the events let through after them:
+    // the tree's one layout asks for them otherwise (its rows' height is the
+    // first row's, Fizetés included), and holds the window the longer.
+    const TSzerkesztoFa::TVarakozas Varakozas(*Nezet);
+    Adatok->Nyilvantartas().Szamok(Adatok->Egyseg(Adatok->index(0, 0)));
+    Haladas(0, 1);
+  }
   Nezet->MelysegigKinyitas(1, Haladas);
   if (Adatok->rowCount() > 0) {
     Nezet->selectionModel()->setCurrentIndex(

@@ -5,9 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QScopedValueRollback>
-#include <utility>
-#include <vector>
+#include <optional>
 
 #include "ui/alkalmazas/szoveg.h"
 
@@ -71,7 +69,10 @@ void TSzerkesztoFa::reset() {
 }
 
 void TSzerkesztoFa::MelysegigKinyitas(int Melyseg, const data::TFolyamat& Haladas) {
-  if (VanNyitott) collapseAll();
+  if (VanNyitott) {
+    collapseAll();
+    VanNyitott = false;
+  }
   if (!model() || Melyseg < 0) return;
   scheduleDelayedItemsLayout();
   const QAbstractItemModel& Modell = *model();
@@ -89,7 +90,8 @@ void TSzerkesztoFa::MelysegigKinyitas(int Melyseg, const data::TFolyamat& Halada
   };
   const QModelIndex Gyoker = rootIndex();
   const int Felso = Modell.rowCount(Gyoker);
-  const QScopedValueRollback Varakozas(Kinyitasban, Haladas != nullptr);
+  std::optional<TVarakozas> Varakozas;
+  if (Haladas) Varakozas.emplace(*this);
   int Jelentve = 0;
   for (int Sor = 0; Sor < Felso; ++Sor) {
     Nyitas(Nyitas, Modell.index(Sor, 0, Gyoker), 0);
@@ -101,10 +103,10 @@ void TSzerkesztoFa::MelysegigKinyitas(int Melyseg, const data::TFolyamat& Halada
   if (Haladas) Haladas(static_cast<std::uint64_t>(Felso), static_cast<std::uint64_t>(Felso));
 }
 
-// A timer of the tree waits while its rows are opened (its own, a zero one
-// or a repeating one, comes again at the next round).
+// A timer of the tree waits under a TVarakozas (its own, a zero one or a
+// repeating one, comes again at the next round).
 void TSzerkesztoFa::timerEvent(QTimerEvent* Esemeny) {
-  if (Kinyitasban) return;
+  if (Varakozik) return;
   QTreeView::timerEvent(Esemeny);
 }
 

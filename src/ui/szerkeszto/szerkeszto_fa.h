@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QTreeView>
+#include <utility>
 
 #include "data/folyamat.h"
 
@@ -34,12 +35,28 @@ class TSzerkesztoFa : public QTreeView {
   // moving every row after it: hours on ten million records). Haladas
   // hears how many of the top rows are done, after every few thousand rows
   // opened: the events may be let through there while the tree is not
-  // shown. The tree's own timers wait meanwhile (they would lay out the
-  // rows opened so far, and each row opened after would move every row
-  // after it again). The tree is opened whole whatever Haladas answers.
+  // shown. The tree's own timers wait meanwhile, as under a TVarakozas.
+  // The tree is opened whole whatever Haladas answers.
   void MelysegigKinyitas(int Melyseg, const data::TFolyamat& Haladas = {});
   void reset() override;
   void keyboardSearch(const QString& Szoveg) override;
+
+  // While one lives, the tree's own timers wait: the events may be let
+  // through while the tree, not shown yet, is being opened (a timer would
+  // lay out the rows opened so far, and each row opened after would move
+  // every row after it again).
+  class TVarakozas {
+   public:
+    explicit TVarakozas(TSzerkesztoFa& Nezet)
+        : Fa(Nezet), Elotte(std::exchange(Nezet.Varakozik, true)) {}
+    ~TVarakozas() { Fa.Varakozik = Elotte; }
+    TVarakozas(const TVarakozas&) = delete;
+    TVarakozas& operator=(const TVarakozas&) = delete;
+
+   private:
+    TSzerkesztoFa& Fa;
+    bool Elotte;
+  };
 
  signals:
   // The letters typed so far (within the platform's typing pause): the row
@@ -59,7 +76,7 @@ class TSzerkesztoFa : public QTreeView {
   // Some row opened since the model was set or reset: only then has
   // MelysegigKinyitas rows to close (closing lays the tree out at once).
   bool VanNyitott = false;
-  bool Kinyitasban = false;  // MelysegigKinyitas lets the events through
+  bool Varakozik = false;  // the timers wait (TVarakozas)
 };
 
 }  // namespace ui
