@@ -8,16 +8,18 @@
 namespace cli {
 namespace {
 
-// The candidates, one a line, each as --egyseg takes it (UTF-8, quoted).
+// The candidates on the message's one line, each as --egyseg takes it
+// (UTF-8, quoted).
 std::string Jeloltek(const csere::TMezoDekodolo& Dekodolo,
                      const std::vector<listing::TEgyseg>& Egysegek, std::uint64_t Szam,
                      bool Rekorddal) {
   std::string Szoveg;
   for (const listing::TEgyseg& Egyseg : Egysegek) {
-    Szoveg += "\n  \"" + Dekodolo.Cp1250Idezet(listing::UtvonalSzovege(Egyseg)) + "\"";
+    Szoveg += std::string(Szoveg.empty() ? " " : ", ") + "\"" +
+              Dekodolo.Cp1250Idezet(listing::UtvonalSzovege(Egyseg)) + "\"";
     if (Rekorddal) Szoveg += " (a(z) " + std::to_string(Egyseg.Rekord + 1) + ". rekord)";
   }
-  if (Szam > Egysegek.size()) Szoveg += "\n  … és még " + std::to_string(Szam - Egysegek.size());
+  if (Szam > Egysegek.size()) Szoveg += " és még " + std::to_string(Szam - Egysegek.size());
   return Szoveg;
 }
 

@@ -1,7 +1,8 @@
 // lista --egyseg: the unit named on the command line (UTF-8) found in the
 // data file, and the records its listing reads. A path that names no unit,
-// or more than one, is a usage error that lists the candidates, one a line:
-// the faculties, the faculty's departments, or the units the path names.
+// or more than one, is a usage error that lists the candidates (at most
+// 20, and how many more): the faculties, the faculty's departments, the
+// departments of that name, or the units the path names with their records.
 #pragma once
 
 #include <string>
