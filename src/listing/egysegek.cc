@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/rekord_olvaso.h"
 #include "listing/osszegfok_bejaras.h"
 
 namespace listing {
@@ -11,12 +12,13 @@ namespace {
 // above them.
 class TEgysegFigyelo : public TOsszegfokFigyelo {
  public:
-  explicit TEgysegFigyelo(const std::function<void(const TEgyseg&)>& Egysegenkent)
-      : Tovabb(Egysegenkent) {}
+  TEgysegFigyelo(const std::function<void(const TEgyseg&)>& Egysegenkent,
+                 const data::TFolyamat& Folyamat, std::uint64_t Rekordok)
+      : Tovabb(Egysegenkent), FFolyamat(Folyamat), Osszes(Rekordok) {}
 
   void CsoportKezdes() override {}
   void Nyito(const data::TElem& Elem, data::TSzint Szint, std::uint64_t Rekord) override {
-    Utan = Rekord + 1;
+    Halad(Rekord);
     switch (Szint) {
       case data::TSzint::Egyetem:
         Zar(Tanszek, Rekord);
@@ -38,7 +40,7 @@ class TEgysegFigyelo : public TOsszegfokFigyelo {
         break;
     }
   }
-  void Tag(const data::TElem&, std::uint64_t Rekord) override { Utan = Rekord + 1; }
+  void Tag(const data::TElem&, std::uint64_t Rekord) override { Halad(Rekord); }
   void Zaras(data::TSzint, const data::TElem&, std::int64_t, std::uint64_t) override {}
   void CsoportVege() override {}
 
@@ -49,6 +51,14 @@ class TEgysegFigyelo : public TOsszegfokFigyelo {
   }
 
  private:
+  // Told at every JelzesKoz-th record.
+  static constexpr std::uint64_t JelzesKoz = std::uint64_t{1} << 14;
+  void Halad(std::uint64_t Rekord) {
+    Utan = Rekord + 1;
+    if (!FFolyamat || Rekord < Kovetkezo) return;
+    Kovetkezo = Rekord + JelzesKoz;
+    data::Jelent(FFolyamat, Rekord, Osszes);
+  }
   // A unit opened at Rekord: what stands above it first.
   TEgyseg Nyitott(data::TSzint Szint, const data::TElem& Elem, std::uint64_t Rekord) const {
     TEgyseg Egyseg;
@@ -73,15 +83,27 @@ class TEgysegFigyelo : public TOsszegfokFigyelo {
   std::optional<TEgyseg> Kar;
   std::optional<TEgyseg> Tanszek;
   std::uint64_t Utan = 0;  // one past the last record told
+  const data::TFolyamat& FFolyamat;
+  std::uint64_t Osszes;
+  std::uint64_t Kovetkezo = 0;
 };
 
 }  // namespace
 
 void EgysegBejaras(const std::string& FajlNev,
                    const std::function<void(const TEgyseg&)>& Egysegenkent) {
-  TEgysegFigyelo Figyelo(Egysegenkent);
+  EgysegBejaras(FajlNev, Egysegenkent, {});
+}
+
+void EgysegBejaras(const std::string& FajlNev,
+                   const std::function<void(const TEgyseg&)>& Egysegenkent,
+                   const data::TFolyamat& Folyamat) {
+  // The records to read: the file's whole records as the listings' reader counts them.
+  const std::uint64_t Rekordok = Folyamat ? data::TRekordOlvaso(FajlNev).RekordokSzama() : 0;
+  TEgysegFigyelo Figyelo(Egysegenkent, Folyamat, Rekordok);
   OsszegfokBejaras(FajlNev, Figyelo);
   Figyelo.Vege();
+  data::Jelent(Folyamat, Rekordok, Rekordok);
 }
 
 }  // namespace listing

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "data/elem.h"
+#include "data/folyamat.h"
 #include "data/rekord_valogatas.h"
 
 namespace listing {
@@ -37,5 +38,10 @@ struct TEgyseg {
 // invalid record, a file ending inside a group's opening records).
 void EgysegBejaras(const std::string& FajlNev,
                    const std::function<void(const TEgyseg&)>& Egysegenkent);
+// The same telling Folyamat the records read of the file's records, every
+// few thousand; a stop ends it with data::TMegszakitva.
+void EgysegBejaras(const std::string& FajlNev,
+                   const std::function<void(const TEgyseg&)>& Egysegenkent,
+                   const data::TFolyamat& Folyamat);
 
 }  // namespace listing

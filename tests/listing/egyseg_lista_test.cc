@@ -272,6 +272,28 @@ TEST_F(EgysegListaTest, ManyCandidatesAreCountedNotAllKept) {
   EXPECT_EQ(Nincs.Jeloltek.front().Nev, "K0");
 }
 
+TEST_F(EgysegListaTest, TheWalkTellsItsProgressAndStopsWhenAsked) {
+  std::vector<data::TElem> Fajl = {teszt::Egyetem(), teszt::Kar("K"), teszt::Tanszek("T")};
+  Fajl.resize(40000, teszt::Dolgozo("d", 1));
+  teszt::FajlIr(Ut, Fajl);
+  std::vector<std::uint64_t> Jelentesek;
+  std::size_t Egysegei = 0;
+  listing::EgysegBejaras(
+      Ut, [&](const listing::TEgyseg&) { ++Egysegei; },
+      [&](std::uint64_t Kesz, std::uint64_t Osszes) {
+        EXPECT_EQ(Osszes, 40000u);
+        Jelentesek.push_back(Kesz);
+        return true;
+      });
+  EXPECT_EQ(Egysegei, 2u);
+  EXPECT_GE(Jelentesek.size(), 3u);
+  EXPECT_EQ(Jelentesek.back(), 40000u);
+  EXPECT_THROW(listing::EgysegBejaras(
+                   Ut, [&](const listing::TEgyseg&) { ADD_FAILURE() << "a unit after the stop"; },
+                   [](std::uint64_t Kesz, std::uint64_t) { return Kesz == 0; }),
+               data::TMegszakitva);
+}
+
 TEST_F(EgysegListaTest, TheWalksFailuresAreTheSumGradedListings) {
   teszt::FajlIr(Ut, teszt::Vaz("EK"));  // ends inside the university's opening records
   EXPECT_THROW(Egysegek(Ut), data::TFajlHiba);
