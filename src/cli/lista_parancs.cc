@@ -33,6 +33,8 @@ void Lista(const TParancs& Parancs, listing::TKimenet& Kimenet) {
     nyomtatas::TPdfBeallitas Beallitas;
     Beallitas.Leiras =
         nyomtatas::ListaLeiras(listing::Stilus(Sajat.Stilus), Allapot.FajlNev, Allapot.Laphossz);
+    // One unit's PDF says which unit.
+    if (Sajat.Egyseg) Beallitas.Leiras.Cim += " \u2013 " + *Sajat.Egyseg;
     nyomtatas::PdfMentes(
         Fajl, Allapot.Laphossz,
         [&](listing::TKimenet& Lapok) { Listazo(Allapot.FajlNev, Allapot, Lapok, Szamlalok); },

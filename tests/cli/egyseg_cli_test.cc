@@ -77,6 +77,12 @@ TEST_F(EgysegCliTest, ThePdfHoldsTheUnitsListing) {
   EXPECT_EQ(Eredmeny.Ki, "");
   Vart(listing::TStilus::Osszegfok, "TTK/Algebra", 20);
   EXPECT_EQ(teszt::PdfSzavak(Cel), teszt::ListaSzavak(Sorok.Sorok, 20));
+  // Its title names the unit after the file and the style.
+  const auto Info = teszt::ProgramFuttat({"/usr/bin/pdfinfo", Cel});
+  EXPECT_NE(Info.Ki.find("Title:           zova.dat \u2013 Tanszékenkénti lista összegfokozatokkal "
+                         "\u2013 TTK/Algebra\n"),
+            std::string::npos)
+      << Info.Ki;
 }
 
 // A name that names no unit, or more than one, is a usage error that lists
