@@ -131,7 +131,10 @@ std::string BetuReszhalmaz(const TTrueTypeBetu& Betu, std::span<const std::uint1
   std::string UjHmtx(Betu.Tabla("hmtx"));
   for (const std::uint16_t g : Eltoltak) {
     Ir32(UjLoca, static_cast<std::uint32_t>(UjGlyf.size()));
-    const auto [Eleje, Vege] = Resz(g < Db ? g : 0);
+    // Plain names, not a structured binding: the lambda below reads Eleje.
+    const std::pair<std::uint32_t, std::uint32_t> Hatarok = Resz(g < Db ? g : 0);
+    const std::uint32_t Eleje = Hatarok.first;
+    const std::uint32_t Vege = Hatarok.second;
     const auto Elojeles = [&](std::size_t Hely) {
       return static_cast<std::int16_t>(GlyfOlvaso.U16(Eleje + Hely));
     };

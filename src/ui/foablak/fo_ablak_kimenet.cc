@@ -135,8 +135,9 @@ void TfmFoAblak::miSzovegMentesClick() {
                                                              : nyomtatas::TSzovegKodolas::Utf8,
                             [&](listing::TKimenet& Cel) { Lapok.Visszajatszas(Cel, Folyamat); });
   } catch (const data::TMegszakitva&) {
-    // Cancelled: no file was written, an old one is as it was.
+    return;  // cancelled: no file was written, an old one is as it was
   }
+  Megerosites("Mentve", Valasztott->Ut);
 }
 
 void TfmFoAblak::miPdfMentesClick() {
@@ -157,8 +158,9 @@ void TfmFoAblak::miPdfMentesClick() {
         [&Lapok](listing::TKimenet& Cel) { Lapok.Visszajatszas(Cel); }, Beallitas,
         Lepesekben(*Jelzo));
   } catch (const data::TMegszakitva&) {
-    // Cancelled: no file was written, an old one is as it was.
+    return;  // cancelled: no file was written, an old one is as it was
   }
+  Megerosites("Mentve", Valasztott->Ut);
 }
 
 void TfmFoAblak::miNyomtatasClick() {
