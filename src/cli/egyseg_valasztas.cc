@@ -17,7 +17,7 @@ std::string Jeloltek(const csere::TMezoDekodolo& Dekodolo,
   for (const listing::TEgyseg& Egyseg : Egysegek) {
     Szoveg += std::string(Szoveg.empty() ? " " : ", ") + "\"" +
               Dekodolo.Cp1250Idezet(listing::UtvonalSzovege(Egyseg)) + "\"";
-    if (Rekorddal) Szoveg += " (a(z) " + std::to_string(Egyseg.Rekord + 1) + ". rekord)";
+    if (Rekorddal) Szoveg += " (#" + std::to_string(Egyseg.Rekord + 1) + ")";
   }
   if (Szam > Egysegek.size()) Szoveg += " és még " + std::to_string(Szam - Egysegek.size());
   return Szoveg;
@@ -42,12 +42,15 @@ data::TRekordValogatas EgysegValogatasa(const std::string& FajlNev, const std::s
   if (Talalat.EgysegekSzama == 1) return Talalat.Egysegek.front().Rekordok;
   if (Talalat.EgysegekSzama > 1) {
     throw THasznalatiHiba("nem egyértelmű egység: " + Idezett + Fajlban + " " +
-                          std::to_string(Talalat.EgysegekSzama) + " egység ilyen:" +
+                          std::to_string(Talalat.EgysegekSzama) +
+                          " egység ilyen (a #N az N. rekord egységét választja):" +
                           Jeloltek(Dekodolo, Talalat.Egysegek, Talalat.EgysegekSzama, true));
   }
   using enum listing::TEgysegTalalat::TJeloltek;
-  std::string Szoveg =
-      (Ut.Tanszek ? "nincs ilyen tanszék" : "nincs ilyen kar") + Fajlban + ": " + Idezett;
+  std::string Szoveg = std::string(Ut.Rekord    ? "nincs egység ezen a rekordon"
+                                   : Ut.Tanszek ? "nincs ilyen tanszék"
+                                                : "nincs ilyen kar") +
+                       Fajlban + ": " + Idezett;
   if (Talalat.Fajta == KarTanszekei) {
     Szoveg += Talalat.JeloltekSzama == 0 ? "; a karnak nincs tanszéke" : "; a kar tanszékei:";
   } else if (Talalat.JeloltekSzama == 0) {

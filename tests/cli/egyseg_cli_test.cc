@@ -121,10 +121,19 @@ TEST_F(EgysegCliTest, UnknownAndAmbiguousNamesListTheCandidates) {
   EXPECT_EQ(Ket.Kod, 2);
   EXPECT_EQ(Ket.Ki, "");
   EXPECT_NE(Ket.Hiba.find("nem egyértelmű egység: \"TTK\" a(z) " + Masik +
-                          " fájlban 2 egység ilyen: \"TTK\" (a(z) 2. rekord), \"TTK\" (a(z) 93. "
-                          "rekord)\n"),
+                          " fájlban 2 egység ilyen (a #N az N. rekord egységét választja): "
+                          "\"TTK\" (#2), \"TTK\" (#93)\n"),
             std::string::npos)
       << Ket.Hiba;
+  // Chosen by its record: the second one, alone with the university.
+  const auto Masodik = Cli({"lista", "sima", "--egyseg", "#93", Masik});
+  ASSERT_EQ(Masodik.Kod, 0) << Masodik.Hiba;
+  EXPECT_NE(Masodik.Ki.find("Kiss Anna"), std::string::npos);
+  EXPECT_EQ(Masodik.Ki.find("Dalma dűlő"), std::string::npos);         // the first TTK's Algebra
+  EXPECT_EQ(Cli({"lista", "sima", "--egyseg", "#3", Masik}).Kod, 0);   // a department's record
+  const auto Nincs = Cli({"lista", "sima", "--egyseg", "#4", Masik});  // an employee's
+  EXPECT_EQ(Nincs.Kod, 2);
+  EXPECT_NE(Nincs.Hiba.find("nincs egység ezen a rekordon"), std::string::npos) << Nincs.Hiba;
 }
 
 TEST_F(EgysegCliTest, PathsTheLineRefuses) {

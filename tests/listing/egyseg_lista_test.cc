@@ -224,15 +224,17 @@ TEST_F(EgysegListaTest, PathsAndTheSearch) {
     TJeloltek Fajta = TJeloltek::Karok;
   };
   for (const TEset& Eset : {
-           TEset{"A/B", 1, {7}},         // faculty A's department B
-           TEset{"A\\/B", 1, {3}},       // the faculty named "A/B"
-           TEset{"A\\/B/C", 1, {4}},     // its department
-           TEset{"A/C", 2, {9, 11}},     // two of that name
-           TEset{"/X", 1, {0}},          // before any faculty
-           TEset{"a", 0, {3, 6}},        // case counts: the faculties offered
-           TEset{"A/c", 0, {7, 9, 11}},  // faculty A's departments offered
-           TEset{"C", 0, {4, 9, 11}, TJeloltek::AzonosNevuTanszek},
-           TEset{"A/", 0, {7, 9, 11}, TJeloltek::KarTanszekei},
+           TEset{"A/B", 1, {7}},                              // faculty A's department B
+           TEset{"A\\/B", 1, {3}},                            // the faculty named "A/B"
+           TEset{"A\\/B/C", 1, {4}},                          // its department
+           TEset{"A/C", 2, {9, 11}},                          // two of that name
+           TEset{"/X", 1, {0}},                               // before any faculty
+           TEset{"a", 0, {3, 6}},                             // case counts: the faculties offered
+           TEset{"A/c", 0, {7, 9}, TJeloltek::KarTanszekei},  // A's departments, each path once
+           TEset{"C", 0, {4, 9}, TJeloltek::AzonosNevuTanszek},
+           TEset{"#10", 1, {9}},    // by its record
+           TEset{"#9", 0, {3, 6}},  // an employee's record: the faculties
+           TEset{"A/", 0, {7, 9}, TJeloltek::KarTanszekei},
        }) {
     SCOPED_TRACE(Eset.Utvonal);
     const auto Utvonal = listing::EgysegUtvonal(Eset.Utvonal);
@@ -256,6 +258,9 @@ TEST_F(EgysegListaTest, PathsAndTheSearch) {
   EXPECT_FALSE(listing::EgysegUtvonal("A/B/C"));
   EXPECT_EQ(listing::EgysegUtvonal("A\\\\/B")->Kar, "A\\");
   EXPECT_EQ(listing::EgysegUtvonal("A\\x")->Kar, "A\\x");
+  EXPECT_EQ(listing::EgysegUtvonal("\\#12")->Kar, "#12");
+  EXPECT_EQ(listing::EgysegUtvonal("#12a")->Kar, "#12a");
+  EXPECT_EQ(listing::EgysegUtvonal("#12")->Rekord, 11u);
 }
 
 TEST_F(EgysegListaTest, ManyCandidatesAreCountedNotAllKept) {
