@@ -78,6 +78,32 @@ char* Utf8Szoveg(char* Cel, const unsigned char* Szoveg, std::size_t Hossz, cons
   return Cel;
 }
 
+// The digits of every number below 100, two characters each.
+constexpr std::array<char, 200> KetJegy = [] {
+  std::array<char, 200> Tomb{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    Tomb[2 * i] = static_cast<char>('0' + i / 10);
+    Tomb[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return Tomb;
+}();
+
+// The decimal digits of Szam written to end at Vege; returns where they begin.
+char* JegyekVisszafele(char* Vege, std::uint32_t Szam) {
+  while (Szam >= 100) {
+    Vege -= 2;
+    std::memcpy(Vege, KetJegy.data() + 2 * (Szam % 100), 2);
+    Szam /= 100;
+  }
+  if (Szam >= 10) {
+    Vege -= 2;
+    std::memcpy(Vege, KetJegy.data() + 2 * Szam, 2);
+  } else {
+    *--Vege = static_cast<char>('0' + Szam);
+  }
+  return Vege;
+}
+
 // Column i of a record's line written at Cel, with the bar after it; the
 // text of a record's text column is read from Bajtok, the record's 76 bytes.
 // Kodok: the UTF-8 table (Utf8), else the bytes stay as they are. Unrolled
@@ -121,11 +147,20 @@ char* OszlopIr(char* Cel, std::uint32_t Szint, const unsigned char* Bajtok, std:
     static_assert(Utolso && Oszlop.Jobbra && Oszlop.Szelesseg < 16);
     // FizuIr's rule: a unit's figure 0 is left out, with its fill.
     if (Szint != static_cast<std::uint32_t>(data::TSzint::Dolgozo) && Fizu == 0) return Cel;
+    Kitolt<16>(Cel);
+    constexpr std::int64_t Elfer = 100'000'000;  // a figure of up to 8 digits and its sign
+    static_assert(Oszlop.Szelesseg == 9);
+    if (-Elfer < Fizu && Fizu < Elfer) {
+      // Written from the right, two digits at a time, ending where the column does.
+      char* const Vege = Cel + Oszlop.Szelesseg;
+      char* Eleje = JegyekVisszafele(Vege, static_cast<std::uint32_t>(Fizu < 0 ? -Fizu : Fizu));
+      if (Fizu < 0) *--Eleje = '-';
+      return Vege;
+    }
     char Szam[FizuKapacitas]{};
     const auto Jegyek =
         static_cast<std::size_t>(std::to_chars(Szam, Szam + FizuKapacitas, Fizu).ptr - Szam);
     const std::size_t Elotte = Jegyek < Oszlop.Szelesseg ? Oszlop.Szelesseg - Jegyek : 0;
-    Kitolt<16>(Cel);
     std::memcpy(Cel + Elotte, Szam, FizuKapacitas);
     Cel += Elotte + Jegyek;
   }
