@@ -10,9 +10,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "data/elem.h"
 #include "data/fajl.h"
@@ -38,9 +38,8 @@ struct TCsoportSor {
 // that opens the next group.
 class TBeEgyseg : public TEloreOlvaso {
  public:
-  explicit TBeEgyseg(data::TFile& Olvasott) : TEloreOlvaso(Olvasott) {
-    Elemek.reserve(CsoportKorlat + 1);
-  }
+  explicit TBeEgyseg(data::TFile& Olvasott)
+      : TEloreOlvaso(Olvasott), Elemek(std::make_unique<TCsoportSor[]>(CsoportKorlat + 1)) {}
 
   // Starts an empty group.
   void Uj();
@@ -76,10 +75,20 @@ class TBeEgyseg : public TEloreOlvaso {
   void Kiir(TLapszerkeszto& Lap, bool UjLap);
 
  private:
-  void Hozzaad(TLapszerkeszto& Lap, const TCsoportSor& Sor);
+  void Hozzaad(TLapszerkeszto& Lap, const TCsoportSor& Sor) {
+    if (Folyamatos || Db + 1 > CsoportKorlat) {
+      HosszuCsoportba(Lap, Sor);
+      return;
+    }
+    Elemek[Db++] = Sor;
+    ++Osszes;
+  }
+  // A line that makes the group longer than the buffer, or follows such.
+  void HosszuCsoportba(TLapszerkeszto& Lap, const TCsoportSor& Sor);
   void Kiurit(TLapszerkeszto& Lap);
 
-  std::vector<TCsoportSor> Elemek;
+  std::unique_ptr<TCsoportSor[]> Elemek;  // CsoportKorlat + 1 lines
+  std::size_t Db = 0;                     // of them held
   std::size_t Osszes = 0;  // lines in the group, those already on the page included
   bool Folyamatos = false;
 };
