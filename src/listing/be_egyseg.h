@@ -89,7 +89,7 @@ class TBeEgyseg : public TEloreOlvaso {
 
   std::unique_ptr<TCsoportSor[]> Elemek;  // CsoportKorlat + 1 lines
   std::size_t Db = 0;                     // of them held
-  std::size_t Osszes = 0;  // lines in the group, those already on the page included
+  std::size_t Osszes = 0;                 // lines in the group, those already on the page included
   bool Folyamatos = false;
 };
 

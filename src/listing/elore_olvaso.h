@@ -81,8 +81,8 @@ class TEloreOlvaso {
 
   data::TFile& Fajl;
   std::unique_ptr<unsigned char[]> Blokk;
-  std::size_t BlokkDb = 0;    // records in the block
-  std::size_t BlokkHely = 0;  // the next of them
+  std::size_t BlokkDb = 0;       // records in the block
+  std::size_t BlokkHely = 0;     // the next of them
   std::uint64_t Beolvasott = 0;  // records read, the waiting one included
   data::TElem Varakozo = data::UresElem;
   bool Var = false;

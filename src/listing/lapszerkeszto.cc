@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <charconv>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -37,16 +37,17 @@ void Kitolt(char* Cel) {
 constexpr std::array<char, data::SzintekSzama + 1> JelBetuk = [] {
   std::array<char, data::SzintekSzama + 1> Tomb{};
   for (std::size_t i = 0; i < Tomb.size(); ++i) {
-    Tomb[i] = i < data::SzintJel.size() && !data::SzintJel[i].empty() ? data::SzintJel[i][0]
-                                                                       : Kitolto;
+    Tomb[i] =
+        i < data::SzintJel.size() && !data::SzintJel[i].empty() ? data::SzintJel[i][0] : Kitolto;
   }
   return Tomb;
 }();
-static_assert(std::ranges::all_of(data::SzintJel, [](std::string_view Jel) { return Jel.size() <= 1; }));
+static_assert(std::ranges::all_of(data::SzintJel,
+                                  [](std::string_view Jel) { return Jel.size() <= 1; }));
 
 std::uint32_t Le32(const unsigned char* Bajtok) {
-  return std::uint32_t{Bajtok[0]} | std::uint32_t{Bajtok[1]} << 8 |
-         std::uint32_t{Bajtok[2]} << 16 | std::uint32_t{Bajtok[3]} << 24;
+  return std::uint32_t{Bajtok[0]} | std::uint32_t{Bajtok[1]} << 8 | std::uint32_t{Bajtok[2]} << 16 |
+         std::uint32_t{Bajtok[3]} << 24;
 }
 
 // Hossz bytes of Windows-1250 text in UTF-8 at Cel: eight bytes at a time
@@ -203,10 +204,10 @@ const std::string& FejlecSor() {
 }
 
 std::size_t ElemSorIr(const data::TElem& Elem, std::int64_t Fizu, char* Sor) {
-  return static_cast<std::size_t>(
-      RekordSorIr<false>(Sor, static_cast<std::uint32_t>(Elem.Szint),
-                         reinterpret_cast<const unsigned char*>(&Elem), Fizu, nullptr) -
-      Sor);
+  return static_cast<std::size_t>(RekordSorIr<false>(Sor, static_cast<std::uint32_t>(Elem.Szint),
+                                                     reinterpret_cast<const unsigned char*>(&Elem),
+                                                     Fizu, nullptr) -
+                                  Sor);
 }
 
 std::string_view SzintJele(data::TSzint Szint) {
@@ -300,8 +301,8 @@ void TLapszerkeszto::Sor(const TSorEredet& Eredet, const data::TElem& Elem) {
     Puffer->Elorelep(Cel);
   } else {
     char Szoveg[SorKapacitas];
-    const std::size_t Meret =
-        static_cast<std::size_t>(RekordSorIr<false>(Szoveg, Szint, Bajtok, Eredet.Szam, nullptr) - Szoveg);
+    const std::size_t Meret = static_cast<std::size_t>(
+        RekordSorIr<false>(Szoveg, Szint, Bajtok, Eredet.Szam, nullptr) - Szoveg);
     Ki.EredettelHozzafuz(Eredet, std::string_view(Szoveg, Meret));
   }
   ++Szamlalo.SorDb;

@@ -13,7 +13,8 @@ std::size_t Szint(const data::TElem& Elem) { return static_cast<std::size_t>(Ele
 
 void CsoportotNyithat(const TEloreOlvaso& Olvaso) {
   if (Szint(Olvaso.Kovetkezo()) == Ures) {
-    throw data::HibasRekord(Olvaso.Forras().Ut(), Olvaso.KovetkezoHely() + 1, "üres szintű (4) rekord nem kezdhet csoportot");
+    throw data::HibasRekord(Olvaso.Forras().Ut(), Olvaso.KovetkezoHely() + 1,
+                            "üres szintű (4) rekord nem kezdhet csoportot");
   }
 }
 

@@ -22,7 +22,8 @@ void SimaLista(const std::string& FajlNev, const data::TFutasAllapot& Allapot, T
   Fajl.Megnyit(FajlNev, data::TMegnyitasMod::Olvasas);
   Lap.ListaKezdes();
   Lap.Fejlec();
-  const auto Blokk = std::make_unique_for_overwrite<unsigned char[]>(BlokkRekordjai * data::ElemMeret);
+  const auto Blokk =
+      std::make_unique_for_overwrite<unsigned char[]>(BlokkRekordjai * data::ElemMeret);
   while (!Fajl.Vege()) {
     const std::uint64_t Elso = Fajl.Hely();
     const std::uint64_t Db = Fajl.Olvas(Blokk.get(), BlokkRekordjai);

@@ -42,8 +42,8 @@ std::string VeletlenRekordok(std::mt19937& Veletlen, std::size_t Db, int Ures) {
     Nyers[0] = static_cast<unsigned char>(Szint);
     Nyers[1] = Nyers[2] = Nyers[3] = 0;
     for (const data::TSzovegHely& Hely : data::SzovegHelyek) {
-      Nyers[Hely.Hossz] =
-          static_cast<unsigned char>(std::uniform_int_distribution<std::size_t>(0, Hely.Kapacitas)(Veletlen));
+      Nyers[Hely.Hossz] = static_cast<unsigned char>(
+          std::uniform_int_distribution<std::size_t>(0, Hely.Kapacitas)(Veletlen));
     }
     if (Szazalek(Veletlen) < 30) Nyers[72] = Nyers[73] = Nyers[74] = Nyers[75] = 0;  // salary 0
     Tartalom.append(reinterpret_cast<const char*>(Nyers), sizeof Nyers);
@@ -110,7 +110,8 @@ TEST(HelybenIrasTest, EveryStyleInEitherEncodingWritesTheLinesItHandsOver) {
     Allapot.Laphossz = Eset.Laphossz;
     for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
       for (const listing::TUtf8Atalakito* Atalakito : Atalakitok) {
-        SCOPED_TRACE(std::string(Stilus.Kulcsszo) + (Atalakito != nullptr ? " UTF-8 " : " cp1250 ") +
+        SCOPED_TRACE(std::string(Stilus.Kulcsszo) +
+                     (Atalakito != nullptr ? " UTF-8 " : " cp1250 ") +
                      std::to_string(Eset.Rekordok) + " records, page length " +
                      std::to_string(Eset.Laphossz));
         const TEredmeny Helyben = HelybenListaz(Stilus, Ut, Allapot, Atalakito);
