@@ -31,11 +31,7 @@ void TBeEgyseg::Kiir(TLapszerkeszto& Lap, bool UjLap) {
 void TBeEgyseg::Kiurit(TLapszerkeszto& Lap) {
   for (std::size_t i = 0; i < Db; ++i) {
     const TCsoportSor& Sor = Elemek[i];
-    if (Sor.Fizu) {
-      Lap.ElemKiir(Sor.Elem, *Sor.Fizu, Sor.Rekord);
-    } else {
-      Lap.ElemKiir(Sor.Elem, Sor.Rekord);
-    }
+    Lap.BajtokKiir(Sor.Szint, Sor.Bajtok, Sor.SajatFizu, Sor.Fizu, Sor.Rekord);
   }
   Db = 0;
 }

@@ -3,8 +3,10 @@
 // begins, how many records open it, how many levels close before it).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "data/elem.h"
@@ -18,7 +20,9 @@ class TEloreOlvaso {
  public:
   explicit TEloreOlvaso(data::TFile& Olvasott)
       : Fajl(Olvasott),
-        Blokk(std::make_unique_for_overwrite<unsigned char[]>(BlokkRekordjai * data::ElemMeret)) {}
+        Blokkok(
+            std::make_unique_for_overwrite<unsigned char[]>(2 * BlokkRekordjai * data::ElemMeret)) {
+  }
 
   // Reads the file's first record; it waits to open the first group.
   void Kezdes() { Beolvas(); }
@@ -26,6 +30,10 @@ class TEloreOlvaso {
   bool VanKovetkezo() const { return Var; }
   // The waiting record.
   const data::TElem& Kovetkezo() const { return Varakozo; }
+  // Its 76 bytes as the file holds them; they stay where they are until
+  // KeszletRekordjai more records have been read.
+  const unsigned char* KovetkezoBajtjai() const { return VarakozoBajtjai; }
+  static constexpr std::uint64_t KeszletRekordjai = 4096;
   // The waiting record's index in the file, counting from 0.
   std::uint64_t KovetkezoHely() const { return Beolvasott - 1; }
   // The file it reads.
@@ -35,13 +43,26 @@ class TEloreOlvaso {
   // has one or not ("Read past end of file").
   void Beolvas() {
     if (BlokkHely == BlokkDb) {
+      // The other block: the one read last keeps its records in place.
+      Blokk = Blokkok.get() + (Blokk == Blokkok.get() ? BlokkRekordjai * data::ElemMeret : 0);
       BlokkHely = 0;
-      BlokkDb = static_cast<std::size_t>(Fajl.Olvas(Blokk.get(), BlokkRekordjai));
-      // None: the file has ended (or is shorter than when it was opened);
-      // the single read says so.
-      if (BlokkDb == 0) Fajl.Olvas(Varakozo);
+      BlokkDb = static_cast<std::size_t>(Fajl.Olvas(Blokk, BlokkRekordjai));
+      if (BlokkDb == 0) {
+        // None: the file has ended (or is shorter than when it was opened);
+        // the single read says so.
+        Fajl.Olvas(Varakozo);
+        data::ElemKodol(Varakozo, Blokk);
+        BlokkDb = 1;
+      }
     }
-    if (BlokkDb != 0) Varakozo = data::ElemDekodol(Blokk.get() + BlokkHely++ * data::ElemMeret);
+    VarakozoBajtjai = Blokk + BlokkHely++ * data::ElemMeret;
+    // Decoded where it waits: a record's bytes are its TElem on a
+    // little-endian host.
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&Varakozo, VarakozoBajtjai, data::ElemMeret);
+    } else {
+      Varakozo = data::ElemDekodol(VarakozoBajtjai);
+    }
     ++Beolvasott;
     Var = true;
   }
@@ -70,7 +91,7 @@ class TEloreOlvaso {
   }
 
  private:
-  static constexpr std::uint64_t BlokkRekordjai = 4096;
+  static constexpr std::uint64_t BlokkRekordjai = KeszletRekordjai;
 
   // No record after the waiting one.
   bool Vege() const { return BlokkHely == BlokkDb && Fajl.Vege(); }
@@ -80,7 +101,9 @@ class TEloreOlvaso {
   }
 
   data::TFile& Fajl;
-  std::unique_ptr<unsigned char[]> Blokk;
+  std::unique_ptr<unsigned char[]> Blokkok;  // two blocks, read in turn
+  unsigned char* Blokk = nullptr;            // the one read last
+  const unsigned char* VarakozoBajtjai = nullptr;
   std::size_t BlokkDb = 0;       // records in the block
   std::size_t BlokkHely = 0;     // the next of them
   std::uint64_t Beolvasott = 0;  // records read, the waiting one included

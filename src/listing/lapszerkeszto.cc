@@ -282,17 +282,24 @@ void TLapszerkeszto::Lablec() {
 }
 
 void TLapszerkeszto::ElemKiir(const data::TElem& Elem, std::uint64_t Rekord) {
-  Sor({TSorEredet::TFajta::Rekord, Rekord, Elem.Fizu}, Elem);
+  Sor({TSorEredet::TFajta::Rekord, Rekord, Elem.Fizu}, static_cast<std::uint32_t>(Elem.Szint),
+      reinterpret_cast<const unsigned char*>(&Elem));
 }
 
 void TLapszerkeszto::ElemKiir(const data::TElem& Elem, std::int64_t Fizu, std::uint64_t Rekord) {
-  Sor({TSorEredet::TFajta::RekordSzammal, Rekord, Fizu}, Elem);
+  Sor({TSorEredet::TFajta::RekordSzammal, Rekord, Fizu}, static_cast<std::uint32_t>(Elem.Szint),
+      reinterpret_cast<const unsigned char*>(&Elem));
 }
 
-void TLapszerkeszto::Sor(const TSorEredet& Eredet, const data::TElem& Elem) {
+void TLapszerkeszto::BajtokKiir(std::uint32_t Szint, const unsigned char* Bajtok, bool SajatFizu,
+                                std::int64_t Fizu, std::uint64_t Rekord) {
+  Sor({SajatFizu ? TSorEredet::TFajta::Rekord : TSorEredet::TFajta::RekordSzammal, Rekord, Fizu},
+      Szint, Bajtok);
+}
+
+void TLapszerkeszto::Sor(const TSorEredet& Eredet, std::uint32_t Szint,
+                         const unsigned char* Bajtok) {
   Oldaltores();
-  const auto Szint = static_cast<std::uint32_t>(Elem.Szint);
-  const auto* Bajtok = reinterpret_cast<const unsigned char*>(&Elem);
   if (Puffer != nullptr) {
     char* Cel = Puffer->Hely(Utf8SorKapacitas + 1);
     Cel = Kodok != nullptr ? RekordSorIr<true>(Cel, Szint, Bajtok, Eredet.Szam, Kodok)

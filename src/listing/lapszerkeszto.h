@@ -116,6 +116,11 @@ class TLapszerkeszto {
   // The same with another salary figure (a total that may exceed 32 bits,
   // or 0); Rekord may be NincsRekord for the empty record.
   void ElemKiir(const data::TElem& Elem, std::int64_t Fizu, std::uint64_t Rekord);
+  // The line of a record of level Szint whose texts are in Bajtok (its 76
+  // bytes as the file holds them, or a TElem's), with the salary figure
+  // Fizu, its own when SajatFizu is set: ElemKiir without the record itself.
+  void BajtokKiir(std::uint32_t Szint, const unsigned char* Bajtok, bool SajatFizu,
+                  std::int64_t Fizu, std::uint64_t Rekord);
   // The lines of Db records given as the file holds them (checked already,
   // Db * 76 bytes at Nyers), the file's records Elso, Elso + 1, ..., each
   // with its salary, as ElemKiir writes them one by one.
@@ -125,7 +130,7 @@ class TLapszerkeszto {
   std::int32_t SorDb() const { return Szamlalo.SorDb; }
 
  private:
-  void Sor(const TSorEredet& Eredet, const data::TElem& Elem);
+  void Sor(const TSorEredet& Eredet, std::uint32_t Szint, const unsigned char* Bajtok);
   void Oldaltores() {
     if (Szamlalo.SorDb == Hossz - 1) {
       Lablec();
