@@ -111,8 +111,9 @@ char* JegyekVisszafele(char* Vege, std::uint32_t Szam) {
 // column by column: a text is copied whole at once, its fill laid over the
 // rest, so that the line is made as fast as by hand.
 template <std::size_t i, bool Utf8>
-char* OszlopIr(char* Cel, std::uint32_t Szint, const unsigned char* Bajtok, std::int64_t Fizu,
-               const TKod* Kodok) {
+[[gnu::always_inline]] inline char* OszlopIr(char* Cel, std::uint32_t Szint,
+                                             const unsigned char* Bajtok, std::int64_t Fizu,
+                                             const TKod* Kodok) {
   constexpr TRekordOszlop Oszlop = RekordOszlopok[i];
   constexpr bool Utolso = i + 1 == RekordOszlopok.size();
   if constexpr (Oszlop.Tartalom == TOszlopTartalom::Jel) {
@@ -170,8 +171,9 @@ char* OszlopIr(char* Cel, std::uint32_t Szint, const unsigned char* Bajtok, std:
 }
 
 template <bool Utf8, std::size_t... i>
-char* OszlopokIr(char* Cel, std::uint32_t Szint, const unsigned char* Bajtok, std::int64_t Fizu,
-                 const TKod* Kodok, std::index_sequence<i...>) {
+[[gnu::always_inline]] inline char* OszlopokIr(char* Cel, std::uint32_t Szint,
+                                               const unsigned char* Bajtok, std::int64_t Fizu,
+                                               const TKod* Kodok, std::index_sequence<i...>) {
   ((Cel = OszlopIr<i, Utf8>(Cel, Szint, Bajtok, Fizu, Kodok)), ...);
   return Cel;
 }
@@ -179,8 +181,9 @@ char* OszlopokIr(char* Cel, std::uint32_t Szint, const unsigned char* Bajtok, st
 // A record's line at Cel (room for SorKapacitas bytes, Utf8SorKapacitas in
 // UTF-8), from its level, its 76 bytes and the figure it shows.
 template <bool Utf8>
-char* RekordSorIr(char* Cel, std::uint32_t Szint, const unsigned char* Bajtok, std::int64_t Fizu,
-                  const TKod* Kodok) {
+[[gnu::always_inline]] inline char* RekordSorIr(char* Cel, std::uint32_t Szint,
+                                                const unsigned char* Bajtok, std::int64_t Fizu,
+                                                const TKod* Kodok) {
   return OszlopokIr<Utf8>(Cel, Szint, Bajtok, Fizu, Kodok,
                           std::make_index_sequence<RekordOszlopok.size()>());
 }
