@@ -1,7 +1,10 @@
 // The PDF writer: pages a second for each page length, from pages held in
 // memory into a sink that only counts bytes (the writer's own work: the
-// content streams, zlib, the objects); and the whole job on a file of
-// 1,000,000 records (listing, writer and file), the figure the goal names.
+// content streams, zlib, the objects), with no worker (the caller
+// compresses) and with this machine's; and the whole job on files of
+// 100,000 and 1,000,000 records (listing, writer and file), with the PDF's
+// size and the peak memory. bench/pdf_meres.sh gives the command line's
+// figures on two cores, beside enscript and ps2pdf where they are installed.
 //
 //   build/adatfeldolgozas-pdf-bench
 #include <benchmark/benchmark.h>
@@ -47,7 +50,7 @@ long CsucsKb() {
 }
 
 // 2,000 pages of the plain listing at page length range(0), written again
-// and again.
+// and again, compressed by range(1) workers (-1: this machine's).
 void BM_PdfLapok(benchmark::State& State) {
   const auto L = static_cast<std::int32_t>(State.range(0));
   const nyomtatas::TTrueTypeBetu Betu(nyomtatas::AlapBetuUtvonal);
@@ -66,7 +69,9 @@ void BM_PdfLapok(benchmark::State& State) {
   std::uint64_t Bajtok = 0;
   for (auto _ : State) {
     TSzamlalo Cel;
-    nyomtatas::TPdfDokumentum Dokumentum(Cel, Terv, Betu, Jelek);
+    nyomtatas::TPdfDokumentum Dokumentum(
+        Cel, Terv, Betu, Jelek, {"Lista", "", 1},
+        State.range(1) < 0 ? nyomtatas::AlapSzalak() : static_cast<unsigned>(State.range(1)));
     for (const auto& Lap : Gyujto.Lapok) Dokumentum.Lap(Lap);
     Dokumentum.Lezar();
     Bajtok = Cel.Bajtok;
@@ -78,12 +83,16 @@ void BM_PdfLapok(benchmark::State& State) {
   State.counters["bajt_per_lap"] =
       static_cast<double>(Bajtok) / static_cast<double>(Gyujto.Lapok.size());
 }
-BENCHMARK(BM_PdfLapok)->Arg(8)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfLapok)
+    ->ArgsProduct({{8, 20, 60, 100}, {0, -1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-// `adatfeldolgozas-cli lista sima --pdf` in one process: 1,000,000 records,
-// 55,556 pages at page length 20, into a file.
-void BM_PdfMentesEgymillio(benchmark::State& State) {
-  const std::string Be = meres::IdeiglenesNagyFajl(1'000'000);
+// `adatfeldolgozas-cli lista sima --pdf` in one process: range(0) records
+// (1,000,000: 55,556 pages at page length 20), into a file. The peak is the
+// process's (the largest run first would hide the smaller's).
+void BM_PdfMentes(benchmark::State& State) {
+  const std::string Be = meres::IdeiglenesNagyFajl(static_cast<std::uint64_t>(State.range(0)));
   const std::string Ki =
       (std::filesystem::temp_directory_path() / "adatfeldolgozas-pdf-bench.pdf").string();
   std::uint64_t Lapok = 0;
@@ -102,7 +111,12 @@ void BM_PdfMentesEgymillio(benchmark::State& State) {
   State.counters["csucs_rezidens_MB"] = static_cast<double>(CsucsKb()) / 1e3;
   std::filesystem::remove(Ki);
 }
-BENCHMARK(BM_PdfMentesEgymillio)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PdfMentes)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -5,7 +5,12 @@
 // the register alone read and checked, without a window; scrolling to the
 // end and back, closing and opening every unit; every
 // record shown at once; a salary typed and undone, employees moved between
-// departments and back, a faculty deleted and undone; and a save.
+// departments and back, a faculty deleted and undone; and a save. Then the
+// whole register's find (the last record from the top, and a text no record
+// holds), a filter on and off with the tree laid out, a department moved to
+// another faculty and a faculty to another university with their undo, and a
+// salary typed with every unit's figures above it read back; every salary
+// checked.
 //
 //   build/adatfeldolgozas-szerkeszto-bench   (offscreen unless QT_QPA_PLATFORM is set)
 #include <benchmark/benchmark.h>
@@ -13,6 +18,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSettings>
@@ -24,11 +30,13 @@
 #include <stdexcept>
 
 #include "bench/nagy_fajl.h"
+#include "nyilvantartas/ellenorzes.h"
 #include "nyilvantartas/nyilvantartas_mentes.h"
 #include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/helyreallito_masolat.h"
 #include "ui/szerkeszto/muveletek.h"
+#include "ui/szerkeszto/nyilvantartas_kereso.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 #include "ui/szerkeszto/szerkeszto_ablak.h"
 #include "ui/szerkeszto/szerkeszto_fa.h"
@@ -131,6 +139,17 @@ void BM_Beolvasas(benchmark::State& State, TKornyezet& K) {
   State.counters["rekordok"] = static_cast<double>(Db);
 }
 
+// The units' figures counted the first time (at the first view): every
+// employee's salary read once.
+void BM_ElsoSzamolas(benchmark::State& State, TKornyezet& K) {
+  for (auto _ : State) {
+    State.PauseTiming();
+    nyilvantartas::TBeolvasottNyilvantartas B = nyilvantartas::NyilvantartasBeolvasasa(K.Ut);
+    State.ResumeTiming();
+    benchmark::DoNotOptimize(B.Nyilvantartas.Szamok(0).Osszeg);
+  }
+}
+
 // Scrolled to the end, painted, scrolled back, painted.
 void BM_Gorgetes(benchmark::State& State, TKornyezet& K) {
   QScrollBar* Sav = K.Fa().verticalScrollBar();
@@ -214,6 +233,102 @@ void BM_KarTorlese(benchmark::State& State, TKornyezet& K) {
   State.counters["torolt_rekordok"] = static_cast<double>(Terv.Rekordok);
 }
 
+// Find from the top: a name only the last employee has (every record looked
+// at till the last), then a text that no record holds (all of them, and
+// around).
+void BM_Kereses(benchmark::State& State, TKornyezet& K, bool Van) {
+  ui::TNyilvantartasModell& M = K.Modell();
+  QModelIndex Utolso = M.index(M.rowCount() - 1, 0);
+  while (M.rowCount(Utolso) > 0) Utolso = M.index(M.rowCount(Utolso) - 1, 0, Utolso);
+  if (Van) M.setData(Utolso, QString::fromUtf8("Egyetlen Ödön"));
+  const QString Minta = QString::fromUtf8(Van ? "egyetlen odon" : "nincs ilyen szöveg");
+  ui::TNyilvantartasKereso& Kereso = K.Nyitott().Kereso();
+  Kereso.KeresoMezo().setText(Minta);
+  bool Talalt = false;
+  for (auto _ : State) {
+    K.Fa().setCurrentIndex(M.index(0, 0));
+    Talalt = Kereso.Kovetkezo(true);
+    K.Fa().viewport()->repaint();
+  }
+  State.counters["talalt"] = Talalt;
+  State.counters["utolsonal"] = Talalt && K.Fa().currentIndex() == Utolso;
+  Kereso.KeresoMezo().clear();
+  M.Verem().clear();
+  K.Fa().collapseAll();
+  K.Fa().expandToDepth(1);
+}
+
+// A filter on (the matching employees with their units, the tree laid out
+// and painted), and off again. Nullptr: the first employee's surname.
+void BM_Szures(benchmark::State& State, TKornyezet& K, const char* Megadott) {
+  ui::TNyilvantartasKereso& Kereso = K.Nyitott().Kereso();
+  const QModelIndex Elso = K.Modell().index(0, 0, K.Modell().index(0, 0, K.Modell().index(0, 0)));
+  const QString Minta = Megadott
+                            ? QString::fromUtf8(Megadott)
+                            : K.Modell().index(0, 0, Elso).data().toString().section(u' ', 0, 0);
+  std::uint64_t Dolgozok = 0;
+  for (auto _ : State) {
+    Kereso.Szures(Minta);
+    K.Fa().viewport()->repaint();
+    Dolgozok = K.Modell().Szures()->Dolgozok;
+    Kereso.Szures(QString());
+    K.Fa().viewport()->repaint();
+  }
+  State.counters["illo_dolgozok"] = static_cast<double>(Dolgozok);
+}
+
+// The first faculty's first department moved to the last faculty (or the
+// first faculty to the last university) and undone, the tree painted.
+void BM_EgysegAthelyezes(benchmark::State& State, TKornyezet& K, data::TSzint Szint) {
+  ui::TNyilvantartasModell& M = K.Modell();
+  const QModelIndex ElsoKar = M.index(0, 0, M.index(0, 0));
+  const QModelIndex Mozgo = Szint == data::TSzint::Kar ? ElsoKar : M.index(0, 0, ElsoKar);
+  QModelIndex Cel = M.index(M.rowCount() - 1, 0);  // the last university
+  if (Szint == data::TSzint::Tanszek) Cel = M.index(M.rowCount(Cel) - 1, 0, Cel);
+  std::unique_ptr<QMimeData> Adat(M.mimeData({Mozgo}));
+  const auto Csomag = ui::CsomagDekodolasa(Adat->data(ui::TNyilvantartasModell::DolgozoMime));
+  const nyilvantartas::TFaHely Hova = *ui::EgysegCelja(M, Szint, Cel);
+  const std::uint64_t Rekordjai = M.Nyilvantartas().RekordokAlatta(M.Hely(Mozgo));
+  for (auto _ : State) {
+    if (!ui::EgysegekAthelyezese(M, Csomag->Tetelek, Hova)) State.SkipWithError("no move");
+    K.Fa().viewport()->repaint();
+    M.Verem().undo();
+    K.Fa().viewport()->repaint();
+  }
+  M.Verem().clear();
+  State.counters["athelyezett_rekordok"] = static_cast<double>(Rekordjai);
+}
+
+// The last employee's salary typed in, and the figures of its department,
+// faculty and university read back as their rows show them; undone.
+void BM_SzamokFrissitese(benchmark::State& State, TKornyezet& K) {
+  ui::TNyilvantartasModell& M = K.Modell();
+  std::vector<QModelIndex> Egysegek = {M.index(M.rowCount() - 1, 3)};
+  while (Egysegek.size() < 3) {
+    const QModelIndex Fole = Egysegek.back().siblingAtColumn(0);
+    Egysegek.push_back(M.index(M.rowCount(Fole) - 1, 3, Fole));
+  }
+  const QModelIndex Tanszek = Egysegek.back().siblingAtColumn(0);
+  const QModelIndex Fizetes = M.index(M.rowCount(Tanszek) - 1, 3, Tanszek);
+  qsizetype Hossz = 0;
+  for (auto _ : State) {
+    M.setData(Fizetes, 123456);
+    for (const QModelIndex& Egyseg : Egysegek) Hossz += Egyseg.data().toString().size();
+    M.Verem().undo();
+    for (const QModelIndex& Egyseg : Egysegek) Hossz += Egyseg.data().toString().size();
+  }
+  benchmark::DoNotOptimize(Hossz);
+  M.Verem().clear();
+}
+
+// Every employee's salary checked (what the shown "Ellenőrzés" panel does
+// after each change).
+void BM_Ellenorzes(benchmark::State& State, TKornyezet& K) {
+  std::uint64_t Db = 0;
+  for (auto _ : State) Db = nyilvantartas::Ellenorzes(K.Modell().Nyilvantartas(), 10000).Osszes;
+  State.counters["figyelmeztetesek"] = static_cast<double>(Db);
+}
+
 // The whole register written through the safe writer (flushed to the disk).
 void BM_Mentes(benchmark::State& State, TKornyezet& K) {
   const std::string Cel = K.Ut + ".mentes";
@@ -242,6 +357,7 @@ int main(int argc, char** argv) {
   };
   Meres("BM_ElsoNezet", BM_ElsoNezet)->Unit(benchmark::kMillisecond)->Iterations(5);
   Meres("BM_Beolvasas", BM_Beolvasas)->Unit(benchmark::kMillisecond);
+  Meres("BM_ElsoSzamolas", BM_ElsoSzamolas)->Unit(benchmark::kMillisecond);
   Meres("BM_Gorgetes", BM_Gorgetes)->Unit(benchmark::kMicrosecond);
   Meres("BM_BecsukasKinyitas", BM_BecsukasKinyitas)->Unit(benchmark::kMillisecond);
   Meres("BM_MindKinyitva", BM_MindKinyitva)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -249,6 +365,25 @@ int main(int argc, char** argv) {
   Meres("BM_Athelyezes", BM_Athelyezes)->Unit(benchmark::kMicrosecond);
   Meres("BM_KarTorlese", BM_KarTorlese)->Unit(benchmark::kMicrosecond);
   Meres("BM_Mentes", BM_Mentes)->Unit(benchmark::kMillisecond)->Iterations(5);
+  benchmark::RegisterBenchmark("BM_Kereses/utolso", BM_Kereses, std::ref(K), true)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_Kereses/nincs", BM_Kereses, std::ref(K), false)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_Szures/vezeteknev", BM_Szures, std::ref(K), nullptr)
+      ->Unit(benchmark::kMillisecond);
+  for (const char* Minta : {"a", "nincs ilyen szöveg"}) {
+    benchmark::RegisterBenchmark((std::string("BM_Szures/") + Minta).c_str(), BM_Szures,
+                                 std::ref(K), Minta)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("BM_EgysegAthelyezes/tanszek", BM_EgysegAthelyezes, std::ref(K),
+                               data::TSzint::Tanszek)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_EgysegAthelyezes/kar", BM_EgysegAthelyezes, std::ref(K),
+                               data::TSzint::Kar)
+      ->Unit(benchmark::kMillisecond);
+  Meres("BM_SzamokFrissitese", BM_SzamokFrissitese)->Unit(benchmark::kMicrosecond);
+  Meres("BM_Ellenorzes", BM_Ellenorzes)->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   K.Ablak.reset();
   benchmark::Shutdown();

@@ -1,7 +1,7 @@
 # Installation and the Debian package.
 #   cmake --install build --prefix /usr/local   the three programs, the command line's
 #                         picture helper, the desktop entry, icon, metainfo, manual pages,
-#                         bash completion, copyright, changelog
+#                         the window's manual as HTML, bash completion, copyright, changelog
 #   (cd build && cpack -G DEB)                  adatfeldolgozas_<version>_<arch>.deb
 # The package's dependencies are found by dpkg-shlibdeps from the programs.
 # Files made from a template or compressed go to build/csomagolas/.
@@ -59,6 +59,12 @@ if(ADATFELDOLGOZAS_UI)
                  ${Generalt}/${AlkalmazasAzonosito}.metainfo.xml @ONLY)
   install(FILES ${Generalt}/${AlkalmazasAzonosito}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  # The manual the window shows (F1), made at build time (src/kezikonyv), for
+  # a browser: the programs carry their own copy.
+  install(FILES ${Generalt}/kezikonyv.html DESTINATION ${DokumentumMappa})
+  # ... registered with doc-base, which names it to the desktop's help browsers.
+  install(FILES ${Csomagolas}/adatfeldolgozas-kezikonyv.doc-base
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME adatfeldolgozas-kezikonyv)
 endif()
 
 # --- Manual pages: version and date from the release ----------------------------

@@ -2,7 +2,7 @@
 # Builds the Debian package, holds it to lintian (no error, no warning), and
 # tries it as a user would: installs it with apt-get, checks the version of
 # every program against the package's, the copyright and changelog files, the
-# manual pages (rendered in the C locale and in UTF-8, without a troff warning)
+# window's manual as HTML, the manual pages (rendered in the C locale and in UTF-8, without a troff warning)
 # and the bash completion, generates and lists a file with the installed
 # adatfeldolgozas-cli, starts the installed window programs on Qt's offscreen
 # platform, validates the desktop entry and the metainfo, then removes the
@@ -88,6 +88,13 @@ head -n 1 "$doku/copyright" | grep -q '^Format: https://www.debian.org/doc/packa
 grep -q '^License: Expat$' "$doku/copyright" || hiba "$doku/copyright names no Expat (MIT) licence"
 grep -q '^Copyright: [0-9]* Az Adatfeldolgozás fejlesztői$' "$doku/copyright" ||
   hiba "$doku/copyright names no copyright holder"
+
+# The window's manual for a browser: one whole page that reaches for nothing
+# on the network.
+grep -q '<title>Adatfeldolgozás – Kézikönyv</title>' "$doku/kezikonyv.html" ||
+  hiba "$doku/kezikonyv.html is missing or has no title"
+grep -Eq '(src|href)="(https?|ftp):' "$doku/kezikonyv.html" &&
+  hiba "$doku/kezikonyv.html reaches for the network"
 
 # Every manual page: found by name, a whatis line, and no troff warning (a
 # warning is a letter the device cannot show) in the C locale or in UTF-8.

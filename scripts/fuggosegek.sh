@@ -34,6 +34,8 @@ CSOMAGOK=(
   xdotool                            # scripts/szerkeszto_bejaras.sh types into the real window
   poppler-utils                      # pdfinfo, pdftotext, pdftoppm: the PDF tests read the PDFs back;
                                      # scripts/kepek.sh draws the README's page
+  qpdf                               # qpdf --check and its uncompressed objects: the PDF tests read
+                                     # the structure tree
   desktop-file-utils appstream man-db  # the package test validates the desktop entry, metainfo, manual
   lintian                            # the package test holds the package to Debian's checks
 )

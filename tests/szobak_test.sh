@@ -10,6 +10,7 @@
 #   cli            over the core (all of the above)
 #   ui             over the core; never the command line
 #   kep            a program of its own, over nothing
+#   kezikonyv      a tool of the build (the manual's page), over nothing
 # The core and the command line include no Qt header. Within src/ui a room
 # includes only its own files, the shared layers and the core: the shared
 # layers are the application layer (alkalmazas/, which includes only itself)
@@ -36,8 +37,9 @@ declare -A alatta=(
   [cli]="$mag"
   [ui]="$mag"
   [kep]=""
+  [kezikonyv]=""
 )
-declare -A qt_szabad=([ui]=1 [kep]=1)
+declare -A qt_szabad=([ui]=1 [kep]=1 [kezikonyv]=1)
 qt_minta='^#[[:space:]]*include[[:space:]]*<(Q|qt)'
 szoba_minta='^#[[:space:]]*include[[:space:]]*[<"]([a-z_]+)/'
 ui_minta='^#[[:space:]]*include[[:space:]]*[<"]ui/([a-z_]+)/'

@@ -27,9 +27,13 @@ void Lista(const TParancs& Parancs, listing::TKimenet& Kimenet) {
           "a PDF bináris adat, terminálra nem írom: irányítsa fájlba, vagy adjon meg fájlnevet a "
           "--pdf kapcsolónak");
     }
-    nyomtatas::PdfMentes(Fajl, Allapot.Laphossz, [&](listing::TKimenet& Lapok) {
-      Listazo(Allapot.FajlNev, Allapot, Lapok, Szamlalok);
-    });
+    nyomtatas::TPdfBeallitas Beallitas;
+    Beallitas.Leiras =
+        nyomtatas::ListaLeiras(listing::Stilus(Sajat.Stilus), Allapot.FajlNev, Allapot.Laphossz);
+    nyomtatas::PdfMentes(
+        Fajl, Allapot.Laphossz,
+        [&](listing::TKimenet& Lapok) { Listazo(Allapot.FajlNev, Allapot, Lapok, Szamlalok); },
+        Beallitas);
     return;
   }
   Listazo(Allapot.FajlNev, Allapot, Kimenet, Szamlalok);

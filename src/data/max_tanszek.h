@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/folyamat.h"
+#include "data/futas_allapot.h"
 
 namespace data {
 
@@ -17,5 +18,12 @@ std::int64_t MaxTanszek(const std::string& FajlNev);
 // Osszes, once the file is open and then after every block of records. When
 // it cancels, the scan ends there with TMegszakitva and the file is closed.
 std::int64_t MaxTanszek(const std::string& FajlNev, const TFolyamat& Folyamat);
+
+// The page length a department of Legnagyobb employees needs to stand on one
+// page with its page's other lines: MinLaphossz - 2 more than its employees.
+// Whoever asks what page a file needs asks this, with MaxTanszek's count.
+constexpr std::int64_t SzuksegesLaphossz(std::int64_t Legnagyobb) {
+  return (TFutasAllapot::MinLaphossz - 2) + Legnagyobb;
+}
 
 }  // namespace data

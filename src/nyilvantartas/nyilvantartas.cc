@@ -1,6 +1,7 @@
 #include "nyilvantartas/nyilvantartas.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -21,6 +22,17 @@ data::TSzint AlattiSzint(data::TSzint Szint) {
     default:
       return data::TSzint::Dolgozo;
   }
+}
+
+std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& N, TFaHely Hely) {
+  std::array<std::uint32_t, 4> Kulcs{};
+  for (int m = 3 - static_cast<int>(N.TagSzint(Hely.Szulo)); m >= 0; --m) {
+    Kulcs[static_cast<std::size_t>(m)] = Hely.Sor + 1;
+    if (Hely.Szulo == NincsEgyseg) break;
+    const TEgyseg& Egyseg = N.Egyseg(Hely.Szulo);
+    Hely = {Egyseg.Szulo, Egyseg.Sor};
+  }
+  return Kulcs;
 }
 
 const std::vector<std::uint32_t>& TNyilvantartas::Tagok(TEgysegSzam Szulo) const {
@@ -59,6 +71,7 @@ TEgysegSzam TNyilvantartas::UjEgyseg(data::TSzint Szint, TRekordSzam Rekord) {
   Uj.Rekord = Rekord;
   Uj.Szint = Szint;
   Egysegek.push_back(std::move(Uj));
+  if (SzamokKeszek) Szamtar.emplace_back();
   return static_cast<TEgysegSzam>(Egysegek.size() - 1);
 }
 
@@ -86,7 +99,12 @@ void TNyilvantartas::Beszur(TEgysegSzam Szulo, std::uint32_t Sor,
   Lista.insert(Lista.begin() + Sor, Uj.begin(), Uj.end());
   Sorszamozas(Szulo, Sor);
   const data::TSzint Szint = TagSzint(Szulo);
-  for (const std::uint32_t Tag : Uj) Db += RekordokAlatta(Szint, Tag);
+  TSzamok Kulonbseg;
+  for (const std::uint32_t Tag : Uj) {
+    Db += RekordokAlatta(Szint, Tag);
+    if (SzamokKeszek) Kulonbseg += TagSzamai(Szint, Tag);
+  }
+  if (SzamokKeszek) Szamvaltozas(Szulo, Kulonbseg, true);
 }
 
 std::vector<std::uint32_t> TNyilvantartas::Kivesz(TEgysegSzam Szulo, std::uint32_t Sor,
@@ -97,8 +115,65 @@ std::vector<std::uint32_t> TNyilvantartas::Kivesz(TEgysegSzam Szulo, std::uint32
   Lista.erase(Eleje, Eleje + Elvesz);
   Sorszamozas(Szulo, Sor);
   const data::TSzint Szint = TagSzint(Szulo);
-  for (const std::uint32_t Tag : Kivett) Db -= RekordokAlatta(Szint, Tag);
+  TSzamok Kulonbseg;
+  for (const std::uint32_t Tag : Kivett) {
+    Db -= RekordokAlatta(Szint, Tag);
+    if (SzamokKeszek) Kulonbseg += TagSzamai(Szint, Tag);
+  }
+  if (SzamokKeszek) Szamvaltozas(Szulo, Kulonbseg, false);
   return Kivett;
+}
+
+void TNyilvantartas::RekordBeallitasa(TFaHely Hely, const TRekordBajtok& Bajtok) {
+  const TRekordSzam Szam = Rekord(Hely);
+  if (SzamokKeszek && TagSzint(Hely.Szulo) == data::TSzint::Dolgozo) {
+    const std::int64_t Regi = Tar.Elem(Szam).Fizu;
+    Tar.Beallit(Szam, Bajtok);
+    const std::int64_t Uj = Tar.Elem(Szam).Fizu;
+    if (Uj > Regi) Szamvaltozas(Hely.Szulo, {0, Uj - Regi}, true);
+    if (Uj < Regi) Szamvaltozas(Hely.Szulo, {0, Regi - Uj}, false);
+    return;
+  }
+  Tar.Beallit(Szam, Bajtok);
+}
+
+TSzamok TNyilvantartas::TagSzamai(data::TSzint Szint, std::uint32_t Tag) const {
+  if (Szint != data::TSzint::Dolgozo) return Szamtar[Tag];
+  // The salary's four bytes only (little-endian, data/elem.h): a million
+  // are read at the first count.
+  const unsigned char* Fizu = Tar.Bajtok(Tag) + offsetof(data::TElem, Fizu);
+  const std::uint32_t Bitek = std::uint32_t{Fizu[0]} | std::uint32_t{Fizu[1]} << 8 |
+                              std::uint32_t{Fizu[2]} << 16 | std::uint32_t{Fizu[3]} << 24;
+  return {1, static_cast<std::int32_t>(Bitek)};
+}
+
+void TNyilvantartas::Szamvaltozas(TEgysegSzam Egyseg, const TSzamok& Kulonbseg, bool Hozza) {
+  while (Egyseg != NincsEgyseg) {
+    if (Hozza) {
+      Szamtar[Egyseg] += Kulonbseg;
+    } else {
+      Szamtar[Egyseg] -= Kulonbseg;
+    }
+    const TEgyseg& E = Egysegek[Egyseg];
+    const std::vector<std::uint32_t>& Testverek = Tagok(E.Szulo);
+    if (E.Sor >= Testverek.size() || Testverek[E.Sor] != Egyseg) return;  // not placed: no further
+    Egyseg = E.Szulo;
+  }
+}
+
+// Departments first, then the faculties over them, then the universities.
+void TNyilvantartas::Szamolas() const {
+  Szamtar.assign(Egysegek.size(), TSzamok{});
+  for (const data::TSzint Szint :
+       {data::TSzint::Tanszek, data::TSzint::Kar, data::TSzint::Egyetem}) {
+    for (std::size_t e = 0; e < Egysegek.size(); ++e) {
+      const TEgyseg& E = Egysegek[e];
+      if (E.Szint != Szint) continue;
+      TSzamok& Osszes = Szamtar[e];
+      for (const std::uint32_t Tag : E.Tagok) Osszes += TagSzamai(AlattiSzint(Szint), Tag);
+    }
+  }
+  SzamokKeszek = true;
 }
 
 void TNyilvantartas::Atrendez(TEgysegSzam Tanszek, std::vector<std::uint32_t> Sorrend) {

@@ -11,6 +11,7 @@
 // are valid again whenever they are undone, since a stack undoes in order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -32,6 +33,23 @@ struct TFaHely {
   TEgysegSzam Szulo = NincsEgyseg;
   std::uint32_t Sor = 0;
   friend bool operator==(const TFaHely&, const TFaHely&) = default;
+};
+
+// A unit's figures: its employees, and their salaries' total.
+struct TSzamok {
+  std::uint64_t Letszam = 0;
+  std::int64_t Osszeg = 0;
+  TSzamok& operator+=(const TSzamok& Mas) {
+    Letszam += Mas.Letszam;
+    Osszeg += Mas.Osszeg;
+    return *this;
+  }
+  TSzamok& operator-=(const TSzamok& Mas) {
+    Letszam -= Mas.Letszam;
+    Osszeg -= Mas.Osszeg;
+    return *this;
+  }
+  friend bool operator==(const TSzamok&, const TSzamok&) = default;
 };
 
 struct TEgyseg {
@@ -66,6 +84,15 @@ class TNyilvantartas {
   // Whether the unit is in the register now (it and every unit above it placed).
   bool Elo(TEgysegSzam Szam) const;
 
+  // The unit's figures (szamok.h), current whatever was changed; counted
+  // the first time they are asked for, and kept from then on.
+  const TSzamok& Szamok(TEgysegSzam Szam) const {
+    if (!SzamokKeszek) Szamolas();
+    return Szamtar[Szam];
+  }
+  // A record's new bytes: the figures above it follow its salary.
+  void RekordBeallitasa(TFaHely Hely, const TRekordBajtok& Bajtok);
+
   // The records the register holds now.
   std::uint64_t RekordDb() const { return Db; }
   // The records the row at Hely holds, its own included.
@@ -96,13 +123,25 @@ class TNyilvantartas {
   void Sorszamozas(TEgysegSzam Szulo, std::uint32_t Tol);
   // The records a row holds, itself included.
   std::uint64_t RekordokAlatta(data::TSzint Szint, std::uint32_t Tag) const;
+  // The figures a row of level Szint brings to its unit.
+  TSzamok TagSzamai(data::TSzint Szint, std::uint32_t Tag) const;
+  // Kulonbseg added to Egyseg and to every unit above it, as far as each is placed.
+  void Szamvaltozas(TEgysegSzam Egyseg, const TSzamok& Kulonbseg, bool Hozza);
+  void Szamolas() const;
 
   TRekordTar Tar;
   std::vector<TEgyseg> Egysegek;
   std::vector<TEgysegSzam> Egyetemlista;
   std::uint64_t Db = 0;
   std::string Vegmaradek;
+  // Every unit's figures, placed or not, once asked for.
+  mutable std::vector<TSzamok> Szamtar;
+  mutable bool SzamokKeszek = false;
 };
+
+// A row's place in file order: compare two to tell which comes first (each
+// level's row plus one, from the university down; 0 for the levels below).
+std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& Nyilvantartas, TFaHely Hely);
 
 // The level of the rows under a unit of level Szint (Dolgozo under a Tanszek).
 data::TSzint AlattiSzint(data::TSzint Szint);

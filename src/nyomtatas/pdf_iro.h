@@ -1,51 +1,60 @@
-// The bottom layer of the PDF writer: numbered objects written one after
-// another, streams compressed with zlib, and at the end the cross-reference
-// table that says where each object begins. It holds nothing of a document
-// but the objects' offsets (8 bytes each).
-//
-//   %PDF-1.4
-//   1 0 obj <<...>> endobj          Objektum(1, "<<...>>")
-//   7 0 obj <</Length n/Filter/FlateDecode>>stream ... endstream endobj
-//   xref / trailer / startxref      Lezar(Gyoker, Info)
+// A PDF file written front to back, as its objects come (PDF 1.7). The
+// objects that are not streams (pages, structure elements, dictionaries) are
+// gathered into compressed object streams; every stream is compressed side by
+// side with the caller's work (TTomoritoSor) and written in order. The
+// cross-reference is a stream too. What the writer keeps grows by eight bytes
+// an object (where each one is), some 30 bytes a sheet.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/bajt_cel.h"
-#include "nyomtatas/tomorito.h"
+#include "nyomtatas/tomorito_sor.h"
 
 namespace nyomtatas {
 
 class TPdfIro {
  public:
-  explicit TPdfIro(data::TBajtCel& Cel);
+  explicit TPdfIro(data::TBajtCel& Cel, unsigned Szalak = AlapSzalak());
 
   // A number for an object to be written later (in any order).
   std::uint32_t UjObjektum();
-  // Object Szam, whole: Tartalom between "Szam 0 obj\n" and "\nendobj\n".
+  // Object Szam, whole, not a stream: it goes into an object stream.
   void Objektum(std::uint32_t Szam, std::string_view Tartalom);
   // Object Szam, a stream: its dictionary's entries (without "<<" ">>" and
   // the length), its content compressed.
   void Folyam(std::uint32_t Szam, std::string_view Szotar, std::string_view Tartalom);
-  // The cross-reference table and the trailer; everything is written out.
+  // A stream left as it is, uncompressed (what other tools than a PDF
+  // reader look for in the file, the metadata).
+  void NyersFolyam(std::uint32_t Szam, std::string_view Szotar, std::string_view Tartalom);
+  // The cross-reference stream and the trailer; everything is written out.
   void Lezar(std::uint32_t Gyoker, std::uint32_t Info);
 
  private:
-  // Begins object Szam: "Szam 0 obj\n".
   void Kezd(std::uint32_t Szam);
-  // Ends the object begun last.
-  void Vege() { Ir("\nendobj\n"); }
   void Ir(std::string_view Szoveg);
   void Kiurit();
+  void FolyamKiirasa(std::uint32_t Szam, std::string_view Szotar, std::string_view Tartalom,
+                     bool Tomoritett);
+  void ObjektumFolyamLezarasa();
 
   data::TBajtCel& Ki;
-  TTomorito Tomorito;
   std::string Puffer;
-  std::uint64_t Hely = 0;               // bytes written so far, the buffer's included
-  std::vector<std::uint64_t> Kezdetek;  // where each object begins; [0] unused
+  std::uint64_t Hely = 0;  // bytes written so far, the buffer's included
+  // Where each object is ([0] unused): its offset in the file, or (with
+  // BenneJelzo set) its object stream's number and its index in it; 0
+  // while it is not written.
+  std::deque<std::uint64_t> Helyek;  // (in pieces: growing never copies it)
+  // The object stream being filled: its objects' numbers, the offsets
+  // "Szam Eltolas " and the objects.
+  std::vector<std::uint32_t> Gyujtott;
+  std::string GyujtottFej;
+  std::string GyujtottTest;
+  TTomoritoSor Sor;
 };
 
 // Numbers as a PDF writes them: plain decimals, at most four places after the

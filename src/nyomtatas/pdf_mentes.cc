@@ -1,5 +1,7 @@
 #include "nyomtatas/pdf_mentes.h"
 
+#include <utility>
+
 #include "data/bajt_cel.h"
 #include "nyomtatas/jel_tabla.h"
 #include "nyomtatas/lap_vago.h"
@@ -21,7 +23,10 @@ std::uint64_t PdfMentes(data::TBiztonsagosFajl& Fajl, std::int32_t Laphossz,
   const TJelTabla Jelek(Betu);
   const TLapTerv Terv(Beallitas.Papir, Laphossz, BetuArany(Betu, Jelek));
   data::TBiztonsagosCel Cel(Fajl);
-  TPdfDokumentum Dokumentum(Cel, Terv, Betu, Jelek);
+  TPdfLeiras Leiras = Beallitas.Leiras;
+  if (Leiras.Cim.empty()) Leiras.Cim = "Adatfeldolgoz\u00E1s";
+  if (Leiras.Ido == 0) Leiras.Ido = KeszitesIdeje();
+  TPdfDokumentum Dokumentum(Cel, Terv, Betu, Jelek, std::move(Leiras));
   TLapVago Vago(Laphossz, Dokumentum, Folyamat);
   Forras(Vago);
   Vago.Befejez();

@@ -1,7 +1,8 @@
 // A listing saved as a PDF: one listing page on one sheet, written safely
 // (a failure or a cancel leaves no file and the old one as it was). The
 // command line and the window both save through here, so the same listing
-// gives the same bytes from either.
+// gives the same bytes from either (made at the same time: the document
+// carries when it was made, KeszitesIdeje()).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "data/folyamat.h"
 #include "nyomtatas/lap_terv.h"
 #include "nyomtatas/listazo_forras.h"
+#include "nyomtatas/pdf_leiras.h"
 #include "nyomtatas/truetype_betu.h"
 
 namespace nyomtatas {
@@ -18,6 +20,9 @@ namespace nyomtatas {
 struct TPdfBeallitas {
   TPapir Papir;  // A4 portrait, 15 mm margins
   std::string BetuUtvonal = AlapBetuUtvonal;
+  // The title, subject and time; with no title the program's name is the
+  // title, with no time (0) it is KeszitesIdeje().
+  TPdfLeiras Leiras;
 };
 
 // Writes the pages of the listing Forras writes, Laphossz lines a page, to

@@ -17,8 +17,15 @@ class TTomorito {
 
   // Adat compressed as one zlib stream; valid until the next call.
   std::string_view Tomorit(std::string_view Adat);
+  // One zlib stream fed a piece at a time: Kezd, Hozzaad for each piece,
+  // Befejez; the compressed bytes are appended to Cel as they come.
+  void Kezd();
+  void Hozzaad(std::string_view Adat, std::string& Cel);
+  void Befejez(std::string& Cel);
 
  private:
+  void Folytat(std::string_view Adat, int Mod, std::string& Cel);
+
   z_stream Folyam{};
   std::string Ki;
 };

@@ -38,14 +38,15 @@ TTrueTypeBetu::TTrueTypeBetu(const std::string& Utvonal) : Ut(Utvonal) {
 
   if (Bajtok.size() < 12) Hibas();
   std::optional<std::uint32_t> Head, Hhea, Maxp, HmtxHely, CmapHely;
-  const unsigned Tablak = U16(4);
-  for (unsigned i = 0; i < Tablak; ++i) {
+  const unsigned TablaDb = U16(4);
+  for (unsigned i = 0; i < TablaDb; ++i) {
     const std::size_t Bejegyzes = 12 + 16 * std::size_t{i};
     if (Bejegyzes + 16 > Bajtok.size()) Hibas();
     const std::string_view Cimke(Bajtok.data() + Bejegyzes, 4);
     const std::uint32_t Hely = U32(Bejegyzes + 8);
     const std::uint32_t Hossz = U32(Bejegyzes + 12);
     if (Hely > Bajtok.size() || Hossz > Bajtok.size() - Hely) Hibas();
+    Tablak.push_back({std::string(Cimke), Hely, Hossz});
     if (Cimke == "head" && Hossz >= FejMeret) Head = Hely;
     if (Cimke == "hhea" && Hossz >= HheaMeret) Hhea = Hely;
     if (Cimke == "maxp" && Hossz >= MaxpMeret) Maxp = Hely;
@@ -135,6 +136,13 @@ std::uint16_t TTrueTypeBetu::Jelkep(char32_t Jel) const {
     return Jelkep < Jelkepek ? static_cast<std::uint16_t>(Jelkep) : 0;
   }
   return 0;
+}
+
+std::string_view TTrueTypeBetu::Tabla(std::string_view Cimke) const {
+  for (const TTablaHely& Egy : Tablak) {
+    if (Egy.Cimke == Cimke) return std::string_view(Bajtok).substr(Egy.Hely, Egy.Hossz);
+  }
+  return {};
 }
 
 unsigned TTrueTypeBetu::Elolepes(std::uint16_t Jelkep) const {

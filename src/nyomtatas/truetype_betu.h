@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace nyomtatas {
 
@@ -18,6 +20,8 @@ class TTrueTypeBetu {
   // Reads and checks the file; a missing or broken file fails with
   // TNyomtatasHiba naming it.
   explicit TTrueTypeBetu(const std::string& Utvonal);
+
+  const std::string& Utvonal() const { return Ut; }
 
   const std::string& Adat() const { return Bajtok; }  // the file as it is, for embedding
   // A PostScript name for it: the file name without its extension, letters,
@@ -37,14 +41,26 @@ class TTrueTypeBetu {
   std::uint16_t Jelkep(char32_t Jel) const;
   // A glyph's advance, font units.
   unsigned Elolepes(std::uint16_t Jelkep) const;
+  unsigned JelkepSzam() const { return Jelkepek; }  // glyphs in the font
+
+  // The table of tag Cimke ("glyf", "cvt "), as it is in the file; empty
+  // when the font has none.
+  std::string_view Tabla(std::string_view Cimke) const;
 
  private:
   std::uint16_t U16(std::size_t Hely) const;
   std::uint32_t U32(std::size_t Hely) const;
   [[noreturn]] void Hibas() const;
 
+  struct TTablaHely {
+    std::string Cimke;
+    std::uint32_t Hely = 0;
+    std::uint32_t Hossz = 0;
+  };
+
   std::string Ut;
   std::string Bajtok;
+  std::vector<TTablaHely> Tablak;
   unsigned Upm = 0;
   int Asc = 0;
   int Desc = 0;

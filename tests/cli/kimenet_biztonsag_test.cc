@@ -45,6 +45,8 @@ class KimenetBiztonsagTest : public ::testing::TestWithParam<TSor> {
 TEST_P(KimenetBiztonsagTest, Row) {
   const TSor& Sor = GetParam();
   ::setenv("CLI", CLI_PROGRAM, 1);
+  // PDFs made one after the other are compared byte for byte: all at one time.
+  ::setenv("SOURCE_DATE_EPOCH", "1798000000", 1);
   ::setenv("SENKI",
            teszt::RootkentFut() ? "setpriv --reuid=65534 --regid=65534 --clear-groups --" : "", 1);
   const auto Elotte = Sh(Sor.Elokeszites);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,8 +38,13 @@ class PdfCliTest : public ::testing::Test {
 };
 
 // The same listing gives the same bytes whoever writes it: the command line
-// here, the core (and so the window) there.
+// here, the core (and so the window) there, at the same time (the time the
+// environment fixes). The title is the file's and the style's.
 TEST_F(PdfCliTest, WritesTheListingsPagesAndNothingOnStdout) {
+  struct TRogzitettIdo {
+    TRogzitettIdo() { ::setenv("SOURCE_DATE_EPOCH", "1798000000", 1); }
+    ~TRogzitettIdo() { ::unsetenv("SOURCE_DATE_EPOCH"); }
+  } Rogzitett;
   const std::string Cel = Mappa / "lista.pdf";
   const auto Eredmeny = Cli({"lista", "tanszekenkent", "--laphossz", "30", "--pdf", Cel, Fajl});
   ASSERT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
@@ -53,13 +59,26 @@ TEST_F(PdfCliTest, WritesTheListingsPagesAndNothingOnStdout) {
   Listazo(Fajl, Allapot, Sorok, Szamlalok);
   EXPECT_EQ(teszt::PdfSzavak(Cel), teszt::ListaSzavak(Sorok.Sorok, 30));
 
-  nyomtatas::PdfMentes(Mappa / "mag.pdf", 30, [&](listing::TKimenet& Kimenet) {
-    data::TFutasAllapot Masik;
-    data::TLapSzamlalok MasikSzamlalok;
-    Masik.Laphossz = 30;
-    Listazo(Fajl, Masik, Kimenet, MasikSzamlalok);
-  });
+  nyomtatas::TPdfBeallitas Beallitas;
+  Beallitas.Leiras =
+      nyomtatas::ListaLeiras(listing::Stilus(listing::TStilus::Tanszekenkent), Fajl, 30);
+  nyomtatas::PdfMentes(
+      Mappa / "mag.pdf", 30,
+      [&](listing::TKimenet& Kimenet) {
+        data::TFutasAllapot Masik;
+        data::TLapSzamlalok MasikSzamlalok;
+        Masik.Laphossz = 30;
+        Listazo(Fajl, Masik, Kimenet, MasikSzamlalok);
+      },
+      Beallitas);
   EXPECT_EQ(teszt::FajlOlvas(Cel), teszt::FajlOlvas(Mappa / "mag.pdf"));
+
+  const teszt::TFutasEredmeny Info = teszt::ProgramFuttat({"/usr/bin/pdfinfo", Cel});
+  EXPECT_NE(Info.Ki.find("Title:           zova.dat – Tanszékenkénti lista\n"), std::string::npos)
+      << Info.Ki;
+  EXPECT_NE(Info.Ki.find("CreationDate:    Wed Dec 23 04:26:40 2026 UTC\n"), std::string::npos)
+      << Info.Ki;
+  EXPECT_NE(Info.Ki.find("Tagged:          yes\n"), std::string::npos) << Info.Ki;
 }
 
 TEST_F(PdfCliTest, InvalidDataFailsWithItsReasonAndWritesNoPdf) {

@@ -221,4 +221,21 @@ TEST(MaxTanszekGeneraltTest, WorkedExampleAndPageLength8) {
   EXPECT_EQ(data::MaxTanszek(Mappa / "8.dat"), 2);
 }
 
+// A generated file needs no longer page than the one it was made at: its
+// largest department is at most Laphossz - MinLaphossz + 2.
+TEST(SzuksegesLaphosszTest, AGeneratedFileFitsItsOwnPage) {
+  EXPECT_EQ(data::SzuksegesLaphossz(14), 20);
+  EXPECT_EQ(data::SzuksegesLaphossz(15), 21);
+  EXPECT_EQ(data::SzuksegesLaphossz(94), data::MaxLaphossz);
+  EXPECT_EQ(data::SzuksegesLaphossz(0), data::MinLaphossz - 2);
+  teszt::TIdeiglenesMappa Mappa;
+  data::TVeletlen Veletlen;
+  for (const std::int32_t Laphossz : {8, 20, 100}) {
+    data::TFutasAllapot Allapot;
+    Allapot.Laphossz = Laphossz;
+    data::Generalas(Mappa / "a.dat", Allapot, Veletlen);
+    EXPECT_LE(data::SzuksegesLaphossz(data::MaxTanszek(Mappa / "a.dat")), Laphossz) << Laphossz;
+  }
+}
+
 }  // namespace

@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "data/bajt_cel.h"
 #include "data/fajl_hiba.h"
 #include "data/folyamat.h"
 #include "data/futas_allapot.h"
@@ -17,8 +19,11 @@
 #include "data/veletlen.h"
 #include "listing/lista_stilusok.h"
 #include "listing/sima_lista.h"
+#include "nyomtatas/jel_tabla.h"
 #include "nyomtatas/lap_terv.h"
 #include "nyomtatas/nyomtatas_hiba.h"
+#include "nyomtatas/pdf_dokumentum.h"
+#include "nyomtatas/truetype_betu.h"
 #include "support/futtatas.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/pdf.h"
@@ -91,6 +96,13 @@ TEST_P(PdfLapokTest, EachListingPageIsOneSheetWithItsWordsInOrder) {
   for (const std::uint64_t k : {std::uint64_t{1}, Lapok / 2 + 1, Lapok}) {
     EXPECT_EQ(teszt::PdfLapSzavai(Cel, k), Varhato[k - 1]) << "page " << k;
   }
+  // With the layout kept, every line that is not blank comes back whole,
+  // each space where it was.
+  const auto Sorai = teszt::ListaSorai(Sorok, L);
+  const auto Elrendezes = teszt::PdfElrendezes(Cel);
+  ASSERT_EQ(Elrendezes.size(), Sorai.size());
+  for (std::size_t k = 0; k < Sorai.size(); ++k)
+    EXPECT_EQ(Elrendezes[k], Sorai[k]) << "page " << k + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,6 +192,187 @@ TEST_F(PdfMentesTest, ATotalWiderThanItsColumnStaysOnTheSheet) {
   const nyomtatas::TPapir Papir;
   EXPECT_LE(Minden.Jobb, Papir.Szelesseg - Papir.Jobb + 1);
   EXPECT_EQ(teszt::PdfLapSzavai(Cel, 1), teszt::ListaSzavak(Sorok, 20).front());
+}
+
+// A sink that keeps the bytes.
+class TBajtGyujto : public data::TBajtCel {
+ public:
+  void Ir(std::string_view Adat) override { Bajtok.append(Adat); }
+  std::string Bajtok;
+};
+
+// Spaces are where extraction goes wrong most easily: alone at a line's
+// start, at its end, between words, in runs longer than a code holds; and
+// the bytes FC-FF (ü among them) that begin two-byte codes. Each line comes
+// back as it is, and the bytes are the same whether the pages are
+// compressed on the caller's thread or on three others.
+TEST_F(PdfMentesTest, EverySpaceAndEveryByteReadsBackWhateverTheThreads) {
+  // A sheet of every kind of line, and one whose every line begins with a
+  // lone space (no other line's start shows a reader where the margin is).
+  const std::vector<std::string> Elso = {
+      " |x",
+      "x ",
+      "a b c d",
+      " x y",
+      "   ",
+      "\xFC \xFD  \xFE\xFF",
+      " \xFC",
+      "(\\)\r \x01",
+      "\xF5\xFB \xD5\xDB",
+      std::string(70, ' ') + "|",
+      std::string(130, ' ') + "v",
+      "a" + std::string(61, ' ') + "b" + std::string(121, ' ') + "c ",
+  };
+  const std::vector<std::string> Masodik = {
+      " |Vasi Ott\xF3", " |b c", " \xFC ", " x  y", " (", " 1", " |",
+      " \xFF",          " z",    " ,",     " |  |", " .",
+  };
+  const nyomtatas::TTrueTypeBetu Betu(nyomtatas::AlapBetuUtvonal);
+  const nyomtatas::TJelTabla Jelek(Betu);
+  const int L = static_cast<int>(Elso.size());
+  const nyomtatas::TLapTerv Terv(nyomtatas::TPapir{}, L, nyomtatas::BetuArany(Betu, Jelek));
+  std::string Elozo;
+  for (const unsigned Szalak : {0u, 3u}) {
+    TBajtGyujto Cel;
+    nyomtatas::TPdfDokumentum Dokumentum(Cel, Terv, Betu, Jelek, {"Cím", "Tárgy", 1}, Szalak);
+    nyomtatas::TLap Lap;
+    for (std::uint64_t k = 1; k <= 4; ++k) {
+      Lap.Sorszam = k;
+      Lap.Sorok = k % 2 == 1 ? Elso : Masodik;
+      Dokumentum.Lap(Lap);
+    }
+    Dokumentum.Lezar();
+    if (!Elozo.empty()) {
+      EXPECT_EQ(Cel.Bajtok, Elozo);
+    }
+    Elozo = Cel.Bajtok;
+  }
+  teszt::FajlIr(Mappa / "szokozok.pdf", Elozo);
+  std::vector<std::string> Sorok;
+  for (int i = 0; i < 2; ++i) {
+    Sorok.insert(Sorok.end(), Elso.begin(), Elso.end());
+    Sorok.insert(Sorok.end(), Masodik.begin(), Masodik.end());
+  }
+  EXPECT_EQ(teszt::PdfElrendezes(Mappa / "szokozok.pdf"), teszt::ListaSorai(Sorok, L));
+}
+
+// What a reader and a screen reader are told: the title (shown as the
+// window's title), subject, dates, producer, hu-HU, "Tagged: yes"; and the
+// structure tree: the Document's Parts' Ps are the sheets in page order,
+// each with its page's marked content, found again through the parent tree.
+TEST_F(PdfMentesTest, TheDocumentIsTaggedAndDescribed) {
+  // The generated register twenty times over: more than 256 sheets.
+  const std::string Egyszer = teszt::FajlOlvas(Generalt());
+  std::string Tobbszor;
+  for (int i = 0; i < 20; ++i) Tobbszor += Egyszer;
+  const std::string Fajl = Mappa / "tobb.dat";
+  teszt::FajlIr(Fajl, Tobbszor);
+  const std::string Cel = Mappa / "lista.pdf";
+  nyomtatas::TPdfBeallitas Beallitas;
+  Beallitas.Leiras =
+      nyomtatas::ListaLeiras(listing::Stilus(listing::TStilus::Sima), Mappa / "zova.dat", 8);
+  Beallitas.Leiras.Ido = 1'798'000'000;  // 2026-12-23 04:26:40 UTC
+  const std::uint64_t Lapok = nyomtatas::PdfMentes(
+      Cel, 8,
+      [&](listing::TKimenet& Kimenet) {
+        data::TFutasAllapot Allapot;
+        data::TLapSzamlalok Szamlalok;
+        Allapot.Laphossz = 8;
+        listing::SimaLista(Fajl, Allapot, Kimenet, Szamlalok);
+      },
+      Beallitas);
+  ASSERT_GT(Lapok, 256u);  // more than one group of sheets
+
+  const teszt::TFutasEredmeny Ellenorzes = teszt::ProgramFuttat({"/usr/bin/qpdf", "--check", Cel});
+  EXPECT_EQ(Ellenorzes.Kod, 0) << Ellenorzes.Ki << Ellenorzes.Hiba;
+  const teszt::TFutasEredmeny Info = teszt::ProgramFuttat({"/usr/bin/pdfinfo", Cel});
+  ASSERT_EQ(Info.Kod, 0) << Info.Hiba;
+  for (const char* Sor :
+       {"Title:           zova.dat – Egyszerű lista\n",
+        "Subject:         Egyszerű lista, laponként 8 sor\n", "Producer:        Adatfeldolgozás ",
+        "CreationDate:    Wed Dec 23 04:26:40 2026 UTC\n", "Metadata Stream: yes\n",
+        "Tagged:          yes\n", "PDF version:     1.7\n"}) {
+    EXPECT_NE(Info.Ki.find(Sor), std::string::npos) << Sor << "\n" << Info.Ki;
+  }
+
+  const auto Objektumok = teszt::PdfObjektumok(Cel);
+  const auto Objektum = [&](std::uint32_t Szam) -> const std::string& {
+    static const std::string Ures;
+    const auto Hol = Objektumok.find(Szam);
+    return Hol == Objektumok.end() ? Ures : Hol->second;
+  };
+  const auto Kulcs = [&](const std::string& Szoveg, const std::string& Nev) {
+    const std::size_t Hely = Szoveg.find("/" + Nev + " ");
+    return Hely == std::string::npos ? 0u : teszt::Hivatkozasok(Szoveg.substr(Hely)).front();
+  };
+  const auto Tomb = [&](const std::string& Szoveg, const std::string& Nev) {
+    const std::size_t Hely = Szoveg.find("/" + Nev + " [");
+    if (Hely == std::string::npos) return std::vector<std::uint32_t>{};
+    return teszt::Hivatkozasok(Szoveg.substr(Hely, Szoveg.find(']', Hely) - Hely));
+  };
+  std::uint32_t Katalogus = 0;
+  for (const auto& [Szam, Szoveg] : Objektumok) {
+    if (Szoveg.find("/Type /Catalog") != std::string::npos) Katalogus = Szam;
+  }
+  const std::string& Kat = Objektum(Katalogus);
+  EXPECT_NE(Kat.find("/Lang (hu-HU)"), std::string::npos) << Kat;
+  EXPECT_NE(Kat.find("/Marked true"), std::string::npos) << Kat;
+  EXPECT_NE(Kat.find("/DisplayDocTitle true"), std::string::npos) << Kat;
+
+  // The pages in order, through the page tree.
+  std::vector<std::uint32_t> Oldalak;
+  for (const std::uint32_t Csoport : Tomb(Objektum(Kulcs(Kat, "Pages")), "Kids")) {
+    for (const std::uint32_t Oldal : Tomb(Objektum(Csoport), "Kids")) Oldalak.push_back(Oldal);
+  }
+  ASSERT_EQ(Oldalak.size(), Lapok);
+
+  const std::string& Gyoker = Objektum(Kulcs(Kat, "StructTreeRoot"));
+  const std::uint32_t DokumentumSzam = Kulcs(Gyoker, "K");
+  const std::string& Dokumentum = Objektum(DokumentumSzam);
+  EXPECT_NE(Dokumentum.find("/S /Document"), std::string::npos) << Dokumentum;
+  std::vector<std::uint32_t> Elemek;
+  for (const std::uint32_t Resz : Tomb(Dokumentum, "K")) {
+    EXPECT_NE(Objektum(Resz).find("/S /Part"), std::string::npos);
+    EXPECT_EQ(Kulcs(Objektum(Resz), "P"), DokumentumSzam);
+    for (const std::uint32_t Elem : Tomb(Objektum(Resz), "K")) {
+      EXPECT_EQ(Kulcs(Objektum(Elem), "P"), Resz);
+      Elemek.push_back(Elem);
+    }
+  }
+  ASSERT_EQ(Elemek.size(), Lapok);
+  std::map<std::uint64_t, std::uint32_t> Szulok;  // StructParents -> the P
+  for (const std::uint32_t Level : Tomb(Objektum(Kulcs(Gyoker, "ParentTree")), "Kids")) {
+    const std::string& Szoveg = Objektum(Level);
+    std::size_t Hely = Szoveg.find("/Nums [") + 7;
+    while (Hely < Szoveg.size() && Szoveg[Hely] != ']') {
+      const std::size_t Zarojel = Szoveg.find('[', Hely);
+      const std::uint64_t Kulcsszam = std::stoull(Szoveg.substr(Hely, Zarojel - Hely));
+      const std::size_t Vege = Szoveg.find(']', Zarojel);
+      Szulok[Kulcsszam] = teszt::Hivatkozasok(Szoveg.substr(Zarojel, Vege - Zarojel)).at(0);
+      Hely = Szoveg.find_first_not_of(" \n", Vege + 1);
+    }
+  }
+  for (std::size_t k = 0; k < Lapok; ++k) {
+    const std::string& Elem = Objektum(Elemek[k]);
+    EXPECT_NE(Elem.find("/S /P"), std::string::npos) << Elem;
+    EXPECT_NE(Elem.find("/K 0"), std::string::npos) << Elem;
+    ASSERT_EQ(Kulcs(Elem, "Pg"), Oldalak[k]) << "sheet " << k + 1;
+    const std::string& Oldal = Objektum(Oldalak[k]);
+    const std::size_t Hely = Oldal.find("/StructParents ");
+    ASSERT_NE(Hely, std::string::npos) << Oldal;
+    EXPECT_EQ(Szulok[std::stoull(Oldal.substr(Hely + 15))], Elemek[k]) << "sheet " << k + 1;
+    const std::string& Tartalom = Objektum(Kulcs(Oldal, "Contents"));
+    const std::size_t Jelolt = Tartalom.find("/P<</MCID 0>>BDC");
+    EXPECT_LT(Jelolt, Tartalom.find("EMC")) << "sheet " << k + 1;
+    EXPECT_LT(Tartalom.find("BT"), Jelolt) << "sheet " << k + 1;
+  }
+  // The font is a subset of the font file.
+  for (const auto& [Szam, Szoveg] : Objektumok) {
+    if (const std::size_t Hely = Szoveg.find("/Length1 "); Hely != std::string::npos) {
+      EXPECT_LT(std::stoull(Szoveg.substr(Hely + 9)),
+                std::filesystem::file_size(nyomtatas::AlapBetuUtvonal) / 4);
+    }
+  }
 }
 
 // Cancels once a given number of pages is written.

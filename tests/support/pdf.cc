@@ -61,6 +61,80 @@ std::vector<std::vector<std::string>> PdfSzavak(const std::string& Pdf) {
   return Lapok;
 }
 
+namespace {
+
+std::string Utf8Sor(const listing::TUtf8Atalakito& Utf8, const std::string& Sor) {
+  std::string Eredmeny;
+  for (const char c : Sor) {
+    const auto b = static_cast<unsigned char>(c);
+    Eredmeny +=
+        b < 0x20 || b == 0x7F ? std::string("\xEF\xBF\xBD") : Utf8.Atalakit(std::string(1, c));
+  }
+  return Eredmeny;
+}
+
+bool Ures(std::string_view Sor) { return Sor.find_first_not_of(' ') == std::string_view::npos; }
+
+}  // namespace
+
+std::vector<std::vector<std::string>> PdfElrendezes(const std::string& Pdf) {
+  const std::string Szoveg = Futtat({"/usr/bin/pdftotext", "-layout", "-enc", "UTF-8", Pdf, "-"});
+  std::vector<std::vector<std::string>> Lapok(1);
+  std::size_t Eleje = 0;
+  while (Eleje < Szoveg.size()) {
+    const std::size_t Vege = std::min(Szoveg.find_first_of("\n\f", Eleje), Szoveg.size());
+    const std::string_view Sor = std::string_view(Szoveg).substr(Eleje, Vege - Eleje);
+    if (!Ures(Sor)) Lapok.back().emplace_back(Sor);
+    if (Vege < Szoveg.size() && Szoveg[Vege] == '\f') Lapok.emplace_back();
+    Eleje = Vege + 1;
+  }
+  if (Lapok.back().empty()) Lapok.pop_back();  // after the last page's "\f"
+  return Lapok;
+}
+
+std::vector<std::vector<std::string>> ListaSorai(const std::vector<std::string>& Sorok,
+                                                 int Laphossz) {
+  const listing::TUtf8Atalakito Utf8;
+  std::vector<std::vector<std::string>> Lapok;
+  for (std::size_t i = 0; i < Sorok.size(); ++i) {
+    if (i % static_cast<std::size_t>(Laphossz) == 0) Lapok.emplace_back();
+    if (!Ures(Sorok[i])) Lapok.back().push_back(Utf8Sor(Utf8, Sorok[i]));
+  }
+  return Lapok;
+}
+
+std::map<std::uint32_t, std::string> PdfObjektumok(const std::string& Pdf) {
+  const std::string Szoveg =
+      Futtat({"/usr/bin/qpdf", "--qdf", "--object-streams=disable", Pdf, "-"});
+  std::map<std::uint32_t, std::string> Objektumok;
+  std::size_t Hely = 0;
+  while ((Hely = Szoveg.find(" 0 obj\n", Hely)) != std::string::npos) {
+    std::size_t Eleje = Szoveg.rfind('\n', Hely);
+    Eleje = Eleje == std::string::npos ? 0 : Eleje + 1;
+    const auto Szam = static_cast<std::uint32_t>(std::stoul(Szoveg.substr(Eleje, Hely - Eleje)));
+    const std::size_t Vege = Szoveg.find("\nendobj", Hely);
+    if (Vege == std::string::npos) break;
+    Objektumok[Szam] = Szoveg.substr(Hely + 7, Vege - Hely - 7);
+    Hely = Vege;
+  }
+  return Objektumok;
+}
+
+std::vector<std::uint32_t> Hivatkozasok(std::string_view Szoveg) {
+  std::vector<std::uint32_t> Szamok;
+  std::size_t Hely = 0;
+  while ((Hely = Szoveg.find(" 0 R", Hely)) != std::string_view::npos) {
+    std::size_t Eleje = Hely;
+    while (Eleje > 0 && Szoveg[Eleje - 1] >= '0' && Szoveg[Eleje - 1] <= '9') --Eleje;
+    if (Eleje < Hely) {
+      Szamok.push_back(
+          static_cast<std::uint32_t>(std::stoul(std::string(Szoveg.substr(Eleje, Hely - Eleje)))));
+    }
+    Hely += 4;
+  }
+  return Szamok;
+}
+
 std::vector<std::vector<std::string>> ListaSzavak(const std::vector<std::string>& Sorok,
                                                   int Laphossz) {
   const listing::TUtf8Atalakito Utf8;

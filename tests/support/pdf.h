@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,21 @@ std::vector<std::vector<std::string>> PdfSzavak(const std::string& Pdf);
 std::vector<std::vector<std::string>> ListaSzavak(const std::vector<std::string>& Sorok,
                                                   int Laphossz);
 std::vector<std::string> Szavak(std::string_view Szoveg);
+
+// The lines of each page as `pdftotext -layout` gives them, the blank ones
+// (nothing but spaces) left out.
+std::vector<std::vector<std::string>> PdfElrendezes(const std::string& Pdf);
+// A listing's lines cut into pages, in UTF-8 as ListaSzavak makes them, the
+// blank ones left out: what PdfElrendezes should find.
+std::vector<std::vector<std::string>> ListaSorai(const std::vector<std::string>& Sorok,
+                                                 int Laphossz);
+
+// A PDF's objects as qpdf writes them uncompressed and out of their object
+// streams (qpdf --qdf): each object's text between "N 0 obj" and "endobj",
+// by number.
+std::map<std::uint32_t, std::string> PdfObjektumok(const std::string& Pdf);
+// The object numbers "N 0 R" refers to in Szoveg, in order.
+std::vector<std::uint32_t> Hivatkozasok(std::string_view Szoveg);
 
 // A page rendered in grey, one byte a pixel (0 black, 255 white).
 struct TKep {

@@ -19,14 +19,19 @@
 #include <optional>
 
 #include "data/generalas.h"
+#include "data/max_tanszek.h"
 #include "data/veletlen.h"
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/eger_mutato.h"
+#include "ui/alkalmazas/haladas_szoveg.h"
+#include "ui/alkalmazas/kezikonyv_ablak.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/alkalmazas/utvonal.h"
+#include "ui/alkalmazas/visszajelzes.h"
 #include "ui/foablak/allapotsor.h"
 #include "ui/foablak/legutobbi_menu.h"
 #include "ui/foablak/listazas.h"
+#include "ui/foablak/tul_nagy_tanszek_ablak.h"
 #include "ui/kimeneti_nezet/kereso_sav.h"
 #include "ui/kimeneti_nezet/kimeneti_nezet.h"
 #include "ui/laphossz/general_parameter_ablak.h"
@@ -101,6 +106,7 @@ void TfmFoAblak::KimenetLetrehozasa() {
   Nezet->setToolTip(Utf8("Az adatfájl adott formátumú listája"));
   Elrendezes->addWidget(Nezet);
   Elrendezes->addWidget(new TKeresoSav(*Nezet, Kozep));  // under the view, hidden until Ctrl+F
+  Jelzes = new TVisszajelzes(Nezet);
   setCentralWidget(Kozep);
   Nezet->setFocus();  // the control that has the focus when the window is first shown
 }
@@ -196,6 +202,8 @@ void TfmFoAblak::FajlNevKiirasa() {
   Allapotsor->Beallit(TPanel::Fajl, UtvonalSzoveg(FutasAllapot.FajlNev));
 }
 
+void TfmFoAblak::Megerosites(const char* Mit, const QString& Ut) { Jelzes->Fajlrol(Utf8(Mit), Ut); }
+
 TFajlParbeszed TfmFoAblak::odBe() const {
   return AdatfajlParbeszed(Beallitasok, "odBe", "Létező adatfájl megnyitása", false);
 }
@@ -261,6 +269,7 @@ void TfmFoAblak::miGeneralClick() {
   Lista.Torol();
   FajlNevKiirasa();
   Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(Legnagyobb));
+  Megerosites("Generálva", *Uj);
 }
 
 // The running work stops before the dialog is shown, whatever the user
@@ -273,7 +282,7 @@ void TfmFoAblak::miMegnyitClick() {
     return;
   }
   AdatfajlMappaMentese(Beallitasok, Valasztott->Ut);
-  FajlAtvetel(Valasztott->Ut, false);
+  FajlAtvetel(Valasztott->Ut, TForras::Megnyitas);
 }
 
 void TfmFoAblak::KulsoMegnyitas(const QString& Ut) {
@@ -288,32 +297,37 @@ void TfmFoAblak::KulsoMegnyitas(const QString& Ut) {
 void TfmFoAblak::LegutobbiMegnyitas(const QString& Ut) {
   Hibakezelo.Futtat([this, &Ut] {
     TEgerMutato Varakozas(Qt::WaitCursor);
-    FajlMegnyitas(Ut, true);
+    FajlMegnyitas(Ut, TForras::Legutobbi);
   });
 }
 
-void TfmFoAblak::FajlMegnyitas(const QString& Ut, bool Legutobbi) {
+void TfmFoAblak::MentettMegnyitas(const QString& Ut) {
+  Hibakezelo.Futtat([this, &Ut] {
+    TEgerMutato Varakozas(Qt::WaitCursor);
+    FajlMegnyitas(Ut, TForras::Mentett);
+  });
+}
+
+void TfmFoAblak::FajlMegnyitas(const QString& Ut, TForras Forras) {
   FutoMunkakLeallitasa();
-  FajlAtvetel(Ut, Legutobbi);
+  FajlAtvetel(Ut, Forras);
 }
 
 // The file is current at once, and its scan starts; the commands that read
 // the file wait for the scan's end (TanszekKeresesVege), which goes on where
 // the scan would have returned.
-void TfmFoAblak::FajlAtvetel(const QString& Ut, bool Legutobbi) {
+void TfmFoAblak::FajlAtvetel(const QString& Ut, TForras Forras) {
   FutasAllapot.FajlNev = Utvonal(Ut);
   AktualisFajlBeallitasa(true);
   Lista.Torol();
   FajlNevKiirasa();
-  KeresettLegutobbi = Legutobbi;
+  KeresettForras = Forras;
   Kereses.Inditas(FutasAllapot.FajlNev);
   MenukFrissitese();
 }
 
-// A file whose largest department does not fit on a page forces a longer
-// page through the page-length window, which forgets the file: it has to be
-// opened again at the new length. A failed scan leaves the file current and
-// the largest department shown as it was.
+// A failed scan leaves the file current and the largest department shown as
+// it was.
 void TfmFoAblak::TanszekKeresesVege(std::int64_t Legnagyobb, const std::exception_ptr& Hiba) {
   Allapotsor->HaladasVege();
   MenukFrissitese();
@@ -321,19 +335,67 @@ void TfmFoAblak::TanszekKeresesVege(std::int64_t Legnagyobb, const std::exceptio
   // changes it stops the scan first. What is reported may open another
   // file meanwhile.
   const QString Ut = UtvonalSzoveg(FutasAllapot.FajlNev);
-  const bool Legutobbi = KeresettLegutobbi;
+  const TForras Forras = KeresettForras;
   const bool Lefutott = Hibakezelo.Futtat([&] {
     if (Hiba) std::rethrow_exception(Hiba);
     mmLegutobbi->Hozzaad(Ut);
-    // The page length the largest department needs.
-    const std::int64_t Kell = (FutasAllapot.MinLaphossz - 2) + Legnagyobb;
-    if (Kell > FutasAllapot.Laphossz) {
-      Parbeszed.Informacio(this, Utf8("Laphossz-módosítás!"));
-      fmGeneralParameter().Kenyszerit(Kell);
+    if (Forras == TForras::Mentett) {
+      MentettLaphossza(Legnagyobb);
+    } else {
+      MegnyitottLaphossza(Legnagyobb);
     }
-    Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(Kell - (FutasAllapot.MinLaphossz - 2)));
   });
-  if (!Lefutott && Legutobbi) mmLegutobbi->Eltavolit(Ut);
+  if (!Lefutott && Forras == TForras::Legutobbi) mmLegutobbi->Eltavolit(Ut);
+}
+
+// A file whose largest department does not fit on a page forces a longer
+// page through the page-length window, which forgets the file: it has to be
+// opened again at the new length.
+void TfmFoAblak::MegnyitottLaphossza(std::int64_t Legnagyobb) {
+  const std::int64_t Kell = data::SzuksegesLaphossz(Legnagyobb);
+  if (Kell > FutasAllapot.Laphossz) {
+    Parbeszed.Informacio(this, Utf8("Laphossz-módosítás!"));
+    fmGeneralParameter().Kenyszerit(Kell);
+  }
+  Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(Legnagyobb));
+}
+
+// The file the user has just made stays current: the page grows to fit its
+// largest department, as far as a page can.
+void TfmFoAblak::MentettLaphossza(std::int64_t Legnagyobb) {
+  Allapotsor->Beallit(TPanel::MaxTanszek, QString::number(Legnagyobb));
+  const std::int64_t Kell = data::SzuksegesLaphossz(Legnagyobb);
+  if (Kell <= FutasAllapot.Laphossz) return;
+  if (Kell > data::MaxLaphossz) {
+    TulNagyTanszekFajl(Legnagyobb);
+    return;
+  }
+  LaphosszElfogadva(static_cast<std::int32_t>(Kell));
+  fmGeneralParameter().Mutat(FutasAllapot.MinLaphossz, data::MaxLaphossz, FutasAllapot.Laphossz);
+  Parbeszed.Informacio(this, Utf8("A legnagyobb tanszék %1 fős, ezért a laphossz %2 lett.")
+                                 .arg(Szamkent(static_cast<std::uint64_t>(Legnagyobb)))
+                                 .arg(Kell));
+}
+
+// The file stays current for what does not depend on the page length; the
+// listings stay disabled. The user's choice in the box runs as the menu's.
+void TfmFoAblak::TulNagyTanszekFajl(std::int64_t Legnagyobb) {
+  TulNagyTanszek = true;
+  MenukFrissitese();
+  TTulNagyTanszekAblak Ablak(Legnagyobb, data::SzuksegesLaphossz(Legnagyobb), this);
+  switch (static_cast<TTulNagyTanszekAblak::TValasz>(Parbeszed.Modalis(Ablak))) {
+    case TTulNagyTanszekAblak::Szerkesztes:
+      miSzerkesztesClick();
+      break;
+    case TTulNagyTanszekAblak::Kimutatas:
+      miKimutatasClick();
+      break;
+    case TTulNagyTanszekAblak::Exportalas:
+      miExportClick();
+      break;
+    case TTulNagyTanszekAblak::Bezaras:
+      break;
+  }
 }
 
 void TfmFoAblak::TanszekKeresesLeallitasa() {
@@ -378,13 +440,36 @@ void TfmFoAblak::miKilepClick() { close(); }
 
 void TfmFoAblak::miNevjegyClick() {
   Parbeszed.Nevjegy(
-      this, Utf8("<h3>Adatfeldolgozás %1</h3>"
-                 "<p>Egyetemi dolgozói nyilvántartás: adatfájlt generál rögzített, 76 bájtos "
-                 "rekordokból (egyetem, karok, tanszékek és dolgozóik), és bármely ilyen fájlt "
-                 "lapozott szöveges listaként mutat négyféle módon.</p>"
-                 "<p>Licenc: MIT. © Az Adatfeldolgozás fejlesztői.</p>")
-                .arg(QString::fromLatin1(data::Verzio)));
+      this,
+      Utf8("<h3>Adatfeldolgozás %1</h3>"
+           "<p>Egyetemi dolgozói nyilvántartás rögzített, 76 bájtos rekordokból (egyetem, karok, "
+           "tanszékek és dolgozóik). A program:</p>"
+           "<ul>"
+           "<li>nyilvántartást generál, és bármely ilyen fájlt lapozott szöveges listaként mutat "
+           "négyféle módon;</li>"
+           "<li>a listát keresi, szövegként vagy PDF-be menti, kinyomtatja, nyomtatási képet "
+           "mutat;</li>"
+           "<li>kimutatást készít a tanszékek létszámáról, bérösszegéről és átlagbéréről, "
+           "PNG- vagy SVG-képként is;</li>"
+           "<li>a nyilvántartást szerkesztőben módosítja, vagy újat kezd;</li>"
+           "<li>táblázatból (CSV) importál, és CSV-be vagy XLSX-munkafüzetbe exportál;</li>"
+           "<li>a generálást, a listákat, a kimutatást, az importálást és az exportálást "
+           "parancssorból is elvégzi (adatfeldolgozas-cli).</li>"
+           "</ul>"
+           "<p>Kézikönyv: Súgó → Kézikönyv (F1).</p>"
+           "<p>Licenc: MIT. © Az Adatfeldolgozás fejlesztői.</p>")
+          .arg(QString::fromLatin1(data::Verzio)));
 }
+
+// One manual window: asked again, it comes forward.
+void TfmFoAblak::miKezikonyvClick() {
+  if (!Kezikonyv) Kezikonyv = new TKezikonyvAblak(this);
+  Kezikonyv->show();
+  Kezikonyv->raise();
+  Kezikonyv->activateWindow();
+}
+
+QWidget* TfmFoAblak::KezikonyvAblak() const { return Kezikonyv; }
 
 void TfmFoAblak::miQtNevjegyClick() { Parbeszed.QtNevjegy(this); }
 

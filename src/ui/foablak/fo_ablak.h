@@ -26,6 +26,19 @@
 // status bar) or reports its failure. Meanwhile the commands that read the
 // current file wait, disabled; "&Megnyit", "&Generál", leaving the
 // page-length field and closing the window stop the scan first.
+//
+// A file opened keeps "&Megnyit"'s two steps: a department too big for the
+// page raises the page length through the page-length window, which forgets
+// the file. A file the program has just written (an import, an editor's
+// save) stays current instead, and the page length rises to fit it, the
+// user told so. Such a file whose largest department needs a longer page
+// than any stays current unlisted: "&Listázások" stays disabled, and the
+// commands that do not depend on the page length (the editor, the summary,
+// the export) are offered.
+//
+// A file written (generated, imported, exported, a listing saved as text or
+// PDF) is confirmed for a few seconds by a note over the output view's
+// corner, which leaves the status bar's panels as they are.
 #pragma once
 
 #include <QKeySequence>
@@ -60,6 +73,7 @@ class TAllapotsor;
 class TElonezetAblak;
 class TKimenetiNezet;
 class TLegutobbiMenu;
+class TVisszajelzes;
 class TfmGeneralParameter;
 class TfmSzerkeszto;
 
@@ -80,6 +94,8 @@ class TfmFoAblak : public QMainWindow {
   void miSorokSzamaClick();
   void miKilepClick();
   void miNevjegyClick();
+  // "&Kézikönyv" (F1): the manual in a window of its own, one for the program.
+  void miKezikonyvClick();
   void miQtNevjegyClick();
   // The items of "&Kimenet": the listing saved, printed, previewed.
   void miSzovegMentesClick();
@@ -89,12 +105,11 @@ class TfmFoAblak : public QMainWindow {
   // "Ki&mutatás" in "&Kimenet": the current file's summary in a window of its own.
   void miKimutatasClick();
   // The register in and out (fo_ablak_csere.cc): a CSV made a data file,
-  // which becomes current as after "&Megnyit"; the current file for a
-  // spreadsheet.
+  // which becomes current in one step; the current file for a spreadsheet.
   void miImportClick();
   void miExportClick();
   // The register editor (fo_ablak_szerkeszto.cc), on the current file or on
-  // a new register. A file an editor saves becomes current as after "&Megnyit".
+  // a new register. A file an editor saves becomes current in one step.
   void miSzerkesztesClick();
   void miUjNyilvantartasClick();
   // At start: the editors' recovery copies that stopped runs left are
@@ -110,6 +125,9 @@ class TfmFoAblak : public QMainWindow {
   // Opens the file at Ut as "&Megnyit" does once the file is chosen: from the
   // command line, a file dropped on the window.
   void KulsoMegnyitas(const QString& Ut);
+  // A data file the program has just written at Ut (an import, an editor's
+  // save) becomes current in one step: the page length rises to fit it.
+  void MentettMegnyitas(const QString& Ut);
   // The same for a recent file, which leaves the list when it fails.
   void LegutobbiMegnyitas(const QString& Ut);
   // The largest-department scan of a file being opened runs.
@@ -125,8 +143,12 @@ class TfmFoAblak : public QMainWindow {
   // A file is current (its scan may still run).
   bool VanAktualisFajl() const { return AktualisFajl; }
   // "&Listázások" as the menu shows it: enabled exactly while a file is
-  // current and its scan has ended.
+  // current, its scan has ended, and its departments fit a page.
   bool ListazasEngedelyezve() const;
+  // The note that confirms a file written, while it shows.
+  const TVisszajelzes& Visszajelzes() const { return *Jelzes; }
+  // The manual's window, once it was asked for.
+  QWidget* KezikonyvAblak() const;
   // The printer's settings, kept from one print dialog to the next: A4
   // portrait, 15 mm margins until the dialog changes them.
   QPrinter& Nyomtato();
@@ -186,6 +208,8 @@ class TfmFoAblak : public QMainWindow {
   bool Teljesul(TFeltetel Feltetel) const;
   // A file is current and its scan has ended: what reads it may run.
   bool FajlKesz() const { return AktualisFajl && !Kereses.Fut(); }
+  // ... and its departments fit a page: it may be listed.
+  bool Listazhato() const { return FajlKesz() && !TulNagyTanszek; }
 
   // The run state's defaults: page length 20, empty output view, counters at
   // 0, no listing name or file shown, no file current. At start, and
@@ -218,9 +242,21 @@ class TfmFoAblak : public QMainWindow {
   // end does the rest. Legutobbi: a recent file, which leaves the list when
   // the scan fails. FajlMegnyitas stops the running work first, FajlAtvetel
   // expects it stopped.
-  void FajlMegnyitas(const QString& Ut, bool Legutobbi = false);
-  void FajlAtvetel(const QString& Ut, bool Legutobbi);
+  // Where the file being opened comes from: what its scan's end does.
+  enum class TForras {
+    Megnyitas,  // chosen: "&Megnyit"'s page-length rule
+    Legutobbi,  // a recent file: the same, and it leaves the list when it fails
+    Mentett,    // written by the program: the page length rises to fit it
+  };
+  void FajlMegnyitas(const QString& Ut, TForras Forras = TForras::Megnyitas);
+  void FajlAtvetel(const QString& Ut, TForras Forras);
   void TanszekKeresesVege(std::int64_t Legnagyobb, const std::exception_ptr& Hiba);
+  // The scan's end for a file chosen, and for a file the program wrote.
+  void MegnyitottLaphossza(std::int64_t Legnagyobb);
+  void MentettLaphossza(std::int64_t Legnagyobb);
+  // A file written whose largest department needs a page longer than any:
+  // the user is told, and offered what works on it.
+  void TulNagyTanszekFajl(std::int64_t Legnagyobb);
   // Stops a running scan: the command that stops it decides what is current.
   void TanszekKeresesLeallitasa();
 
@@ -239,17 +275,22 @@ class TfmFoAblak : public QMainWindow {
   std::optional<TValasztottFajl> KimenetValasztas(const TFajlParbeszed& Parbeszed);
   void Parancs(void (TfmFoAblak::*Kezelo)());
   void FajlNevKiirasa();
+  // A file written at Ut: its name confirmed, with what was done (UTF-8).
+  void Megerosites(const char* Mit, const QString& Ut);
 
   data::TFutasAllapot FutasAllapot;
   TListaDokumentum Lista;
   TTanszekKereses Kereses;
-  bool KeresettLegutobbi = false;  // the running scan's file is a recent one
+  TForras KeresettForras = TForras::Megnyitas;  // where the running scan's file comes from
   TParbeszed& Parbeszed;
   THibakezelo Hibakezelo;
   TBeallitasok Beallitasok;
-  bool AktualisFajl = false;  // FutasAllapot.FajlNev is the current file
+  bool AktualisFajl = false;    // FutasAllapot.FajlNev is the current file
+  bool TulNagyTanszek = false;  // the current file's largest department fits no page
   TKimenetiNezet* Nezet = nullptr;
   TAllapotsor* Allapotsor = nullptr;
+  TVisszajelzes* Jelzes = nullptr;
+  QPointer<QWidget> Kezikonyv;
   QMenu* mmMuvelet = nullptr;
   QMenu* mmKimenet = nullptr;
   TLegutobbiMenu* mmLegutobbi = nullptr;

@@ -1,7 +1,7 @@
 // The main window's "&Importálás…" and "&Exportálás…": a CSV made a data
-// file, which then becomes current as after "&Megnyit", and the current file
-// written for a spreadsheet. The dialogs and the runs are the csere room's;
-// here they are put in order.
+// file, which then becomes current in one step (the page length rising to
+// fit it), and the current file written for a spreadsheet. The dialogs and the runs are the csere
+// room's; here they are put in order.
 #include <QDialog>
 #include <QFileInfo>
 
@@ -49,7 +49,8 @@ void TfmFoAblak::miImportClick() {
     Parbeszed.Modalis(Problemak);
     return;
   }
-  FajlMegnyitas(*Cel);
+  Megerosites("Importálva", *Cel);
+  FajlMegnyitas(*Cel, TForras::Mentett);
 }
 
 void TfmFoAblak::miExportClick() {
@@ -59,7 +60,10 @@ void TfmFoAblak::miExportClick() {
       Parbeszed.FajlValasztas(this, ExportParbeszed(Adatfajl, Beallitasok.Mappa(CsereMappa)));
   if (!Cel) return;
   Beallitasok.MappaMentese(CsereMappa, QFileInfo(Cel->Ut).absolutePath());
-  Exportalas(Parbeszed, this, FutasAllapot.FajlNev, Utvonal(Cel->Ut), ExportBeallitas(Cel->Szuro));
+  if (Exportalas(Parbeszed, this, FutasAllapot.FajlNev, Utvonal(Cel->Ut),
+                 ExportBeallitas(Cel->Szuro))) {
+    Megerosites("Exportálva", Cel->Ut);
+  }
 }
 
 }  // namespace ui

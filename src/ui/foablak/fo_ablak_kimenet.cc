@@ -135,8 +135,9 @@ void TfmFoAblak::miSzovegMentesClick() {
                                                              : nyomtatas::TSzovegKodolas::Utf8,
                             [&](listing::TKimenet& Cel) { Lapok.Visszajatszas(Cel, Folyamat); });
   } catch (const data::TMegszakitva&) {
-    // Cancelled: no file was written, an old one is as it was.
+    return;  // cancelled: no file was written, an old one is as it was
   }
+  Megerosites("Mentve", Valasztott->Ut);
 }
 
 void TfmFoAblak::miPdfMentesClick() {
@@ -146,13 +147,20 @@ void TfmFoAblak::miPdfMentesClick() {
   const TListaLapjai Lapok(Lista);
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(this, Utf8("PDF-be mentés…"), Lapok.Lapok());
+  // Titled as the command line titles it: the file's and the style's name.
+  nyomtatas::TPdfBeallitas Beallitas;
+  if (Lista.Stilus() != nullptr) {
+    Beallitas.Leiras = nyomtatas::ListaLeiras(*Lista.Stilus(), Lista.FajlNev(), Lapok.Laphossz());
+  }
   try {
     nyomtatas::PdfMentes(
         Utvonal(Valasztott->Ut), Lapok.Laphossz(),
-        [&Lapok](listing::TKimenet& Cel) { Lapok.Visszajatszas(Cel); }, {}, Lepesekben(*Jelzo));
+        [&Lapok](listing::TKimenet& Cel) { Lapok.Visszajatszas(Cel); }, Beallitas,
+        Lepesekben(*Jelzo));
   } catch (const data::TMegszakitva&) {
-    // Cancelled: no file was written, an old one is as it was.
+    return;  // cancelled: no file was written, an old one is as it was
   }
+  Megerosites("Mentve", Valasztott->Ut);
 }
 
 void TfmFoAblak::miNyomtatasClick() {

@@ -79,8 +79,12 @@ const TfmFoAblak::TMenuPont KimenetiMenuPontok[] = {
 };
 
 const TfmFoAblak::TMenuPont SugoMenuPontok[] = {
+    {"miKezikonyv", "&Kézikönyv",
+     "A program kézikönyve: a menük, a szerkesztő, a táblázatok, "
+     "a kimutatás és a parancssor",
+     QKeySequence::HelpContents, "", &TfmFoAblak::miKezikonyvClick},
     {"miNevjegy", "&Névjegy", "Az Adatfeldolgozás névjegye", QKeySequence::UnknownKey, "",
-     &TfmFoAblak::miNevjegyClick},
+     &TfmFoAblak::miNevjegyClick, TFeltetel::Mindig, true},
     {"miQtNevjegy", "&Qt névjegye", "A Qt névjegye", QKeySequence::UnknownKey, "",
      &TfmFoAblak::miQtNevjegyClick},
 };
@@ -138,7 +142,7 @@ void TfmFoAblak::ListaMenuLetrehozasa() {
         Pont(mmMuvelet, QString::fromLatin1(Stilus.Nev), QString::fromUtf8(Stilus.Felirat),
              QString::fromUtf8(Stilus.Sugo), QKeySequence(QStringLiteral("Ctrl+%1").arg(Sorszam)));
     connect(Muvelet, &QAction::triggered, this, [this, &Stilus] {
-      if (!FajlKesz()) return;
+      if (!Listazhato()) return;
       Hibakezelo.Futtat([this, &Stilus] {
         TEgerMutato Varakozas(Qt::WaitCursor);
         miListaClick(Stilus);
@@ -159,6 +163,7 @@ void TfmFoAblak::SugoMenuLetrehozasa() {
 
 void TfmFoAblak::AktualisFajlBeallitasa(bool Aktualis) {
   AktualisFajl = Aktualis;
+  TulNagyTanszek = false;  // until the scan of a file that needs it
   MenukFrissitese();
 }
 
@@ -182,7 +187,7 @@ bool TfmFoAblak::Teljesul(TFeltetel Feltetel) const {
 void TfmFoAblak::MenukFrissitese() {
   if (mmMuvelet == nullptr) return;  // the menus are being made
   for (const auto& [Pont, Feltetel] : FeltetelesPontok) Pont->setEnabled(Teljesul(Feltetel));
-  mmMuvelet->menuAction()->setEnabled(FajlKesz());
+  mmMuvelet->menuAction()->setEnabled(Listazhato());
   if (Lista.Ures() && Elonezet) Elonezet->close();
 }
 

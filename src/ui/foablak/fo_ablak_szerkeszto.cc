@@ -2,10 +2,11 @@
 // current file in an editor (or brings forward the one that has it open),
 // and with no file current asks which file to edit, whatever its
 // departments' sizes; an editor's own "Megnyitás…" opens the file chosen
-// the same way. "Új &nyilvántartás" opens an editor on a new register. A file an editor saves is
-// treated as after "&Megnyit": it becomes current, its largest department
+// the same way. "Új &nyilvántartás" opens an editor on a new register. A
+// file an editor saves becomes current in one step: its largest department
 // goes to the status bar, and a department too big for the page raises the
-// page length. The editors close before the main window does.
+// page length, the file staying current. The editors close before the main
+// window does.
 #include <unistd.h>
 
 #include <QFileInfo>
@@ -129,12 +130,7 @@ void TfmFoAblak::SzerkesztoMegnyitasKerese(const QString& Ut) {
   Hibakezelo.Futtat([this, &Ut] { SzerkesztoMegnyitasa(Ut); });
 }
 
-void TfmFoAblak::SzerkesztoMentve(const QString& Ut) {
-  Hibakezelo.Futtat([this, &Ut] {
-    TEgerMutato Varakozas(Qt::WaitCursor);
-    FajlMegnyitas(Ut);
-  });
-}
+void TfmFoAblak::SzerkesztoMentve(const QString& Ut) { MentettMegnyitas(Ut); }
 
 bool TfmFoAblak::SzerkesztokBezarasa() {
   for (TfmSzerkeszto* Szerkeszto : Szerkesztok()) {

@@ -8,7 +8,7 @@
 namespace ui {
 
 TLegutobbiMenu::TLegutobbiMenu(TBeallitasok& Tar, QWidget* Szulo)
-    : QMenu(Utf8("Le&gutóbbi fájlok"), Szulo), Beallitasok(Tar) {
+    : QMenu(Utf8("&Legutóbbi fájlok"), Szulo), Beallitasok(Tar) {
   setObjectName(QStringLiteral("mmLegutobbi"));
   menuAction()->setObjectName(QStringLiteral("mmLegutobbi"));
   menuAction()->setToolTip(Utf8("A legutóbb megnyitott vagy generált adatfájlok"));

@@ -1,5 +1,6 @@
-// "Le&gutóbbi fájlok": the data files opened or generated last, newest first,
-// each under a number key. Disabled while there is none.
+// "&Legutóbbi fájlok": the data files opened or generated last, newest first,
+// each under a number key. Disabled while there is none. Its letter is L:
+// G is "&Generál"'s in the same menu.
 #pragma once
 
 #include <QMenu>

@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <optional>
 
+#include "ui/alkalmazas/betu_hajtogatas.h"
 #include "ui/alkalmazas/szoveg.h"
-#include "ui/kimeneti_nezet/betu_hajtogatas.h"
 #include "ui/kimeneti_nezet/kimeneti_nezet.h"
 
 namespace ui {

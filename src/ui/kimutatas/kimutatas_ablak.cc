@@ -29,6 +29,7 @@
 #include "ui/alkalmazas/folyamat_kapcsolo.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/alkalmazas/utvonal.h"
+#include "ui/alkalmazas/visszajelzes.h"
 #include "ui/kimutatas/kimutatas_nezet.h"
 #include "ui/kimutatas/kimutatas_rajzolo.h"
 
@@ -118,6 +119,7 @@ void TfmKimutatas::VezerlokLetrehozasa() {
   Lapok->addWidget(Varakozas);
   Lapok->addWidget(Diagram);
   Elrendezes->addLayout(Lapok, 1);
+  Jelzes = new TVisszajelzes(Diagram);
 }
 
 // What the bars measure, and the picture's savers: what works on a summary
@@ -290,6 +292,7 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
     const QByteArray Tartalom = Kep(Formatum);
     Fajl.Ir(Tartalom.constData(), static_cast<std::size_t>(Tartalom.size()));
     Fajl.Befejez();
+    Jelzes->Fajlrol(Utf8("Mentve"), Valasztott->Ut);
     return;
   }
   // The SVG writer of the command line, on the plan the window shows, written
@@ -308,6 +311,7 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   }
   Svg.Befejez();
   Fajl.Befejez();
+  Jelzes->Fajlrol(Utf8("Mentve"), Valasztott->Ut);
 }
 
 }  // namespace ui

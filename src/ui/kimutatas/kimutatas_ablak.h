@@ -1,7 +1,8 @@
 // fmKimutatas: the register at a glance. One bar per department, grouped
 // under its faculty, with the faculty and university totals; the bars show
 // the salary total, the headcount or the average salary, as chosen; every
-// figure stands beside its bar. The picture can be saved as PNG or SVG.
+// figure stands beside its bar. The picture can be saved as PNG or SVG; a
+// picture saved is confirmed with its name for a few seconds.
 //
 // A window of its own, not modal, for the data file it was given: it makes
 // the summary on a worker thread (kimutatas_epites.h) and shows itself when
@@ -35,6 +36,7 @@ class QStackedLayout;
 namespace ui {
 
 class TKimutatasNezet;
+class TVisszajelzes;
 
 enum class TKepFormatum { Png, Svg };
 
@@ -62,6 +64,8 @@ class TfmKimutatas : public QWidget {
   // out now, PNG at the window's scale factor, or SVG (nothing while the
   // summary is being made).
   QByteArray Kep(TKepFormatum Formatum) const;
+  // The note that confirms a picture saved, while it shows.
+  const TVisszajelzes& Visszajelzes() const { return *Jelzes; }
 
  signals:
   // The summary is made and on show, or its failure has been reported (and
@@ -86,6 +90,7 @@ class TfmKimutatas : public QWidget {
   QWidget* Varakozas = nullptr;
   QProgressBar* Folyamat = nullptr;
   TKimutatasNezet* Diagram = nullptr;
+  TVisszajelzes* Jelzes = nullptr;
   QButtonGroup* Mutatok = nullptr;
   QList<QWidget*> Vezerlok;  // what works on a summary made
   QTimer Figyelo;

@@ -7,7 +7,7 @@ namespace ui {
 namespace {
 
 constexpr quint32 Jel = 0x41444C47;  // "ADLG"
-constexpr quint32 Valtozat = 1;
+constexpr quint32 Valtozat = 2;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ QByteArray CsomagKodolasa(const TDolgozoCsomag& Csomag) {
   Ki << Jel << Valtozat << Csomag.Nyilvantartas << Csomag.Kivagas
      << static_cast<quint32>(Csomag.Tetelek.size());
   for (const TDolgozoCsomag::TTetel& Tetel : Csomag.Tetelek) {
-    Ki << Tetel.Rekord << Tetel.Tanszek;
+    Ki << Tetel.Rekord << Tetel.Tanszek << Tetel.Egyseg;
     Ki.writeRawData(reinterpret_cast<const char*>(Tetel.Bajtok.data()),
                     static_cast<int>(Tetel.Bajtok.size()));
   }
@@ -32,12 +32,12 @@ std::optional<TDolgozoCsomag> CsomagDekodolasa(const QByteArray& Bajtok) {
   TDolgozoCsomag Csomag;
   Be >> Olvasott >> Verzio >> Csomag.Nyilvantartas >> Csomag.Kivagas >> Db;
   if (Be.status() != QDataStream::Ok || Olvasott != Jel || Verzio != Valtozat) return {};
-  // Each item takes 84 bytes: a count the bytes cannot hold is no package.
-  constexpr qsizetype TetelMeret = 8 + static_cast<qsizetype>(data::ElemMeret);
+  // Each item takes 88 bytes: a count the bytes cannot hold is no package.
+  constexpr qsizetype TetelMeret = 12 + static_cast<qsizetype>(data::ElemMeret);
   if (Db > (Bajtok.size() / TetelMeret)) return {};
   Csomag.Tetelek.resize(Db);
   for (TDolgozoCsomag::TTetel& Tetel : Csomag.Tetelek) {
-    Be >> Tetel.Rekord >> Tetel.Tanszek;
+    Be >> Tetel.Rekord >> Tetel.Tanszek >> Tetel.Egyseg;
     if (Be.readRawData(reinterpret_cast<char*>(Tetel.Bajtok.data()),
                        static_cast<int>(Tetel.Bajtok.size())) !=
         static_cast<int>(Tetel.Bajtok.size())) {

@@ -17,4 +17,8 @@ std::optional<std::int32_t> FizetesErtelmezese(const QString& Szoveg);
 // Whether Szoveg could still become a salary as one types.
 bool FizetesKezdete(const QString& Szoveg);
 
+// Why Szoveg is no salary, in a clerk's words: "A fizetés egész szám,
+// például 350 000.", or the largest one the register holds.
+QString FizetesElutasitas(const QString& Szoveg);
+
 }  // namespace ui

@@ -52,7 +52,7 @@ QValidator::State TMezoEllenor::validate(QString& Szoveg, int&) const {
 QValidator::State TFizetesEllenor::validate(QString& Szoveg, int&) const {
   if (FizetesErtelmezese(Szoveg)) return Acceptable;
   if (FizetesKezdete(Szoveg)) return Intermediate;
-  emit Elutasitva(Utf8("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám."));
+  emit Elutasitva(FizetesElutasitas(Szoveg));
   return Invalid;
 }
 
@@ -128,7 +128,8 @@ void TMezoDelegalt::setModelData(QWidget* Szerkeszto, QAbstractItemModel* Modell
   if (Index.column() == TNyilvantartasModell::OszlopFizu) {
     const std::optional<std::int32_t> Fizetes = FizetesErtelmezese(Sor->text());
     if (!Fizetes) {
-      emit Megjegyzes(Utf8("A fizetés nem változott: nem egész szám."));
+      emit Elutasitas(
+          Utf8("A fizetés nem változott: %1").arg(FizetesElutasitas(Sor->text()).toLower()));
       return;
     }
     Modell->setData(Index, *Fizetes);

@@ -76,8 +76,11 @@ class TMezoDelegalt : public QStyledItemDelegate {
                     const QModelIndex& Index) const override;
 
  signals:
-  // The room left, or why a character was refused.
+  // The room left, or why a character was refused: notes of the editor,
+  // that go with it.
   void Megjegyzes(const QString& Szoveg) const;
+  // Why what was typed was not written, when the editor closes.
+  void Elutasitas(const QString& Szoveg) const;
 };
 
 }  // namespace ui

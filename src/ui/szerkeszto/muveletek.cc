@@ -2,12 +2,14 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QStringList>
 #include <QUndoStack>
 #include <algorithm>
 #include <map>
 #include <numeric>
 #include <unordered_set>
 
+#include "nyilvantartas/athelyezes.h"
 #include "ui/alkalmazas/cp1250.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
@@ -65,7 +67,7 @@ std::vector<TTalalt> DolgozokKeresese(const nyilvantartas::TNyilvantartas& N,
   std::unordered_set<nyilvantartas::TRekordSzam> Volt;
   std::unordered_set<nyilvantartas::TRekordSzam> Hianyzik;
   for (const TDolgozoCsomag::TTetel& T : Dolgozok) {
-    if (Volt.contains(T.Rekord)) continue;
+    if (T.Egyseg != nyilvantartas::NincsEgyseg || Volt.contains(T.Rekord)) continue;
     if (EloTanszek(N, T.Tanszek)) {
       const std::vector<std::uint32_t>& Tagok = N.Tagok(T.Tanszek);
       if (const auto Hol = std::find(Tagok.begin(), Tagok.end(), T.Rekord); Hol != Tagok.end()) {
@@ -91,19 +93,15 @@ std::vector<TTalalt> DolgozokKeresese(const nyilvantartas::TNyilvantartas& N,
   return Talalt;
 }
 
-}  // namespace
-
-std::array<std::uint32_t, 4> Sorrendkulcs(const nyilvantartas::TNyilvantartas& N,
-                                          nyilvantartas::TFaHely Hely) {
-  std::array<std::uint32_t, 4> Kulcs{};
-  for (int m = Melyseg(N.TagSzint(Hely.Szulo)); m >= 0; --m) {
-    Kulcs[static_cast<std::size_t>(m)] = Hely.Sor + 1;  // 0 stays for the levels below
-    if (Hely.Szulo == nyilvantartas::NincsEgyseg) break;
-    const nyilvantartas::TEgyseg& Egyseg = N.Egyseg(Hely.Szulo);
-    Hely = {Egyseg.Szulo, Egyseg.Sor};
-  }
-  return Kulcs;
+// A plan carried out as one undo step: its rows taken out, then put in.
+void Athelyezes(TNyilvantartasModell& Modell, nyilvantartas::TAthelyezes Terv) {
+  auto* Csoport = new QUndoCommand(Utf8("áthelyezés"));
+  for (auto& [Szulo, Sorok] : Terv.Honnan) Kivetelek(Modell, Szulo, std::move(Sorok), Csoport);
+  new TBeszurasParancs(Modell, Terv.Cel, Terv.Sor, std::move(Terv.Tagok), Csoport->text(), Csoport);
+  Modell.Verem().push(Csoport);
 }
+
+}  // namespace
 
 // --- New rows --------------------------------------------------------------------------
 
@@ -190,6 +188,8 @@ TTorles TorlesTerve(const TNyilvantartasModell& Modell, const QModelIndexList& K
     if (Alatta) continue;
     Terv.Sorok.push_back(Hely);
     Terv.Rekordok += N.RekordokAlatta(Hely);
+    const nyilvantartas::TSzintenkent Szintjei = nyilvantartas::SzintenkentAlatta(N, Hely);
+    for (std::size_t i = 0; i < Szintjei.size(); ++i) Terv.Szintenkent[i] += Szintjei[i];
     const nyilvantartas::TEgysegSzam Egyseg = N.EgysegAt(Hely);
     if (Egyseg != nyilvantartas::NincsEgyseg && !N.Tagok(Egyseg).empty()) ++Terv.TagosEgysegek;
   }
@@ -200,21 +200,42 @@ TTorles TorlesTerve(const TNyilvantartasModell& Modell, const QModelIndexList& K
   return Terv;
 }
 
+QString SzintenkentSzoveg(const nyilvantartas::TSzintenkent& Db, bool Val) {
+  // From the university down; each level's word, and with "-val/-vel".
+  constexpr std::array<std::pair<const char*, const char*>, 4> Szavak = {{
+      {"dolgozó", "dolgozóval"},
+      {"tanszék", "tanszékkel"},
+      {"kar", "karral"},
+      {"egyetem", "egyetemmel"},
+  }};
+  QStringList Reszek;
+  for (std::size_t i = Db.size(); i-- > 0;) {
+    if (Db[i] == 0) continue;
+    Reszek << QStringLiteral("%1 %2").arg(Db[i]).arg(
+        Utf8(Val ? Szavak[i].second : Szavak[i].first));
+  }
+  if (Reszek.size() < 2) return Reszek.join(QString());
+  const QString Utolso = Reszek.takeLast();
+  return Reszek.join(QStringLiteral(", ")) + Utf8(" és ") + Utolso;
+}
+
 QString TorlesKerdes(const TNyilvantartasModell& Modell, const TTorles& Terv) {
   if (Terv.TagosEgysegek == 0) return {};
   const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
   if (Terv.Sorok.size() == 1) {
     const nyilvantartas::TFaHely Hely = Terv.Sorok.front();
     const QString Nev = Modell.data(Modell.Index(Hely), Qt::DisplayRole).toString();
-    return Utf8("A(z) „%1” %2 a hozzá tartozó %3 rekorddal együtt törlődik. Biztosan törli?")
-        .arg(Nev, SzintNeve(N.TagSzint(Hely.Szulo)))
-        .arg(Terv.Rekordok - 1);
+    const data::TSzint Szint = N.TagSzint(Hely.Szulo);
+    nyilvantartas::TSzintenkent Alatta = Terv.Szintenkent;
+    --Alatta[static_cast<std::size_t>(Szint)];  // the row itself
+    return Utf8("A(z) „%1” %2 a hozzá tartozó %3 együtt törlődik. Biztosan törli?")
+        .arg(Nev, SzintNeve(Szint), SzintenkentSzoveg(Alatta, true));
   }
   return Utf8(
-             "A kijelölt %1 sor a hozzájuk tartozó rekordokkal együtt törlődik, összesen %2 "
-             "rekord. Biztosan törli?")
+             "A kijelölt %1 sor a hozzájuk tartozó sorokkal együtt törlődik, összesen %2. "
+             "Biztosan törli?")
       .arg(Terv.Sorok.size())
-      .arg(Terv.Rekordok);
+      .arg(SzintenkentSzoveg(Terv.Szintenkent));
 }
 
 void Torles(TNyilvantartasModell& Modell, const TTorles& Terv) {
@@ -251,33 +272,12 @@ bool DolgozokAthelyezese(TNyilvantartasModell& Modell,
                          nyilvantartas::TEgysegSzam Cel, std::uint32_t Sor) {
   const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
   if (!EloTanszek(N, Cel) || Sor > N.Tagok(Cel).size()) return false;
-  std::vector<TTalalt> Talalt = DolgozokKeresese(N, Dolgozok);
-  if (Talalt.empty()) return false;
-  std::sort(Talalt.begin(), Talalt.end(), [&N](const TTalalt& a, const TTalalt& b) {
-    return Sorrendkulcs(N, a.Hely) < Sorrendkulcs(N, b.Hely);
-  });
-  std::vector<std::uint32_t> Athelyezett;
-  std::map<nyilvantartas::TEgysegSzam, std::vector<std::uint32_t>> Honnan;
-  std::uint32_t CelSor = Sor;
-  bool MindCelban = true;
-  for (const TTalalt& T : Talalt) {
-    Athelyezett.push_back(T.Rekord);
-    Honnan[T.Hely.Szulo].push_back(T.Hely.Sor);
-    if (T.Hely.Szulo == Cel && T.Hely.Sor < Sor) --CelSor;
-    MindCelban = MindCelban && T.Hely.Szulo == Cel;
-  }
-  if (MindCelban) {
-    // Within one department: nothing to do when the order stays.
-    std::vector<std::uint32_t> Uj = N.Tagok(Cel);
-    std::unordered_set<std::uint32_t> Mozog(Athelyezett.begin(), Athelyezett.end());
-    std::erase_if(Uj, [&Mozog](std::uint32_t Rekord) { return Mozog.contains(Rekord); });
-    Uj.insert(Uj.begin() + CelSor, Athelyezett.begin(), Athelyezett.end());
-    if (Uj == N.Tagok(Cel)) return false;
-  }
-  auto* Csoport = new QUndoCommand(Utf8("áthelyezés"));
-  for (auto& [Szulo, Sorok] : Honnan) Kivetelek(Modell, Szulo, std::move(Sorok), Csoport);
-  new TBeszurasParancs(Modell, Cel, CelSor, std::move(Athelyezett), Csoport->text(), Csoport);
-  Modell.Verem().push(Csoport);
+  std::vector<nyilvantartas::TFaHely> Sorok;
+  for (const TTalalt& T : DolgozokKeresese(N, Dolgozok)) Sorok.push_back(T.Hely);
+  std::optional<nyilvantartas::TAthelyezes> Terv =
+      nyilvantartas::AthelyezesTerve(N, std::move(Sorok), {Cel, Sor});
+  if (!Terv) return false;
+  Athelyezes(Modell, std::move(*Terv));
   return true;
 }
 
@@ -290,11 +290,59 @@ bool DolgozokMasolasa(TNyilvantartasModell& Modell,
   for (const TDolgozoCsomag::TTetel& T : Dolgozok) {
     data::TElem Elem = data::ElemDekodol(T.Bajtok.data());
     Elem.Szint = data::TSzint::Dolgozo;
+    if (T.Egyseg != nyilvantartas::NincsEgyseg) continue;  // units move, never copied
     if (!data::ElemErvenyes(Elem)) continue;  // bytes from elsewhere that make no record
     Ujak.push_back(Modell.UjRekord(nyilvantartas::Kodolt(Elem)));
   }
   if (Ujak.empty()) return false;
   Modell.Verem().push(new TBeszurasParancs(Modell, Cel, Sor, std::move(Ujak), Utf8("beillesztés")));
+  return true;
+}
+
+// --- Moving whole units ------------------------------------------------------------------
+
+std::optional<data::TSzint> EgysegekSzintje(const TNyilvantartasModell& Modell,
+                                            const std::vector<TDolgozoCsomag::TTetel>& Tetelek) {
+  const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
+  std::optional<data::TSzint> Szint;
+  for (const TDolgozoCsomag::TTetel& T : Tetelek) {
+    if (T.Egyseg == nyilvantartas::NincsEgyseg || T.Egyseg >= N.EgysegDb()) return std::nullopt;
+    const data::TSzint Ez = N.Egyseg(T.Egyseg).Szint;
+    if (Szint && *Szint != Ez) return std::nullopt;
+    Szint = Ez;
+  }
+  return Szint;
+}
+
+std::optional<nyilvantartas::TFaHely> EgysegCelja(const TNyilvantartasModell& Modell,
+                                                  data::TSzint Szint, const QModelIndex& Szulo,
+                                                  int Sor) {
+  const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
+  if (Szint != data::TSzint::Kar && Szint != data::TSzint::Tanszek) return std::nullopt;
+  if (!Szulo.isValid()) return UjHelye(N, std::nullopt, Szint);
+  const nyilvantartas::TFaHely Hely = Modell.Hely(Szulo.siblingAtColumn(0));
+  if (const nyilvantartas::TEgysegSzam Egyseg = N.EgysegAt(Hely);
+      Sor >= 0 && Egyseg != nyilvantartas::NincsEgyseg && N.TagSzint(Egyseg) == Szint) {
+    const auto Db = static_cast<std::uint32_t>(N.Tagok(Egyseg).size());
+    return nyilvantartas::TFaHely{Egyseg, std::min(static_cast<std::uint32_t>(Sor), Db)};
+  }
+  return UjHelye(N, Hely, Szint);
+}
+
+bool EgysegekAthelyezese(TNyilvantartasModell& Modell,
+                         const std::vector<TDolgozoCsomag::TTetel>& Egysegek,
+                         nyilvantartas::TFaHely Cel) {
+  const nyilvantartas::TNyilvantartas& N = Modell.Nyilvantartas();
+  std::vector<nyilvantartas::TFaHely> Sorok;
+  for (const TDolgozoCsomag::TTetel& T : Egysegek) {
+    if (T.Egyseg >= N.EgysegDb() || !N.Elo(T.Egyseg)) continue;
+    const nyilvantartas::TEgyseg& E = N.Egyseg(T.Egyseg);
+    Sorok.push_back({E.Szulo, E.Sor});
+  }
+  std::optional<nyilvantartas::TAthelyezes> Terv =
+      nyilvantartas::AthelyezesTerve(N, std::move(Sorok), Cel);
+  if (!Terv) return false;
+  Athelyezes(Modell, std::move(*Terv));
   return true;
 }
 

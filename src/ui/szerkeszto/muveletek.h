@@ -13,15 +13,15 @@
 
 #include "data/elem.h"
 #include "nyilvantartas/nyilvantartas.h"
+#include "nyilvantartas/szamok.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 
 namespace ui {
 
 class TNyilvantartasModell;
 
-// A row's place in file order: compare two to tell which comes first.
-std::array<std::uint32_t, 4> Sorrendkulcs(const nyilvantartas::TNyilvantartas& Nyilvantartas,
-                                          nyilvantartas::TFaHely Hely);
+// A row's place in file order (the register's own).
+using nyilvantartas::Sorrendkulcs;
 
 // --- New rows ------------------------------------------------------------------------
 // Where a new row of level Szint goes when the row at Hol is selected
@@ -43,8 +43,13 @@ QModelIndex UjSor(TNyilvantartasModell& Modell, const QModelIndex& Hol, data::TS
 struct TTorles {
   std::vector<nyilvantartas::TFaHely> Sorok;  // in file order; none under another one
   std::uint64_t Rekordok = 0;                 // records that go, the rows' members included
+  nyilvantartas::TSzintenkent Szintenkent{};  // the same by level
   std::uint64_t TagosEgysegek = 0;            // units among the rows that have members
 };
+// Counts as a clerk says them, "1 kar, 2 tanszék és 14 dolgozó", or with
+// the suffix "with" ("2 tanszékkel és 14 dolgozóval"); the levels of no
+// record left out.
+QString SzintenkentSzoveg(const nyilvantartas::TSzintenkent& Db, bool Val = false);
 TTorles TorlesTerve(const TNyilvantartasModell& Modell, const QModelIndexList& Kijeloles);
 // The question to ask before Terv is carried out: empty when no unit with
 // members goes.
@@ -67,6 +72,23 @@ bool DolgozokAthelyezese(TNyilvantartasModell& Modell,
 bool DolgozokMasolasa(TNyilvantartasModell& Modell,
                       const std::vector<TDolgozoCsomag::TTetel>& Dolgozok,
                       nyilvantartas::TEgysegSzam Cel, std::uint32_t Sor);
+
+// --- Moving whole units -------------------------------------------------------------
+// The level of the units in Dolgozok, when all are units of one level.
+std::optional<data::TSzint> EgysegekSzintje(const TNyilvantartasModell& Modell,
+                                            const std::vector<TDolgozoCsomag::TTetel>& Tetelek);
+// Where units of level Szint dropped on or pasted at the row Szulo (row Sor
+// under it, -1: on the row itself) go: the place Insert gives a new unit of
+// that level there, or row Sor of a unit that holds such units.
+std::optional<nyilvantartas::TFaHely> EgysegCelja(const TNyilvantartasModell& Modell,
+                                                  data::TSzint Szint, const QModelIndex& Szulo,
+                                                  int Sor = -1);
+// The units (found by their numbers) moved to Cel, in file order, whatever
+// they hold, as one undo step. False when none is in the register any more,
+// they do not go there, or nothing would change.
+bool EgysegekAthelyezese(TNyilvantartasModell& Modell,
+                         const std::vector<TDolgozoCsomag::TTetel>& Egysegek,
+                         nyilvantartas::TFaHely Cel);
 
 // --- Sorting ---------------------------------------------------------------------------
 enum class TRendezes { Nev, Fizetes };

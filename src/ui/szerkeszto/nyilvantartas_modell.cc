@@ -1,15 +1,21 @@
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPalette>
+#include <QStyle>
 #include <QUndoStack>
 #include <QUuid>
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
+#include "kimutatas/kimutatas_rajz.h"
+#include "nyilvantartas/ellenorzes.h"
 #include "nyilvantartas/szint_neve.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
@@ -64,11 +70,14 @@ TNyilvantartasModell::TNyilvantartasModell(nyilvantartas::TNyilvantartas Nyilvan
       Uuid(QUuid::createUuid().toRfc4122()) {}
 
 void TNyilvantartasModell::Csere(nyilvantartas::TNyilvantartas Uj) {
+  const bool VoltSzures = Szurt.has_value();
   beginResetModel();
   Adatok = std::move(Uj);
+  Szurt.reset();
   KivagottDolgozok.clear();
   Uuid = QUuid::createUuid().toRfc4122();
   endResetModel();
+  if (VoltSzures) emit SzuresMegszunt();
 }
 
 // --- Rows and places ---------------------------------------------------------
@@ -79,12 +88,39 @@ nyilvantartas::TEgysegSzam TNyilvantartasModell::Egyseg(const QModelIndex& Index
 }
 
 nyilvantartas::TFaHely TNyilvantartasModell::Hely(const QModelIndex& Index) const {
-  return {SzuloAzonositobol(Index.internalId()), static_cast<std::uint32_t>(Index.row())};
+  const nyilvantartas::TEgysegSzam Szulo = SzuloAzonositobol(Index.internalId());
+  const auto Sor = static_cast<std::uint32_t>(Index.row());
+  return {Szulo, Szurt ? Szurt->Alatta(Szulo)[Sor] : Sor};
 }
 
 QModelIndex TNyilvantartasModell::Index(nyilvantartas::TFaHely Hol, int Oszlop) const {
   if (Hol.Sor >= Adatok.Tagok(Hol.Szulo).size()) return {};
-  return createIndex(static_cast<int>(Hol.Sor), Oszlop, BelsoAzonosito(Hol.Szulo));
+  std::uint32_t Sor = Hol.Sor;
+  if (Szurt) {
+    // The row among those the filter keeps; none when it hides it.
+    const std::vector<std::uint32_t>& Maradt = Szurt->Alatta(Hol.Szulo);
+    const auto Talalt = std::lower_bound(Maradt.begin(), Maradt.end(), Hol.Sor);
+    if (Talalt == Maradt.end() || *Talalt != Hol.Sor) return {};
+    Sor = static_cast<std::uint32_t>(Talalt - Maradt.begin());
+  }
+  return createIndex(static_cast<int>(Sor), Oszlop, BelsoAzonosito(Hol.Szulo));
+}
+
+std::size_t TNyilvantartasModell::Sorai(nyilvantartas::TEgysegSzam Szulo) const {
+  return Szurt ? Szurt->Alatta(Szulo).size() : Adatok.Tagok(Szulo).size();
+}
+
+void TNyilvantartasModell::SzuresBeallitasa(std::optional<nyilvantartas::TSzures> Uj) {
+  if (!Szurt && !Uj) return;
+  beginResetModel();
+  Szurt = std::move(Uj);
+  endResetModel();
+}
+
+void TNyilvantartasModell::SzuresVege() {
+  if (!Szurt) return;
+  SzuresBeallitasa(std::nullopt);
+  emit SzuresMegszunt();
 }
 
 QModelIndex TNyilvantartasModell::EgysegIndex(nyilvantartas::TEgysegSzam Szam) const {
@@ -111,7 +147,8 @@ QModelIndex TNyilvantartasModell::index(int Sor, int Oszlop, const QModelIndex& 
       Szulo.isValid() ? Egyseg(Szulo) : nyilvantartas::NincsEgyseg;
   if (Szulo.isValid() && Egysege == nyilvantartas::NincsEgyseg)
     return {};  // an employee has no rows
-  return Index({Egysege, static_cast<std::uint32_t>(Sor)}, Oszlop);
+  if (static_cast<std::size_t>(Sor) >= Sorai(Egysege)) return {};
+  return createIndex(Sor, Oszlop, BelsoAzonosito(Egysege));
 }
 
 QModelIndex TNyilvantartasModell::parent(const QModelIndex& Index) const {
@@ -120,17 +157,48 @@ QModelIndex TNyilvantartasModell::parent(const QModelIndex& Index) const {
 }
 
 int TNyilvantartasModell::rowCount(const QModelIndex& Szulo) const {
-  if (!Szulo.isValid()) return static_cast<int>(Adatok.Tagok(nyilvantartas::NincsEgyseg).size());
+  if (!Szulo.isValid()) return static_cast<int>(Sorai(nyilvantartas::NincsEgyseg));
   if (Szulo.column() != 0) return 0;
   const nyilvantartas::TEgysegSzam Egysege = Egyseg(Szulo);
-  return Egysege == nyilvantartas::NincsEgyseg ? 0 : static_cast<int>(Adatok.Tagok(Egysege).size());
+  return Egysege == nyilvantartas::NincsEgyseg ? 0 : static_cast<int>(Sorai(Egysege));
 }
 
 int TNyilvantartasModell::columnCount(const QModelIndex&) const { return OszlopDb; }
 
-QVariant TNyilvantartasModell::Megjelenites(const data::TElem& Elem, int Oszlop) const {
-  if (Oszlop == OszlopFizu) return FizetesSzoveg(Elem.Fizu);
-  return Dekodolo(nyilvantartas::Szovege(Elem, Mezo(Oszlop)));
+QVariant TNyilvantartasModell::Megjelenites(nyilvantartas::TFaHely Hol, const data::TElem& Elem,
+                                            int Oszlop) const {
+  if (Oszlop != OszlopFizu) return Dekodolo(nyilvantartas::Szovege(Elem, Mezo(Oszlop)));
+  const nyilvantartas::TEgysegSzam Egysege = Adatok.EgysegAt(Hol);
+  if (Egysege == nyilvantartas::NincsEgyseg) return FizetesSzoveg(Elem.Fizu);
+  return EgysegSzamSzoveg(Egysege, Elem.Fizu);
+}
+
+// "12 fő · 4 200 000", the total grouped as the summary writes it, and the
+// unit's own salary field after it where it is not 0: "· saját: 5 000".
+QString TNyilvantartasModell::EgysegSzamSzoveg(nyilvantartas::TEgysegSzam Szam,
+                                               std::int32_t Sajat) const {
+  QString Szoveg = SzamokSzovege(Adatok.Szamok(Szam));
+  // Filtered: how many of them match, "3 / 12 fő · ...".
+  if (Szurt && Szam < Szurt->Talalatok.size())
+    Szoveg = Tagolt(static_cast<std::int64_t>(Szurt->Talalatok[Szam])) + u'/' + Szoveg;
+  if (Sajat != 0) Szoveg += Utf8(" · saját: %1").arg(FizetesSzoveg(Sajat));
+  return Szoveg;
+}
+
+QString TNyilvantartasModell::GyanuSzovege(nyilvantartas::TFaHely Hol) const {
+  const nyilvantartas::TFizetesGyanu Gyanu = nyilvantartas::FizetesGyanu(Adatok, Hol);
+  if (Gyanu == nyilvantartas::TFizetesGyanu::Nincs) return {};
+  return Utf8("Figyelem: %1. A nyilvántartás megtartja; az Ellenőrzés (F7) listázza.")
+      .arg(QString::fromStdString(nyilvantartas::GyanuSzovege(Adatok, Hol, Gyanu)));
+}
+
+QString TNyilvantartasModell::SzamokSzovege(const nyilvantartas::TSzamok& Szamok) const {
+  return Utf8("%1 fő · %2")
+      .arg(Tagolt(static_cast<std::int64_t>(Szamok.Letszam)), Tagolt(Szamok.Osszeg));
+}
+
+QString TNyilvantartasModell::Tagolt(std::int64_t Szam) const {
+  return Dekodolo(kimutatas::Tagolt(Szam));
 }
 
 QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const {
@@ -140,7 +208,7 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
   const int Oszlop = Index.column();
   switch (Szerep) {
     case Qt::DisplayRole:
-      return Megjelenites(Adatok.Rekordok().Elem(Adatok.Rekord(Hol)), Oszlop);
+      return Megjelenites(Hol, Adatok.Rekordok().Elem(Adatok.Rekord(Hol)), Oszlop);
     case Qt::EditRole: {
       const data::TElem Elem = Adatok.Rekordok().Elem(Adatok.Rekord(Hol));
       if (Oszlop == OszlopFizu) return Elem.Fizu;
@@ -157,12 +225,39 @@ QVariant TNyilvantartasModell::data(const QModelIndex& Index, int Szerep) const 
       }
       return {};
     case Qt::ForegroundRole:
-      if (Szintje == data::TSzint::Dolgozo && KivagottDolgozok.contains(Adatok.Rekord(Hol))) {
+      if (KivagottDolgozok.contains(Adatok.Rekord(Hol))) {
         return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+      }
+      if (Oszlop == OszlopFizu && Szintje == data::TSzint::Dolgozo &&
+          nyilvantartas::FizetesGyanu(Adatok, Hol) != nyilvantartas::TFizetesGyanu::Nincs) {
+        return QColor(0xB0, 0x00, 0x20);  // a salary to look at: marked, not refused
+      }
+      return {};
+    case Qt::DecorationRole:
+      if (Oszlop == OszlopFizu && Szintje == data::TSzint::Dolgozo &&
+          nyilvantartas::FizetesGyanu(Adatok, Hol) != nyilvantartas::TFizetesGyanu::Nincs) {
+        // Made when first needed: most registers never need it.
+        if (Figyelmezteto.isNull()) {
+          Figyelmezteto = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        }
+        return Figyelmezteto;
       }
       return {};
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
+      if (Oszlop == OszlopFizu && Szintje == data::TSzint::Dolgozo) {
+        const QString Gyanu = GyanuSzovege(Hol);
+        return Gyanu.isEmpty() ? QVariant() : QVariant(Gyanu);
+      }
+      if (Oszlop == OszlopFizu && Szintje != data::TSzint::Dolgozo) {
+        const nyilvantartas::TSzamok& Szamok = Adatok.Szamok(Adatok.EgysegAt(Hol));
+        return Utf8(
+                   "%1 dolgozó, fizetésük összesen %2; %3 saját fizetésmezője: %4 (F2: "
+                   "szerkesztés)")
+            .arg(Tagolt(static_cast<std::int64_t>(Szamok.Letszam)), Tagolt(Szamok.Osszeg),
+                 Utf8("a(z) ") + SzintNeve(Szintje),
+                 FizetesSzoveg(Adatok.Rekordok().Elem(Adatok.Rekord(Hol)).Fizu));
+      }
       if (Oszlop != OszlopNev) return {};
       QString Leiras = SzintNeve(Szintje);
       Leiras[0] = Leiras[0].toUpper();
@@ -192,11 +287,11 @@ Qt::ItemFlags TNyilvantartasModell::flags(const QModelIndex& Index) const {
   const data::TSzint Szintje = Szint(Index);
   // An employee never has rows under it: a view opening everything needs
   // not keep a million of them as opened.
-  if (Szintje == data::TSzint::Dolgozo) {
-    Jelzok |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
-  }
-  if (Szintje == data::TSzint::Tanszek) Jelzok |= Qt::ItemIsDropEnabled;
-  return Jelzok;
+  if (Szintje == data::TSzint::Dolgozo) Jelzok |= Qt::ItemNeverHasChildren;
+  // Employees, departments and faculties move; each row takes a drop (where
+  // it goes, the drop decides).
+  if (Szintje != data::TSzint::Egyetem) Jelzok |= Qt::ItemIsDragEnabled;
+  return Jelzok | Qt::ItemIsDropEnabled;
 }
 
 bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ertek, int Szerep) {
@@ -219,7 +314,7 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
       }
     }
     if (!Fizetes) {
-      emit Megjegyzes(Utf8("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám."));
+      emit Megjegyzes(FizetesElutasitas(Ertek.toString()));
       return false;
     }
     Elem.Fizu = *Fizetes;
@@ -245,6 +340,9 @@ bool TNyilvantartasModell::setData(const QModelIndex& Index, const QVariant& Ert
   if (Uj == Regi) return true;
   UndoVerem.push(
       new TRekordParancs(*this, Hol, Regi, Uj, Utf8("%1 módosítása").arg(MezoNeve(Oszlop))));
+  if (Oszlop == OszlopFizu && Adatok.TagSzint(Hol.Szulo) == data::TSzint::Dolgozo) {
+    if (const QString Gyanu = GyanuSzovege(Hol); !Gyanu.isEmpty()) emit Megjegyzes(Gyanu);
+  }
   return true;
 }
 
@@ -262,33 +360,59 @@ nyilvantartas::TEgysegSzam TNyilvantartasModell::UjEgyseg(data::TSzint Szint,
 
 void TNyilvantartasModell::RekordIras(nyilvantartas::TFaHely Hol,
                                       const nyilvantartas::TRekordBajtok& Bajtok) {
-  Adatok.Rekordok().Beallit(Adatok.Rekord(Hol), Bajtok);
-  emit dataChanged(Index(Hol, 0), Index(Hol, OszlopDb - 1));
+  Adatok.RekordBeallitasa(Hol, Bajtok);
+  // A row the filter hides changes unseen; its units' figures still show it.
+  if (const QModelIndex Sor = Index(Hol); Sor.isValid()) {
+    emit dataChanged(Sor, Index(Hol, OszlopDb - 1));
+  }
+  SzamokValtoztak(Hol.Szulo);
   emit Valtozott(Index(Hol), 1);
+}
+
+void TNyilvantartasModell::SzamokValtoztak(nyilvantartas::TEgysegSzam Szam) {
+  for (; Szam != nyilvantartas::NincsEgyseg; Szam = Adatok.Egyseg(Szam).Szulo) {
+    const QModelIndex Sor = EgysegIndex(Szam);
+    if (!Sor.isValid()) continue;  // hidden by the filter
+    const QModelIndex Fizetes = Sor.siblingAtColumn(OszlopFizu);
+    emit dataChanged(Fizetes, Fizetes, {Qt::DisplayRole, Qt::ToolTipRole});
+  }
 }
 
 void TNyilvantartasModell::Beszuras(nyilvantartas::TEgysegSzam Szulo, std::uint32_t Sor,
                                     const std::vector<std::uint32_t>& Tagok) {
   if (Tagok.empty()) return;
+  SzuresVege();
   const auto Elso = static_cast<int>(Sor);
   beginInsertRows(EgysegIndex(Szulo), Elso, Elso + static_cast<int>(Tagok.size()) - 1);
   Adatok.Beszur(Szulo, Sor, Tagok);
   endInsertRows();
+  SzamokValtoztak(Szulo);
   emit Valtozott(Index({Szulo, Sor}), static_cast<int>(Tagok.size()));
 }
 
 std::vector<std::uint32_t> TNyilvantartasModell::Kivetel(nyilvantartas::TEgysegSzam Szulo,
                                                          std::uint32_t Sor, std::uint32_t Db) {
   if (Db == 0) return {};
+  SzuresVege();
   const auto Elso = static_cast<int>(Sor);
   beginRemoveRows(EgysegIndex(Szulo), Elso, Elso + static_cast<int>(Db) - 1);
   std::vector<std::uint32_t> Kivett = Adatok.Kivesz(Szulo, Sor, Db);
   endRemoveRows();
+  SzamokValtoztak(Szulo);
+  // Something stays selected where the rows were: the row after them, the
+  // one before, or their unit.
+  const std::size_t Maradt = Adatok.Tagok(Szulo).size();
+  if (Maradt > 0) {
+    emit Valtozott(Index({Szulo, std::min(Sor, static_cast<std::uint32_t>(Maradt - 1))}), 1);
+  } else if (Szulo != nyilvantartas::NincsEgyseg) {
+    emit Valtozott(EgysegIndex(Szulo), 1);
+  }
   return Kivett;
 }
 
 void TNyilvantartasModell::Atrendezes(nyilvantartas::TEgysegSzam Tanszek,
                                       const std::vector<std::uint32_t>& Sorrend) {
+  SzuresVege();
   const QModelIndex Szulo = EgysegIndex(Tanszek);
   emit layoutAboutToBeChanged({QPersistentModelIndex(Szulo)}, QAbstractItemModel::VerticalSortHint);
   std::unordered_map<std::uint32_t, int> UjSor;
@@ -333,9 +457,23 @@ QMimeData* TNyilvantartasModell::mimeData(const QModelIndexList& Indexek) const 
   Csomag.Nyilvantartas = Uuid;
   QString Szoveg;
   std::vector<nyilvantartas::TFaHely> Sorok;
+  std::unordered_set<nyilvantartas::TEgysegSzam> Egysegek;
   for (const QModelIndex& Index : Indexek) {
-    if (Index.isValid() && Index.column() == 0) Sorok.push_back(Hely(Index));
+    if (!Index.isValid() || Index.column() != 0) continue;
+    Sorok.push_back(Hely(Index));
+    if (const nyilvantartas::TEgysegSzam E = Adatok.EgysegAt(Sorok.back());
+        E != nyilvantartas::NincsEgyseg) {
+      Egysegek.insert(E);
+    }
   }
+  // A row under a unit taken goes with it.
+  std::erase_if(Sorok, [&](nyilvantartas::TFaHely Hol) {
+    for (nyilvantartas::TEgysegSzam Fole = Hol.Szulo; Fole != nyilvantartas::NincsEgyseg;
+         Fole = Adatok.Egyseg(Fole).Szulo) {
+      if (Egysegek.contains(Fole)) return true;
+    }
+    return false;
+  });
   std::sort(Sorok.begin(), Sorok.end(), [this](nyilvantartas::TFaHely a, nyilvantartas::TFaHely b) {
     return Sorrendkulcs(Adatok, a) < Sorrendkulcs(Adatok, b);
   });
@@ -347,8 +485,9 @@ QMimeData* TNyilvantartasModell::mimeData(const QModelIndexList& Indexek) const 
       Szoveg += Dekodolo(Mezo) + u'\t';
     }
     Szoveg += QString::number(Elem.Fizu) + u'\n';
-    if (Adatok.TagSzint(Hol.Szulo) != data::TSzint::Dolgozo) continue;
-    Csomag.Tetelek.push_back({Szam, Hol.Szulo, Adatok.Rekordok().Masolat(Szam)});
+    if (Adatok.TagSzint(Hol.Szulo) == data::TSzint::Egyetem) continue;  // a university stays
+    Csomag.Tetelek.push_back(
+        {Szam, Hol.Szulo, Adatok.Rekordok().Masolat(Szam), Adatok.EgysegAt(Hol)});
   }
   auto* Adat = new QMimeData;
   Adat->setData(DolgozoMime, CsomagKodolasa(Csomag));
@@ -358,16 +497,32 @@ QMimeData* TNyilvantartasModell::mimeData(const QModelIndexList& Indexek) const 
 
 bool TNyilvantartasModell::canDropMimeData(const QMimeData* Adat, Qt::DropAction Muvelet, int Sor,
                                            int, const QModelIndex& Szulo) const {
+  if (Szurt) Sor = -1;  // between rows of a filter: on their unit
   if (!Adat || !Adat->hasFormat(DolgozoMime)) return false;
   if (Muvelet != Qt::MoveAction && Muvelet != Qt::CopyAction) return false;
-  return DobasCelja(*this, Szulo, Sor).has_value();
+  const std::optional<TDolgozoCsomag> Csomag = CsomagDekodolasa(Adat->data(DolgozoMime));
+  if (!Csomag || Csomag->Tetelek.empty()) return false;
+  if (Csomag->Tetelek.front().Egyseg == nyilvantartas::NincsEgyseg) {
+    return DobasCelja(*this, Szulo, Sor).has_value();
+  }
+  // Units move within their register only.
+  if (Csomag->Nyilvantartas != Uuid || Muvelet != Qt::MoveAction) return false;
+  const std::optional<data::TSzint> EgysegSzint = EgysegekSzintje(*this, Csomag->Tetelek);
+  return EgysegSzint && EgysegCelja(*this, *EgysegSzint, Szulo, Sor).has_value();
 }
 
 bool TNyilvantartasModell::dropMimeData(const QMimeData* Adat, Qt::DropAction Muvelet, int Sor,
                                         int Oszlop, const QModelIndex& Szulo) {
   if (!canDropMimeData(Adat, Muvelet, Sor, Oszlop, Szulo)) return false;
+  if (Szurt) Sor = -1;
   const std::optional<TDolgozoCsomag> Csomag = CsomagDekodolasa(Adat->data(DolgozoMime));
   if (!Csomag || Csomag->Tetelek.empty()) return false;
+  if (Csomag->Tetelek.front().Egyseg != nyilvantartas::NincsEgyseg) {
+    const std::optional<nyilvantartas::TFaHely> Hova =
+        EgysegCelja(*this, *EgysegekSzintje(*this, Csomag->Tetelek), Szulo, Sor);
+    EgysegekAthelyezese(*this, Csomag->Tetelek, *Hova);
+    return true;
+  }
   const std::optional<nyilvantartas::TFaHely> Cel = DobasCelja(*this, Szulo, Sor);
   if (Csomag->Nyilvantartas == Uuid && Muvelet == Qt::MoveAction) {
     DolgozokAthelyezese(*this, Csomag->Tetelek, Cel->Szulo, Cel->Sor);

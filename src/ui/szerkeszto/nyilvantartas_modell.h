@@ -1,6 +1,9 @@
 // The register as a Qt item model: a tree of universities, faculties,
 // departments and employees with the columns Név, Cím, Telefon and Fizetés,
-// answered straight from the records' bytes. No item object is made for a
+// answered straight from the records' bytes. A unit's Fizetés shows its
+// figures, kept by the register: "12 fő · 4 200 000", its employees and
+// their total, and its own salary field after them where it is not 0
+// ("· saját: 5 000"); editing the field edits that own salary. No item object is made for a
 // record: an index carries its row and, in its internal id, its parent
 // unit's number, so a million records cost the view nothing until they are
 // shown.
@@ -11,10 +14,13 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QIcon>
 #include <QSet>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "nyilvantartas/kereses.h"
 #include "nyilvantartas/mezok.h"
 #include "nyilvantartas/nyilvantartas.h"
 #include "ui/alkalmazas/cp1250.h"
@@ -69,7 +75,13 @@ class TNyilvantartasModell : public QAbstractItemModel {
   bool dropMimeData(const QMimeData* Adat, Qt::DropAction Muvelet, int Sor, int Oszlop,
                     const QModelIndex& Szulo) override;
 
-  // Rows and places.
+  // A filter's rows shown instead of all (nyilvantartas/kereses.h), or all
+  // again; the views start afresh. A change of rows (an insert, a
+  // deletion, a move, a sort, or its undo) ends the filter first.
+  void SzuresBeallitasa(std::optional<nyilvantartas::TSzures> Szures);
+  const std::optional<nyilvantartas::TSzures>& Szures() const { return Szurt; }
+
+  // Rows and places: a row's place in the register, whatever the filter shows.
   nyilvantartas::TFaHely Hely(const QModelIndex& Index) const;
   QModelIndex Index(nyilvantartas::TFaHely Hely, int Oszlop = 0) const;
   QModelIndex EgysegIndex(nyilvantartas::TEgysegSzam Egyseg) const;
@@ -82,6 +94,8 @@ class TNyilvantartasModell : public QAbstractItemModel {
   // nothing the views show changes.
   nyilvantartas::TRekordSzam UjRekord(const nyilvantartas::TRekordBajtok& Bajtok);
   nyilvantartas::TEgysegSzam UjEgyseg(data::TSzint Szint, nyilvantartas::TRekordSzam Rekord);
+  // Figures as the unit rows show them: "12 fő · 4 200 000".
+  QString SzamokSzovege(const nyilvantartas::TSzamok& Szamok) const;
   // The register's identity on the clipboard: another one after Csere.
   const QByteArray& Azonosito() const { return Uuid; }
 
@@ -99,17 +113,31 @@ class TNyilvantartasModell : public QAbstractItemModel {
  signals:
   // Something the user should know: a value refused, and why.
   void Megjegyzes(const QString& Szoveg);
+  // The filter ended: a change of rows needed all of them.
+  void SzuresMegszunt();
   // A change was made or undone at Db rows from Index on: the view shows them.
   void Valtozott(const QModelIndex& Index, int Db);
 
  private:
-  QVariant Megjelenites(const data::TElem& Elem, int Oszlop) const;
+  QVariant Megjelenites(nyilvantartas::TFaHely Hely, const data::TElem& Elem, int Oszlop) const;
+  QString EgysegSzamSzoveg(nyilvantartas::TEgysegSzam Szam, std::int32_t Sajat) const;
+  QString Tagolt(std::int64_t Szam) const;
+  // "Figyelem: a fizetés negatív (-5 000). ...": the check's warning on an
+  // employee's salary; empty when there is none.
+  QString GyanuSzovege(nyilvantartas::TFaHely Hely) const;
+  // The Fizetés of unit Szam and of every unit above it drawn again: their figures changed.
+  void SzamokValtoztak(nyilvantartas::TEgysegSzam Szam);
+  // The rows shown under Szulo.
+  std::size_t Sorai(nyilvantartas::TEgysegSzam Szulo) const;
+  void SzuresVege();
 
   nyilvantartas::TNyilvantartas Adatok;
   QUndoStack& UndoVerem;
   TCp1250Dekodolo Dekodolo;
   QSet<nyilvantartas::TRekordSzam> KivagottDolgozok;
   QByteArray Uuid;
+  mutable QIcon Figyelmezteto;  // beside a salary the check marks
+  std::optional<nyilvantartas::TSzures> Szurt;
 };
 
 // The level's name for a user ("tanszék"), and with its article ("a tanszék").

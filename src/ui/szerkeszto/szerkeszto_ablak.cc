@@ -14,21 +14,25 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QUndoStack>
+#include <algorithm>
 #include <utility>
 
 #include "data/fajl.h"
 #include "nyilvantartas/cp1250_szoveg.h"
 #include "nyilvantartas/nyilvantartas_mentes.h"
 #include "nyilvantartas/nyilvantartas_olvasas.h"
+#include "nyilvantartas/szamok.h"
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/alkalmazas/utvonal.h"
 #include "ui/szerkeszto/cp1250_kodolas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
+#include "ui/szerkeszto/ellenorzes_lista.h"
 #include "ui/szerkeszto/fajl_figyelo.h"
 #include "ui/szerkeszto/helyreallito_masolat.h"
 #include "ui/szerkeszto/mezo_szerkeszto.h"
+#include "ui/szerkeszto/nyilvantartas_kereso.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 #include "ui/szerkeszto/szerkeszto_fa.h"
 
@@ -115,7 +119,9 @@ void TfmSzerkeszto::NezetBeallitasa() {
   Nezet->setItemDelegate(Delegalt);
   Nezet->OszlopokBeallitasa();
   setCentralWidget(Nezet);
-  connect(Delegalt, &TMezoDelegalt::Megjegyzes, this, &TfmSzerkeszto::Jelez);
+  connect(Delegalt, &TMezoDelegalt::Megjegyzes, this, &TfmSzerkeszto::AtmenetiJelzes);
+  connect(Delegalt, &TMezoDelegalt::Elutasitas, this, &TfmSzerkeszto::Jelez);
+  connect(Delegalt, &QAbstractItemDelegate::closeEditor, this, &TfmSzerkeszto::AtmenetiTorlese);
   connect(Adatok, &TNyilvantartasModell::Megjegyzes, this, &TfmSzerkeszto::Jelez);
   connect(Adatok, &TNyilvantartasModell::Valtozott, this, &TfmSzerkeszto::Megmutatas);
   for (const auto Jel : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
@@ -131,6 +137,13 @@ void TfmSzerkeszto::NezetBeallitasa() {
     Helyi->popup(Nezet->viewport()->mapToGlobal(Hol));
   });
 
+  Kijelolesszam = new QLabel(this);
+  Kijelolesszam->setObjectName(QStringLiteral("lbKijeloles"));
+  statusBar()->addPermanentWidget(Kijelolesszam);
+  connect(Nezet->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TfmSzerkeszto::KijelolesFrissitese);
+  connect(Adatok, &QAbstractItemModel::dataChanged, this, &TfmSzerkeszto::KijelolesFrissitese);
+  connect(Adatok, &QAbstractItemModel::modelReset, this, &TfmSzerkeszto::KijelolesFrissitese);
   Rekordszam = new QLabel(this);
   Rekordszam->setObjectName(QStringLiteral("lbRekordok"));
   statusBar()->addPermanentWidget(Rekordszam);
@@ -184,7 +197,7 @@ constexpr TMuveletLeiras MuveletLeirasok[] = {
      [](TfmSzerkeszto& A) { A.Mentes(); }},
     {M::MentesMaskent,
      "acMentesMaskent",
-     "Mentés &másként…",
+     "Mentés má&sként…",
      QKeySequence::UnknownKey,
      {Qt::CTRL | Qt::SHIFT | Qt::Key_S, Nincs},
      [](TfmSzerkeszto& A) { A.MentesMaskent(); }},
@@ -256,7 +269,7 @@ constexpr TMuveletLeiras MuveletLeirasok[] = {
      [](TfmSzerkeszto& A) { A.UjElem(data::TSzint::Dolgozo); }},
     {M::Torles,
      "acTorles",
-     "&Törlés",
+     "Tör&lés",
      QKeySequence::UnknownKey,
      {Qt::Key_Delete, Nincs},
      [](TfmSzerkeszto& A) { A.Torles(); }},
@@ -278,6 +291,36 @@ constexpr TMuveletLeiras MuveletLeirasok[] = {
      QKeySequence::UnknownKey,
      {},
      [](TfmSzerkeszto& A) { A.Rendezes(TRendezes::Fizetes); }},
+    {M::Ellenorzes,
+     "acEllenorzes",
+     "E&llenőrzés",
+     QKeySequence::UnknownKey,
+     {Qt::Key_F7, Nincs},
+     [](TfmSzerkeszto& A) { A.Ellenorzes(); }},
+    {M::Kereses,
+     "acKereses",
+     "&Keresés…",
+     QKeySequence::Find,
+     {},
+     [](TfmSzerkeszto& A) { A.Kereso().KeresesKezdete(); }},
+    {M::KeresesTovabb,
+     "acKeresesTovabb",
+     "Kö&vetkező találat",
+     QKeySequence::UnknownKey,
+     {Qt::Key_F3, Nincs},
+     [](TfmSzerkeszto& A) { A.Kereso().Kovetkezo(true); }},
+    {M::KeresesVissza,
+     "acKeresesVissza",
+     "&Előző találat",
+     QKeySequence::UnknownKey,
+     {Qt::SHIFT | Qt::Key_F3, Nincs},
+     [](TfmSzerkeszto& A) { A.Kereso().Kovetkezo(false); }},
+    {M::Szures,
+     "acSzures",
+     "&Szűrés…",
+     QKeySequence::UnknownKey,
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_F, Nincs},
+     [](TfmSzerkeszto& A) { A.Kereso().SzuresKezdete(); }},
 };
 static_assert(std::size(MuveletLeirasok) == SzerkesztoMuveletDb);
 static_assert(
@@ -346,6 +389,7 @@ void TfmSzerkeszto::MenukLetrehozasa() {
   Pontok(Szerkesztes, {M::UjElem, M::UjEgyetem, M::UjKar, M::UjTanszek, M::UjDolgozo, M::Torles});
   Szerkesztes->addSeparator();
   Pontok(Szerkesztes, {M::Mezo, M::RendezesNev, M::RendezesFizetes});
+  KeresesMenuLetrehozasa();
 
   Helyi = new QMenu(this);
   Helyi->setObjectName(QStringLiteral("pmHelyi"));
@@ -354,6 +398,20 @@ void TfmSzerkeszto::MenukLetrehozasa() {
   Pontok(Helyi, {M::UjKar, M::UjTanszek, M::UjDolgozo, M::Torles, M::Mezo});
   Helyi->addSeparator();
   Pontok(Helyi, {M::RendezesNev, M::RendezesFizetes});
+}
+
+// Find, filter and the checks, a menu of their own.
+void TfmSzerkeszto::KeresesMenuLetrehozasa() {
+  QMenu* Kereses = menuBar()->addMenu(Utf8("&Keresés"));
+  Kereses->setObjectName(QStringLiteral("mmKereses"));
+  Pontok(Kereses, {M::Kereses, M::KeresesTovabb, M::KeresesVissza, M::Szures});
+  Kereses->addSeparator();
+  Pontok(Kereses, {M::Ellenorzes});
+  KeresoSav = new TNyilvantartasKereso(*Adatok, *Nezet, this);
+  addToolBar(Qt::TopToolBarArea, KeresoSav);
+  connect(KeresoSav, &TNyilvantartasKereso::Talalat, this, &TfmSzerkeszto::Odaugras);
+  connect(Nezet, &TSzerkesztoFa::Gyorskereses, KeresoSav, &TNyilvantartasKereso::NevKeresese);
+  connect(KeresoSav, &TNyilvantartasKereso::Megjegyzes, this, &TfmSzerkeszto::Jelez);
 }
 
 // Enabled exactly where each command can act.
@@ -409,9 +467,37 @@ void TfmSzerkeszto::RekordszamFrissitese() {
                    .toString(static_cast<qulonglong>(Adatok->Nyilvantartas().RekordDb()))));
 }
 
+// "Kijelölve: 12 fő · 4 200 000": the employees of the rows selected (a
+// unit's with it) and their total, each counted once.
+void TfmSzerkeszto::KijelolesFrissitese() {
+  std::vector<nyilvantartas::TFaHely> Sorok;
+  for (const QItemSelectionRange& Tartomany : Nezet->selectionModel()->selection()) {
+    if (Tartomany.left() > 0) continue;  // the row's other fields
+    for (int Sor = Tartomany.top(); Sor <= Tartomany.bottom(); ++Sor) {
+      Sorok.push_back(Adatok->Hely(Adatok->index(Sor, 0, Tartomany.parent())));
+    }
+  }
+  if (Sorok.empty()) {
+    Kijelolesszam->clear();
+    return;
+  }
+  const nyilvantartas::TSzamok Szamok = nyilvantartas::SorokSzamai(Adatok->Nyilvantartas(), Sorok);
+  Kijelolesszam->setText(Utf8("Kijelölve: %1").arg(Adatok->SzamokSzovege(Szamok)));
+}
+
 QString TfmSzerkeszto::Megjegyzes() const { return statusBar()->currentMessage(); }
 
 void TfmSzerkeszto::Jelez(const QString& Szoveg) { statusBar()->showMessage(Szoveg); }
+
+void TfmSzerkeszto::AtmenetiJelzes(const QString& Szoveg) {
+  Atmeneti = Szoveg;
+  Jelez(Szoveg);
+}
+
+void TfmSzerkeszto::AtmenetiTorlese() {
+  if (!Atmeneti.isEmpty() && statusBar()->currentMessage() == Atmeneti) statusBar()->clearMessage();
+  Atmeneti.clear();
+}
 
 QModelIndex TfmSzerkeszto::Jelenlegi() const {
   const QModelIndex Itt = Nezet->currentIndex();
@@ -464,7 +550,7 @@ void TfmSzerkeszto::Torles() {
     if (!Parbeszed.Kerdes(this, Kerdes)) return;
   }
   ui::Torles(*Adatok, Terv);
-  Jelez(Utf8("%1 rekord törölve (Ctrl+Z: visszavonás).").arg(Terv.Rekordok));
+  Jelez(Utf8("%1 törölve (Ctrl+Z: visszavonás).").arg(SzintenkentSzoveg(Terv.Szintenkent)));
 }
 
 void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
@@ -476,7 +562,17 @@ void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
       CsomagDekodolasa(Adat->data(TNyilvantartasModell::DolgozoMime));
   if (Kivagva) {
     if (!Csomag || Csomag->Tetelek.empty()) {
-      Jelez(Utf8("Csak dolgozó vágható ki: egységet a Törlés töröl."));
+      Jelez(Utf8("Az egyetem nem vágható ki: kart, tanszéket vagy dolgozót jelöljön ki."));
+      return;
+    }
+    const bool Egysegek = Csomag->Tetelek.front().Egyseg != nyilvantartas::NincsEgyseg;
+    const std::optional<data::TSzint> Szint = EgysegekSzintje(*Adatok, Csomag->Tetelek);
+    if (Egysegek ? !Szint
+                 : std::any_of(Csomag->Tetelek.begin(), Csomag->Tetelek.end(),
+                               [](const TDolgozoCsomag::TTetel& T) {
+                                 return T.Egyseg != nyilvantartas::NincsEgyseg;
+                               })) {
+      Jelez(Utf8("Egyszerre egyféle sor vágható ki: dolgozók, tanszékek vagy karok."));
       return;
     }
     Csomag->Kivagas = true;
@@ -484,9 +580,19 @@ void TfmSzerkeszto::VagolapraTesz(bool Kivagva) {
     QSet<nyilvantartas::TRekordSzam> Kivagott;
     for (const TDolgozoCsomag::TTetel& Tetel : Csomag->Tetelek) Kivagott.insert(Tetel.Rekord);
     Adatok->KivagottakBeallitasa(std::move(Kivagott));
-    Jelez(Utf8("%1 dolgozó kivágva: jelöljön ki egy tanszéket vagy dolgozót, és Ctrl+V "
-               "áthelyezi.")
-              .arg(Csomag->Tetelek.size()));
+    if (!Egysegek) {
+      AtmenetiJelzes(Utf8("%1 dolgozó kivágva: jelöljön ki egy tanszéket vagy dolgozót, és "
+                          "Ctrl+V áthelyezi.")
+                         .arg(Csomag->Tetelek.size()));
+    } else if (*Szint == data::TSzint::Tanszek) {
+      AtmenetiJelzes(Utf8("%1 tanszék kivágva: jelöljön ki egy kart vagy tanszéket, és Ctrl+V "
+                          "áthelyezi.")
+                         .arg(Csomag->Tetelek.size()));
+    } else {
+      AtmenetiJelzes(Utf8("%1 kar kivágva: jelöljön ki egy egyetemet vagy kart, és Ctrl+V "
+                          "áthelyezi.")
+                         .arg(Csomag->Tetelek.size()));
+    }
   } else {
     Adatok->KivagottakBeallitasa({});
   }
@@ -504,6 +610,10 @@ void TfmSzerkeszto::Beillesztes() {
     Jelez(Utf8("A vágólapon nincs dolgozó."));
     return;
   }
+  if (Csomag->Tetelek.front().Egyseg != nyilvantartas::NincsEgyseg) {
+    EgysegekBeillesztese(*Csomag, Adat->text());
+    return;
+  }
   const std::optional<nyilvantartas::TFaHely> Cel = DobasCelja(*Adatok, Jelenlegi());
   if (!Cel) {
     Jelez(
@@ -512,6 +622,7 @@ void TfmSzerkeszto::Beillesztes() {
     return;
   }
   if (Csomag->Kivagas && Csomag->Nyilvantartas == Adatok->Azonosito()) {
+    AtmenetiTorlese();  // the cut is pasted: its hint is done
     DolgozokAthelyezese(*Adatok, Csomag->Tetelek, Cel->Szulo, Cel->Sor);
     // Moved once: the clipboard keeps only their text.
     Adatok->KivagottakBeallitasa({});
@@ -521,6 +632,34 @@ void TfmSzerkeszto::Beillesztes() {
   } else {
     DolgozokMasolasa(*Adatok, Csomag->Tetelek, Cel->Szulo, Cel->Sor);
   }
+}
+
+// Units cut in this register go where Insert would put a new one of their
+// level; copied units are not pasted (a unit is moved, never doubled).
+void TfmSzerkeszto::EgysegekBeillesztese(const TDolgozoCsomag& Csomag, const QString& Szoveg) {
+  const std::optional<data::TSzint> Szint = EgysegekSzintje(*Adatok, Csomag.Tetelek);
+  if (!Csomag.Kivagas || Csomag.Nyilvantartas != Adatok->Azonosito() || !Szint) {
+    Jelez(
+        Utf8("Egységet kivágással lehet áthelyezni ugyanebben a nyilvántartásban; másolni "
+             "csak dolgozót lehet."));
+    return;
+  }
+  const std::optional<nyilvantartas::TFaHely> Cel = EgysegCelja(*Adatok, *Szint, Jelenlegi());
+  if (!Cel) {
+    Jelez(*Szint == data::TSzint::Tanszek
+              ? Utf8("Tanszék karba illeszthető be: jelöljön ki egy kart vagy tanszéket.")
+              : Utf8("Kar egyetembe illeszthető be: jelöljön ki egy egyetemet vagy kart."));
+    return;
+  }
+  AtmenetiTorlese();
+  if (!EgysegekAthelyezese(*Adatok, Csomag.Tetelek, *Cel)) {
+    Jelez(Utf8("Az egységek már ott vannak: a sorrend nem változik."));
+    return;
+  }
+  Adatok->KivagottakBeallitasa({});
+  auto* CsakSzoveg = new QMimeData;
+  CsakSzoveg->setText(Szoveg);
+  QGuiApplication::clipboard()->setMimeData(CsakSzoveg);
 }
 
 void TfmSzerkeszto::Rendezes(TRendezes Mod) {
@@ -533,6 +672,44 @@ void TfmSzerkeszto::Rendezes(TRendezes Mod) {
   if (!ui::Rendezes(*Adatok, Adatok->Egyseg(Tanszek), Mod)) {
     Jelez(Utf8("A tanszéknek nincs két eltérő dolgozója: a sorrend nem változik."));
   }
+}
+
+void TfmSzerkeszto::Ellenorzes() {
+  if (!Ellenorzesek) {
+    Ellenorzesek = new TEllenorzesLista(this);
+    addDockWidget(Qt::BottomDockWidgetArea, Ellenorzesek);
+    connect(UndoVerem, &QUndoStack::indexChanged, this, [this] {
+      if (Ellenorzesek->isVisible()) Ellenorzesek->Frissites(*Adatok);
+    });
+    connect(Ellenorzesek, &TEllenorzesLista::Valasztva, this,
+            [this](nyilvantartas::TEgysegSzam Tanszek, nyilvantartas::TRekordSzam Rekord) {
+              const nyilvantartas::TNyilvantartas& N = Adatok->Nyilvantartas();
+              if (Tanszek >= N.EgysegDb() || !N.Elo(Tanszek)) return;
+              const std::vector<std::uint32_t>& Tagok = N.Tagok(Tanszek);
+              const auto Hol = std::find(Tagok.begin(), Tagok.end(), Rekord);
+              if (Hol == Tagok.end()) {
+                Jelez(Utf8("A dolgozó azóta máshová került vagy törlődött: F7 újra ellenőriz."));
+                return;
+              }
+              Odaugras(Adatok->Index({Tanszek, static_cast<std::uint32_t>(Hol - Tagok.begin())}));
+            });
+  }
+  const std::uint64_t Db = Ellenorzesek->Frissites(*Adatok);
+  if (!Ellenorzesek->isVisible()) {
+    Ellenorzesek->show();
+    resizeDocks({Ellenorzesek}, {height() / 4}, Qt::Vertical);
+  }
+  Ellenorzesek->raise();
+  Jelez(Db == 0 ? Utf8("Ellenőrzés: minden fizetés rendben.")
+                : Utf8("Ellenőrzés: %1 fizetést érdemes megnézni.").arg(Db));
+}
+
+void TfmSzerkeszto::Odaugras(const QModelIndex& Index) {
+  if (!Index.isValid()) return;
+  for (QModelIndex Fole = Index.parent(); Fole.isValid(); Fole = Fole.parent()) Nezet->expand(Fole);
+  Nezet->selectionModel()->setCurrentIndex(
+      Index.siblingAtColumn(0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  Nezet->scrollTo(Index, QAbstractItemView::PositionAtCenter);
 }
 
 void TfmSzerkeszto::MezoSzerkesztese() {

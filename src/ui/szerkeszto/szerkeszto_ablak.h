@@ -1,8 +1,10 @@
 // fmSzerkeszto, the register editor: a data file's university, faculties,
 // departments and employees as a tree with the columns Név, Cím, Telefon and
-// Fizetés, edited in place; rows added, deleted, moved (cut and paste, drag
-// and drop) and sorted; every change undone and redone; saved through the
-// one safe writer.
+// Fizetés, edited in place; rows added, deleted, moved (employees and whole
+// units, cut and paste, drag and drop) and sorted; every change undone and
+// redone; found and filtered over the whole register; the units' figures on
+// their rows and the selection's in the status bar; the salaries to look at
+// listed; saved through the one safe writer.
 //
 // The main window's part:
 //
@@ -39,6 +41,7 @@
 #include "ui/alkalmazas/beallitasok.h"
 #include "ui/alkalmazas/hibakezeles.h"
 #include "ui/alkalmazas/parbeszed.h"
+#include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/muveletek.h"
 #include "ui/szerkeszto/zar_kerdes.h"
 
@@ -71,12 +74,19 @@ enum class TSzerkesztoMuvelet {
   Mezo,
   RendezesNev,
   RendezesFizetes,
+  Ellenorzes,
+  Kereses,
+  KeresesTovabb,
+  KeresesVissza,
+  Szures,
 };
-inline constexpr std::size_t SzerkesztoMuveletDb = 18;
+inline constexpr std::size_t SzerkesztoMuveletDb = 23;
 
+class TEllenorzesLista;
 class TFajlFigyelo;
 class THelyreallitoMasolat;
 class TMezoDelegalt;
+class TNyilvantartasKereso;
 class TNyilvantartasModell;
 class TSzerkesztoFa;
 
@@ -130,11 +140,15 @@ class TfmSzerkeszto : public QMainWindow {
   void Beillesztes();
   void Rendezes(TRendezes Mod);
   void MezoSzerkesztese();  // the current row's field, as F2 does
+  void Ellenorzes();        // the salaries that ask for a look, listed
+  // The row at Index selected and shown, the units above it opened.
+  void Odaugras(const QModelIndex& Index);
 
   TSzerkesztoFa& Fa() const { return *Nezet; }
   TNyilvantartasModell& Modell() const { return *Adatok; }
   QUndoStack& Verem() const { return *UndoVerem; }
   TFajlFigyelo& Figyelo() const { return *Valtozasfigyelo; }
+  TNyilvantartasKereso& Kereso() const { return *KeresoSav; }
   // The status bar's note: the room left in a field, a refusal, a hint.
   QString Megjegyzes() const;
 
@@ -152,6 +166,7 @@ class TfmSzerkeszto : public QMainWindow {
  private:
   void MuveletekLetrehozasa();
   void MenukLetrehozasa();
+  void KeresesMenuLetrehozasa();
   QAction* Muvelet(TSzerkesztoMuvelet Melyik) const {
     return Muveletek[static_cast<std::size_t>(Melyik)];
   }
@@ -160,8 +175,13 @@ class TfmSzerkeszto : public QMainWindow {
   void CimFrissitese();
   void AllapotFrissitese();
   void RekordszamFrissitese();
+  void KijelolesFrissitese();  // the selection's headcount and total
   void Megmutatas(const QModelIndex& Index, int Db);
   void Jelez(const QString& Szoveg);
+  // A note that holds only while what it speaks of lasts (a field's room, a
+  // cut waiting to be pasted): AtmenetiTorlese takes it away, if still shown.
+  void AtmenetiJelzes(const QString& Szoveg);
+  void AtmenetiTorlese();
   void ElsoNezet();
   void ModBeallitasa(TZarDontes Dontes, std::optional<nyilvantartas::TZar> Uj,
                      const QString& Forras);
@@ -172,6 +192,7 @@ class TfmSzerkeszto : public QMainWindow {
   // The steps behind the commands; they throw.
   bool MentesIde(const QString& Cel);
   void VagolapraTesz(bool Kivagva);
+  void EgysegekBeillesztese(const TDolgozoCsomag& Csomag, const QString& Szoveg);
   void FajlValtozott(const nyilvantartas::TFajlAllapot& Most);
   void Ujratoltes();
   QModelIndex Jelenlegi() const;
@@ -188,7 +209,11 @@ class TfmSzerkeszto : public QMainWindow {
   TMezoDelegalt* Delegalt = nullptr;
   TFajlFigyelo* Valtozasfigyelo = nullptr;
   QLabel* Rekordszam = nullptr;
-  QMenu* Helyi = nullptr;                  // the tree's context menu
+  QLabel* Kijelolesszam = nullptr;
+  QMenu* Helyi = nullptr;                    // the tree's context menu
+  QString Atmeneti;                          // the passing note shown last
+  TEllenorzesLista* Ellenorzesek = nullptr;  // made when first asked for
+  TNyilvantartasKereso* KeresoSav = nullptr;
   std::optional<nyilvantartas::TZar> Zar;  // the register's lock, while it is this editor's
   bool Olvasasra = false;                  // opened read-only
   QString MasolatForrasa;                  // a copy of this file's register, not saved yet

@@ -36,7 +36,7 @@ void TSzerkesztoFa::OszlopokBeallitasa() {
   if (Fejlec->count() >= 4) {
     Fejlec->resizeSection(1, Betu * 34);
     Fejlec->resizeSection(2, Betu * 13);
-    Fejlec->resizeSection(3, Betu * 15);
+    Fejlec->resizeSection(3, Betu * 26);  // a unit's figures too
   }
 }
 
@@ -49,6 +49,18 @@ void TSzerkesztoFa::SzerkesztesLezarasa() {
   if (!Szerkeszto) return;
   commitData(Szerkeszto);
   closeEditor(Szerkeszto, QAbstractItemDelegate::NoHint);
+}
+
+void TSzerkesztoFa::keyboardSearch(const QString& Szoveg) {
+  if (Szoveg.isEmpty()) {  // typing starts afresh
+    Gepelt.clear();
+    Ora.invalidate();
+    return;
+  }
+  const bool Folytatas = Ora.isValid() && Ora.elapsed() <= QApplication::keyboardInputInterval();
+  Ora.start();
+  Gepelt = Folytatas ? Gepelt + Szoveg : Szoveg;
+  emit Gyorskereses(Gepelt, Folytatas);
 }
 
 void TSzerkesztoFa::MelysegigKinyitas(int Melyseg) {

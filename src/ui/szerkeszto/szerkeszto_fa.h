@@ -3,9 +3,13 @@
 // between a row's fields (Right on a closed unit's name opens it, Left on a
 // name closes it or goes up), Tab moves to the next field while editing, and
 // Enter edits the field (F2 and a double click too). A drag takes the
-// selected employees; the model moves them as one undo step.
+// selected rows; the model moves them as one undo step. Typing a name's
+// first letters goes to it anywhere in the register (Gyorskereses), not
+// only among the rows open.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QString>
 #include <QTreeView>
 
 namespace ui {
@@ -27,11 +31,22 @@ class TSzerkesztoFa : public QTreeView {
   // are laid out once (expandToDepth lays out each opened row apart,
   // moving every row after it: hours on ten million records).
   void MelysegigKinyitas(int Melyseg);
+  void keyboardSearch(const QString& Szoveg) override;
+
+ signals:
+  // The letters typed so far (within the platform's typing pause): the row
+  // whose name starts with them is wanted; Folytatas: typed on, so the
+  // current row may stay.
+  void Gyorskereses(const QString& Eleje, bool Folytatas);
 
  protected:
   QModelIndex moveCursor(CursorAction Irany, Qt::KeyboardModifiers Modositok) override;
   void keyPressEvent(QKeyEvent* Esemeny) override;
   void startDrag(Qt::DropActions Muveletek) override;
+
+ private:
+  QString Gepelt;
+  QElapsedTimer Ora;  // since the last letter typed
 };
 
 }  // namespace ui

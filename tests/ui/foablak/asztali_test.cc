@@ -3,6 +3,7 @@
 // outside, the help menu, and tooltips only where they describe something.
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -58,6 +59,7 @@ class AsztaliTeszt : public QObject {
   void nevjegy();
   void ablakSugojaNemJelenikMeg();
   void allapotPanelekVagnak();
+  void menuBetujelekEgyediek();
 };
 
 void AsztaliTeszt::gyorsbillentyuk_data() {
@@ -284,6 +286,11 @@ void AsztaliTeszt::nevjegy() {
   QVERIFY(Szoveg.contains(U8("Adatfeldolgozás")));
   QVERIFY(Szoveg.contains(QString::fromLatin1(data::Verzio)));
   QVERIFY(Szoveg.contains(QStringLiteral("MIT")));
+  // What it does today, each part by its word, and where the manual is.
+  for (const char* Resz :
+       {"generál", "négyféle", "PDF", "kinyomtatja", "kimutatást", "szerkesztőben", "importál",
+        "XLSX", "adatfeldolgozas-cli", "Kézikönyv (F1)"})
+    QVERIFY2(Szoveg.contains(U8(Resz)), Resz);
   QVERIFY(K->Valaszt("miQtNevjegy"));
   QCOMPARE(K->Parbeszed.Uzenetek.size(), 2);
   auto* Sugo = K->Ablak.findChild<QMenu*>(QStringLiteral("mmSugo"));
@@ -333,6 +340,35 @@ void AsztaliTeszt::allapotPanelekVagnak() {
   QTRY_COMPARE(K->Ablak.width(), 300);
   QCOMPARE(Fajl.width(), 270);
   QCOMPARE(Sor.Panel(ui::TPanel::MaxTanszek).x(), 670);
+}
+
+// Alt and a letter reaches one item: no two items of a menu (nor two menus of
+// the bar) share their underlined letter.
+void AsztaliTeszt::menuBetujelekEgyediek() {
+  const auto Betujel = [](const QString& Felirat) -> QChar {
+    for (qsizetype i = 0; i + 1 < Felirat.size(); ++i) {
+      if (Felirat[i] != u'&') continue;
+      if (Felirat[i + 1] != u'&') return Felirat[i + 1].toLower();
+      ++i;
+    }
+    return {};
+  };
+  const auto Egyediek = [&](const QList<QAction*>& Pontok, const QString& Hol) {
+    QHash<QChar, QString> Volt;
+    for (const QAction* Pont : Pontok) {
+      const QChar Betu = Betujel(Pont->text());
+      if (Betu.isNull() || Betu.isDigit()) continue;  // the recent files' numbers
+      QVERIFY2(!Volt.contains(Betu),
+               qPrintable(Hol + ": " + Volt.value(Betu) + " / " + Pont->text()));
+      Volt.insert(Betu, Pont->text());
+    }
+  };
+  QMenuBar* Sav = K->Ablak.menuBar();
+  Egyediek(Sav->actions(), QStringLiteral("menu bar"));
+  for (const QAction* Menu : Sav->actions()) {
+    if (Menu->menu()) Egyediek(Menu->menu()->actions(), Menu->text());
+  }
+  QCOMPARE(K->Menupont("miGeneral").text(), U8("&Generál"));
 }
 
 QTEST_MAIN(AsztaliTeszt)

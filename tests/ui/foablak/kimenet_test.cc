@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -82,6 +83,9 @@ class KimenetTeszt : public QObject {
   void SorompovalListaz(teszt::TListaSorompo& Sorompo);
 
  private slots:
+  // The window's PDF and the command line's are compared byte for byte:
+  // both are made at the time the environment fixes.
+  void initTestCase() { ::setenv("SOURCE_DATE_EPOCH", "1798000000", 1); }
   void init() {
     K = std::make_unique<teszt::TAblakKornyezet>();
     Adat = K->Mappa / "zova.dat";

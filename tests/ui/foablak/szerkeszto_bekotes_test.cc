@@ -1,7 +1,7 @@
 // The register editor from the main window: "Sze&rkesztés…" on the current
-// file and "Új &nyilvántartás", a save treated as after "&Megnyit" (status
-// bar, page-length rule, the listing shows the edit), and the editors asked
-// before the program ends.
+// file and "Új &nyilvántartás", a save that makes the file current in one
+// step (status bar, the page length raised to fit, the listing shows the
+// edit), and the editors asked before the program ends.
 #include <QAction>
 #include <QPointer>
 #include <QTest>
@@ -126,7 +126,7 @@ void SzerkesztoBekotesTeszt::sajatMegnyitas() {
   QCOMPARE(K->Ablak.Szerkesztok().size(), 2);
 }
 
-// A salary changed and saved: the file is current as after "&Megnyit", and
+// A salary changed and saved: the file is current, as after "&Megnyit", and
 // the next listing shows the new salary.
 void SzerkesztoBekotesTeszt::mentesMintMegnyitas() {
   const std::string Adat = K->TanszekFajl("a.dat", 3);
@@ -154,8 +154,8 @@ void SzerkesztoBekotesTeszt::mentesMintMegnyitas() {
   QCOMPARE(K->Parbeszed.Uzenetek, QStringList());
 }
 
-// A department grown past the page: "Laphossz-módosítás!", the page length
-// raised and no file current, exactly as "&Megnyit" does.
+// A department grown past the page: the page length rises to fit it and the
+// saved file stays current; "&Megnyit" of it later finds the page long enough.
 void SzerkesztoBekotesTeszt::mentesLaphosszatEmel() {
   const std::string Adat = K->TanszekFajl("a.dat", 14);
   K->Megnyit(Adat);
@@ -165,13 +165,14 @@ void SzerkesztoBekotesTeszt::mentesLaphosszatEmel() {
   QVERIFY(ui::UjSor(Sz.Modell(), Sor(Sz, QStringLiteral("T3")), data::TSzint::Dolgozo).isValid());
   QVERIFY(Sz.Mentes());
   K->EpitesVege();  // the saved file is scanned as an opened one
-  QCOMPARE(K->Parbeszed.Uzenetek, QStringList{U8("Laphossz-módosítás!")});
+  QCOMPARE(K->Parbeszed.Uzenetek,
+           QStringList{U8("A legnagyobb tanszék 15 fős, ezért a laphossz 21 lett.")});
   QCOMPARE(K->Ablak.Allapot().Laphossz, 21);
   QCOMPARE(K->Panel(ui::TPanel::Laphossz), QStringLiteral("21"));
   QCOMPARE(K->Panel(ui::TPanel::MaxTanszek), QStringLiteral("15"));
-  QVERIFY(!K->Ablak.VanAktualisFajl());
-  QCOMPARE(K->Panel(ui::TPanel::Fajl), QString());
-  // Opened again, it fits now.
+  QVERIFY(K->Ablak.VanAktualisFajl());
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Adat));
+  // Opened again, it fits.
   K->Megnyit(Adat);
   QVERIFY(K->Ablak.VanAktualisFajl());
   QCOMPARE(K->Parbeszed.Uzenetek.size(), 1);

@@ -2,7 +2,7 @@
 // bytes, made from the code page converter, and the search with them over
 // a listing in the document (lower and upper case, accents, letters with no
 // accent to strip, the bytes Windows-1250 leaves undefined).
-#include "ui/kimeneti_nezet/betu_hajtogatas.h"
+#include "ui/alkalmazas/betu_hajtogatas.h"
 
 #include <QTest>
 #include <string>

@@ -36,6 +36,7 @@
 #include "support/cp1250.h"
 #include "support/osszegsorok.h"
 #include "support/rekordok.h"
+#include "ui/alkalmazas/visszajelzes.h"
 #include "ui/kimutatas/kimutatas_nezet.h"
 
 namespace {
@@ -311,6 +312,9 @@ void KimutatasAblakTeszt::mentes() {
   QVERIFY(Leiras.FelulirasKerdes);
   QCOMPARE(Leiras.Fajl, QStringLiteral("zova-kimutatas"));
   QVERIFY(K->Parbeszed.Hibak.isEmpty());
+  // Confirmed with its name, over the chart.
+  QVERIFY(Ablak->Visszajelzes().isVisible());
+  QCOMPARE(Ablak->Visszajelzes().text(), QStringLiteral("Mentve: ") + Nev);
 
   const ui::TKimutatasNezet& Nezet = Ablak->Nezet();
   const kimutatas::TRajz Rajz = Nezet.Lathato();  // every row: the whole plan
@@ -350,7 +354,8 @@ void KimutatasAblakTeszt::mentesHiba() {
   QCOMPARE(K->Parbeszed.Hibak.size(), 1);
   QVERIFY2(K->Parbeszed.Hibak.front().contains(QStringLiteral("Invalid filename")),
            qPrintable(K->Parbeszed.Hibak.front()));
-  QVERIFY(Ablak->isVisible());  // the window stays, its picture too
+  QVERIFY(Ablak->isVisible());                  // the window stays, its picture too
+  QVERIFY(!Ablak->Visszajelzes().isVisible());  // nothing saved, nothing confirmed
 }
 
 // A chart taller than a PNG may be: saving it as PNG says so and writes
@@ -404,6 +409,7 @@ void KimutatasAblakTeszt::svgMegszakitas() {
   QCOMPARE(Folyamat.Osszes, std::uint64_t{100});
   QVERIFY(Folyamat.Kesz >= 30 && Folyamat.Kesz < 100);
   QCOMPARE(teszt::FajlOlvas(Ut), std::string("régi"));
+  QVERIFY(!Ablak->Visszajelzes().isVisible());
   auto Bejegyzesek = teszt::Bejegyzesek(K->Mappa.Ut());
   std::erase(Bejegyzesek, "beallitasok");
   QCOMPARE(Bejegyzesek, (std::vector<std::string>{"sok.dat", "sok.svg"}));

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -28,6 +29,7 @@
 #include "support/rekordok.h"
 #include "ui/szerkeszto/fajl_figyelo.h"
 #include "ui/szerkeszto/mezo_szerkeszto.h"
+#include "ui/szerkeszto/nyilvantartas_kereso.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
 #include "ui/szerkeszto/szerkeszto_ablak.h"
 #include "ui/szerkeszto/szerkeszto_fa.h"
@@ -131,6 +133,11 @@ class SzerkesztoAblakTeszt : public QObject {
   void helyiMenu();
   void menukEsBillentyuk();
   void kepernyoolvaso();
+  void egysegekSzamai();
+  void fizetesEllenorzese();
+  void keresesZartEgysegekben();
+  void szures();
+  void tanszekAthelyezese();
 };
 
 void SzerkesztoAblakTeszt::fizetesModositasaEsMentes() {
@@ -169,9 +176,11 @@ void SzerkesztoAblakTeszt::dolgozoFelveteleEsAthelyezese() {
   K.Kijeloles(K.Sor("Kovács Éva"));
   K.Billentyu(Qt::Key_X, Qt::ControlModifier);
   QVERIFY(K.Sor("Kovács Éva").data(Qt::ForegroundRole).isValid());  // shown faded until pasted
+  QVERIFY(K.Ablak->Megjegyzes().startsWith(U8("1 dolgozó kivágva")));
   K.Kijeloles(K.Sor("D7"));
   K.Billentyu(Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(K.Alak(), std::string("E1[K2[T3[D4 D5] T6[D7 Kovács Éva]]]"));
+  QCOMPARE(K.Ablak->Megjegyzes(), QString());  // the cut's hint goes with the paste
   QCOMPARE(K.Fa().currentIndex(), K.Sor("Kovács Éva"));
   QCOMPARE(K.Ablak->Verem().count(), 3);
   K.Billentyu(Qt::Key_S, Qt::ControlModifier);
@@ -214,6 +223,21 @@ void SzerkesztoAblakTeszt::visszavonasBillentyukkel() {
   K.Billentyu(Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(K.Alak(), std::string("E1[K2[T3[D4 D5] T6[D7]]]"));
   QCOMPARE(K.Fa().currentIndex(), K.Sor("K2"));
+  // Redone, the rows go again and their unit is selected.
+  K.Billentyu(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(K.Alak(), std::string("E1"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor("E1"));
+  QVERIFY(K.Fa().selectionModel()->isRowSelected(0, {}));
+  // An employee's deletion redone selects the row that took its place.
+  K.Billentyu(Qt::Key_Z, Qt::ControlModifier);
+  K.Fa().expandAll();
+  K.Kijeloles(K.Sor("D4"));
+  K.Billentyu(Qt::Key_Delete);
+  K.Billentyu(Qt::Key_Z, Qt::ControlModifier);
+  K.Kijeloles(K.Sor("D7"));
+  K.Billentyu(Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(K.Alak(), std::string("E1[K2[T3[D5] T6[D7]]]"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor("D5"));
 }
 
 // Left and Right go from field to field, Tab too while editing; Right on a
@@ -265,6 +289,7 @@ void SzerkesztoAblakTeszt::kapacitasGepeleskor() {
   QCOMPARE(Mezo->text(), QString(27, u'x'));
   K.Billentyu(Qt::Key_Return);
   QCOMPARE(K.Sor(QString(27, u'x')).isValid(), true);
+  QCOMPARE(K.Ablak->Megjegyzes(), QString());  // the room of a field no more edited
 
   K.Gepeles(K.Sor("D5", 2), QStringLiteral("06301234567"));
   QCOMPARE(K.Szerkeszto()->text(), QStringLiteral("063012345"));
@@ -290,11 +315,12 @@ void SzerkesztoAblakTeszt::kodlapGepeleskor() {
   // The salary takes digits and grouping only.
   K.Gepeles(K.Sor("D5", 3), QStringLiteral("12a3"));
   QCOMPARE(K.Szerkeszto()->text(), QStringLiteral("123"));
-  QCOMPARE(K.Ablak->Megjegyzes(),
-           U8("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám."));
+  QCOMPARE(K.Ablak->Megjegyzes(), U8("A fizetés egész szám, például 350\u00A0000."));
   K.Szerkeszto()->clear();
   Gepel(K.Szerkeszto(), QStringLiteral("-2147483649"));  // one past the smallest
   QCOMPARE(K.Szerkeszto()->text(), QStringLiteral("-214748364"));
+  QCOMPARE(K.Ablak->Megjegyzes(),
+           U8("Ekkora fizetés nem fér el: legalább -2\u00A0147\u00A0483\u00A0648 lehet."));
   K.Billentyu(Qt::Key_Escape);
 }
 
@@ -305,7 +331,7 @@ void SzerkesztoAblakTeszt::torlesKerdez() {
   K.Kijeloles(K.Sor("T3"));
   K.Billentyu(Qt::Key_Delete);
   QCOMPARE(K.Parbeszed.Kerdesek,
-           QStringList{U8("A(z) „T3” tanszék a hozzá tartozó 2 rekorddal együtt törlődik. "
+           QStringList{U8("A(z) „T3” tanszék a hozzá tartozó 2 dolgozóval együtt törlődik. "
                           "Biztosan törli?")});
   QCOMPARE(K.Alak(), std::string("E1[K2[T3[D4 D5] T6[D7]]]"));
   K.Billentyu(Qt::Key_Delete);
@@ -592,7 +618,7 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
                                  "acMegnyitas Meg&nyitás… Ctrl+O\n"
                                  "--\n"
                                  "acMentes &Mentés Ctrl+S\n"
-                                 "acMentesMaskent Mentés &másként… Ctrl+Shift+S\n"
+                                 "acMentesMaskent Mentés má&sként… Ctrl+Shift+S\n"
                                  "--\n"
                                  "acBezaras &Bezárás Ctrl+W\n"
                                  "mmSzerkesztes S&zerkesztés\n"
@@ -608,11 +634,18 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
                                  "acUjKar Új ka&r \n"
                                  "acUjTanszek Új &tanszék \n"
                                  "acUjDolgozo Új &dolgozó \n"
-                                 "acTorles &Törlés Del\n"
+                                 "acTorles Tör&lés Del\n"
                                  "--\n"
                                  "acMezo Mező s&zerkesztése F2\n"
                                  "acRendezesNev Rendezés &név szerint \n"
                                  "acRendezesFizetes Rendezés &fizetés szerint \n"
+                                 "mmKereses &Keresés\n"
+                                 "acKereses &Keresés… Ctrl+F\n"
+                                 "acKeresesTovabb Kö&vetkező találat F3\n"
+                                 "acKeresesVissza &Előző találat Shift+F3\n"
+                                 "acSzures &Szűrés… Ctrl+Shift+F\n"
+                                 "--\n"
+                                 "acEllenorzes E&llenőrzés F7\n"
                                  "pmHelyi\n"
                                  "acKivagas &Kivágás Ctrl+X\n"
                                  "acMasolas &Másolás Ctrl+C\n"
@@ -621,11 +654,28 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
                                  "acUjKar Új ka&r \n"
                                  "acUjTanszek Új &tanszék \n"
                                  "acUjDolgozo Új &dolgozó \n"
-                                 "acTorles &Törlés Del\n"
+                                 "acTorles Tör&lés Del\n"
                                  "acMezo Mező s&zerkesztése F2\n"
                                  "--\n"
                                  "acRendezesNev Rendezés &név szerint \n"
                                  "acRendezesFizetes Rendezés &fizetés szerint "));
+  // Alt and a letter reaches one item of a menu.
+  const auto Betujelek = [](const QList<QAction*>& Pontok) {
+    QString Betuk;
+    for (const QAction* Pont : Pontok) {
+      const qsizetype Hol = Pont->text().indexOf(u'&');
+      if (Hol >= 0 && Hol + 1 < Pont->text().size()) Betuk += Pont->text()[Hol + 1].toLower();
+    }
+    return Betuk;
+  };
+  QList<QMenu*> Menulista{const_cast<QMenu*>(Helyi)};
+  for (const QAction* Menu : K.Ablak->menuBar()->actions()) Menulista << Menu->menu();
+  for (const QMenu* Menu : Menulista) {
+    const QString Betuk = Betujelek(Menu->actions());
+    for (const QChar Betu : Betuk) {
+      QVERIFY2(Betuk.count(Betu) == 1, qPrintable(Menu->objectName() + u' ' + Betu));
+    }
+  }
   QStringList Sajat;
   for (const QAction* Muvelet : K.Ablak->actions()) {
     QVERIFY2(Muvelet->shortcutContext() == Qt::WindowShortcut, qPrintable(Muvelet->objectName()));
@@ -635,7 +685,8 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
            QStringLiteral(
                "acMegnyitas acMentes acMentesMaskent acBezaras acVisszavonas acUjra acKivagas "
                "acMasolas acBeillesztes acUjElem acUjEgyetem acUjKar acUjTanszek "
-               "acUjDolgozo acTorles acMezo acRendezesNev acRendezesFizetes"));
+               "acUjDolgozo acTorles acMezo acRendezesNev acRendezesFizetes "
+               "acEllenorzes acKereses acKeresesTovabb acKeresesVissza acSzures"));
 }
 
 // Qt's item views give a screen reader the tree, its rows and their fields.
@@ -647,6 +698,204 @@ void SzerkesztoAblakTeszt::kepernyoolvaso() {
   QCOMPARE(Fa->role(), QAccessible::Tree);
   QCOMPARE(Fa->text(QAccessible::Name), U8("Nyilvántartás"));
   QVERIFY(Fa->childCount() > 0);
+}
+
+// A unit's row shows its employees and their total as a salary is typed,
+// its own salary field after them; the status bar the selection's figures.
+void SzerkesztoAblakTeszt::egysegekSzamai() {
+  TKornyezet K;
+  std::vector<data::TElem> Elemek = teszt::Vaz(FaAlak);
+  Elemek[2].Fizu = 5000;  // T3's own field
+  K.Megnyitas(Elemek);
+  const auto Fizetes = [&K](const char* Nev) { return K.Sor(Nev, 3).data().toString(); };
+  QCOMPARE(Fizetes("T3"), U8("2 fő · 40\u00A0000 · saját: 5\u00A0000"));
+  QCOMPARE(Fizetes("K2"), U8("3 fő · 60\u00A0000"));
+  QCOMPARE(K.Sor("T3", 3).data(Qt::EditRole).toInt(), 5000);  // F2 edits its own field
+  K.Fa().expandAll();
+  K.Gepeles(K.Sor("D4", 3), QStringLiteral("-5000"));
+  K.Billentyu(Qt::Key_Return);
+  QCOMPARE(Fizetes("T3"), U8("2 fő · 15\u00A0000 · saját: 5\u00A0000"));
+  QCOMPARE(Fizetes("E1"), U8("3 fő · 35\u00A0000"));
+  auto* Kijeloles = K.Ablak->findChild<QLabel*>(QStringLiteral("lbKijeloles"));
+  K.Fa().selectionModel()->select(K.Sor("T3"),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  K.Fa().selectionModel()->select(K.Sor("D4"),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  K.Fa().selectionModel()->select(K.Sor("D7"),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QCOMPARE(Kijeloles->text(), U8("Kijelölve: 3 fő · 35\u00A0000"));
+  K.Billentyu(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Fizetes("E1"), U8("3 fő · 60\u00A0000"));
+  QCOMPARE(Kijeloles->text(), U8("Kijelölve: 3 fő · 60\u00A0000"));
+}
+
+// A negative salary is taken and marked, not refused; "Ellenőrzés" lists it,
+// and choosing it there goes to its row, closed units opened.
+void SzerkesztoAblakTeszt::fizetesEllenorzese() {
+  TKornyezet K;
+  K.Megnyitas(teszt::Vaz(FaAlak));
+  K.Fa().expandAll();
+  K.Gepeles(K.Sor("D5", 3), U8("\u22125000"));
+  K.Billentyu(Qt::Key_Return);
+  QCOMPARE(K.Sor("D5", 3).data().toString(), U8("-5\u00A0000"));
+  QVERIFY(K.Ablak->Megjegyzes().startsWith(U8("Figyelem: a fizetés negatív (-5 000).")));
+  QVERIFY(K.Sor("D5", 3).data(Qt::DecorationRole).isValid());
+  QVERIFY(!K.Sor("D4", 3).data(Qt::DecorationRole).isValid());
+  K.Fa().collapseAll();
+  K.Kijeloles(K.Sor("E1"));
+  K.Billentyu(Qt::Key_F7);
+  auto* Lista = K.Ablak->findChild<QListWidget*>(QStringLiteral("lwEllenorzes"));
+  QVERIFY(Lista != nullptr);
+  QVERIFY(Lista->isVisible());
+  QCOMPARE(Lista->count(), 1);
+  QCOMPARE(Lista->item(0)->text(), U8("T3 › D5: a fizetés negatív (-5 000)"));
+  emit Lista->itemActivated(Lista->item(0));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor("D5"));
+  QVERIFY(K.Fa().isExpanded(K.Sor("T3")));
+  // Undone, the salary is fine again: the list shown follows.
+  K.Ablak->Verem().undo();
+  QCOMPARE(Lista->count(), 0);
+  QVERIFY(K.Ablak->findChild<QLabel*>(QStringLiteral("lbEllenorzes"))
+              ->text()
+              .startsWith(U8("Minden fizetés rendben")));
+}
+
+// Ctrl+F finds in every field of every record, in closed departments too
+// (opening them), folded ("kovacs" finds "Kovács"); F3 and Shift+F3 go on.
+void SzerkesztoAblakTeszt::keresesZartEgysegekben() {
+  TKornyezet K;
+  K.Megnyitas({teszt::Egyetem("ZOVA"), teszt::Kar("TTK"), teszt::Tanszek("Fizika"),
+               teszt::Dolgozo("Kovács Attila", 20000), teszt::Tanszek("Kémia"),
+               teszt::Dolgozo("Kovács Ilona", 20000), teszt::Dolgozo("Nagy Éva", 350000)});
+  QVERIFY(!K.Fa().isExpanded(K.Sor("Kémia")));
+  K.Billentyu(Qt::Key_F, Qt::ControlModifier);
+  QLineEdit& Mezo = K.Ablak->Kereso().KeresoMezo();
+  QCOMPARE(QApplication::focusWidget(), &Mezo);
+  Gepel(&Mezo, QStringLiteral("ilona kovacs"));
+  QCOMPARE(Mezo.text(), QStringLiteral("ilona kovacs"));
+  QCOMPARE(K.Ablak->Megjegyzes(), U8("Nincs találat: „ilona kovacs”."));
+  Mezo.selectAll();
+  Gepel(&Mezo, QStringLiteral("cs ilo"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Ilona")));
+  QVERIFY(K.Fa().isExpanded(K.Sor("Kémia")));
+  // On: the next match, around the end, and back.
+  Mezo.selectAll();
+  Gepel(&Mezo, QStringLiteral("kovacs"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Ilona")));  // the current row still matches
+  K.Billentyu(Qt::Key_F3);
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Attila")));  // around the end
+  QVERIFY(K.Fa().isExpanded(K.Sor("Fizika")));
+  K.Billentyu(Qt::Key_F3, Qt::ShiftModifier);
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Ilona")));
+  K.Billentyu(Qt::Key_Return, Qt::ShiftModifier);
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Attila")));
+  K.Billentyu(Qt::Key_Return);
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Ilona")));
+  // The salary's figure, grouped as shown.
+  Mezo.selectAll();
+  Gepel(&Mezo, QStringLiteral("350 000"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Nagy Éva")));
+  Mezo.selectAll();
+  Gepel(&Mezo, QStringLiteral("xyz"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Nagy Éva")));
+  QCOMPARE(K.Ablak->Megjegyzes(), U8("Nincs találat: „xyz”."));
+  K.Billentyu(Qt::Key_Escape);
+  QCOMPARE(QApplication::focusWidget(), &K.Fa());
+  // Typing in the tree goes to the name that starts so, closed units' too.
+  K.Fa().collapseAll();
+  K.Kijeloles(K.Sor("ZOVA"));
+  QTest::keyClicks(&K.Fa(), QStringLiteral("nagy"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Nagy Éva")));
+  K.Fa().keyboardSearch(QString());  // as after the typing pause
+  QTest::keyClicks(&K.Fa(), U8("KOVÁCS I"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Ilona")));
+}
+
+// The filter shows the matching employees with their units, the unit rows
+// how many of theirs match; editing a field keeps it, a change of rows ends it.
+void SzerkesztoAblakTeszt::szures() {
+  TKornyezet K;
+  K.Megnyitas({teszt::Egyetem("ZOVA"), teszt::Kar("TTK"), teszt::Tanszek("Fizika"),
+               teszt::Dolgozo("Kozma Attila", 20000), teszt::Dolgozo("Kovács Éva", 30000),
+               teszt::Tanszek("Kémia"), teszt::Dolgozo("Nagy Éva", 20000), teszt::Kar("BTK"),
+               teszt::Tanszek("Matematika"), teszt::Dolgozo("Kovács Ilona", 40000)});
+  K.Ablak->Kereso().Szures(QStringLiteral("kovacs"));
+  QCOMPARE(K.Alak(), std::string("ZOVA[TTK[Fizika[Kozma Attila Kovács Éva] Kémia[Nagy Éva]] "
+                                 "BTK[Matematika[Kovács Ilona]]]"));  // the register is whole
+  QCOMPARE(K.Modell().rowCount(K.Sor("TTK")), 1);                     // Kémia has no match
+  QCOMPARE(K.Modell().rowCount(K.Sor("Fizika")), 1);
+  QVERIFY(K.Fa().isExpanded(K.Sor("Fizika")));
+  QCOMPARE(K.Sor("Fizika", 3).data().toString(), U8("1/2 fő · 50\u00A0000"));
+  QCOMPARE(K.Sor("ZOVA", 3).data().toString(), U8("2/4 fő · 110\u00A0000"));
+  QVERIFY(!K.Sor("Kozma Attila").isValid());
+  // A field typed in while filtered: the row it was typed in.
+  K.Gepeles(K.Sor(U8("Kovács Éva"), 3), QStringLiteral("35000"));
+  K.Billentyu(Qt::Key_Return);
+  QCOMPARE(K.Sor(U8("Kovács Éva"), 3).data().toString(), U8("35\u00A0000"));
+  QCOMPARE(K.Sor("Fizika", 3).data().toString(), U8("1/2 fő · 55\u00A0000"));
+  // Find goes over the whole register: a match the filter hides ends it.
+  QLineEdit& Mezo = K.Ablak->Kereso().KeresoMezo();
+  K.Billentyu(Qt::Key_F, Qt::ControlModifier);
+  Gepel(&Mezo, QStringLiteral("nagy"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Nagy Éva")));
+  QVERIFY(!K.Modell().Szures());
+  QVERIFY(K.Ablak->Kereso().SzuroMezo().text().isEmpty());
+  // A deletion while filtered: all rows back, then the deletion.
+  K.Ablak->Kereso().Szures(QStringLiteral("kovacs"));
+  K.Fa().setFocus();
+  K.Kijeloles(K.Sor(U8("Kovács Ilona")));
+  K.Billentyu(Qt::Key_Delete);
+  QVERIFY(!K.Modell().Szures());
+  QCOMPARE(K.Alak(), std::string("ZOVA[TTK[Fizika[Kozma Attila Kovács Éva] Kémia[Nagy Éva]] "
+                                 "BTK[Matematika]]"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor("Matematika"));
+  // Typing in the tree goes to the rows the filter keeps.
+  K.Ablak->Kereso().Szures(QStringLiteral("eva"));
+  K.Fa().setFocus();
+  K.Kijeloles(K.Sor("ZOVA"));
+  K.Fa().keyboardSearch(QString());
+  QTest::keyClicks(&K.Fa(), QStringLiteral("n"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Nagy Éva")));
+  K.Fa().keyboardSearch(QString());
+  QTest::keyClicks(&K.Fa(), QStringLiteral("koz"));  // "ko" Kovács Éva; Kozma Attila is hidden
+  QCOMPARE(K.Fa().currentIndex(), K.Sor(U8("Kovács Éva")));
+  K.Ablak->Kereso().Szures(QString());
+  // Esc in the filter field shows everything again.
+  K.Ablak->Kereso().SzuresKezdete();
+  Gepel(&K.Ablak->Kereso().SzuroMezo(), QStringLiteral("xyz"));
+  K.Billentyu(Qt::Key_Return);
+  QCOMPARE(K.Modell().rowCount(), 0);
+  K.Billentyu(Qt::Key_Escape);
+  QCOMPARE(K.Modell().rowCount(), 1);
+  QVERIFY(!K.Modell().Szures());
+}
+
+// A department cut and pasted on another faculty moves there whole, one
+// undo step; a cut of rows of two levels is refused.
+void SzerkesztoAblakTeszt::tanszekAthelyezese() {
+  TKornyezet K;
+  K.Megnyitas(teszt::Vaz("EKTDDTDKTD"));
+  K.Kijeloles(K.Sor("T3"));
+  K.Billentyu(Qt::Key_X, Qt::ControlModifier);
+  QVERIFY(K.Sor("T3").data(Qt::ForegroundRole).isValid());
+  QVERIFY(K.Ablak->Megjegyzes().startsWith(U8("1 tanszék kivágva")));
+  K.Kijeloles(K.Sor("K8"));
+  K.Billentyu(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(K.Alak(), std::string("E1[K2[T6[D7]] K8[T9[D10] T3[D4 D5]]]"));
+  QCOMPARE(K.Fa().currentIndex(), K.Sor("T3"));
+  QCOMPARE(K.Sor("K8", 3).data().toString(), U8("3 fő · 60\u00A0000"));
+  QCOMPARE(K.Ablak->Megjegyzes(), QString());
+  K.Billentyu(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(K.Alak(), std::string("E1[K2[T3[D4 D5] T6[D7]] K8[T9[D10]]]"));
+  QVERIFY(!K.Ablak->isWindowModified());
+  K.Fa().expandAll();
+  K.Fa().selectionModel()->select(K.Sor("T3"),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  K.Fa().selectionModel()->select(K.Sor("D7"),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  K.Billentyu(Qt::Key_X, Qt::ControlModifier);
+  QCOMPARE(K.Ablak->Megjegyzes(),
+           U8("Egyszerre egyféle sor vágható ki: dolgozók, tanszékek vagy karok."));
 }
 
 QTEST_MAIN(SzerkesztoAblakTeszt)

@@ -8,11 +8,13 @@
 #include <QUndoStack>
 #include <memory>
 
+#include "nyilvantartas/kereses.h"
 #include "nyilvantartas/nyilvantartas_olvasas.h"
 #include "nyilvantartas/nyilvantartas_segito.h"
 #include "support/cp1250.h"
 #include "support/ideiglenes_mappa.h"
 #include "support/rekordok.h"
+#include "ui/alkalmazas/betu_hajtogatas.h"
 #include "ui/szerkeszto/dolgozo_csomag.h"
 #include "ui/szerkeszto/muveletek.h"
 #include "ui/szerkeszto/nyilvantartas_modell.h"
@@ -79,6 +81,8 @@ class ModellTeszt : public QObject {
   void torles();
   void athelyezes();
   void dobas();
+  void egysegAthelyezes();
+  void szurtSorok();
   void rendezes();
 };
 
@@ -101,9 +105,10 @@ void ModellTeszt::sorokEsMezok() {
   QCOMPARE(Eva.data(Qt::AccessibleDescriptionRole).toString(), U8("Dolgozó"));
   QCOMPARE(M.Modell->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), U8("Fizetés"));
   QVERIFY(M.Modell->flags(Eva) & Qt::ItemIsDragEnabled);
-  QVERIFY(!(M.Modell->flags(Eva.parent()) & Qt::ItemIsDragEnabled));
+  QVERIFY(M.Modell->flags(Eva.parent()) & Qt::ItemIsDragEnabled);  // whole units move
+  QVERIFY(M.Modell->flags(Eva.parent().parent()) & Qt::ItemIsDragEnabled);
+  QVERIFY(!(M.Modell->flags(Eva.parent().parent().parent()) & Qt::ItemIsDragEnabled));
   QVERIFY(M.Modell->flags(Eva.parent()) & Qt::ItemIsDropEnabled);
-  QVERIFY(!(M.Modell->flags(Eva.parent().parent()) & Qt::ItemIsDropEnabled));
   const QModelIndex Tanszek = M.Modell->EgysegIndex(M.Modell->Egyseg(Eva.parent()));
   QCOMPARE(Tanszek, Eva.parent());
 }
@@ -175,10 +180,11 @@ void ModellTeszt::mezoElutasitas_data() {
       << U8("A(z) „🙂” karakter nem írható Windows-1250 kódolással.");
   QTest::newRow("salary over 32 bits")
       << 3 << QVariant(qlonglong{2147483648})
-      << U8("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám.");
+      << U8("Ekkora fizetés nem fér el: legfeljebb 2\u00A0147\u00A0483\u00A0647 lehet.");
   QTest::newRow("salary not a number")
-      << 3 << QVariant("sok")
-      << U8("A fizetés −2 147 483 648 és 2 147 483 647 közötti egész szám.");
+      << 3 << QVariant("sok") << U8("A fizetés egész szám, például 350\u00A0000.");
+  QTest::newRow("salary with a letter")
+      << 3 << QVariant("35O 000") << U8("A fizetés egész szám, például 350\u00A0000.");
 }
 
 void ModellTeszt::mezoElutasitas() {
@@ -271,8 +277,8 @@ void ModellTeszt::torles() {
   QCOMPARE(Terv.Rekordok, std::uint64_t{7});
   QCOMPARE(Terv.TagosEgysegek, std::uint64_t{1});
   QCOMPARE(ui::TorlesKerdes(*M.Modell, Terv),
-           U8("A kijelölt 2 sor a hozzájuk tartozó rekordokkal együtt törlődik, összesen 7 rekord. "
-              "Biztosan törli?"));
+           U8("A kijelölt 2 sor a hozzájuk tartozó sorokkal együtt törlődik, összesen 1 kar, 2 "
+              "tanszék és 4 dolgozó. Biztosan törli?"));
   ui::Torles(*M.Modell, Terv);
   QCOMPARE(M.Alak(), std::string("E1[K8[T9]]"));
   QCOMPARE(M.Modell->Nyilvantartas().RekordDb(), std::uint64_t{3});
@@ -285,7 +291,11 @@ void ModellTeszt::torles() {
 
   Terv = ui::TorlesTerve(*M.Modell, {M.Sor("T3")});
   QCOMPARE(ui::TorlesKerdes(*M.Modell, Terv),
-           U8("A(z) „T3” tanszék a hozzá tartozó 2 rekorddal együtt törlődik. Biztosan törli?"));
+           U8("A(z) „T3” tanszék a hozzá tartozó 2 dolgozóval együtt törlődik. Biztosan törli?"));
+  Terv = ui::TorlesTerve(*M.Modell, {M.Sor("E1")});
+  QCOMPARE(ui::TorlesKerdes(*M.Modell, Terv),
+           U8("A(z) „E1” egyetem a hozzá tartozó 2 karral, 3 tanszékkel és 4 dolgozóval együtt "
+              "törlődik. Biztosan törli?"));
   // Employees, and units without members, go without a question.
   Terv = ui::TorlesTerve(*M.Modell, {M.Sor("D4"), M.Sor("D7"), M.Sor("D5")});
   QCOMPARE(ui::TorlesKerdes(*M.Modell, Terv), QString());
@@ -353,6 +363,97 @@ void ModellTeszt::dobas() {
   // Copied within the register when the drop asks so.
   QVERIFY(M.Modell->dropMimeData(Adat.get(), Qt::CopyAction, -1, 0, M.Sor("T9")));
   QCOMPARE(M.Alak(), std::string("E1[K2[T3[D5] T6[D4 D7]] K8[T9[D10 D4]]]"));
+}
+
+// A department to another faculty, a faculty to another university, by the
+// clipboard's package and by a drop, each one undo step that restores the
+// bytes; where they may go is where Insert puts a new one.
+void ModellTeszt::egysegAthelyezes() {
+  TModell M("EKTDDTDKTDEKTD");  // E1[K2[T3[D4 D5] T6[D7]] K8[T9[D10]]] E11[K12[T13[D14]]]
+  const auto Cel = [&](data::TSzint Szint, const char* Nev, int Sor = -1) {
+    return ui::EgysegCelja(*M.Modell, Szint, M.Sor(Nev), Sor);
+  };
+  QVERIFY(
+      ui::EgysegekAthelyezese(*M.Modell, Tetelek(M, {"T6"}), *Cel(data::TSzint::Tanszek, "K8")));
+  QCOMPARE(M.Alak(), std::string("E1[K2[T3[D4 D5]] K8[T9[D10] T6[D7]]] E11[K12[T13[D14]]]"));
+  QCOMPARE(M.Verem.count(), 1);
+  QCOMPARE(M.Modell->Nyilvantartas().Szamok(M.Modell->Egyseg(M.Sor("K8"))).Letszam, 2u);
+  M.Verem.undo();
+  QVERIFY(M.Bajtok() == M.Eredeti);
+  QCOMPARE(M.Modell->Nyilvantartas().Szamok(M.Modell->Egyseg(M.Sor("K8"))).Letszam, 1u);
+  M.Verem.redo();
+  M.Verem.undo();
+  // Two departments of two faculties, pasted on an employee: after its
+  // department, in file order.
+  QVERIFY(ui::EgysegekAthelyezese(*M.Modell, Tetelek(M, {"T9", "T3"}),
+                                  *Cel(data::TSzint::Tanszek, "D14")));
+  QCOMPARE(M.Alak(), std::string("E1[K2[T6[D7]] K8] E11[K12[T13[D14] T3[D4 D5] T9[D10]]]"));
+  M.Verem.undo();
+  // A faculty to the other university, and nowhere it has no place.
+  QVERIFY(ui::EgysegekAthelyezese(*M.Modell, Tetelek(M, {"K2"}), *Cel(data::TSzint::Kar, "E11")));
+  QCOMPARE(M.Alak(), std::string("E1[K8[T9[D10]]] E11[K12[T13[D14]] K2[T3[D4 D5] T6[D7]]]"));
+  M.Verem.undo();
+  QVERIFY(!Cel(data::TSzint::Tanszek, "E1"));
+  QCOMPARE(*Cel(data::TSzint::Kar, "T3"),
+           (nyilvantartas::TFaHely{M.Modell->Egyseg(M.Sor("E1")), 1}));
+  // Nothing would change: no step.
+  const int Lepesek = M.Verem.count();
+  QVERIFY(!ui::EgysegekAthelyezese(*M.Modell, Tetelek(M, {"T3"}),
+                                   *Cel(data::TSzint::Tanszek, "K2", 0)));
+  QCOMPARE(M.Verem.count(), Lepesek);
+
+  // Dropped: on a faculty, or between its departments; not on a university,
+  // not copied, not into another register.
+  std::unique_ptr<QMimeData> Adat(M.Modell->mimeData({M.Sor("T3"), M.Sor("D4")}));
+  QVERIFY(!M.Modell->canDropMimeData(Adat.get(), Qt::MoveAction, -1, 0, M.Sor("E1")));
+  QVERIFY(!M.Modell->canDropMimeData(Adat.get(), Qt::CopyAction, -1, 0, M.Sor("K8")));
+  TModell Masik("EKT");
+  QVERIFY(!Masik.Modell->canDropMimeData(Adat.get(), Qt::MoveAction, -1, 0, Masik.Sor("K2")));
+  QVERIFY(M.Modell->dropMimeData(Adat.get(), Qt::MoveAction, 0, 0, M.Sor("K8")));
+  QCOMPARE(M.Alak(), std::string("E1[K2[T6[D7]] K8[T3[D4 D5] T9[D10]]] E11[K12[T13[D14]]]"));
+  while (M.Verem.canUndo()) M.Verem.undo();
+  QVERIFY(M.Bajtok() == M.Eredeti);
+}
+
+// Filtered, the model shows the rows kept and answers each with its place
+// in the register; a field typed in a kept row writes that record; a change
+// of rows ends the filter. The model tester watches throughout.
+void ModellTeszt::szurtSorok() {
+  TModell M(FaAlak);  // E1[K2[T3[D4 D5] T6[D7]] K8[T9[D10]]]
+  const auto Szures = [&](const char* Szoveg) {
+    M.Modell->SzuresBeallitasa(nyilvantartas::Szures(
+        M.Modell->Nyilvantartas(),
+        nyilvantartas::TRekordMinta(*ui::KeresesiMinta(U8(Szoveg)), ui::Hajtogatas(true))));
+  };
+  QSignalSpy Megszunt(M.Modell.get(), &ui::TNyilvantartasModell::SzuresMegszunt);
+  Szures("d5");
+  QCOMPARE(M.Modell->rowCount(M.Sor("E1")), 1);
+  QCOMPARE(M.Modell->rowCount(M.Sor("K2")), 1);
+  const QModelIndex D5 = M.Sor("D5", 3);
+  QCOMPARE(D5.row(), 0);
+  QCOMPARE(M.Modell->Hely(D5), (nyilvantartas::TFaHely{M.Modell->Egyseg(M.Sor("T3")), 1}));
+  QVERIFY(!M.Sor("D4").isValid());
+  QCOMPARE(M.Sor("T3", 3).data().toString(), U8("1/2 fő · 40\u00A0000"));
+  QVERIFY(M.Modell->setData(D5, 1000));
+  QCOMPARE(M.Sor("D5", 3).data().toString(), U8("1\u00A0000"));
+  QCOMPARE(
+      teszt::U(std::string(
+          M.Modell->Nyilvantartas().Rekordok().Elem(M.Modell->Rekord(M.Sor("D5"))).Nev.Szoveg())),
+      std::string("D5"));
+  QCOMPARE(M.Sor("E1", 3).data().toString(), U8("1/4 fő · 61\u00A0000"));
+  // Undone while D4 is hidden: nothing it shows goes wrong.
+  Szures("d4");
+  M.Verem.undo();
+  QCOMPARE(M.Sor("T3", 3).data().toString(), U8("1/2 fő · 40\u00A0000"));
+  QCOMPARE(Megszunt.count(), 0);
+  // A deletion: the filter ends, then the rows go.
+  ui::Torles(*M.Modell, ui::TorlesTerve(*M.Modell, {M.Sor("D4")}));
+  QCOMPARE(Megszunt.count(), 1);
+  QVERIFY(!M.Modell->Szures());
+  QCOMPARE(M.Alak(), std::string("E1[K2[T3[D5] T6[D7]] K8[T9[D10]]]"));
+  QCOMPARE(M.Modell->rowCount(M.Sor("K2")), 2);
+  M.Verem.undo();
+  QVERIFY(M.Bajtok() == M.Eredeti);
 }
 
 void ModellTeszt::rendezes() {

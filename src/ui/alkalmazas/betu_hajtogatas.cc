@@ -1,4 +1,4 @@
-#include "ui/kimeneti_nezet/betu_hajtogatas.h"
+#include "ui/alkalmazas/betu_hajtogatas.h"
 
 #include "listing/cp1250_jelek.h"
 #include "ui/alkalmazas/cp1250.h"
@@ -24,8 +24,8 @@ QString EkezetNelkul(const QString& Szoveg) {
 
 }  // namespace
 
-THajtogatas Hajtogatas(bool Ekezet) {
-  THajtogatas Tabla;
+listing::THajtogatas Hajtogatas(bool Ekezet) {
+  listing::THajtogatas Tabla;
   const listing::TCp1250Jelek& Jelek = Cp1250Tabla().Jelek;
   for (std::size_t b = 0; b < Tabla.size(); ++b) {
     Tabla[b] = static_cast<unsigned char>(b);

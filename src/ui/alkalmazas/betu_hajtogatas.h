@@ -1,13 +1,14 @@
 // What find compares: the fold table of the Windows-1250 bytes, and the
 // pattern the user typed as such bytes. Both come from the window's code
-// page converter, so no letter is listed by hand.
+// page converter, so no letter is listed by hand. The listing's find and the
+// register editor's fold alike through them.
 #pragma once
 
 #include <QString>
 #include <optional>
 #include <string>
 
-#include "ui/kimeneti_nezet/hajtogatas.h"
+#include "listing/hajtogatas.h"
 
 namespace ui {
 
@@ -16,7 +17,7 @@ namespace ui {
 // "ö" to "o"; "ł", which has no accent to strip, stays itself). The bytes
 // with no character of their own (control bytes, the undefined ones) stay
 // themselves: no pattern holds them.
-THajtogatas Hajtogatas(bool EkezetNelkul);
+listing::THajtogatas Hajtogatas(bool EkezetNelkul);
 
 // The pattern as Windows-1250 bytes. Nothing when it holds a character that
 // no byte of the listing shows (one outside the code page, a control
