@@ -29,10 +29,7 @@ void TBeEgyseg::Kiir(TLapszerkeszto& Lap, bool UjLap) {
 }
 
 void TBeEgyseg::Kiurit(TLapszerkeszto& Lap) {
-  for (std::size_t i = 0; i < Db; ++i) {
-    const TCsoportSor& Sor = Elemek[i];
-    Lap.BajtokKiir(Sor.Szint, Sor.Bajtok, Sor.SajatFizu, Sor.Fizu, Sor.Rekord);
-  }
+  Lap.BajtSorokKiir(Elemek.get(), Db);
   Db = 0;
 }
 

@@ -29,13 +29,7 @@ inline constexpr std::size_t CsoportKorlat = 100;
 // reader holds them, or a copy the group keeps), its index in the file, and
 // the salary figure printed with it when that is not its own (a sum line's
 // total may exceed 32 bits).
-struct TCsoportSor {
-  const unsigned char* Bajtok = nullptr;
-  std::uint32_t Szint = 0;
-  bool SajatFizu = true;
-  std::int64_t Fizu = 0;
-  std::uint64_t Rekord = 0;
-};
+using TCsoportSor = TLapszerkeszto::TBajtSor;
 static_assert(CsoportKorlat + 1 < TEloreOlvaso::KeszletRekordjai,
               "a group's records stay in place until it is printed");
 

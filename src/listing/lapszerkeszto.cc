@@ -294,12 +294,6 @@ void TLapszerkeszto::ElemKiir(const data::TElem& Elem, std::int64_t Fizu, std::u
       reinterpret_cast<const unsigned char*>(&Elem));
 }
 
-void TLapszerkeszto::BajtokKiir(std::uint32_t Szint, const unsigned char* Bajtok, bool SajatFizu,
-                                std::int64_t Fizu, std::uint64_t Rekord) {
-  Sor({SajatFizu ? TSorEredet::TFajta::Rekord : TSorEredet::TFajta::RekordSzammal, Rekord, Fizu},
-      Szint, Bajtok);
-}
-
 void TLapszerkeszto::Sor(const TSorEredet& Eredet, std::uint32_t Szint,
                          const unsigned char* Bajtok) {
   Oldaltores();
@@ -327,6 +321,35 @@ void TLapszerkeszto::NyersenKozvetlenul(const unsigned char* Nyers, std::size_t 
     *Cel++ = '\n';
     Puffer->Elorelep(Cel);
     ++Szamlalo.SorDb;
+  }
+}
+
+template <bool Utf8>
+void TLapszerkeszto::BajtSorokKozvetlenul(const TBajtSor* Sorok, std::size_t Db) {
+  for (const TBajtSor* Vege = Sorok + Db; Sorok != Vege; ++Sorok) {
+    Oldaltores();
+    char* Cel = Puffer->Hely(Utf8SorKapacitas + 1);
+    Cel = RekordSorIr<Utf8>(Cel, Sorok->Szint, Sorok->Bajtok, Sorok->Fizu, Kodok);
+    *Cel++ = '\n';
+    Puffer->Elorelep(Cel);
+    ++Szamlalo.SorDb;
+  }
+}
+
+void TLapszerkeszto::BajtSorokKiir(const TBajtSor* Sorok, std::size_t Db) {
+  if (Puffer != nullptr) {
+    if (Kodok != nullptr) {
+      BajtSorokKozvetlenul<true>(Sorok, Db);
+    } else {
+      BajtSorokKozvetlenul<false>(Sorok, Db);
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < Db; ++i) {
+    const TBajtSor& Sor = Sorok[i];
+    this->Sor({Sor.SajatFizu ? TSorEredet::TFajta::Rekord : TSorEredet::TFajta::RekordSzammal,
+               Sor.Rekord, Sor.Fizu},
+              Sor.Szint, Sor.Bajtok);
   }
 }
 

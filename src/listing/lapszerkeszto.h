@@ -116,11 +116,18 @@ class TLapszerkeszto {
   // The same with another salary figure (a total that may exceed 32 bits,
   // or 0); Rekord may be NincsRekord for the empty record.
   void ElemKiir(const data::TElem& Elem, std::int64_t Fizu, std::uint64_t Rekord);
-  // The line of a record of level Szint whose texts are in Bajtok (its 76
-  // bytes as the file holds them, or a TElem's), with the salary figure
-  // Fizu, its own when SajatFizu is set: ElemKiir without the record itself.
-  void BajtokKiir(std::uint32_t Szint, const unsigned char* Bajtok, bool SajatFizu,
-                  std::int64_t Fizu, std::uint64_t Rekord);
+  // A record's line told by its parts: the record's level Szint, its texts
+  // in Bajtok (its 76 bytes as the file holds them, or a TElem's), the
+  // salary figure Fizu (its own when SajatFizu is set) and its index in the
+  // file. The lines of Db of them, as ElemKiir writes the records.
+  struct TBajtSor {
+    const unsigned char* Bajtok = nullptr;
+    std::uint32_t Szint = 0;
+    bool SajatFizu = true;
+    std::int64_t Fizu = 0;
+    std::uint64_t Rekord = 0;
+  };
+  void BajtSorokKiir(const TBajtSor* Sorok, std::size_t Db);
   // The lines of Db records given as the file holds them (checked already,
   // Db * 76 bytes at Nyers), the file's records Elso, Elso + 1, ..., each
   // with its salary, as ElemKiir writes them one by one.
@@ -139,6 +146,8 @@ class TLapszerkeszto {
   }
   template <bool Utf8>
   void NyersenKozvetlenul(const unsigned char* Nyers, std::size_t Db);
+  template <bool Utf8>
+  void BajtSorokKozvetlenul(const TBajtSor* Sorok, std::size_t Db);
 
   std::int32_t Hossz;  // lines per page
   TKimenet& Ki;
