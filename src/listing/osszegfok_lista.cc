@@ -8,7 +8,7 @@ namespace {
 
 // The walk's events as lines: each group gathered in the group buffer, then
 // printed where the page-break rule puts it.
-class TListaFigyelo : public TOsszegfokFigyelo {
+class TListaFigyelo final : public TOsszegfokFigyelo {
  public:
   TListaFigyelo(TBeEgyseg& Csoport, TLapszerkeszto& Lapszerkeszto)
       : Egyseg(Csoport), Lap(Lapszerkeszto) {}
