@@ -61,12 +61,12 @@ class TBeEgyseg : public TEloreOlvaso {
   // The waiting record joins the group where the reader holds it, printed
   // with the salary figure Fizu, or with its own.
   void KovetkezoHozzaad(TLapszerkeszto& Lap, std::int64_t Fizu) {
-    Hozzaad(Lap, KovetkezoBajtjai(), static_cast<std::uint32_t>(Kovetkezo().Szint), false, Fizu,
+    Hozzaad(Lap, KovetkezoBajtjai(), static_cast<std::uint32_t>(KovetkezoSzint()), false, Fizu,
             KovetkezoHely());
   }
   void KovetkezoHozzaad(TLapszerkeszto& Lap) {
-    Hozzaad(Lap, KovetkezoBajtjai(), static_cast<std::uint32_t>(Kovetkezo().Szint), true,
-            Kovetkezo().Fizu, KovetkezoHely());
+    Hozzaad(Lap, KovetkezoBajtjai(), static_cast<std::uint32_t>(KovetkezoSzint()), true,
+            KovetkezoFizu(), KovetkezoHely());
   }
 
   // The waiting record joins the group (with its own salary); the next
@@ -78,7 +78,7 @@ class TBeEgyseg : public TEloreOlvaso {
   // The employees that follow join the group. The file's last record joins
   // it whatever its level, and then nothing waits.
   void DolgozokFelvetele(TLapszerkeszto& Lap) {
-    Tagok([&](const data::TElem&) { KovetkezoHozzaad(Lap); });
+    TagokHelyben([&] { KovetkezoHozzaad(Lap); });
   }
 
   // SorDb + Db + 1, formed as ordinary integers: what the page-break rules

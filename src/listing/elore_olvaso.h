@@ -28,8 +28,23 @@ class TEloreOlvaso {
   void Kezdes() { Beolvas(); }
   // A record is waiting to open the next group.
   bool VanKovetkezo() const { return Var; }
-  // The waiting record.
-  const data::TElem& Kovetkezo() const { return Varakozo; }
+  // The waiting record (decoded when first asked for).
+  const data::TElem& Kovetkezo() const {
+    if (!Dekodolt) {
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&Varakozo, VarakozoBajtjai, data::ElemMeret);
+      } else {
+        Varakozo = data::ElemDekodol(VarakozoBajtjai);
+      }
+      Dekodolt = true;
+    }
+    return Varakozo;
+  }
+  // Its level and its salary, read from its bytes.
+  data::TSzint KovetkezoSzint() const { return VarakozoSzint; }
+  std::int32_t KovetkezoFizu() const {
+    return Var ? static_cast<std::int32_t>(Le32(VarakozoBajtjai + offsetof(data::TElem, Fizu))) : 0;
+  }
   // Its 76 bytes as the file holds them; they stay where they are until
   // KeszletRekordjai more records have been read.
   const unsigned char* KovetkezoBajtjai() const { return VarakozoBajtjai; }
@@ -56,13 +71,8 @@ class TEloreOlvaso {
       }
     }
     VarakozoBajtjai = Blokk + BlokkHely++ * data::ElemMeret;
-    // Decoded where it waits: a record's bytes are its TElem on a
-    // little-endian host.
-    if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(&Varakozo, VarakozoBajtjai, data::ElemMeret);
-    } else {
-      Varakozo = data::ElemDekodol(VarakozoBajtjai);
-    }
+    VarakozoSzint = static_cast<data::TSzint>(Le32(VarakozoBajtjai));
+    Dekodolt = false;
     ++Beolvasott;
     Var = true;
   }
@@ -80,12 +90,18 @@ class TEloreOlvaso {
   // which nothing waits.
   template <typename F>
   void Tagok(F&& Tagonkent) {
-    while (!Vege() && Varakozo.Szint == data::TSzint::Dolgozo) {
-      Tagonkent(Varakozo);
+    TagokHelyben([&] { Tagonkent(Kovetkezo()); });
+  }
+  // The same, the waiting record not decoded for it: Tagonkent takes
+  // nothing, and asks for what it needs.
+  template <typename F>
+  void TagokHelyben(F&& Tagonkent) {
+    while (!Vege() && VarakozoSzint == data::TSzint::Dolgozo) {
+      Tagonkent();
       Beolvas();
     }
     if (Vege()) {
-      Tagonkent(Varakozo);
+      Tagonkent();
       Elfogyott();
     }
   }
@@ -97,7 +113,13 @@ class TEloreOlvaso {
   bool Vege() const { return BlokkHely == BlokkDb && Fajl.Vege(); }
   void Elfogyott() {
     Varakozo = data::UresElem;
+    Dekodolt = true;
+    VarakozoSzint = data::TSzint::Ures;
     Var = false;
+  }
+  static std::uint32_t Le32(const unsigned char* Bajtok) {
+    return std::uint32_t{Bajtok[0]} | std::uint32_t{Bajtok[1]} << 8 |
+           std::uint32_t{Bajtok[2]} << 16 | std::uint32_t{Bajtok[3]} << 24;
   }
 
   data::TFile& Fajl;
@@ -107,7 +129,9 @@ class TEloreOlvaso {
   std::size_t BlokkDb = 0;       // records in the block
   std::size_t BlokkHely = 0;     // the next of them
   std::uint64_t Beolvasott = 0;  // records read, the waiting one included
-  data::TElem Varakozo = data::UresElem;
+  mutable data::TElem Varakozo = data::UresElem;
+  mutable bool Dekodolt = true;  // Varakozo holds the waiting record
+  data::TSzint VarakozoSzint = data::TSzint::Ures;
   bool Var = false;
 };
 

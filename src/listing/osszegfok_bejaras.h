@@ -89,9 +89,15 @@ void TOsszegfokBejaro::Csoport(TEloreOlvaso& Olvaso, TFigyelo& Figyelo) {
     Osszegek[k] = {Nyito, 0, Olvaso.KovetkezoHely()};
     Olvaso.Beolvas();
   }
-  Olvaso.Tagok([this, &Figyelo, &Olvaso](const data::TElem& Tag) {
-    Figyelo.Tag(Tag, Olvaso.KovetkezoHely());
-    Osszegek[Tanszek].Osszeg += Tag.Fizu;
+  Olvaso.TagokHelyben([this, &Figyelo, &Olvaso] {
+    // A listener that takes the member where the reader holds it says so
+    // with TagHelyben: the record is then not decoded for it.
+    if constexpr (requires { Figyelo.TagHelyben(); }) {
+      Figyelo.TagHelyben();
+    } else {
+      Figyelo.Tag(Olvaso.Kovetkezo(), Olvaso.KovetkezoHely());
+    }
+    Osszegek[Tanszek].Osszeg += Olvaso.KovetkezoFizu();
   });
   std::size_t Zarando = static_cast<std::size_t>(data::TSzint::Egyetem);
   if (Olvaso.VanKovetkezo()) {

@@ -19,7 +19,8 @@ class TListaFigyelo final : public TOsszegfokFigyelo {
   void Nyito(const data::TElem&, data::TSzint, std::uint64_t) override {
     Egyseg.KovetkezoHozzaad(Lap, 0);
   }
-  void Tag(const data::TElem&, std::uint64_t) override { Egyseg.KovetkezoHozzaad(Lap); }
+  void Tag(const data::TElem&, std::uint64_t) override { TagHelyben(); }
+  void TagHelyben() { Egyseg.KovetkezoHozzaad(Lap); }
   void Zaras(data::TSzint, const data::TElem& Elem, std::int64_t Osszeg,
              std::uint64_t Rekord) override {
     Egyseg.Hozzaad(Lap, Elem, Osszeg, Rekord);
