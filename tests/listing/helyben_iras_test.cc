@@ -10,11 +10,13 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/bajt_cel.h"
 #include "data/elem.h"
 #include "data/futas_allapot.h"
 #include "data/hiba.h"
+#include "listing/lapszerkeszto.h"
 #include "listing/lista_stilusok.h"
 #include "listing/pufferelt_kimenet.h"
 #include "listing/utf8_atalakito.h"
@@ -144,6 +146,49 @@ TEST(HelybenIrasTest, AnInvalidRecordPastABlockFailsAfterTheLinesBeforeIt) {
     EXPECT_NE(Helyben.Hiba->find("5001"), std::string::npos) << *Helyben.Hiba;
     EXPECT_EQ(Helyben.Hiba, Soronkent.Hiba);
     EXPECT_EQ(Helyben.Szoveg, Soronkent.Szoveg);
+  }
+}
+
+// Groups of every size up to past the group buffer's, each record named
+// after its place, straddling the reader's blocks (4096 records) at every
+// offset: the department listing shows each record once, in file order,
+// with its own line, whatever block it was read in and however long its
+// group waited for the page.
+TEST(HelybenIrasTest, GroupsAcrossTheReadersBlocksShowEveryRecordInOrder) {
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Ut = Mappa / "a.dat";
+  std::vector<data::TElem> Elemek = {teszt::Egyetem(), teszt::Kar("K")};
+  for (std::size_t Csoport = 0; Elemek.size() < 20'000; ++Csoport) {
+    const std::size_t Tagok = Csoport % 7 == 3 ? 150 + Csoport % 50 : Csoport % 61;
+    Elemek.push_back(teszt::Tanszek("T" + std::to_string(Elemek.size())));
+    for (std::size_t i = 0; i < Tagok; ++i) {
+      Elemek.push_back(teszt::Dolgozo("D" + std::to_string(Elemek.size()),
+                                      static_cast<std::int32_t>(Elemek.size())));
+    }
+  }
+  teszt::FajlIr(Ut, Elemek);
+  for (const std::int32_t Laphossz : {8, 20, 100}) {
+    SCOPED_TRACE(Laphossz);
+    data::TFutasAllapot Allapot;
+    Allapot.Laphossz = Laphossz;
+    const TEredmeny Helyben =
+        HelybenListaz(listing::Stilus(listing::TStilus::Tanszekenkent), Ut, Allapot, nullptr);
+    ASSERT_FALSE(Helyben.Hiba.has_value());
+    std::vector<std::string> Rekordsorok;
+    std::size_t Eleje = 0;
+    for (std::size_t Vege; (Vege = Helyben.Szoveg.find('\n', Eleje)) != std::string::npos;
+         Eleje = Vege + 1) {
+      const std::string Sor = Helyben.Szoveg.substr(Eleje, Vege - Eleje);
+      if (Sor.size() > 1 && Sor[1] == '|' && Sor != listing::FejlecSor())
+        Rekordsorok.push_back(Sor);
+    }
+    ASSERT_EQ(Rekordsorok.size(), Elemek.size());
+    for (std::size_t i = 0; i < Elemek.size(); ++i) {
+      char Sor[listing::SorKapacitas];
+      ASSERT_EQ(Rekordsorok[i],
+                std::string(Sor, listing::ElemSorIr(Elemek[i], Elemek[i].Fizu, Sor)))
+          << "record " << i;
+    }
   }
 }
 
