@@ -1,7 +1,8 @@
 // The register in and out on 1,000,000 records: the command line's export
 // and import against its plain listing to /dev/null (the yardstick: export at
 // most 1.5 times, import at most 3 times; the employee table's export too, and
-// its workbook at most 1.5 times the record form's), their peak memory (the record form
+// its workbook at most 1.5 times the record form's), each workbook against
+// deflating its sheet's XML alone in memory (at most 1.3 times), their peak memory (the record form
 // streams in at most 16 MB, the employee table holds at most 1.5 times the
 // data file), and the CSV reader against Debian's libcsv on the same bytes,
 // and on them with every cell quoted.
@@ -16,6 +17,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -269,6 +271,113 @@ BENCHMARK_CAPTURE(BM_Cli, export_tabla_xlsx,
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// A member of a ZIP archive written as the export writes it (deflated, its
+// local header before its bytes), inflated.
+std::string ZipTag(const std::string& Zip, const std::string& Nev) {
+  const std::string Fej = std::string("PK\x03\x04", 4);
+  for (std::size_t Hely = Zip.find(Fej); Hely != std::string::npos;
+       Hely = Zip.find(Fej, Hely + 4)) {
+    const auto Ketto = [&](std::size_t i) {
+      return static_cast<std::size_t>(static_cast<unsigned char>(Zip[Hely + i])) |
+             static_cast<std::size_t>(static_cast<unsigned char>(Zip[Hely + i + 1])) << 8;
+    };
+    const std::size_t NevHossz = Ketto(26);
+    if (Zip.compare(Hely + 30, NevHossz, Nev) != 0) continue;
+    z_stream Folyam{};
+    if (::inflateInit2(&Folyam, -MAX_WBITS) != Z_OK) throw std::runtime_error("inflate");
+    Folyam.next_in =
+        reinterpret_cast<Bytef*>(const_cast<char*>(Zip.data()) + Hely + 30 + NevHossz + Ketto(28));
+    Folyam.avail_in = static_cast<uInt>(Zip.size() - (Hely + 30 + NevHossz + Ketto(28)));
+    std::string Ki;
+    int Kod = Z_OK;
+    while (Kod == Z_OK) {
+      const std::size_t Eddig = Ki.size();
+      Ki.resize(Eddig + (std::size_t{1} << 24));
+      Folyam.next_out = reinterpret_cast<Bytef*>(Ki.data() + Eddig);
+      Folyam.avail_out = 1u << 24;
+      Kod = ::inflate(&Folyam, Z_NO_FLUSH);
+      Ki.resize(Eddig + (std::size_t{1} << 24) - Folyam.avail_out);
+    }
+    ::inflateEnd(&Folyam);
+    if (Kod != Z_STREAM_END) throw std::runtime_error("inflate: " + Nev);
+    return Ki;
+  }
+  throw std::runtime_error("no member " + Nev);
+}
+
+// The reference of a workbook's export: its sheet's XML deflated in memory at
+// zlib's level Szint, a megabyte at a time, as one raw deflate stream (no
+// CRC); the seconds it took.
+double MunkalapTomorites(const std::string& Xml, int Szint) {
+  const auto Eleje = std::chrono::steady_clock::now();
+  z_stream Folyam{};
+  if (::deflateInit2(&Folyam, Szint, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw std::runtime_error("deflate");
+  }
+  std::vector<Bytef> Ki(std::size_t{1} << 20);
+  std::uint64_t Tomoritett = 0;
+  for (std::size_t i = 0; i <= Xml.size(); i += std::size_t{1} << 20) {
+    const std::size_t Db = std::min(std::size_t{1} << 20, Xml.size() - std::min(i, Xml.size()));
+    const bool Utolso = i + Db >= Xml.size();
+    Folyam.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Xml.data()) + i);
+    Folyam.avail_in = static_cast<uInt>(Db);
+    int Kod = Z_OK;
+    do {
+      Folyam.next_out = Ki.data();
+      Folyam.avail_out = static_cast<uInt>(Ki.size());
+      Kod = ::deflate(&Folyam, Utolso ? Z_FINISH : Z_NO_FLUSH);
+      Tomoritett += Ki.size() - Folyam.avail_out;
+    } while (Folyam.avail_out == 0 || (Utolso && Kod != Z_STREAM_END));
+    if (Utolso) break;
+  }
+  ::deflateEnd(&Folyam);
+  benchmark::DoNotOptimize(Tomoritett);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - Eleje).count();
+}
+
+double Median(std::vector<double> Ertekek) {
+  std::sort(Ertekek.begin(), Ertekek.end());
+  return Ertekek[Ertekek.size() / 2];
+}
+
+// A workbook's export (elapsed time, its data file's flush included) against
+// its reference, the two run in turn: the medians and their ratio (the target:
+// at most 1.3). Szint is the level the export deflates its sheet at.
+void BM_XlsxTomoriteshez(benchmark::State& State, std::vector<std::string> Szavak, int Szint) {
+  Elokeszit();
+  const std::string Cel = Ideiglenes("cel.xlsx");
+  for (std::string& Szo : Szavak) {
+    if (Szo == "@adat") Szo = Nyilvantartas();
+    if (Szo == "@cel") Szo = Cel;
+  }
+  Cli(Szavak);
+  const std::string Xml = ZipTag(Beolvas(Cel), "xl/worksheets/sheet1.xml");
+  std::vector<double> Export, Referencia;
+  for (auto _ : State) {
+    const TFutas Futas = Cli(Szavak);
+    Export.push_back(Futas.Masodperc);
+    Referencia.push_back(MunkalapTomorites(Xml, Szint));
+    State.SetIterationTime(Futas.Masodperc);
+  }
+  State.counters["export_ms"] = 1000 * Median(Export);
+  State.counters["tomorites_ms"] = 1000 * Median(Referencia);
+  State.counters["arany"] = Median(Export) / Median(Referencia);
+  State.counters["munkalap_MiB"] = static_cast<double>(Xml.size()) / (1024.0 * 1024.0);
+  std::filesystem::remove(Cel);
+}
+BENCHMARK_CAPTURE(BM_XlsxTomoriteshez, rekord,
+                  std::vector<std::string>{"export", "-f", "xlsx", "-o", "@cel", "@adat"}, 5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_XlsxTomoriteshez, tabla,
+                  std::vector<std::string>{"export", "--alak", "tabla", "-f", "xlsx", "-o", "@cel",
+                                           "@adat"},
+                  5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The CSV reader alone, on the record form in memory: this program's own
 // against libcsv (strict, every line end reported, no space trimmed, as an

@@ -28,6 +28,7 @@ _adatfeldolgozas_cli_kapcsolok=(
     "--laphossz  -l  generalas,lista  <szam>"
     "--kodolas     -k  lista,export,import  utf8 cp1250 auto"
     "--pdf         -   lista                <pdf>"
+    "--egyseg      -   lista                <nev>"
     "--formatum    -f  kimutatas,export     szoveg csv svg png xlsx"
     "--alak        -   export               rekord tabla"
     "--celfajl     -o  kimutatas,export     <celfajl>"

@@ -8,15 +8,22 @@
 // register in hierarchy order, every record valid, and written out by the
 // export's rows (Windows-1250 and UTF-8) and read back it is the same file
 // byte for byte.
+//
+// The import dialog's way through the same bytes: where each record begins
+// is in order and within the bytes, every row is read back where it begins,
+// and every row written anew from its own cells reads back as those cells.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "csere/csv_index.h"
+#include "csere/csv_sorok.h"
 #include "csere/definialatlan.h"
 #include "csere/export.h"
 #include "csere/import.h"
+#include "csere/javitott_csv.h"
 #include "csere/kodolas.h"
 #include "csere/rekord_cel.h"
 #include "data/elem.h"
@@ -118,6 +125,7 @@ void Ellenoriz(std::string_view Csv, const csere::TImportBeallitas& Beallitas) {
   fuzz::Elvar(
       E.Problemak.size() <= E.ProblemakSzama && E.Problemak.size() <= Beallitas.ProblemaKorlat,
       "a listázott problémák száma");
+  fuzz::Elvar(csere::ListazottSorok(E.Problemak) <= E.ProblemakSzama, "a listázott sorok száma");
   fuzz::Elvar((E.ProblemakSzama == 0) == (E.Problemak.empty()), "probléma listázva, ha van");
   fuzz::Elvar(E.Irva == Futas.Befejezve && E.Irva == E.Rendben(),
               "ír, ha és csak ha nincs probléma");
@@ -135,6 +143,35 @@ void Ellenoriz(std::string_view Csv, const csere::TImportBeallitas& Beallitas) {
   OdaVissza(Futas.Bajtok);
 }
 
+void Elonezet(std::string_view Csv, char Elvalaszto) {
+  csere::TMemoriaBemenet Bemenet(Csv);
+  const csere::TCsvIndex Index = csere::CsvIndexeles(Bemenet, Elvalaszto, 0);
+  fuzz::Elvar(Index.Teljes && Index.Vege <= Csv.size() && Index.Sorok.size() == Index.Rekordok(),
+              "az index az egész fájlé");
+  for (std::size_t i = 0; i < Index.Rekordok(); ++i) {
+    fuzz::Elvar(Index.Eleje(i) <= Index.Vegso(i) && Index.Vegso(i) <= Csv.size() &&
+                    (i == 0 ||
+                     (Index.Eleje(i - 1) < Index.Eleje(i) && Index.Sorok[i - 1] < Index.Sorok[i])),
+                "a rekordok sorrendben");
+  }
+  const std::vector<csere::TCsvSor> Sorok =
+      csere::SorokOlvasasa(Bemenet, Index, 0, Index.Adatsorok(), Elvalaszto);
+  fuzz::Elvar(Sorok.size() == Index.Adatsorok(), "minden sor visszaolvasva");
+  csere::TJavitasok Javitasok;
+  for (std::size_t i = 0; i < Sorok.size(); ++i) {
+    if (!Sorok[i].Csonka) Javitasok[Index.Rekord(i)] = Sorok[i].Mezok;
+  }
+  csere::TJavitottBemenet Javitott(Bemenet, Index, Javitasok, Elvalaszto);
+  const csere::TCsvIndex Uj = csere::CsvIndexeles(Javitott, Elvalaszto, 0);
+  const std::vector<csere::TCsvSor> UjSorok =
+      csere::SorokOlvasasa(Javitott, Uj, 0, Uj.Adatsorok(), Elvalaszto);
+  fuzz::Elvar(Uj.Adatsorok() == Index.Adatsorok(), "újraírva ugyanannyi sor");
+  for (std::size_t i = 0; i < std::min(Sorok.size(), UjSorok.size()); ++i) {
+    fuzz::Elvar(Sorok[i].Csonka || UjSorok[i].Mezok == Sorok[i].Mezok,
+                "újraírva ugyanazok a cellák");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Meret) {
@@ -149,5 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
   Beallitas.Elvalaszto = '\0';
   Beallitas.Egyetem = "ZOVA";
   Ellenoriz(Csv, Beallitas);
+  Elonezet(Csv, ';');
+  Elonezet(Csv, ',');
   return 0;
 }

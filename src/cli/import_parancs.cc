@@ -63,9 +63,9 @@ void Import(const TParancs& Parancs) {
                csere::ProblemaSzoveg(Problema));
   }
   if (!Eredmeny.Rendben()) {
-    if (Eredmeny.ProblemakSzama > Eredmeny.Problemak.size()) {
-      Hibauzenet("… és még " + std::to_string(Eredmeny.ProblemakSzama - Eredmeny.Problemak.size()) +
-                 " hiba");
+    const std::uint64_t Listazott = csere::ListazottSorok(Eredmeny.Problemak);
+    if (Eredmeny.ProblemakSzama > Listazott) {
+      Hibauzenet("… és még " + std::to_string(Eredmeny.ProblemakSzama - Listazott) + " hiba");
     }
     throw data::THiba(FajlnevSzoveg(Csv) + ": " + std::to_string(Eredmeny.ProblemakSzama) +
                       " hiba" + (Ellenorzes ? "" : "; " + FajlnevSzoveg(Cel) + " nem készült el"));

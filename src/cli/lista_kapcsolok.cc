@@ -8,6 +8,7 @@
 #include "cli/kozos_kapcsolok.h"
 #include "cli/parancssor.h"
 #include "cli/valasztas.h"
+#include "listing/egyseg_kereses.h"
 
 namespace cli {
 namespace {
@@ -31,6 +32,16 @@ constexpr TSajatKapcsolo ListaKapcsoloi[] = {
      [](TParancs& Parancs, const std::string& Szo) {
        if (Szo.empty()) throw THasznalatiHiba("a --pdf kapcsolóhoz fájlnév kell");
        Parancs.Celfajl = Szo == "-" ? SzabvanyosKimenetUt : Szo;
+     }},
+    {TKapcsoloAzonosito::Egyseg, nullptr,
+     [](TParancs& Parancs, const std::string& Szo) {
+       if (Szo.empty()) throw THasznalatiHiba("az --egyseg kapcsolóhoz egy kar vagy tanszék kell");
+       // "/" and "\" are the same bytes in UTF-8 as in Windows-1250.
+       if (!listing::EgysegUtvonal(Szo)) {
+         throw THasznalatiHiba("az egység KAR vagy KAR/TANSZÉK, nem több rész: \"" + Szo +
+                               "\" (a névben álló / így írható: \\/)");
+       }
+       Lista(Parancs).Egyseg = Szo;
      }},
 };
 

@@ -1,10 +1,12 @@
 // The reading of lista: a listing style, then one data file; the page length,
 // the lines' encoding (UTF-8 by default, or the raw Windows-1250 bytes) or a
 // PDF instead (--pdf; "-": standard output's descriptor), which has no
-// encoding: --kodolas beside it is a usage error.
+// encoding: --kodolas beside it is a usage error; one unit alone (--egyseg).
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +20,9 @@ namespace cli {
 struct TListaKapcsolok {
   listing::TStilus Stilus = listing::TStilus::Sima;
   std::int32_t Laphossz = data::AlapLaphossz;
+  // --egyseg: the unit listed alone, its path as given (UTF-8;
+  // listing/egyseg_kereses.h).
+  std::optional<std::string> Egyseg;
 };
 
 extern const TParancsErtelmezes ListaErtelmezes;

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "cli/egyseg_valasztas.h"
 #include "data/biztonsagos_iras.h"
 #include "data/futas_allapot.h"
 #include "data/hiba.h"
@@ -15,6 +16,8 @@ void Lista(const TParancs& Parancs, listing::TKimenet& Kimenet) {
   Allapot.FajlNev = Parancs.Fajlok.front();
   const TListaKapcsolok& Sajat = std::get<TListaKapcsolok>(Parancs.Sajat);
   Allapot.Laphossz = Sajat.Laphossz;
+  // One unit: found first, before the output is touched.
+  if (Sajat.Egyseg) Allapot.Valogatas = EgysegValogatasa(Allapot.FajlNev, *Sajat.Egyseg);
   const listing::TListazo Listazo = listing::Stilus(Sajat.Stilus).Listazo;
   data::TLapSzamlalok Szamlalok;  // nothing reads them after the listing
   if (!Parancs.Celfajl.empty()) {
@@ -30,6 +33,8 @@ void Lista(const TParancs& Parancs, listing::TKimenet& Kimenet) {
     nyomtatas::TPdfBeallitas Beallitas;
     Beallitas.Leiras =
         nyomtatas::ListaLeiras(listing::Stilus(Sajat.Stilus), Allapot.FajlNev, Allapot.Laphossz);
+    // One unit's PDF says which unit.
+    if (Sajat.Egyseg) Beallitas.Leiras.Cim += " \u2013 " + *Sajat.Egyseg;
     nyomtatas::PdfMentes(
         Fajl, Allapot.Laphossz,
         [&](listing::TKimenet& Lapok) { Listazo(Allapot.FajlNev, Allapot, Lapok, Szamlalok); },

@@ -58,7 +58,9 @@ constexpr TParancsLeiras Tabla[] = {
      "Kilistázza a fájlt. STILUS: {STILUSOK}.\n"
      "A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok;\n"
      "a --pdf a listát PDF-fájlba írja, minden listaoldalt egy lapra; a --pdf -\n"
-     "a szabványos kimenetre írja (terminálra nem). A --kodolas mellette hiba.\n",
+     "a szabványos kimenetre írja (terminálra nem). A --kodolas mellette hiba.\n"
+     "A --egyseg KAR vagy KAR/TANSZÉK csak azt az egységet listázza, előtte az\n"
+     "egyetem és a kar rekordjával; a név pontosan úgy, ahogy a rekordban áll.\n",
      ListaFuttatasa, true, true},
     {"kimutatas", TMuvelet::Kimutatas, "", "FAJL", &KimutatasErtelmezes,
      "Tanszékenként a létszám, a bérösszeg és az átlagbér, kari és egyetemi\n"

@@ -3,6 +3,7 @@
 // the whole file before it is read for its rows).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,8 @@ class TBemenet {
   virtual std::size_t Olvas(char* Hova, std::size_t Meret) = 0;
   // Back to the first byte.
   virtual void Elejere() = 0;
+  // To byte Hely (at most the size): the next read starts there.
+  virtual void Helyre(std::uint64_t Hely) = 0;
   // The size in bytes, as far as known (progress); 0 when unknown.
   virtual std::uint64_t Meret() const = 0;
 };
@@ -40,6 +43,7 @@ class TFajlBemenet final : public TBemenet {
   explicit TFajlBemenet(std::string Utvonal);
   std::size_t Olvas(char* Hova, std::size_t Meret) override;
   void Elejere() override { Hely = 0; }
+  void Helyre(std::uint64_t Uj) override { Hely = Uj; }
   std::uint64_t Meret() const override { return Hossz; }
 
  private:
@@ -55,6 +59,9 @@ class TMemoriaBemenet final : public TBemenet {
   explicit TMemoriaBemenet(std::string_view Bajtok) : Adat(Bajtok) {}
   std::size_t Olvas(char* Hova, std::size_t Meret) override;
   void Elejere() override { Hely = 0; }
+  void Helyre(std::uint64_t Uj) override {
+    Hely = static_cast<std::size_t>(std::min<std::uint64_t>(Uj, Adat.size()));
+  }
   std::uint64_t Meret() const override { return Adat.size(); }
 
  private:

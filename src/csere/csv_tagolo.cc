@@ -100,7 +100,7 @@ const char* TCsvTagolo::EgyszeruSor(const char* p, const char* Vege) {
     if (Vegen == SorVege) break;
     Eleje = Vegen + 1;
   }
-  Fogado.Rekord({Sor, Mezok, Db + 1, Vagott});
+  Fogado.Rekord({Sor, Eltolas + static_cast<std::uint64_t>(p - DarabEleje), Mezok, Db + 1, Vagott});
   ++Sor;
   return Lf + 1;
 }
@@ -116,7 +116,7 @@ void TCsvTagolo::RekordVege() {
     Mezok.push_back(
         {std::string_view(Puffer.get() + Hely.Eleje, Hely.Meret), Hely.Hossz, Hely.Sor});
   }
-  Fogado.Rekord({RekordSor, Mezok, MezokSzama, Levagva});
+  Fogado.Rekord({RekordSor, RekordBajt, Mezok, MezokSzama, Levagva});
   RekordElhagyasa();
 }
 
@@ -137,6 +137,7 @@ void TCsvTagolo::MezoKezdete() {
 }
 
 inline TCsvTagolo::TAllapot TCsvTagolo::MezoElejen(const char*& p) {
+  if (RekordUres) RekordBajt = Eltolas + static_cast<std::uint64_t>(p - DarabEleje);
   MezoKezdete();
   if (*p != '"') return TAllapot::Idezetlen;
   ++p;
@@ -187,6 +188,7 @@ inline TCsvTagolo::TAllapot TCsvTagolo::IdezetUtan(const char*& p) {
 void TCsvTagolo::Etet(std::string_view Darab) {
   const char* p = Darab.data();
   const char* const Vege = p + Darab.size();
+  DarabEleje = p;
   while (p != Vege) {
     switch (Allapot) {
       case TAllapot::MezoEleje:
@@ -227,6 +229,7 @@ void TCsvTagolo::Etet(std::string_view Darab) {
         break;
     }
   }
+  Eltolas += Darab.size();
 }
 
 void TCsvTagolo::Vege() {

@@ -35,6 +35,7 @@ struct TCsvMezo {
 
 struct TCsvRekord {
   std::uint64_t Sor = 0;            // the line it begins on
+  std::uint64_t Bajt = 0;           // where it begins, in the bytes fed so far, from 0
   std::span<const TCsvMezo> Mezok;  // the first MezoSzamKorlat fields
   std::uint64_t MezokSzama = 0;     // all its fields
   bool Levagva = false;             // a kept field lost bytes to the record's RekordKorlat
@@ -80,6 +81,9 @@ class TCsvTagolo {
 
   // The lines begun so far.
   std::uint64_t Sorok() const { return Sor; }
+  // Where the last record begun begins: after Vege, the one a quote never
+  // closed dropped, when there was one.
+  std::uint64_t RekordKezdete() const { return RekordBajt; }
 
  private:
   enum class TAllapot { MezoEleje, Idezetlen, Idezett, IdezetUtan };
@@ -133,6 +137,9 @@ class TCsvTagolo {
   bool IdezettCr = false;  // the last byte inside the quotes was a CR
   std::uint64_t Sor = 1;
   std::uint64_t RekordSor = 1;
+  std::uint64_t Eltolas = 0;         // the bytes fed before the current piece
+  const char* DarabEleje = nullptr;  // the current piece
+  std::uint64_t RekordBajt = 0;      // where the current record begins
 
   struct TMezoHely {
     std::size_t Eleje;

@@ -9,6 +9,7 @@
 #include "csere/csv_tagolo.h"
 #include "csere/dolgozoi_tabla.h"
 #include "csere/import_kornyezet.h"
+#include "csere/javitott_csv.h"
 #include "csere/oszlopok.h"
 #include "csere/rekordos_alak.h"
 
@@ -287,14 +288,99 @@ TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
                          .Irva = Irva};
 }
 
-TImportEredmeny ImportFajlbol(const std::string& CsvUt, const std::string& Celfajl,
-                              const TImportBeallitas& Beallitas, const data::TFolyamat& Folyamat) {
-  TFajlBemenet Bemenet(CsvUt);
+TImportEredmeny ImportBemenetbol(TBemenet& Bemenet, const std::string& Celfajl,
+                                 const TImportBeallitas& Beallitas,
+                                 const data::TFolyamat& Folyamat) {
   TCelKeszito Keszito;
   if (!Celfajl.empty()) {
     Keszito = [&Celfajl] { return std::make_unique<TFajlRekordCel>(Celfajl); };
   }
   return Importal(Bemenet, Beallitas, Keszito, Folyamat);
+}
+
+TImportEredmeny ImportFajlbol(const std::string& CsvUt, const std::string& Celfajl,
+                              const TImportBeallitas& Beallitas, const data::TFolyamat& Folyamat) {
+  TFajlBemenet Bemenet(CsvUt);
+  return ImportBemenetbol(Bemenet, Celfajl, Beallitas, Folyamat);
+}
+
+namespace {
+
+// The rows a record-form row may stand after without breaking the order:
+// none (a university), a university, a faculty after it, a department after
+// that; each with a name, a salary of 0 and the level in its column.
+std::vector<std::string> Elozmenyek(const std::vector<std::string>& Fejlec, bool Utf8,
+                                    char Elvalaszto) {
+  const TMezoDekodolo Dekodolo(Utf8);
+  std::array<std::optional<std::size_t>, OszlopokSzama> Helyek{};
+  for (std::size_t i = 0; i < Fejlec.size(); ++i) {
+    std::string Cp1250;
+    TRosszJelek Rossz;
+    Dekodolo.Cp1250(Fejlec[i], Cp1250, Rossz);
+    if (const auto Oszlop = FeliratOszlopa(Cp1250)) {
+      auto& Hely = Helyek[static_cast<std::size_t>(*Oszlop)];
+      if (!Hely) Hely = i;
+    }
+  }
+  const auto Sor = [&](unsigned Szint) {
+    std::vector<std::string> Mezok(Fejlec.size());
+    const auto Tesz = [&](TOszlop Oszlop, std::string_view Ertek) {
+      if (const auto Hely = Helyek[static_cast<std::size_t>(Oszlop)]) Mezok[*Hely] = Ertek;
+    };
+    Tesz(TOszlop::Szint, SzintSzo(Szint));
+    Tesz(TOszlop::Nev, "x");
+    Tesz(TOszlop::Fizu, "0");
+    return CsvRekordBajtok(Mezok, Elvalaszto) + "\n";
+  };
+  std::vector<std::string> Elozmeny{""};
+  for (const data::TSzint Szint :
+       {data::TSzint::Egyetem, data::TSzint::Kar, data::TSzint::Tanszek}) {
+    Elozmeny.push_back(Elozmeny.back() + Sor(static_cast<unsigned>(Szint)));
+  }
+  return Elozmeny;
+}
+
+}  // namespace
+
+std::vector<TProblema> SorEllenorzese(const std::vector<std::string>& Fejlec,
+                                      const std::vector<std::string>& Mezok, std::uint64_t Sor,
+                                      bool Utf8, char Elvalaszto, const std::string& Egyetem) {
+  TImportBeallitas Beallitas;
+  Beallitas.Kodolas = Utf8 ? TBeKodolas::Utf8 : TBeKodolas::Cp1250;
+  Beallitas.Elvalaszto = Elvalaszto;
+  Beallitas.Egyetem = Egyetem;
+  const std::string Fej = CsvRekordBajtok(Fejlec, Elvalaszto) + "\n";
+  const std::string Ez = CsvRekordBajtok(Mezok, Elvalaszto) + "\n";
+  const auto Ellenorzes = [&](const std::string& Elozmeny) {
+    const std::string Bajtok = Fej + Elozmeny + Ez;
+    TMemoriaBemenet Bemenet(Bajtok);
+    return Importal(Bemenet, Beallitas);
+  };
+  TImportEredmeny Eredmeny = Ellenorzes({});
+  const auto Elozo = [](const std::string& Bajtok) {
+    return static_cast<std::uint64_t>(std::count(Bajtok.begin(), Bajtok.end(), '\n'));
+  };
+  std::uint64_t Elotte = 0;  // the rows before it
+  if (Eredmeny.Alak == TAlak::Rekordok) {
+    // The fewest problems after the rows its level may stand after: those are its own.
+    for (const std::string& Elozmeny : Elozmenyek(Fejlec, Utf8, Elvalaszto)) {
+      if (Elozmeny.empty()) continue;
+      TImportEredmeny Masik = Ellenorzes(Elozmeny);
+      if (Masik.ProblemakSzama < Eredmeny.ProblemakSzama) {
+        Eredmeny = std::move(Masik);
+        Elotte = Elozo(Elozmeny);
+      }
+    }
+  }
+  std::vector<TProblema> Problemak;
+  const std::uint64_t Sajat = 2 + Elotte;  // its line in the bytes checked
+  for (TProblema& P : Eredmeny.Problemak) {
+    if (P.Sor < Sajat) continue;  // the header's, or the university's given apart
+    P.Sor = Sor + (P.Sor - Sajat);
+    P.Sorok.clear();
+    Problemak.push_back(std::move(P));
+  }
+  return Problemak;
 }
 
 }  // namespace csere

@@ -85,6 +85,24 @@ using TCelKeszito = std::function<std::unique_ptr<TRekordCel>()>;
 TImportEredmeny Importal(TBemenet& Bemenet, const TImportBeallitas& Beallitas,
                          const TCelKeszito& Cel = {}, const data::TFolyamat& Folyamat = {});
 
+// The problems of one row alone, Mezok its cells as the file's bytes, under
+// the header of cells Fejlec, read in the encoding and with the separator
+// already decided (Utf8, Elvalaszto) and the university's name Egyetem: the
+// rules its cells and its width break, told at line Sor (the row's own) and
+// the file's columns, as the import of the whole file tells them. What
+// depends on the other rows (the record form's order, another university)
+// is not told here. For a cell checked as it is typed: a row costs
+// microseconds.
+std::vector<TProblema> SorEllenorzese(const std::vector<std::string>& Fejlec,
+                                      const std::vector<std::string>& Mezok, std::uint64_t Sor,
+                                      bool Utf8, char Elvalaszto, const std::string& Egyetem);
+
+// Bemenet (a CSV as corrected: csere/javitott_csv.h) to the data file at
+// Celfajl, as ImportFajlbol does.
+TImportEredmeny ImportBemenetbol(TBemenet& Bemenet, const std::string& Celfajl,
+                                 const TImportBeallitas& Beallitas,
+                                 const data::TFolyamat& Folyamat = {});
+
 // The CSV file at CsvUt to the data file at Celfajl (empty: a check only,
 // nothing written), replaced through the safe writer: a problem, a failure or
 // a cancel leaves it exactly as it was.

@@ -6,22 +6,47 @@
 #include "nyilvantartas/fizetes.h"
 
 namespace csere {
+namespace {
+
+// A salary read as the editor shows it, in UTF-8: "350 000".
+std::string FizetesUtf8(std::int32_t Ertek) {
+  std::string Ki;
+  for (const char32_t c : nyilvantartas::FizetesSzoveg(Ertek))
+    Ki += c == U'\u00A0' ? ' ' : static_cast<char>(c);
+  return Ki;
+}
+
+// The rules a fraction and an English thousands comma break, telling what was read.
+std::string TortSzabaly(const nyilvantartas::TFizetes& Fizetes) {
+  const std::string Egesz = FizetesUtf8(Fizetes.Ertek);
+  std::string Tort;
+  for (const char32_t c : Fizetes.Tort) Tort += static_cast<char>(c);  // digits only
+  return "a fizetés tört szám: " + Egesz + "," + Tort +
+         " forint; csak egész forint lehet (például " + Egesz + " vagy " + Egesz + ",00)";
+}
+
+std::string AngolEzresSzabaly(const nyilvantartas::TFizetes& Fizetes) {
+  const std::string Ertek = FizetesUtf8(Fizetes.Ertek);
+  return "a fizetésben vessző választja el az ezreseket, ahogy angolul írják: " + Ertek +
+         " forint; magyarul szóköz választja el őket (" + Ertek + ") vagy semmi (" +
+         std::to_string(Fizetes.Ertek) + ")";
+}
+
+}  // namespace
+
 TImportKornyezet::TImportKornyezet(const TMezoDekodolo& MezoDekodolo, TProblemak& Lista)
     : Dekodolo(MezoDekodolo), Problemak(Lista) {}
 
 void TImportKornyezet::Problema(std::uint64_t Sor, std::uint64_t Oszlop, std::string_view Nyers,
                                 const std::string& Szabaly) {
-  if (!Problemak.Listazza()) {
-    Problemak.Szamol();
-    return;
-  }
+  if (Problemak.Csatol(Sor, Oszlop, Nyers, Szabaly) || !Problemak.Listazza()) return;
   TProblema Uj;
   Uj.Sor = Sor;
   Uj.Oszlop = Oszlop;
   if (Oszlop > 0 && Oszlop <= Feliratok.size()) Uj.OszlopNev = Feliratok[Oszlop - 1];
   Uj.Ertek = Dekodolo.Idezet(Nyers);
   Uj.Szabaly = Szabaly;
-  Problemak.Felvesz(std::move(Uj));
+  Problemak.Uj(std::move(Uj), Nyers);
 }
 
 bool TImportKornyezet::Szoveg(const TCsvRekord& Rekord, std::size_t Oszlop, std::string_view Nev,
@@ -95,11 +120,17 @@ bool TImportKornyezet::Fizetes(const TCsvRekord& Rekord, std::size_t Oszlop, boo
       return false;
     case nyilvantartas::TFizetesHiba::NemEgesz:
       Problema(Cella.Sor, Oszlop + 1, Szoveg,
-               "a fizetés nem egész szám (például 350000 vagy 350 000)");
+               "a fizetés nem egész szám (például 350000, 350 000 vagy 350 000 Ft)");
       return false;
     case nyilvantartas::TFizetesHiba::Tulcsordul:
       Problema(Cella.Sor, Oszlop + 1, Szoveg,
                "a fizetés nem fér el 32 biten (-2147483648 és 2147483647 között lehet)");
+      return false;
+    case nyilvantartas::TFizetesHiba::Tort:
+      Problema(Cella.Sor, Oszlop + 1, Szoveg, TortSzabaly(Fizetes));
+      return false;
+    case nyilvantartas::TFizetesHiba::AngolEzres:
+      Problema(Cella.Sor, Oszlop + 1, Szoveg, AngolEzresSzabaly(Fizetes));
       return false;
   }
   return false;

@@ -15,6 +15,12 @@ namespace {
 
 constexpr std::uint64_t JelentesKoz = 65536;  // records between two reports
 
+// The sheet deflated at zlib's level 5, not 6: on a million records level 6
+// takes some 20% more time for 0.35% less size (1.29 s against 1.06 s for
+// the deflate alone, 24.71 MB against 24.80 MB); level 4 would save another
+// 13% of the time for 6% more size.
+constexpr int MunkalapTomorites = 5;
+
 // A telephone number is text, whatever its digits; the name and the
 // address are plain.
 constexpr TStilus SzovegStilus(nyilvantartas::TMezo Mezo) {
@@ -47,7 +53,7 @@ void XlsxExport(data::TFile& Fajl, std::uint64_t Rekordok, data::TBajtCel& Cel,
   MunkafuzetReszei(Zip, {"nyilvantartas"});
 
   TMunkafuzetIro Iro(Zip);
-  Iro.MunkalapKezd(1);
+  Iro.MunkalapKezd(1, MunkalapTomorites);
   Iro.Nyers(MunkalapEleje);
   std::string Meret = "<dimension ref=\"A1:E" + std::to_string(Fajl.Rekordok() + 1) + "\"/>";
   Iro.Nyers(Meret);

@@ -7,8 +7,6 @@
 namespace csere {
 namespace {
 
-constexpr std::size_t SorBlokk = std::size_t{1} << 18;  // rows' bytes compressed at a time
-
 #define XML_FEJ "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
 #define FO_NS "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
 #define KAPCSOLAT_NS "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
@@ -158,9 +156,7 @@ void XmlSzoveg(std::string_view Szoveg, std::string& Ki) {
   }
 }
 
-TMunkafuzetIro::TMunkafuzetIro(TZipIro& Archivum) : Zip(Archivum) {
-  KozosTomorito.Ir(KozosEleje, KozosTomoritett);
-}
+TMunkafuzetIro::TMunkafuzetIro(TZipIro& Archivum) : Zip(Archivum), Kozosek(KozosEleje) {}
 
 void TMunkafuzetIro::MunkalapKezd(unsigned Sorszam, int Szint) {
   Zip.Kezd("xl/worksheets/sheet" + std::to_string(Sorszam) + ".xml", Szint);
@@ -180,7 +176,7 @@ void TMunkafuzetIro::SorKezd(std::uint64_t Sorszam) {
 
 void TMunkafuzetIro::SorZar() {
   Sorok += "</row>";
-  if (Sorok.size() >= SorBlokk) Kiurit();
+  if (Sorok.size() >= ZipBlokk) Kiurit();
 }
 
 void TMunkafuzetIro::Szoveg(char Oszlop, TStilus Stilus, std::string_view Utf8) {
@@ -211,9 +207,10 @@ void TMunkafuzetIro::KozosCella(char Oszlop, TStilus Stilus, std::uint64_t Index
 }
 
 std::uint64_t TMunkafuzetIro::KozosElem() {
-  for (const std::string_view Resz :
-       {std::string_view("<si>"), std::string_view(Elem), std::string_view("</si>")}) {
-    KozosTomorito.Ir(Resz, KozosTomoritett);
+  ((Kozosek += "<si>") += Elem) += "</si>";
+  if (Kozosek.size() >= ZipBlokk) {
+    KozosTomorito.Ir(Kozosek, KozosTomoritett);
+    Kozosek.clear();
   }
   return KozosDb++;
 }
@@ -241,15 +238,13 @@ void TMunkafuzetIro::SzovegesKeplet(char Oszlop, TStilus Stilus, std::string_vie
 }
 
 void TMunkafuzetIro::Befejez() {
-  KozosTomorito.Ir(KozosVege, KozosTomoritett);
+  Kozosek += KozosVege;
+  KozosTomorito.Ir(Kozosek, KozosTomoritett);
   KozosTomorito.Lezar(KozosTomoritett);
   Zip.Tag("xl/sharedStrings.xml", KozosTomorito, KozosTomoritett);
 }
 
-void TMunkafuzetIro::Kiurit() {
-  Zip.Ir(Sorok);
-  Sorok.clear();
-}
+void TMunkafuzetIro::Kiurit() { Zip.Atad(Sorok); }
 
 void TMunkafuzetIro::CellaKezd(char Oszlop, TStilus Stilus) {
   Sorok += "<c r=\"";

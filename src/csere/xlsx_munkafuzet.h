@@ -2,8 +2,9 @@
 // around the worksheets (the content types, the relationships, the workbook
 // with its sheets, the styles), and the worksheets' rows as they are written,
 // their texts in the cells or in the shared strings (csere/xlsx_szoveg.h),
-// handed to the archive a block at a time (csere/zip_iro.h), so that no row
-// is held in memory.
+// each made in a block and handed to the archive, or to the shared strings'
+// deflate, when the block is full (csere/zip_iro.h), so that no more than a
+// block of rows is held in memory.
 //
 //   TZipIro Zip(Cel);
 //   MunkafuzetReszei(Zip, {"nyilvantartas"});
@@ -107,9 +108,10 @@ class TMunkafuzetIro {
   std::uint64_t KozosElem();
 
   TZipIro& Zip;
-  std::string Sorok;
+  std::string Sorok;  // the sheet's bytes not yet handed to the archive
   std::string Elem;
   std::uint64_t Sor = 0;
+  std::string Kozosek;  // the shared strings' bytes not yet deflated
   TZipTomorito KozosTomorito;
   std::string KozosTomoritett;
   std::uint64_t KozosDb = 0;

@@ -1,5 +1,7 @@
 #include "csere/zip_iro.h"
 
+#include <algorithm>
+#include <exception>
 #include <limits>
 #include <new>
 #include <utility>
@@ -9,7 +11,9 @@
 namespace csere {
 namespace {
 
-constexpr std::size_t Blokk = std::size_t{1} << 20;  // bytes handed to the target at a time
+constexpr std::size_t Blokk = std::size_t{1} << 20;         // bytes handed to the target at a time
+constexpr std::size_t KimenetMeret = std::size_t{1} << 18;  // deflate's output at a time
+constexpr std::size_t ZlibDarab = std::size_t{1} << 30;     // zlib counts in 32 bits
 
 // A member's time and date: 1 January 1980, 00:00, in MS-DOS form, as
 // spreadsheets write theirs; the archive is the same whenever it is made.
@@ -48,7 +52,8 @@ std::uint16_t NevHossz(const std::string& Nev) {
 
 }  // namespace
 
-TZipTomorito::TZipTomorito(int Szint) {
+TZipTomorito::TZipTomorito(int Szint)
+    : Kimenet(std::make_unique_for_overwrite<Bytef[]>(KimenetMeret)) {
   // Raw deflate (no zlib header), by default at zlib's default level, as
   // spreadsheets write.
   const int Kod = ::deflateInit2(&Folyam, Szint, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
@@ -59,32 +64,35 @@ TZipTomorito::TZipTomorito(int Szint) {
 TZipTomorito::~TZipTomorito() { ::deflateEnd(&Folyam); }
 
 void TZipTomorito::Ir(std::string_view Bajtok, std::string& Ki) {
-  // zlib counts in 32 bits: pieces of at most 1 GiB.
-  while (!Bajtok.empty()) {
-    const std::string_view Darab = Bajtok.substr(0, std::size_t{1} << 30);
+  Szamol(Bajtok);
+  Tomorit(Bajtok, Ki);
+}
+
+void TZipTomorito::Szamol(std::string_view Bajtok) {
+  Bemenet += Bajtok.size();
+  for (; !Bajtok.empty(); Bajtok.remove_prefix(std::min(Bajtok.size(), ZlibDarab))) {
+    const std::string_view Darab = Bajtok.substr(0, ZlibDarab);
     CrcErtek = static_cast<std::uint32_t>(::crc32(
         CrcErtek, reinterpret_cast<const Bytef*>(Darab.data()), static_cast<uInt>(Darab.size())));
-    Bemenet += Darab.size();
-    Tomorit(Darab, Z_NO_FLUSH, Ki);
-    Bajtok.remove_prefix(Darab.size());
   }
 }
 
-void TZipTomorito::Lezar(std::string& Ki) { Tomorit({}, Z_FINISH, Ki); }
+void TZipTomorito::Tomorit(std::string_view Bajtok, std::string& Ki) {
+  for (; !Bajtok.empty(); Bajtok.remove_prefix(std::min(Bajtok.size(), ZlibDarab))) {
+    Tomorites(Bajtok.substr(0, ZlibDarab), Z_NO_FLUSH, Ki);
+  }
+}
 
-void TZipTomorito::Tomorit(std::string_view Bajtok, int Mod, std::string& Ki) {
+void TZipTomorito::Lezar(std::string& Ki) { Tomorites({}, Z_FINISH, Ki); }
+
+void TZipTomorito::Tomorites(std::string_view Bajtok, int Mod, std::string& Ki) {
   Folyam.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Bajtok.data()));
   Folyam.avail_in = static_cast<uInt>(Bajtok.size());
   for (;;) {
-    // Room for what this input can become (deflateBound) or a block.
-    const std::size_t Elotte = Ki.size();
-    const std::size_t Hely =
-        std::max<std::size_t>(65536, ::deflateBound(&Folyam, static_cast<uLong>(Folyam.avail_in)));
-    Ki.resize(Elotte + Hely);
-    Folyam.next_out = reinterpret_cast<Bytef*>(Ki.data() + Elotte);
-    Folyam.avail_out = static_cast<uInt>(Hely);
+    Folyam.next_out = Kimenet.get();
+    Folyam.avail_out = static_cast<uInt>(KimenetMeret);
     const int Kod = ::deflate(&Folyam, Mod);
-    Ki.resize(Elotte + Hely - Folyam.avail_out);
+    Ki.append(reinterpret_cast<const char*>(Kimenet.get()), KimenetMeret - Folyam.avail_out);
     if (Kod == Z_STREAM_END) return;
     if (Kod != Z_OK && Kod != Z_BUF_ERROR) ZipHiba("a tömörítés nem sikerült");
     // Everything taken, and with room left over nothing more is pending.
@@ -132,11 +140,43 @@ void TZipIro::Kezd(std::string Nev, int Szint) {
 }
 
 void TZipIro::Ir(std::string_view Bajtok) {
-  Nyitott->Ir(Bajtok, Ki);
+  Bemenet += Bajtok;
+  if (Bemenet.size() >= ZipBlokk) Tomoritesre();
+}
+
+void TZipIro::Atad(std::string& Blokk) {
+  if (Bemenet.empty()) {
+    std::swap(Bemenet, Blokk);
+  } else {
+    Bemenet += Blokk;
+  }
+  Blokk.clear();
+  if (Bemenet.size() >= ZipBlokk) Tomoritesre();
+}
+
+void TZipIro::Tomoritesre() {
+  // Its CRC here while the thread still deflates the block before.
+  Nyitott->Szamol(Bemenet);
+  if (SzalDolgozik) SzalVar();
+  if (!Szal) Szal = std::make_unique<listing::TMunkaSzal>();
+  std::swap(Bemenet, SzalBemenet);
+  Bemenet.clear();
+  SzalDolgozik = true;
+  Szal->Indit([this] { Nyitott->Tomorit(SzalBemenet, SzalKimenet); });
+}
+
+void TZipIro::SzalVar() {
+  SzalDolgozik = false;
+  if (const std::exception_ptr Hiba = Szal->Var()) std::rethrow_exception(Hiba);
+  Ki += SzalKimenet;
+  SzalKimenet.clear();
   Tovabbad(false);
 }
 
 void TZipIro::Zar() {
+  if (SzalDolgozik) SzalVar();
+  Nyitott->Ir(Bemenet, Ki);
+  Bemenet.clear();
   Nyitott->Lezar(Ki);
   Lezaras(Nyitott->Crc(), Nyitott->Meret());
   Nyitott.reset();

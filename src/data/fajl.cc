@@ -25,7 +25,8 @@ void TFile::RendszerHiba(int Hibakod) const {
   throw TFajlHiba(RendszerHibaSzoveg(Hibakod, Utvonal), Utvonal);
 }
 
-void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
+void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod,
+                    const TRekordValogatas& Valogatas) {
   Leiro.Bezar();
   Iras.reset();
   Utvonal = UjUtvonal;
@@ -35,6 +36,10 @@ void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
   OlvasasiHely = 0;
   PufferEleje = PufferVege = 0;
   Allapot = {};
+  Tartomanyok.clear();
+  KovetkezoTartomany = 0;
+  Hatar = 0;
+  Valogatott = false;
 
   if (Mod != TMegnyitasMod::Olvasas) {
     Iras.emplace(Utvonal);
@@ -43,6 +48,17 @@ void TFile::Megnyit(const std::string& UjUtvonal, TMegnyitasMod Mod) {
   Leiro = OlvasasraNyitas(Utvonal, Allapot);
   RekordokSzama = static_cast<std::uint64_t>(Allapot.st_size) / ElemMeret;
   ToredekHossz = static_cast<std::uint64_t>(Allapot.st_size) % ElemMeret;
+  Hatar = RekordokSzama;
+  if (!Valogatas.empty()) {
+    // The runs within the file; reading starts at the first one's first.
+    Valogatott = true;
+    for (TRekordTartomany T : Rendezett(Valogatas)) {
+      T.Vege = std::min(T.Vege, RekordokSzama);
+      if (T.Eleje < T.Vege) Tartomanyok.push_back(T);
+    }
+    Hatar = 0;
+    KovetkezoTartomanyra();
+  }
   // A small file gets a small buffer: one record more than it holds.
   const std::size_t Kell = static_cast<std::size_t>(
       std::min<std::uint64_t>(BlokkMeret, (RekordokSzama + 1) * ElemMeret));
@@ -89,8 +105,27 @@ std::size_t TFile::Feltolt(std::size_t Kell) {
   return PufferVege;
 }
 
+void TFile::KovetkezoTartomanyra() {
+  if (Pozicio < Hatar || KovetkezoTartomany >= Tartomanyok.size()) return;
+  const TRekordTartomany& T = Tartomanyok[KovetkezoTartomany++];
+  // The records between are passed over in the buffer, or not read at all.
+  const std::uint64_t Kihagy = (T.Eleje - Pozicio) * ElemMeret;
+  if (Kihagy <= PufferVege - PufferEleje) {
+    PufferEleje += static_cast<std::size_t>(Kihagy);
+  } else {
+    PufferEleje = PufferVege = 0;
+    OlvasasiHely = T.Eleje * ElemMeret;
+  }
+  Pozicio = T.Eleje;
+  Hatar = T.Vege;
+}
+
 void TFile::Olvas(TElem& Elem) {
   if (!Leiro.Nyitva() || !Puffer) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF), Utvonal);
+  if (Valogatott) {
+    KovetkezoTartomanyra();
+    if (Pozicio >= Hatar) throw TFajlHiba(OlvasasAVegenTul, Utvonal);
+  }
   if (Feltolt(ElemMeret) < ElemMeret) throw TFajlHiba(OlvasasAVegenTul, Utvonal);
   Elem = ElemDekodol(Puffer.get() + PufferEleje);
   PufferEleje += ElemMeret;
@@ -100,6 +135,10 @@ void TFile::Olvas(TElem& Elem) {
 
 std::uint64_t TFile::Olvas(unsigned char* Cel, std::uint64_t Db) {
   if (!Leiro.Nyitva() || !Puffer) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF), Utvonal);
+  if (Valogatott) {
+    KovetkezoTartomanyra();
+    Db = std::min(Db, Hatar - std::min(Hatar, Pozicio));
+  }
   // What the buffer holds first, then the rest straight into Cel.
   const std::uint64_t Kert = Db * ElemMeret;
   std::uint64_t Van = std::min<std::uint64_t>(PufferVege - PufferEleje, Kert);
@@ -135,6 +174,7 @@ std::uint64_t TFile::Olvas(unsigned char* Cel, std::uint64_t Db) {
 
 std::string TFile::ToredekBajtjai() {
   if (!Leiro.Nyitva()) throw TFajlHiba(IsmeretlenHibaSzoveg(EBADF), Utvonal);
+  if (Valogatott) return {};
   std::string Bajtok(ElemMeret - 1, '\0');
   std::size_t Van = 0;
   while (Van < Bajtok.size()) {
@@ -153,7 +193,7 @@ std::string TFile::ToredekBajtjai() {
 
 std::uint64_t TFile::LyukAtlepese() {
   const std::size_t Pufferben = PufferVege - PufferEleje;
-  if (!Leiro.Nyitva() || Pufferben >= ElemMeret || Pozicio >= RekordokSzama) return 0;
+  if (!Leiro.Nyitva() || Pufferben >= ElemMeret || Pozicio >= Hatar) return 0;
   const std::uint64_t Eleje = Pozicio * ElemMeret;
   // Reading goes by pread; the descriptor's own offset is put back as it was
   // (it may be shared: standard input).
@@ -166,7 +206,7 @@ std::uint64_t TFile::LyukAtlepese() {
   }
   if (Eredeti >= 0) ::lseek(Leiro.Szama(), Eredeti, SEEK_SET);
   const std::uint64_t Db =
-      std::min((LyukVege - std::min(LyukVege, Eleje)) / ElemMeret, RekordokSzama - Pozicio);
+      std::min((LyukVege - std::min(LyukVege, Eleje)) / ElemMeret, Hatar - Pozicio);
   if (Db > 0) {
     Pozicio += Db;
     PufferEleje = PufferVege = 0;

@@ -20,6 +20,7 @@
 #include "data/biztonsagos_iras.h"
 #include "data/elem.h"
 #include "data/leiro.h"
+#include "data/rekord_valogatas.h"
 
 namespace data {
 
@@ -41,12 +42,20 @@ class TFile {
   // leaving the descriptor's offset as it was. A rewrite in place of the
   // file that a stopped run left is settled first (data/visszaallito_naplo.h):
   // a file that is not whole gets its old content back before it is read.
-  void Megnyit(const std::string& Utvonal, TMegnyitasMod Mod);
+  //
+  // Reading may be given a choice of records (Valogatas, data/
+  // rekord_valogatas.h; empty: the whole file): then the file reads as if it
+  // held those records alone, each run after the other, the runs cut at the
+  // file's end. The end test, the reads and the skip of holes keep to them;
+  // the position (Hely) stays the place in the file, so that a record's
+  // index is its index in the whole file.
+  void Megnyit(const std::string& Utvonal, TMegnyitasMod Mod,
+               const TRekordValogatas& Valogatas = {});
   void Lezar();
 
-  // True when no whole record remains after the position; a trailing
-  // fragment shorter than a record never counts.
-  bool Vege() const { return Pozicio >= RekordokSzama; }
+  // True when no whole record remains after the position (of those chosen);
+  // a trailing fragment shorter than a record never counts.
+  bool Vege() const { return Pozicio >= Hatar && KovetkezoTartomany >= Tartomanyok.size(); }
   // The next record. Fails with "Read past end of file" when fewer than 76
   // bytes remain, and with a text naming the record when it is invalid.
   void Olvas(TElem& Elem);
@@ -55,10 +64,13 @@ class TFile {
   // it is reached, also for a file cut short meanwhile), and fewer before an
   // invalid record, which fails as Olvas fails only when it is the first one
   // asked for. A reader that looks at what it got before it asks again thus
-  // meets every failure in file order.
+  // meets every failure in file order. Of a choice of records it gives those
+  // of one run at a time: fewer than asked at a run's end too (Vege says
+  // whether more follow), so that Cel holds neighbours in the file.
   std::uint64_t Olvas(unsigned char* Cel, std::uint64_t Db);
   // The bytes from the position up to the file's end, at most a record's
-  // less one: once the whole records are read, the trailing fragment.
+  // less one: once the whole records are read, the trailing fragment; none
+  // of a choice of records.
   std::string ToredekBajtjai();
   // A hole of the file (a part never written) reads as zero bytes: records
   // of employees with empty texts and salary 0, all valid. Once the buffer
@@ -85,6 +97,8 @@ class TFile {
  private:
   [[noreturn]] void RendszerHiba(int Hibakod) const;
   std::size_t Feltolt(std::size_t Kell);
+  // Of a choice of records: at the end of a run, on to the next one's first.
+  void KovetkezoTartomanyra();
 
   TLeiro Leiro;                          // reading
   std::optional<TBiztonsagosFajl> Iras;  // writing; thrown away unless Lezar completes it
@@ -92,6 +106,12 @@ class TFile {
   std::uint64_t Pozicio = 0;
   std::uint64_t RekordokSzama = 0;
   std::uint64_t ToredekHossz = 0;
+  // What is read: up to Hatar (the end of the current run, or of the file),
+  // then the runs from KovetkezoTartomany on.
+  TRekordValogatas Tartomanyok;
+  std::size_t KovetkezoTartomany = 0;
+  std::uint64_t Hatar = 0;
+  bool Valogatott = false;
   struct stat Allapot {};
   std::uint64_t OlvasasiHely =
       0;  // where the next read starts (pread: the descriptor may be shared)

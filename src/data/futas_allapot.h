@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/hiba.h"
+#include "data/rekord_valogatas.h"
 
 namespace data {
 
@@ -31,6 +32,9 @@ struct TFutasAllapot : TLapSzamlalok {
   // whether a file is current is the window's own state, not this name's.
   std::string FajlNev;
   std::int32_t Laphossz = AlapLaphossz;  // lines per page
+  // The records a listing reads (data/rekord_valogatas.h): one unit's
+  // listing lists only its own. Empty: the whole file.
+  TRekordValogatas Valogatas;
   // The smallest page length: the constant, never set.
   static constexpr std::int32_t MinLaphossz = data::MinLaphossz;
 };

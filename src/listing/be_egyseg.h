@@ -127,7 +127,7 @@ void CsoportosListazas(const std::string& FajlNev, const data::TFutasAllapot& Al
                        TKimenet& Kimenet, data::TLapSzamlalok& Szamlalok, F&& Csoportonkent) {
   TLapszerkeszto Lap(Allapot, Kimenet, Szamlalok);
   data::TFile Fajl;
-  Fajl.Megnyit(FajlNev, data::TMegnyitasMod::Olvasas);
+  Fajl.Megnyit(FajlNev, data::TMegnyitasMod::Olvasas, Allapot.Valogatas);
   TBeEgyseg Egyseg(Fajl);
   Egyseg.Kezdes();
   Lap.ListaKezdes();

@@ -19,7 +19,7 @@ void SimaLista(const std::string& FajlNev, const data::TFutasAllapot& Allapot, T
                data::TLapSzamlalok& Szamlalok) {
   TLapszerkeszto Lap(Allapot, Kimenet, Szamlalok);
   data::TFile Fajl;
-  Fajl.Megnyit(FajlNev, data::TMegnyitasMod::Olvasas);
+  Fajl.Megnyit(FajlNev, data::TMegnyitasMod::Olvasas, Allapot.Valogatas);
   Lap.ListaKezdes();
   Lap.Fejlec();
   const auto Blokk =

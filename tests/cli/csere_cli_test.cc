@@ -67,13 +67,14 @@ TEST_F(CsereCliTest, RoundTrip) {
 }
 
 // An HR table: interleaved departments, a Windows-1250 file with ";", its
-// own captions. The sum-graded listing's department totals are its sums.
+// own captions, salaries as HR files write them. The sum-graded listing's
+// department totals are its sums.
 TEST_F(CsereCliTest, EmployeeTable) {
   teszt::FajlIr(Ut("hr.csv"), teszt::W("Azonosító;Kar;Tanszék;Név;Lakcím;Telefonszám;Bruttó bér\r\n"
                                        "1;TTK;Algebra;Kiss Éva;Fő u. 1.;1234567;350 000\r\n"
-                                       "2;BTK;Angol;Nagy Ödön;;;120 000\r\n"
-                                       "3;TTK;Algebra;Tóth Ádám;;;1 000\r\n"
-                                       "4;BTK;Angol;Szabó Írisz;;;5\r\n"));
+                                       "2;BTK;Angol;Nagy Ödön;;;120 000,-\r\n"
+                                       "3;TTK;Algebra;Tóth Ádám;;;1 000,00 Ft\r\n"
+                                       "4;BTK;Angol;Szabó Írisz;;;5 HUF\r\n"));
   auto Eredmeny =
       Cli({"import", "--ellenorzes", "--egyetem", "Győri Egyetem", Ut("hr.csv"), Ut("hr.dat")});
   EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
@@ -137,7 +138,8 @@ TEST_F(CsereCliTest, BrokenFiles) {
            "dolgozo;b;;;1,5\r\n",
        {"5. sor, 2. oszlop (nev): „Jaszovszkyné Bukovszky Gyöngyvér”: a név 32 karakter, "
         "legfeljebb 28 fér el",
-        "6. sor, 5. oszlop (fizu): „1,5”: a fizetés nem egész szám (például 350000 vagy 350 000)"},
+        "6. sor, 5. oszlop (fizu): „1,5”: a fizetés tört szám: 1,5 forint; csak egész forint lehet "
+        "(például 1 vagy 1,00)"},
        true},
       {"quoting",
        F + "kar;\"BTK;;;0\r\n",
@@ -183,9 +185,9 @@ TEST_F(CsereCliTest, BrokenFiles) {
     EXPECT_EQ(Bejegyzesek(), (std::vector<std::string>{"be.csv", "zova.dat"}));
   }
 
-  // Beyond a hundred the problems are counted.
+  // Beyond a hundred different ones the problems are counted.
   std::string Sok = F + "tanszek;T;;;0\r\n";
-  for (int i = 0; i < 120; ++i) Sok += "dolgozo;a;;;x\r\n";
+  for (int i = 0; i < 120; ++i) Sok += "dolgozo;a;;;x" + std::to_string(i) + "\r\n";
   teszt::FajlIr(Ut("be.csv"), Sok);
   const auto Eredmeny = Cli({"import", Ut("be.csv"), Ut("uj.dat")});
   EXPECT_EQ(Eredmeny.Kod, 1);
@@ -193,6 +195,19 @@ TEST_F(CsereCliTest, BrokenFiles) {
                                Ut("be.csv") + ": 120 hiba; "),
             std::string::npos)
       << Eredmeny.Hiba;
+
+  // The same value breaking the same rule is one line, with the count and the rows.
+  std::string Ugyanaz = F + "tanszek;T;;;0\r\n";
+  for (int i = 0; i < 120; ++i) Ugyanaz += i == 7 ? "dolgozo;a;;;1\r\n" : "dolgozo;a;;;543,000\r\n";
+  teszt::FajlIr(Ut("be.csv"), Ugyanaz);
+  const auto Csoport = Cli({"import", Ut("be.csv"), Ut("uj.dat")});
+  EXPECT_EQ(Csoport.Kod, 1);
+  EXPECT_EQ(Csoport.Hiba,
+            "adatfeldolgozas-cli: " + Ut("be.csv") +
+                ", 119 sor: 5–11, 13–124, 5. oszlop (fizu): „543,000”: a fizetésben vessző "
+                "választja el az ezreseket, ahogy angolul írják: 543 000 forint; magyarul szóköz "
+                "választja el őket (543 000) vagy semmi (543000)\nadatfeldolgozas-cli: " +
+                Ut("be.csv") + ": 119 hiba; " + Ut("uj.dat") + " nem készült el\n");
 }
 
 // What the import will not write into, and where the export will not write.

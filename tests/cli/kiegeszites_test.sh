@@ -49,7 +49,7 @@ eset "maskent|osszegfok|sima|tanszekenkent" lista --laphossz 20 --kodolas cp1250
 eset "osszegfok" lista --laphossz = 30 o
 eset "osszegfok" lista --laphossz=30 o
 # Each command's options only.
-eset "--help|--kodolas|--laphossz|--pdf|--version" lista sima --
+eset "--egyseg|--help|--kodolas|--laphossz|--pdf|--version" lista sima --
 eset "--help|--laphossz|--version" generalas -
 eset "--help|--version" maxtanszek -
 eset "--kodolas" lista --k

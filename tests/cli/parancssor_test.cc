@@ -390,7 +390,7 @@ TEST(ParancssorTest, UsageErrors) {
       {{"lista", "sima", "-f", "csv", "a.dat"}, "a(z) lista parancsnak nincs -f kapcsolója"},
       {{"maxtanszek", "-o", "x", "a.dat"}, "a(z) maxtanszek parancsnak nincs -o kapcsolója"},
       {{"import", "--e", "x", "a.csv", "b.dat"},
-       "nem egyértelmű kapcsoló: \"--e\" (--elvalaszto, --egyetem, --ellenorzes)"},
+       "nem egyértelmű kapcsoló: \"--e\" (--egyseg, --elvalaszto, --egyetem, --ellenorzes)"},
       // Each value as its command takes it.
       {{"lista", "sima", "--pdf=", "a.dat"}, "a --pdf kapcsolóhoz fájlnév kell"},
       {{"export", "-f", "svg", "a.dat"}, "ismeretlen formátum: \"svg\" (csv vagy xlsx)"},

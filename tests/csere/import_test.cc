@@ -253,7 +253,8 @@ TEST(ImportTest, BrokenFilesTellEveryProblem) {
        "Windows-1250 kódlapon\n"},
       {"salaries",
        Fejlec + E + KT + "dolgozo,a,,,12a\r\ndolgozo,b,,,2147483648\r\ndolgozo,c,,,\r\n",
-       "5. sor, 5. oszlop (fizu): „12a”: a fizetés nem egész szám (például 350000 vagy 350 000)\n"
+       "5. sor, 5. oszlop (fizu): „12a”: a fizetés nem egész szám (például 350000, 350 000 vagy "
+       "350 000 Ft)\n"
        "6. sor, 5. oszlop (fizu): „2147483648”: a fizetés nem fér el 32 biten (-2147483648 és "
        "2147483647 között lehet)\n"
        "7. sor, 5. oszlop (fizu): hiányzik a fizetés\n"},
@@ -286,7 +287,8 @@ TEST(ImportTest, BrokenFilesTellEveryProblem) {
        "4. sor: a sorban 6 mező van, a fejlécben 5\n"},
       {"a quoted field over lines counts its lines",
        Fejlec + E + KT + "dolgozo,\"Két\r\nsoros\",,,1\r\ndolgozo,x,,,y\r\n",
-       "7. sor, 5. oszlop (fizu): „y”: a fizetés nem egész szám (például 350000 vagy 350 000)\n"},
+       "7. sor, 5. oszlop (fizu): „y”: a fizetés nem egész szám (például 350000, 350 000 vagy 350 "
+       "000 Ft)\n"},
       {"UTF-16", "\xFF\xFEs\0z\0",
        "1. sor: UTF-16 kódolású fájl: mentse CSV-ként UTF-8 vagy "
        "Windows-1250 kódolással\n"},
@@ -311,14 +313,75 @@ TEST(ImportTest, BrokenFilesTellEveryProblem) {
   }
 }
 
-// Every problem is counted, the first hundred listed.
+// Every problem is counted, the first hundred different ones listed.
 TEST(ImportTest, ProblemsAreCappedAndCounted) {
   std::string Csv = Fejlec + "egyetem,Z,,,0\r\nkar,K,,,0\r\ntanszek,T,,,0\r\n";
-  for (int i = 0; i < 250; ++i) Csv += "dolgozo,x,,,nem\r\n";
+  for (int i = 0; i < 250; ++i) Csv += "dolgozo,x,,,nem" + std::to_string(i) + "\r\n";
   const auto Import = Importal(Csv);
   EXPECT_EQ(Import.Eredmeny.ProblemakSzama, 250u);
   ASSERT_EQ(Import.Eredmeny.Problemak.size(), 100u);
   EXPECT_EQ(Import.Eredmeny.Problemak.back().Sor, 104u);
+}
+
+// The same value breaking the same rule in one column is one problem with its
+// lines, consecutive ones as ranges; another value, rule or column is another.
+// Those grouped count every line, also past the listed ones.
+TEST(ImportTest, RepeatedProblemsGrouped) {
+  std::string Csv = "Egyetem;Kar;Tanszék;Név;Cím;Telefon;Fizetés\r\n";
+  const std::string Hosszu = "Elméleti és Alkalmazott Informatikai Tanszék";
+  for (int i = 2; i <= 9; ++i) Csv += "E;TTK;" + Hosszu + ";Név " + std::to_string(i) + ";;;1\r\n";
+  Csv += "E;TTK;Kémia;Vegyész;;;1\r\n";       // 10
+  Csv += "E;TTK;" + Hosszu + ";Tíz;;;1\r\n";  // 11: the same again after a gap
+  Csv += "E;TTK;Kémia;a;;;543,000\r\n";       // 12
+  Csv += "E;TTK;Kémia;b;;;543,000\r\n";       // 13
+  Csv += "E;TTK;Kémia;c;;;612,500\r\n";       // 14: another value
+  Csv += "E;TTK;Kémia;d;;\r\n";               // 15
+  Csv += "E;TTK;Kémia;e;;\r\n";               // 16
+  Csv += "E;TTK;Kémia;f;;;543,000\r\n";       // 17
+  TImportBeallitas Beallitas;
+  Beallitas.ProblemaKorlat = 3;
+  const auto Import = Importal(Csv, Beallitas);
+  EXPECT_EQ(Problemak(Import.Eredmeny),
+            "9 sor: 2–9, 11, 3. oszlop (Tanszék): „" + Hosszu +
+                "”: a tanszék neve 44 karakter, legfeljebb 28 fér el\n"
+                "3 sor: 12–13, 17, 7. oszlop (Fizetés): „543,000”: a fizetésben vessző választja "
+                "el az ezreseket, ahogy angolul írják: 543 000 forint; magyarul szóköz választja "
+                "el őket (543 000) vagy semmi (543000)\n"
+                "14. sor, 7. oszlop (Fizetés): „612,500”: a fizetésben vessző választja el az "
+                "ezreseket, ahogy angolul írják: 612 500 forint; magyarul szóköz választja el "
+                "őket (612 500) vagy semmi (612500)\n");
+  // The short rows, a fourth problem, are counted only.
+  EXPECT_EQ(Import.Eredmeny.ProblemakSzama, 15u);
+  EXPECT_EQ(csere::ListazottSorok(Import.Eredmeny.Problemak), 13u);
+  EXPECT_EQ(Import.Eredmeny.Problemak[0].Sorok,
+            (std::vector<csere::TSorTartomany>{{2, 9}, {11, 11}}));
+  EXPECT_EQ(Import.Eredmeny.Problemak[0].Sor, 2u);
+}
+
+// Salaries as HR files write them are read as whole forints; a fraction and
+// an English thousands comma are told with what they were read as.
+TEST(ImportTest, SalariesAsHrFilesWriteThem) {
+  std::string Csv = "Egyetem;Kar;Tanszék;Név;Cím;Telefon;Fizetés\r\n";
+  const std::vector<std::pair<std::string, std::int32_t>> Jok = {
+      {"876 500", 876500},     {"350 000 Ft", 350000}, {"350 000,-", 350000},
+      {"350 000,00", 350000},  {"412000 HUF", 412000}, {"\"1 200,- Ft\"", 1200},
+      {"98 000,00 Ft", 98000},
+  };
+  for (const auto& [Szoveg, Ertek] : Jok) Csv += "E;TTK;Kémia;x;;;" + Szoveg + "\r\n";
+  const auto Import = Importal(Csv);
+  ASSERT_TRUE(Import.Eredmeny.Rendben()) << Problemak(Import.Eredmeny);
+  using data::TSzint;
+  std::vector<data::TElem> Vart = {teszt::Elem(TSzint::Egyetem, "E"),
+                                   teszt::Elem(TSzint::Kar, "TTK"),
+                                   teszt::Elem(TSzint::Tanszek, "Kémia")};
+  for (const auto& Jo : Jok) Vart.push_back(teszt::Elem(TSzint::Dolgozo, "x", "", "", Jo.second));
+  EXPECT_EQ(Import.Bajtok, teszt::Bajtok(Vart));
+
+  const auto Rossz =
+      Importal("Egyetem;Kar;Tanszék;Név;Cím;Telefon;Fizetés\r\nE;TTK;Kémia;x;;;350 000,50\r\n");
+  EXPECT_EQ(Problemak(Rossz.Eredmeny),
+            "2. sor, 7. oszlop (Fizetés): „350 000,50”: a fizetés tört szám: 350 000,50 forint; "
+            "csak egész forint lehet (például 350 000 vagy 350 000,00)\n");
 }
 
 // The university's name given apart is checked like a cell.

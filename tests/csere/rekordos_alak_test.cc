@@ -286,17 +286,13 @@ TEST(RekordosAlakTest, WideHeadersAndLongRows) {
             "olvas, ennél hosszabb sor nem lehet\n");
 }
 
-// A ";" header over "," rows: each row's width is told, and nothing about the
-// rows being missing.
+// A ";" header over "," rows: the rows' width is told, once for the rows of
+// one width, and nothing about the rows being missing.
 TEST(RekordosAlakTest, AHeaderOfAnotherSeparator) {
   const TImport Import = Importal(
       "szint;nev;cim;tel;fizu\r\negyetem,Z,,,0\r\nkar,K,,,0\r\ntanszek,T,,,0\r\n"
       "dolgozo,a,,,1\r\n");
-  EXPECT_EQ(Import.Problemak,
-            "2. sor: a sorban 1 mező van, a fejlécben 5\n"
-            "3. sor: a sorban 1 mező van, a fejlécben 5\n"
-            "4. sor: a sorban 1 mező van, a fejlécben 5\n"
-            "5. sor: a sorban 1 mező van, a fejlécben 5\n");
+  EXPECT_EQ(Import.Problemak, "4 sor: 2–5: a sorban 1 mező van, a fejlécben 5\n");
 }
 
 // A university's name given apart has no place in the record form, which

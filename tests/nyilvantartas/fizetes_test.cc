@@ -58,13 +58,51 @@ TEST(FizetesTest, OneRuleForTheCellAndTheField) {
       {U"3500 000", 0, TFizetesHiba::NemEgesz, false},  // a first group of four
       {U"350 0000", 0, TFizetesHiba::NemEgesz, false},  // a group of four after the first
       {U"350  000", 0, TFizetesHiba::NemEgesz, false},  // two separators
-      {U"350000,00", 0, TFizetesHiba::NemEgesz, false},
       {U"350.5", 0, TFizetesHiba::NemEgesz, false},
       {U"12.5", 0, TFizetesHiba::NemEgesz, false},
       {U"- 5", 0, TFizetesHiba::NemEgesz, false},
       {U"12a", 0, TFizetesHiba::NemEgesz, false},
       {U"--5", 0, TFizetesHiba::NemEgesz, false},
       {U"\t5", 0, TFizetesHiba::NemEgesz, false},  // only the three blanks are blanks
+      // As HR files write forints: no fraction, then the currency.
+      {U"350 000 Ft", 350000, Jo, true},
+      {U"350000Ft", 350000, Jo, true},
+      {U"350 000 Ft.", 350000, Jo, true},
+      {U"350 000 FT", 350000, Jo, true},
+      {U"350\u00A0000\u00A0HUF", 350000, Jo, true},
+      {U"350 000 huf ", 350000, Jo, true},
+      {U"350 000,-", 350000, Jo, true},
+      {U"350 000,00", 350000, Jo, true},
+      {U"350000,0", 350000, Jo, true},
+      {U"350 000,- Ft", 350000, Jo, true},
+      {U"350 000,00 HUF", 350000, Jo, true},
+      {U"-1 200,-", -1200, Jo, true},
+      {U"543,00", 543, Jo, true},
+      {U"Ft", 0, TFizetesHiba::NemEgesz, false},
+      {U"350 000 Ft Ft", 0, TFizetesHiba::NemEgesz, false},
+      {U"Ft 350 000", 0, TFizetesHiba::NemEgesz, false},
+      {U"350 000 EUR", 0, TFizetesHiba::NemEgesz, false},
+      {U"350 000 ,00", 0, TFizetesHiba::NemEgesz, false},  // a blank before the comma
+      {U"350 000,", 0, TFizetesHiba::NemEgesz, true},      // ",-" or ",00" may follow
+      {U"350 000,0", 350000, Jo, true},
+      {U"350 000 F", 0, TFizetesHiba::NemEgesz, true},
+      {U"350 000,- H", 0, TFizetesHiba::NemEgesz, true},
+      {U"350 000,-,-", 0, TFizetesHiba::NemEgesz, false},
+      {U"35 00,00", 0, TFizetesHiba::NemEgesz, false},
+      {U"350 000,5a", 0, TFizetesHiba::NemEgesz, false},
+      // A real fraction: what was read is told.
+      {U"350 000,50", 350000, TFizetesHiba::Tort, false},
+      {U"350000,05 Ft", 350000, TFizetesHiba::Tort, false},
+      {U"1,5", 1, TFizetesHiba::Tort, false},
+      {U"0,500", 0, TFizetesHiba::Tort, false},  // no English group begins with 0
+      {U"-7,25", -7, TFizetesHiba::Tort, false},
+      // English thousands: the number the commas group.
+      {U"543,000", 543000, TFizetesHiba::AngolEzres, true},  // "543,0000" is whole
+      {U"1,250,000", 1250000, TFizetesHiba::AngolEzres, false},
+      {U"-12,500 HUF", -12500, TFizetesHiba::AngolEzres, false},
+      {U"2,147,483,648", 0, TFizetesHiba::Tulcsordul, false},
+      {U"1,25,000", 0, TFizetesHiba::NemEgesz, false},
+      {U"1,2500", 1, TFizetesHiba::Tort, false},
   };
   for (const TEset& Eset : Esetek) {
     SCOPED_TRACE(Nyomkovetes(Eset.Szoveg));
@@ -75,11 +113,19 @@ TEST(FizetesTest, OneRuleForTheCellAndTheField) {
   }
 }
 
+// A fraction keeps its digits for the message that tells what was read.
+TEST(FizetesTest, AFractionKeepsItsDigits) {
+  EXPECT_EQ(nyilvantartas::FizetesErtelmez(U"350 000,50").Tort, U"50");
+  EXPECT_EQ(nyilvantartas::FizetesErtelmez(U"12,05 Ft").Tort, U"05");
+  EXPECT_EQ(nyilvantartas::FizetesErtelmez(U"12,00").Tort, U"");
+}
+
 // As one types: every start of a salary passes, and only while it still can
 // become one that fits.
 TEST(FizetesTest, WhatCanStillBecomeOneAsOneTypes) {
   for (const std::u32string Egesz :
-       {U"-2 147 483 648", U"2 147 483 647", U"\u2212350 000 ", U" +1\u00A0000\u202F000"}) {
+       {U"-2 147 483 648", U"2 147 483 647", U"\u2212350 000 ", U" +1\u00A0000\u202F000",
+        U"350 000,- Ft.", U"350 000,00 HUF", U"1 200Ft"}) {
     for (std::size_t i = 0; i <= Egesz.size(); ++i) {
       EXPECT_TRUE(nyilvantartas::FizetesKezdete(Egesz.substr(0, i)))
           << Nyomkovetes(Egesz.substr(0, i));

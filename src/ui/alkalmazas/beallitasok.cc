@@ -26,6 +26,22 @@ void TBeallitasok::GeometriaMentese(const QByteArray& Geometria) {
   Tar.setValue(QStringLiteral("ablak/geometria"), Geometria);
 }
 
+TImportValasztas TBeallitasok::ImportValasztas() const {
+  TImportValasztas Valasztas;
+  Valasztas.Kodolas = Tar.value(QStringLiteral("import/kodolas"), 0).toInt();
+  Valasztas.Elvalaszto = Tar.value(QStringLiteral("import/elvalaszto"), 0).toInt();
+  Valasztas.Egyetem = Tar.value(QStringLiteral("import/egyetem")).toString();
+  Valasztas.Geometria = Tar.value(QStringLiteral("import/geometria")).toByteArray();
+  return Valasztas;
+}
+
+void TBeallitasok::ImportValasztasMentese(const TImportValasztas& Valasztas) {
+  Tar.setValue(QStringLiteral("import/kodolas"), Valasztas.Kodolas);
+  Tar.setValue(QStringLiteral("import/elvalaszto"), Valasztas.Elvalaszto);
+  Tar.setValue(QStringLiteral("import/egyetem"), Valasztas.Egyetem);
+  Tar.setValue(QStringLiteral("import/geometria"), Valasztas.Geometria);
+}
+
 QStringList TBeallitasok::LegutobbiFajlok() const {
   return Tar.value(QStringLiteral("legutobbi/fajlok")).toStringList();
 }

@@ -1,6 +1,7 @@
 // What the program remembers between runs, in QSettings: the folder the file
-// dialogs last showed, the main window's geometry, and the data files opened
-// or generated last. The page length is not remembered: it starts at 20.
+// dialogs last showed, the main window's geometry, the data files opened or
+// generated last, and the import dialog's choices and size. The page length
+// is not remembered: it starts at 20.
 #pragma once
 
 #include <QByteArray>
@@ -9,6 +10,15 @@
 #include <QStringList>
 
 namespace ui {
+
+// The import dialog's choices as last left: the encoding's and the
+// separator's place in their lists, the university's name, its geometry.
+struct TImportValasztas {
+  int Kodolas = 0;
+  int Elvalaszto = 0;
+  QString Egyetem;
+  QByteArray Geometria;
+};
 
 class TBeallitasok {
  public:
@@ -26,6 +36,9 @@ class TBeallitasok {
   // first start.
   QByteArray Geometria() const;
   void GeometriaMentese(const QByteArray& Geometria);
+
+  TImportValasztas ImportValasztas() const;
+  void ImportValasztasMentese(const TImportValasztas& Valasztas);
 
   // The data files opened or generated last, the newest first.
   QStringList LegutobbiFajlok() const;

@@ -112,7 +112,8 @@ bool Exportalas(TParbeszed& Parbeszed, QWidget* Szulo, const std::string& Adatfa
 }
 
 std::optional<csere::TImportEredmeny> Importalas(TParbeszed& Parbeszed, QWidget* Szulo,
-                                                 const std::string& Csv, const std::string& Cel,
+                                                 csere::TBemenet& Bemenet, const std::string& Csv,
+                                                 const std::string& Cel,
                                                  const csere::TImportBeallitas& Beallitas) {
   if (UgyanazAFajl(Csv, Cel)) {
     throw std::runtime_error(
@@ -122,7 +123,7 @@ std::optional<csere::TImportEredmeny> Importalas(TParbeszed& Parbeszed, QWidget*
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(Szulo, Utf8("Importálás…"), 100, TFolyamatEgyseg::Szazalek);
   try {
-    return csere::ImportFajlbol(Csv, Cel, Beallitas, Szazalekban(*Jelzo));
+    return csere::ImportBemenetbol(Bemenet, Cel, Beallitas, Szazalekban(*Jelzo));
   } catch (const data::TMegszakitva&) {
     return std::nullopt;
   }

@@ -32,11 +32,13 @@ TFajlParbeszed ImportParbeszed(const QString& Mappa);
 bool Exportalas(TParbeszed& Parbeszed, QWidget* Szulo, const std::string& Adatfajl,
                 const std::string& Cel, const csere::TExportBeallitas& Beallitas);
 
-// Imports the CSV at Csv to the data file at Cel with a progress dialog;
-// nothing when the user cancelled. Problems come in the result (nothing is
-// written then); a failure throws. A target that is the CSV itself is refused.
+// Imports Bemenet, the CSV at Csv (as corrected in the import dialog), to
+// the data file at Cel with a progress dialog; nothing when the user
+// cancelled. Problems come in the result (nothing is written then); a
+// failure throws. A target that is the CSV itself is refused.
 std::optional<csere::TImportEredmeny> Importalas(TParbeszed& Parbeszed, QWidget* Szulo,
-                                                 const std::string& Csv, const std::string& Cel,
+                                                 csere::TBemenet& Bemenet, const std::string& Csv,
+                                                 const std::string& Cel,
                                                  const csere::TImportBeallitas& Beallitas);
 
 }  // namespace ui

@@ -1,213 +1,258 @@
 #include "ui/csere/import_ablak.h"
 
+#include <sys/stat.h>
+
+#include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
 #include <algorithm>
 
-#include "csere/bemenet.h"
-#include "csere/elonezet.h"
-#include "data/elem.h"
+#include "csere/javitott_csv.h"
+#include "data/hiba.h"
+#include "data/utvonal_bejaras.h"
+#include "ui/alkalmazas/beallitasok.h"
+#include "ui/alkalmazas/folyamat_kapcsolo.h"
+#include "ui/alkalmazas/parbeszed.h"
 #include "ui/alkalmazas/szoveg.h"
 #include "ui/alkalmazas/utvonal.h"
+#include "ui/csere/csv_modell.h"
+#include "ui/csere/hatter_munka.h"
+#include "ui/csere/import_valasztasok.h"
 
 namespace ui {
 namespace {
 
-// The rows the preview shows below the header.
-constexpr std::size_t ElonezetSorok = 20;
+// The widest a column grows by itself, in pixels.
+constexpr int LegszelesebbOszlop = 1000;
 
-// The choices, in their lists' order.
-constexpr csere::TBeKodolas Kodolasok[] = {csere::TBeKodolas::Auto, csere::TBeKodolas::Utf8,
-                                           csere::TBeKodolas::Cp1250};
-constexpr char Elvalasztok[] = {'\0', ',', ';', '\t'};
-
-QString ElvalasztoNeve(char Elvalaszto) {
-  switch (Elvalaszto) {
-    case ',':
-      return Utf8("vessző");
-    case ';':
-      return Utf8("pontosvessző");
-    case '\t':
-      return Utf8("tabulátor");
-    default:
-      return QString(QLatin1Char(Elvalaszto));
-  }
+bool UgyanazAFajl(const std::string& A, const std::string& B) {
+  struct stat Egyik {};
+  struct stat Masik {};
+  return data::UtvonalAdatai(A, Egyik) && data::UtvonalAdatai(B, Masik) &&
+         Egyik.st_dev == Masik.st_dev && Egyik.st_ino == Masik.st_ino;
 }
+
+// The corrected CSV with the file it reads.
+class TJavitottFajl final : public csere::TBemenet {
+ public:
+  TJavitottFajl(const std::string& Ut, std::shared_ptr<const csere::TCsvIndex> Index,
+                csere::TJavitasok Javitasok, char Elvalaszto)
+      : Fajl(Ut),
+        FIndex(std::move(Index)),
+        FJavitasok(std::move(Javitasok)),
+        Javitott(Fajl, *FIndex, FJavitasok, Elvalaszto) {}
+  std::size_t Olvas(char* Hova, std::size_t Meret) override { return Javitott.Olvas(Hova, Meret); }
+  void Elejere() override { Javitott.Elejere(); }
+  void Helyre(std::uint64_t Hely) override { Javitott.Helyre(Hely); }
+  std::uint64_t Meret() const override { return Javitott.Meret(); }
+
+ private:
+  csere::TFajlBemenet Fajl;
+  std::shared_ptr<const csere::TCsvIndex> FIndex;
+  csere::TJavitasok FJavitasok;
+  csere::TJavitottBemenet Javitott;
+};
 
 }  // namespace
 
-TImportAblak::TImportAblak(const std::string& Csv, QWidget* Szulo)
-    : QDialog(Szulo), Bemenet(std::make_unique<csere::TFajlBemenet>(Csv)) {
+TImportAblak::TImportAblak(const std::string& Csv, TParbeszed& Kerdezo, TBeallitasok& Tar,
+                           QWidget* Szulo)
+    : QDialog(Szulo),
+      CsvUt(Csv),
+      Parbeszed(Kerdezo),
+      Beallitasok(Tar),
+      Bemenet(std::make_unique<csere::TFajlBemenet>(Csv)) {
   Letrehozas(FajlNeve(Csv));
+  ValasztasBetoltese();
   Elonezet();
 }
 
-TImportAblak::~TImportAblak() = default;
-
-// The widgets in the order Tab reaches them: the choices, the preview, the
-// buttons.
-void TImportAblak::Letrehozas(const QString& Nev) {
-  setObjectName(QStringLiteral("dlgImport"));
-  setWindowTitle(Utf8("Importálás: %1").arg(Nev));
-  QFormLayout* Urlap = ValasztasokLetrehozasa();
-  QLabel* ElonezetCimke = ElonezetLetrehozasa();
-  QDialogButtonBox* Gombok = GombokLetrehozasa();
-
-  auto* Elrendezes = new QVBoxLayout(this);
-  Elrendezes->addLayout(Urlap);
-  Elrendezes->addWidget(Felismert);
-  Elrendezes->addWidget(ElonezetCimke);
-  Elrendezes->addWidget(Tabla, 1);
-  Elrendezes->addWidget(Gombok);
-  resize(760, 460);
-
-  const auto Ujra = [this] { Elonezet(); };
-  connect(Kodolas, &QComboBox::currentIndexChanged, this, Ujra);
-  connect(Elvalaszto, &QComboBox::currentIndexChanged, this, Ujra);
-  connect(Egyetem, &QLineEdit::textChanged, this, &TImportAblak::AllapotFrissitese);
-}
-
-// The encoding, the separator and the university's name, in a form.
-QFormLayout* TImportAblak::ValasztasokLetrehozasa() {
-  Kodolas = new QComboBox(this);
-  Kodolas->setObjectName(QStringLiteral("cbKodolas"));
-  Kodolas->addItems({Utf8("Felismerés"), Utf8("UTF-8"), Utf8("Windows-1250")});
-  Kodolas->setToolTip(
-      Utf8("A fájl karakterkódolása; felismerve: bájtsorrend-jel, vagy többségében "
-           "érvényes UTF-8 esetén UTF-8, egyébként Windows-1250"));
-  Elvalaszto = new QComboBox(this);
-  Elvalaszto->setObjectName(QStringLiteral("cbElvalaszto"));
-  Elvalaszto->addItems(
-      {Utf8("Felismerés"), Utf8("Vessző (,)"), Utf8("Pontosvessző (;)"), Utf8("Tabulátor")});
-  Elvalaszto->setToolTip(
-      Utf8("A mezőket elválasztó karakter; felismerve: a fejlécsorban a "
-           "leggyakoribb"));
-  Egyetem = new QLineEdit(this);
-  Egyetem->setObjectName(QStringLiteral("leEgyetem"));
-  Egyetem->setMaxLength(static_cast<int>(data::TElem{}.Nev.Kapacitas));
-  Egyetem->setToolTip(Utf8("Az egyetem neve, ha a fájlnak nincs egyetem oszlopa"));
-
-  auto* Urlap = new QFormLayout;
-  Urlap->addRow(Utf8("&Kódolás:"), Kodolas);
-  Urlap->addRow(Utf8("&Elválasztó:"), Elvalaszto);
-  Urlap->addRow(Utf8("Az egyetem &neve:"), Egyetem);
-  return Urlap;
-}
-
-// What was recognised, and the file's first rows under their label.
-QLabel* TImportAblak::ElonezetLetrehozasa() {
-  Felismert = new QLabel(this);
-  Felismert->setObjectName(QStringLiteral("lbFelismert"));
-  Felismert->setWordWrap(true);
-  Felismert->setTextFormat(Qt::PlainText);
-
-  Tabla = new QTableWidget(this);
-  Tabla->setObjectName(QStringLiteral("tbElonezet"));
-  Tabla->setAccessibleName(Utf8("A fájl első sorai"));
-  Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Tabla->setSelectionMode(QAbstractItemView::NoSelection);
-  Tabla->setTabKeyNavigation(false);
-  Tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  auto* ElonezetCimke = new QLabel(Utf8("A fájl első sorai:"), this);
-  ElonezetCimke->setBuddy(Tabla);
-  return ElonezetCimke;
-}
-
-QDialogButtonBox* TImportAblak::GombokLetrehozasa() {
-  auto* Gombok = new QDialogButtonBox(this);
-  Gomb = Gombok->addButton(Utf8("&Importálás"), QDialogButtonBox::AcceptRole);
-  Gomb->setObjectName(QStringLiteral("bbImport"));
-  Gomb->setDefault(true);
-  Gombok->addButton(Utf8("Mégse"), QDialogButtonBox::RejectRole);
-  connect(Gombok, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(Gombok, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  return Gombok;
+TImportAblak::~TImportAblak() {
+  // A cell's editor closed as the dialog goes tells nothing to it.
+  if (FModell != nullptr) {
+    FModell->disconnect(this);
+    for (QObject* Gyerek : FModell->children()) Gyerek->disconnect(this);
+  }
+  TImportValasztas Valasztas;
+  Valasztas.Kodolas = Kodolas->currentIndex();
+  Valasztas.Elvalaszto = Elvalaszto->currentIndex();
+  Valasztas.Egyetem = Egyetem->text();
+  Valasztas.Geometria = saveGeometry();
+  Beallitasok.ImportValasztasMentese(Valasztas);
 }
 
 csere::TImportBeallitas TImportAblak::Beallitas() const {
   csere::TImportBeallitas Eredmeny;
-  Eredmeny.Kodolas = Kodolasok[std::max(0, Kodolas->currentIndex())];
-  Eredmeny.Elvalaszto = Elvalasztok[std::max(0, Elvalaszto->currentIndex())];
+  const csere::TBeKodolas Valasztott = ImportKodolasok[std::max(0, Kodolas->currentIndex())];
+  Eredmeny.Kodolas = Valasztott == csere::TBeKodolas::Auto
+                         ? (Utf8Fajl ? csere::TBeKodolas::Utf8 : csere::TBeKodolas::Cp1250)
+                         : Valasztott;
+  Eredmeny.Elvalaszto = FElvalaszto;
   if (EgyetemKell) Eredmeny.Egyetem = Egyetem->text().trimmed().toStdString();
   return Eredmeny;
 }
 
-// A file that cannot be read any more leaves the preview as it was: the
-// import reports the failure.
-void TImportAblak::Elonezet() {
-  const csere::TImportBeallitas Most = Beallitas();
-  csere::TElonezet Kep;
-  try {
-    Kep = csere::Elonezet(*Bemenet, Most.Kodolas, Most.Elvalaszto, ElonezetSorok);
-  } catch (const std::exception&) {
-    return;
+std::unique_ptr<csere::TBemenet> TImportAblak::JavitottBemenet() const {
+  if (FModell == nullptr || !FModell->VanJavitas()) {
+    return std::make_unique<csere::TFajlBemenet>(CsvUt);
   }
-  TablaKitoltese(Kep);
-  EgyetemKell = Kep.Alak == csere::TAlak::DolgozoiTabla && !Kep.EgyetemOszlop;
-  if (!Kep.Elutasitas.empty()) {
-    Leiras = QString::fromStdString(Kep.Elutasitas) + QLatin1Char('.');
-    Leiras[0] = Leiras[0].toUpper();  // a sentence of its own
-  } else {
-    QString Alak;
-    switch (Kep.Alak) {
-      case csere::TAlak::Rekordok:
-        Alak = Utf8("Rekordos alak (szint oszloppal)");
-        break;
-      case csere::TAlak::DolgozoiTabla:
-        Alak = Utf8("Dolgozói táblázat");
-        break;
-      case csere::TAlak::Ismeretlen:
-        Alak = Utf8(
-            "A fejlécből nem derül ki, milyen a fájl (a rekordos alakhoz szint, a dolgozói "
-            "táblázathoz kar és tanszek oszlop kell)");
-        break;
-    }
-    Leiras = Utf8("%1; %2, %3 elválasztó.")
-                 .arg(Alak, Kep.Utf8 ? Utf8("UTF-8") : Utf8("Windows-1250"),
-                      ElvalasztoNeve(Kep.Elvalaszto));
-    // The guess said as a guess, with the way to the other reading.
-    if (Kep.Ketertelmu) {
-      Leiras += Utf8(
-          " A fájl Windows-1250-ként is olvasható: ha az, válassza a Windows-1250 "
-          "kódolást (a program Windows-1250-es exportja csak így jön vissza "
-          "pontosan).");
-    }
-  }
-  AllapotFrissitese();
+  return std::make_unique<TJavitottFajl>(CsvUt, FModell->Index(), FModell->Javitasok(),
+                                         FElvalaszto);
 }
 
-void TImportAblak::TablaKitoltese(const csere::TElonezet& Kep) {
-  Tabla->clear();
-  const int Sorok = static_cast<int>(Kep.Sorok.empty() ? 0 : Kep.Sorok.size() - 1);
-  int Oszlopok = 0;
-  for (const auto& Sor : Kep.Sorok) Oszlopok = std::max(Oszlopok, static_cast<int>(Sor.size()));
-  Tabla->setRowCount(Sorok + (Kep.Tobb ? 1 : 0));
-  Tabla->setColumnCount(Oszlopok);
-  QStringList Fejlec;
-  if (!Kep.Sorok.empty()) {
-    for (const std::string& Cella : Kep.Sorok.front()) Fejlec << QString::fromStdString(Cella);
+bool TImportAblak::IndexKesz() const {
+  return FModell != nullptr && FModell->Index()->Teljes &&
+         static_cast<std::size_t>(FModell->rowCount()) ==
+             std::min<std::size_t>(FModell->Index()->Adatsorok(), INT32_MAX);
+}
+
+// Another reading of the file: corrections made in this one go, when the
+// user says so; else the choice made is taken back.
+void TImportAblak::ValasztasValtozott() {
+  const bool MasKodolas = Kodolas->currentIndex() != KodolasHelye;
+  if (FModell != nullptr && FModell->VanJavitas() &&
+      !Parbeszed.Kerdes(this, Utf8("Más kódolással vagy elválasztóval a fájl más táblázat: az "
+                                   "itt javított cellák elvesznek. Folytatja?"))) {
+    const QSignalBlocker A(Kodolas);
+    const QSignalBlocker B(Elvalaszto);
+    Kodolas->setCurrentIndex(KodolasHelye);
+    Elvalaszto->setCurrentIndex(ElvalasztoHelye);
+    return;
   }
-  while (Fejlec.size() < Oszlopok) Fejlec << QString();
-  Tabla->setHorizontalHeaderLabels(Fejlec);
-  for (int s = 0; s < Sorok; ++s) {
-    const std::vector<std::string>& Sor = Kep.Sorok[static_cast<std::size_t>(s) + 1];
-    for (std::size_t o = 0; o < Sor.size(); ++o) {
-      Tabla->setItem(s, static_cast<int>(o), new QTableWidgetItem(QString::fromStdString(Sor[o])));
+  if (MasKodolas) {
+    FelismertUtf8.reset();
+    FelismertKetertelmu = false;
+  }
+  Elonezet();
+}
+
+// The columns as wide as their first rows' texts and their captions; the
+// dialog, the first time, as wide as they are (within the screen).
+void TImportAblak::OszlopIgazitas() {
+  Tabla->resizeColumnsToContents();
+  LathatoIgazitas();
+  if (!Beallitasok.ImportValasztas().Geometria.isEmpty() || isVisible()) return;
+  int Szelesseg = Tabla->verticalHeader()->sizeHint().width() + 2 * Tabla->frameWidth() + 40;
+  for (int i = 0; i < FModell->columnCount(); ++i) Szelesseg += Tabla->columnWidth(i);
+  const QScreen* Kepernyo = screen() != nullptr ? screen() : QApplication::primaryScreen();
+  const int Legfeljebb =
+      Kepernyo != nullptr ? Kepernyo->availableGeometry().width() * 9 / 10 : 1200;
+  resize(std::clamp(Szelesseg, 760, std::max(760, Legfeljebb)), height());
+}
+
+// A cell corrected: the same value breaking the same rule in its column on
+// other lines is offered the same correction (asked once the edit is over),
+// and the whole file is checked again.
+void TImportAblak::Javitva(const QModelIndex& Hely) {
+  Mentes->setEnabled(FModell->VanJavitas());
+  if (!Csoportos) {
+    std::vector<std::size_t> Tarsak = FModell->Tarsai(Hely);
+    if (!Tarsak.empty()) {
+      const QString Szoveg = FModell->data(Hely, Qt::EditRole).toString();
+      const int Oszlop = Hely.column();
+      QTimer::singleShot(0, FModell, [this, Tarsak = std::move(Tarsak), Szoveg, Oszlop] {
+        if (!Parbeszed.Kerdes(this, Utf8("Ugyanez az érték ebben az oszlopban még %1 sorban "
+                                         "áll. Mindegyikben „%2” legyen?")
+                                        .arg(Tarsak.size())
+                                        .arg(Szoveg))) {
+          return;
+        }
+        Csoportos = true;
+        FModell->Mindbe(Tarsak, Oszlop, Szoveg);
+        Csoportos = false;
+      });
     }
   }
-  if (Kep.Tobb) Tabla->setVerticalHeaderItem(Sorok, new QTableWidgetItem(Utf8("…")));
-  Tabla->resizeColumnsToContents();
+  EllenorzesInditasa();
+}
+
+// The columns as wide as the rows shown need: every cell's text in full,
+// wherever the table is scrolled to.
+void TImportAblak::LathatoIgazitas() {
+  if (FModell == nullptr || FModell->rowCount() == 0) return;
+  const int Elso = std::max(0, Tabla->rowAt(0));
+  int Utolso = Tabla->rowAt(Tabla->viewport()->height() - 1);
+  if (Utolso < 0) Utolso = FModell->rowCount() - 1;
+  const QFontMetrics Betuk = Tabla->fontMetrics();
+  const int Margo =
+      2 * Tabla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Tabla) + 8;
+  for (int Oszlop = 0; Oszlop < FModell->columnCount(); ++Oszlop) {
+    int Kell = 0;
+    for (int Sor = Elso; Sor <= Utolso; ++Sor) {
+      Kell = std::max(Kell, Betuk.horizontalAdvance(FModell->Teljes(FModell->index(Sor, Oszlop))));
+    }
+    // A cell far wider than any name shows its start (and "…").
+    Kell = std::min(Kell + Margo, LegszelesebbOszlop);
+    if (Tabla->columnWidth(Oszlop) < Kell) Tabla->setColumnWidth(Oszlop, Kell);
+  }
+}
+
+void TImportAblak::ProblemaValasztas(int Sor) {
+  if (!Ellenorzott || Sor < 0 || static_cast<std::size_t>(Sor) >= Ellenorzott->Problemak.size()) {
+    return;
+  }
+  const QModelIndex Hely =
+      FModell->ProblemaHelye(Ellenorzott->Problemak[static_cast<std::size_t>(Sor)]);
+  if (!Hely.isValid()) {
+    // Not in a row: the header's, or the university's name missing or given.
+    if (EgyetemKell) Egyetem->setFocus();
+    return;
+  }
+  // Its text in full: the column as wide as it needs.
+  const int Kell = std::min(Tabla->fontMetrics().horizontalAdvance(FModell->Teljes(Hely)) + 16,
+                            LegszelesebbOszlop);
+  if (Tabla->columnWidth(Hely.column()) < Kell) Tabla->setColumnWidth(Hely.column(), Kell);
+  Tabla->setCurrentIndex(Hely);
+  Tabla->scrollTo(Hely, QAbstractItemView::PositionAtCenter);
+}
+
+void TImportAblak::JavitottMentese(const std::string& Cel) {
+  if (UgyanazAFajl(CsvUt, Cel)) {
+    throw std::runtime_error(
+        Utf8("A(z) %1 maga az importált CSV-fájl: az nem változik, válasszon más nevet")
+            .arg(FajlNeve(Cel))
+            .toStdString());
+  }
+  const std::unique_ptr<csere::TBemenet> Javitott = JavitottBemenet();
+  const std::unique_ptr<TFolyamatJelzo> Jelzo = Parbeszed.Folyamat(
+      this, Utf8("A javított táblázat mentése…"), 100, TFolyamatEgyseg::Szazalek);
+  csere::JavitottMentes(*Javitott, Cel, Szazalekban(*Jelzo));
+}
+
+void TImportAblak::MentesKerdes() {
+  TFajlParbeszed Mentendo;
+  Mentendo.Nev = QStringLiteral("sdJavitott");
+  Mentendo.Cim = Utf8("A javított táblázat mentése");
+  Mentendo.Mentes = true;
+  Mentendo.FelulirasKerdes = true;
+  Mentendo.Kiterjesztes = QStringLiteral("csv");
+  Mentendo.Szurok = {Utf8("CSV (*.csv)")};
+  const QFileInfo Csv(UtvonalSzoveg(CsvUt));
+  Mentendo.Mappa = Csv.absolutePath();
+  Mentendo.Fajl = Csv.completeBaseName() + Utf8("-javitott");
+  const std::optional<TValasztottFajl> Cel = Parbeszed.FajlValasztas(this, Mentendo);
+  if (!Cel) return;
+  try {
+    JavitottMentese(Utvonal(Cel->Ut));
+    Cella->setText(Utf8("A javított táblázat elmentve: %1").arg(QFileInfo(Cel->Ut).fileName()));
+  } catch (const data::TMegszakitva&) {
+  } catch (const std::exception& e) {
+    Parbeszed.Informacio(this, QString::fromStdString(e.what()));
+  }
 }
 
 // The name is asked for only where the import needs it; the import starts
-// only with it.
+// only when the whole file, as corrected, is checked and has no problem.
 void TImportAblak::AllapotFrissitese() {
   Egyetem->setEnabled(EgyetemKell);
   Egyetem->setPlaceholderText(EgyetemKell ? Utf8("a fájlnak nincs egyetem oszlopa")
@@ -216,7 +261,21 @@ void TImportAblak::AllapotFrissitese() {
   Felismert->setText(Hianyzik ? Leiras + Utf8(" A fájlnak nincs egyetem oszlopa: adja meg az "
                                               "egyetem nevét.")
                               : Leiras);
-  Gomb->setEnabled(!Hianyzik);
+  if (!Ellenorzott) {
+    ProblemaCimke->setText(Utf8("&Hibák: a fájl ellenőrzése folyik…"));
+  } else if (Ellenorzott->Rendben()) {
+    ProblemaCimke->setText(
+        Utf8("&Hibák: nincs; %1 rekord lesz az adatfájlban.").arg(Ellenorzott->Rekordok));
+  } else {
+    const std::uint64_t Listazott = csere::ListazottSorok(Ellenorzott->Problemak);
+    QString Szoveg = Utf8("&Hibák: %1 (kattintásra a cellájához ugrik; a hibás cellák pirosak)")
+                         .arg(Ellenorzott->ProblemakSzama);
+    if (Listazott < Ellenorzott->ProblemakSzama) {
+      Szoveg += Utf8("; az első %1 látható").arg(Listazott);
+    }
+    ProblemaCimke->setText(Szoveg);
+  }
+  Gomb->setEnabled(!Hianyzik && Ellenorzott && Ellenorzott->Rendben());
 }
 
 }  // namespace ui

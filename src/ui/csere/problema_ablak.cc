@@ -20,7 +20,7 @@ TProblemaAblak::TProblemaAblak(const QString& Csv, const QString& Cel,
   setObjectName(QStringLiteral("dlgProblemak"));
   setWindowTitle(Utf8("Importálás: %1").arg(Csv));
 
-  const auto Listazott = static_cast<qulonglong>(Eredmeny.Problemak.size());
+  const auto Listazott = static_cast<qulonglong>(csere::ListazottSorok(Eredmeny.Problemak));
   const auto Osszes = static_cast<qulonglong>(Eredmeny.ProblemakSzama);
   QString Szoveg = Utf8("A(z) %1 fájlban %2 hiba van; a(z) %3 adatfájl nem készült el.")
                        .arg(Csv)

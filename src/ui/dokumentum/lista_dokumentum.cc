@@ -101,7 +101,7 @@ void TListaDokumentum::Epites(TListaLeiras Uj, const data::TLapSzamlalok& Szamla
   Feldolgozott = Osszes = 0;
   // The worker's notices come through the event loop; a late one of a
   // build gone since finds nothing to do.
-  const data::TFutasAllapot Allapot{Szamlalok, Epulo.FajlNev, Epulo.Laphossz};
+  const data::TFutasAllapot Allapot{Szamlalok, Epulo.FajlNev, Epulo.Laphossz, {}};
   Futo = std::make_unique<TListaEpites>(Allapot, std::move(Listazo), [this] {
     QMetaObject::invokeMethod(this, &TListaDokumentum::Frissites, Qt::QueuedConnection);
   });

@@ -91,6 +91,9 @@ class TfmFoAblak : public QMainWindow {
   void miMegnyitClick();
   // The items of "&Listázások", one for each listing style.
   void miListaClick(const listing::TListaStilus& Stilus);
+  // "Listázás egy egységről…" (fo_ablak_egyseg.cc): a faculty or department
+  // chosen from the file's, listed alone in the style on show.
+  void miEgysegListaClick();
   void miSorokSzamaClick();
   void miKilepClick();
   void miNevjegyClick();

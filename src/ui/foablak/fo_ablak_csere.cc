@@ -1,9 +1,11 @@
-// The main window's "&Importálás…" and "&Exportálás…": a CSV made a data
-// file, which then becomes current in one step (the page length rising to
-// fit it), and the current file written for a spreadsheet. The dialogs and the runs are the csere
-// room's; here they are put in order.
+// The main window's "&Importálás…" and "&Exportálás…": a CSV checked and
+// fixed, then made a data file, which then becomes current in one step (the
+// page length rising to fit it), and the current file written for a
+// spreadsheet. The dialogs and the runs are the csere room's; here they are
+// put in order.
 #include <QDialog>
 #include <QFileInfo>
+#include <memory>
 
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
 #include "ui/alkalmazas/szoveg.h"
@@ -21,27 +23,31 @@ const QString CsereMappa = QStringLiteral("csere");
 
 }  // namespace
 
-// The CSV, the choices of its reading, the new data file, then the import:
-// a cancel anywhere leaves everything as it was, problems are listed and
-// write nothing.
+// The CSV, then the import dialog, where it is checked whole and fixed; the
+// new data file is asked only when the data is clean, and a cancel there goes
+// back to the dialog, its corrections kept. A cancel anywhere else leaves
+// everything as it was; problems found by the import itself (the file
+// changed since) are listed and write nothing.
 void TfmFoAblak::miImportClick() {
   const std::optional<TValasztottFajl> Csv =
       Parbeszed.FajlValasztas(this, ImportParbeszed(Beallitasok.Mappa(CsereMappa)));
   if (!Csv) return;
   Beallitasok.MappaMentese(CsereMappa, QFileInfo(Csv->Ut).absolutePath());
-  TImportAblak Valasztas(Utvonal(Csv->Ut), this);
-  if (Parbeszed.Modalis(Valasztas) != QDialog::Accepted) return;
+  TImportAblak Valasztas(Utvonal(Csv->Ut), Parbeszed, Beallitasok, this);
+  std::optional<QString> Cel;
+  while (!Cel) {
+    if (Parbeszed.Modalis(Valasztas) != QDialog::Accepted) return;
+    TFajlParbeszed Leiras = sdKi();
+    Leiras.Nev = QStringLiteral("sdImport");
+    Leiras.Cim = Utf8("Az importált adatfájl mentése");
+    Leiras.Fajl = QFileInfo(Csv->Ut).completeBaseName();
+    // Saved as every data file is: an existing file is asked about.
+    Cel = UjAdatfajl(Parbeszed, this, Beallitasok, Leiras);
+  }
 
-  TFajlParbeszed Leiras = sdKi();
-  Leiras.Nev = QStringLiteral("sdImport");
-  Leiras.Cim = Utf8("Az importált adatfájl mentése");
-  Leiras.Fajl = QFileInfo(Csv->Ut).completeBaseName();
-  // Saved as every data file is: an existing file is asked about.
-  const std::optional<QString> Cel = UjAdatfajl(Parbeszed, this, Beallitasok, Leiras);
-  if (!Cel) return;
-
+  const std::unique_ptr<csere::TBemenet> Bemenet = Valasztas.JavitottBemenet();
   const std::optional<csere::TImportEredmeny> Eredmeny =
-      Importalas(Parbeszed, this, Utvonal(Csv->Ut), Utvonal(*Cel), Valasztas.Beallitas());
+      Importalas(Parbeszed, this, *Bemenet, Utvonal(Csv->Ut), Utvonal(*Cel), Valasztas.Beallitas());
   if (!Eredmeny) return;
   if (!Eredmeny->Rendben()) {
     TProblemaAblak Problemak(QFileInfo(Csv->Ut).fileName(), QFileInfo(*Cel).fileName(), *Eredmeny,

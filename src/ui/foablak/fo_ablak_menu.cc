@@ -149,6 +149,10 @@ void TfmFoAblak::ListaMenuLetrehozasa() {
       });
     });
   }
+  mmMuvelet->addSeparator();
+  connect(Pont(mmMuvelet, QStringLiteral("miEgysegLista"), Utf8("Listázás egy &egységről…"),
+               Utf8("Egy kar vagy tanszék listája, a mostani stílusban"), QKeySequence()),
+          &QAction::triggered, this, [this] { Parancs(&TfmFoAblak::miEgysegListaClick); });
 }
 
 // What leaves the window: the listing printed or saved, the summary.

@@ -19,7 +19,18 @@ void Listazas(const listing::TListaStilus& Stilus, const data::TFutasAllapot& Al
     Parbeszed.Informacio(Szulo, Utf8("Fejlesztés alatt!"));
     return;
   }
-  Dokumentum.Epites({&Stilus, Allapot.Laphossz, Allapot.FajlNev}, Allapot, Stilus.Listazo);
+  TListaEpites::TListazo Listazo = Stilus.Listazo;
+  if (!Allapot.Valogatas.empty()) {
+    // One unit's listing: the style's own, over the records chosen.
+    Listazo = [Valogatas = Allapot.Valogatas, Sajat = Stilus.Listazo](
+                  const std::string& FajlNev, const data::TFutasAllapot& Futas,
+                  listing::TKimenet& Kimenet, data::TLapSzamlalok& Szamlalok) {
+      data::TFutasAllapot Egysege = Futas;
+      Egysege.Valogatas = Valogatas;
+      Sajat(FajlNev, Egysege, Kimenet, Szamlalok);
+    };
+  }
+  Dokumentum.Epites({&Stilus, Allapot.Laphossz, Allapot.FajlNev}, Allapot, std::move(Listazo));
 }
 
 }  // namespace ui

@@ -20,7 +20,8 @@ class TParbeszed;
 
 // Starts listing Allapot.FajlNev in Stilus into Dokumentum at Allapot's page
 // length, the page counters starting from Allapot's (the document keeps the
-// ones the listing leaves); a build running there is stopped first.
+// ones the listing leaves); a build running there is stopped first. The
+// records Allapot.Valogatas chooses alone, when it chooses (one unit).
 void Listazas(const listing::TListaStilus& Stilus, const data::TFutasAllapot& Allapot,
               TListaDokumentum& Dokumentum, TParbeszed& Parbeszed, QWidget* Szulo);
 

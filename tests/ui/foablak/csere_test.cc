@@ -14,7 +14,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -26,6 +29,8 @@
 #include "support/cp1250.h"
 #include "support/futtatas.h"
 #include "support/rekordok.h"
+#include "ui/alkalmazas/beallitasok.h"
+#include "ui/csere/csv_modell.h"
 #include "ui/csere/import_ablak.h"
 #include "ui/csere/problema_ablak.h"
 
@@ -47,11 +52,20 @@ const std::string HibasTabla = teszt::W(
     "TTK;Fizika;Kovács Ödön Kelemen Bertalan Ákos;Pécs;1234567;350 000\r\n"
     "TTK;Kémia;Nagy Éva;Győr;7654321;sok\r\n");
 
-// The import dialog: the university's name typed, then Importálás.
+// Until the dialog's check of the whole file has ended.
+void EllenorzesVarasa(ui::TImportAblak& Ablak) {
+  if (Ablak.EllenorzesKesz()) return;
+  QSignalSpy Vege(&Ablak, &ui::TImportAblak::EllenorzesVege);
+  QVERIFY(Vege.wait(60000));
+}
+
+// The import dialog: the university's name typed, the check waited for,
+// then Importálás.
 std::function<int(QDialog&)> EgyetemNevvel(const QString& Nev) {
   return [Nev](QDialog& Ablak) {
     auto& Import = dynamic_cast<ui::TImportAblak&>(Ablak);
     Import.leEgyetem().setText(Nev);
+    EllenorzesVarasa(Import);
     return Import.bbImport().isEnabled() ? QDialog::Accepted : QDialog::Rejected;
   };
 }
@@ -89,6 +103,7 @@ class CsereTeszt : public QObject {
   void joCsvAktualisLesz();
   void letezoCelKerdez();
   void hibasCsvSemmitNemIr();
+  void javitasEsImport();
   void megszakitas();
   void importAblakFelismer();
   void exportBothForms_data();
@@ -199,42 +214,85 @@ void CsereTeszt::letezoCelKerdez() {
   QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Regi));
 }
 
-// Problems: listed with their line and column, copied whole by the button;
-// the target is not made and the current file stays current.
+// Problems: listed in the dialog with their line and column, the target
+// never asked for, nothing made, the current file still current.
 void CsereTeszt::hibasCsvSemmitNemIr() {
   const std::string Adat = K->TanszekFajl("a.dat", 3);
   K->Megnyit(Adat);
   const std::string Be = Csv("hibas.csv", HibasTabla);
-  QString Masolt;
   QStringList Sorok;
-  QString Osszegzes;
-  K->Parbeszed.Ablakok.push_back(EgyetemNevvel(QStringLiteral("PTE")));
+  bool Importalhato = true;
   K->Parbeszed.Ablakok.push_back([&](QDialog& Ablak) {
-    auto& Problemak = dynamic_cast<ui::TProblemaAblak&>(Ablak);
-    Osszegzes = Problemak.lbOsszegzes().text();
-    for (int i = 0; i < Problemak.lwProblemak().count(); ++i) {
-      Sorok << Problemak.lwProblemak().item(i)->text();
+    auto& Import = dynamic_cast<ui::TImportAblak&>(Ablak);
+    Import.leEgyetem().setText(QStringLiteral("PTE"));
+    EllenorzesVarasa(Import);
+    for (int i = 0; i < Import.lwProblemak().count(); ++i) {
+      Sorok << Import.lwProblemak().item(i)->text();
     }
-    QTest::mouseClick(&Problemak.bbMasolas(), Qt::LeftButton);
-    Masolt = QGuiApplication::clipboard()->text();
+    Importalhato = Import.bbImport().isEnabled();
     return QDialog::Rejected;
   });
   K->Parbeszed.Megnyitasok.push_back(teszt::Q(Be));
-  K->Parbeszed.Mentesek.push_back(teszt::Q(Ut("uj.dat")));
   QVERIFY(K->Valaszt("miImport"));
 
-  QCOMPARE(K->Parbeszed.AblakNevek, QStringList({"dlgImport", "dlgProblemak"}));
-  QCOMPARE(Osszegzes,
-           U8("A(z) hibas.csv fájlban 2 hiba van; a(z) uj.dat adatfájl nem készült el."));
+  QCOMPARE(K->Parbeszed.AblakNevek, QStringList({"dlgImport"}));
+  QVERIFY(!Importalhato);
   QCOMPARE(Sorok.size(), 2);
   QVERIFY2(
       Sorok[0].startsWith(U8("2. sor, 3. oszlop (Név): „Kovács Ödön Kelemen Bertalan Ákos”: ")),
       qPrintable(Sorok[0]));
   QVERIFY2(Sorok[1].startsWith(U8("3. sor, 6. oszlop (Fizetés): „sok”: ")), qPrintable(Sorok[1]));
-  QCOMPARE(Masolt, Osszegzes + '\n' + Sorok.join('\n') + '\n');
+  QCOMPARE(K->Parbeszed.FajlParbeszedek.back().Nev, QStringLiteral("odImport"));  // no target asked
   QCOMPARE(teszt::Bejegyzesek(K->Mappa.Ut()), (std::vector<std::string>{"a.dat", "hibas.csv"}));
   QVERIFY(K->Ablak.VanAktualisFajl());
   QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Adat));
+}
+
+// Fixed in the dialog and imported without leaving it: the cells corrected
+// there, checked again, the target asked only then (a cancel goes back to
+// the dialog, its corrections kept), the data file made of the corrected
+// table, the CSV on disk as it was.
+void CsereTeszt::javitasEsImport() {
+  const std::string Be = Csv("hibas.csv", HibasTabla);
+  const std::string Cel = Ut("uj.dat");
+  int Alkalom = 0;
+  const auto Javitas = [&](QDialog& Ablak) -> int {
+    auto& Import = dynamic_cast<ui::TImportAblak&>(Ablak);
+    if (++Alkalom == 2) {  // back after the data file's dialog was cancelled
+      return Import.bbImport().isEnabled() ? QDialog::Accepted : QDialog::Rejected;
+    }
+    Import.leEgyetem().setText(QStringLiteral("PTE"));
+    EllenorzesVarasa(Import);
+    ui::TCsvModell& Modell = Import.Modell();
+    // The problems go to their cells, which are marked with their rules.
+    Import.lwProblemak().setCurrentRow(1);
+    const QModelIndex Fizetes = Import.tbElonezet().currentIndex();
+    [&] {
+      QCOMPARE(Fizetes, Modell.index(1, 5));
+      QVERIFY(Modell.data(Fizetes, Qt::ToolTipRole).toString().startsWith(U8("a fizetés nem")));
+    }();
+    [&] {
+      QVERIFY(Modell.setData(Fizetes, QStringLiteral("280 000 Ft")));
+      QVERIFY(Modell.setData(Modell.index(0, 2), U8("Kovács Ödön")));
+    }();
+    EllenorzesVarasa(Import);
+    return Import.bbImport().isEnabled() ? QDialog::Accepted : QDialog::Rejected;
+  };
+  K->Parbeszed.Megnyitasok.push_back(teszt::Q(Be));
+  K->Parbeszed.Ablakok.push_back(Javitas);
+  K->Parbeszed.Mentesek.push_back(std::nullopt);
+  K->Parbeszed.Ablakok.push_back(Javitas);
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Cel));
+  QVERIFY(K->Valaszt("miImport"));
+
+  QCOMPARE(K->Parbeszed.AblakNevek, QStringList({"dlgImport", "dlgImport"}));
+  QCOMPARE(K->Parbeszed.Hibak, QStringList());
+  const std::vector<data::TElem> Rekordok = teszt::Rekordok(Cel);
+  QCOMPARE(Rekordok.size(), std::size_t{6});
+  QVERIFY(Rekordok[3].Nev.Szoveg() == teszt::W("Kovács Ödön"));
+  QCOMPARE(Rekordok[5].Fizu, 280000);
+  QVERIFY(teszt::FajlOlvas(Be) == HibasTabla);
+  QCOMPARE(K->Panel(ui::TPanel::Fajl), teszt::Q(Cel));
 }
 
 // A cancel at any step leaves everything as it was.
@@ -250,9 +308,10 @@ void CsereTeszt::megszakitas() {
   K->Parbeszed.Megnyitasok.push_back(teszt::Q(Be));  // the import dialog
   K->Parbeszed.Ablakok.push_back([](QDialog&) { return QDialog::Rejected; });
   QVERIFY(K->Valaszt("miImport"));
-  K->Parbeszed.Mentesek.push_back(std::nullopt);  // the data file's dialog
+  K->Parbeszed.Mentesek.push_back(std::nullopt);  // the data file's dialog: back to the import's
   K->Parbeszed.Megnyitasok.push_back(teszt::Q(Be));
   K->Parbeszed.Ablakok.push_back(EgyetemNevvel(QStringLiteral("PTE")));
+  K->Parbeszed.Ablakok.push_back([](QDialog&) { return QDialog::Rejected; });
   QVERIFY(K->Valaszt("miImport"));
   K->Parbeszed.MegszakitasUtan = 1;  // the progress dialog
   K->Parbeszed.Valaszok = {true};
@@ -268,59 +327,69 @@ void CsereTeszt::megszakitas() {
 // The dialog reads the file as the import will, and asks for the
 // university's name only when the file has no column for it.
 void CsereTeszt::importAblakFelismer() {
+  ui::TBeallitasok Beallitasok;
   {
-    ui::TImportAblak Ablak(Csv("t.csv", Tabla), nullptr);
+    ui::TImportAblak Ablak(Csv("t.csv", Tabla), K->Parbeszed, Beallitasok, nullptr);
     QVERIFY(Ablak.lbFelismert().text().startsWith(
         U8("Dolgozói táblázat; Windows-1250, pontosvessző elválasztó.")));
     QVERIFY(Ablak.leEgyetem().isEnabled());
     QVERIFY(!Ablak.bbImport().isEnabled());
-    QCOMPARE(Ablak.tbElonezet().rowCount(), 3);
-    QCOMPARE(Ablak.tbElonezet().horizontalHeaderItem(1)->text(), U8("Tanszék"));
-    QCOMPARE(Ablak.tbElonezet().item(0, 2)->text(), U8("Kovács Ödön"));
+    QCOMPARE(Ablak.Modell().rowCount(), 3);
+    QCOMPARE(Ablak.Modell().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+             U8("Tanszék"));
+    QCOMPARE(Ablak.Modell().index(0, 2).data().toString(), U8("Kovács Ödön"));
     // Read as UTF-8 the accents are no characters: the preview shows so.
     Ablak.cbKodolas().setCurrentIndex(1);
     QVERIFY(Ablak.lbFelismert().text().contains(QStringLiteral("UTF-8")));
-    QCOMPARE(Ablak.tbElonezet().item(0, 2)->text(), QStringLiteral("Kov\\xe1cs \\xd6d\\xf6n"));
+    QCOMPARE(Ablak.Modell().index(0, 2).data().toString(),
+             QStringLiteral("Kov\\xe1cs \\xd6d\\xf6n"));
     QCOMPARE(Ablak.Beallitas().Kodolas, csere::TBeKodolas::Utf8);
     // The wrong separator: the header one column, no form (the first
     // address, "Pécs, Fő u. 1.", splits in two).
     Ablak.cbKodolas().setCurrentIndex(0);
     Ablak.cbElvalaszto().setCurrentIndex(1);
     QCOMPARE(Ablak.Beallitas().Elvalaszto, ',');
-    QCOMPARE(Ablak.tbElonezet().horizontalHeaderItem(0)->text(),
+    QCOMPARE(Ablak.Modell().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
              U8("Kar;Tanszék;Név;Cím;Telefon;Fizetés"));
-    QCOMPARE(Ablak.tbElonezet().item(0, 1)->text(), U8(" Fő u. 1.;1234567;350 000"));
+    QCOMPARE(Ablak.Modell().index(0, 1).data().toString(), U8(" Fő u. 1.;1234567;350 000"));
     QVERIFY(!Ablak.leEgyetem().isEnabled());
-    QVERIFY(Ablak.bbImport().isEnabled());
+    // The check says why it cannot be imported so.
+    EllenorzesVarasa(Ablak);
+    QVERIFY(!Ablak.bbImport().isEnabled());
+    QVERIFY(Ablak.lwProblemak().item(0)->text().contains(U8("nem derül ki, milyen a fájl")));
     QVERIFY(Ablak.Beallitas().Egyetem.empty());
   }
   {
-    ui::TImportAblak Ablak(Csv("e.csv", "szint,nev,cim,tel,fizu\r\negyetem,PTE,,,0\r\n"), nullptr);
+    ui::TImportAblak Ablak(Csv("e.csv", "szint,nev,cim,tel,fizu\r\negyetem,PTE,,,0\r\n"),
+                           K->Parbeszed, Beallitasok, nullptr);
     QVERIFY(Ablak.lbFelismert().text().startsWith(U8("Rekordos alak")));
     QVERIFY(!Ablak.leEgyetem().isEnabled());
+    EllenorzesVarasa(Ablak);
     QVERIFY(Ablak.bbImport().isEnabled());
   }
   {
     // A guess that could have gone the other way is said as one, with the
     // way to the other reading; choosing it ends the guess.
     ui::TImportAblak Ablak(Csv("k.csv", "szint,nev,cim,tel,fizu\r\negyetem,Kiss \xC3\xA1,,,0\r\n"),
-                           nullptr);
+                           K->Parbeszed, Beallitasok, nullptr);
     const QString Megjegyzes = U8("A fájl Windows-1250-ként is olvasható");
     QVERIFY(Ablak.lbFelismert().text().startsWith(U8("Rekordos alak (szint oszloppal); UTF-8")));
     QVERIFY(Ablak.lbFelismert().text().contains(Megjegyzes));
     Ablak.cbKodolas().setCurrentIndex(2);
     QVERIFY(Ablak.lbFelismert().text().contains(QStringLiteral("Windows-1250, ")));
     QVERIFY(!Ablak.lbFelismert().text().contains(Megjegyzes));
-    QCOMPARE(Ablak.tbElonezet().item(0, 1)->text(), U8("Kiss Ăˇ"));
+    QCOMPARE(Ablak.Modell().index(0, 1).data().toString(), U8("Kiss Ăˇ"));
   }
   {
     // What the import refuses by the mark alone.
-    ui::TImportAblak Ablak(Csv("m.csv", "\xEF\xBB\xBFszint,nev,cim,tel,fizu\r\n"), nullptr);
+    ui::TImportAblak Ablak(Csv("m.csv", "\xEF\xBB\xBFszint,nev,cim,tel,fizu\r\n"), K->Parbeszed,
+                           Beallitasok, nullptr);
     Ablak.cbKodolas().setCurrentIndex(2);
     QVERIFY(Ablak.lbFelismert().text().startsWith(
         U8("A fájl UTF-8 bájtsorrend-jellel (EF BB BF) kezdődik")));
   }
-  QVERIFY_THROWS_EXCEPTION(data::THiba, ui::TImportAblak(Ut("nincs.csv"), nullptr));
+  QVERIFY_THROWS_EXCEPTION(data::THiba,
+                           ui::TImportAblak(Ut("nincs.csv"), K->Parbeszed, Beallitasok, nullptr));
 }
 
 void CsereTeszt::exportBothForms_data() {

@@ -5,6 +5,8 @@
 // file again unasked; the data-file dialogs share one folder.
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -51,11 +53,15 @@ class FelulirasTeszt : public QObject {
       const std::string Csv = K->Mappa / "dolgozok.csv";
       teszt::FajlIr(Csv, Tabla);
       K->Parbeszed.Megnyitasok.push_back(teszt::Q(Csv));
-      K->Parbeszed.Ablakok.push_back([](QDialog& Ablak) {
+      K->Parbeszed.Ablakok.push_back([](QDialog& Ablak) -> int {
         auto& Import = dynamic_cast<ui::TImportAblak&>(Ablak);
         Import.leEgyetem().setText(QStringLiteral("PTE"));
-        return QDialog::Accepted;
+        QSignalSpy Ellenorizve(&Import, &ui::TImportAblak::EllenorzesVege);
+        if (!Import.EllenorzesKesz()) Ellenorizve.wait(60000);
+        return Import.bbImport().isEnabled() ? QDialog::Accepted : QDialog::Rejected;
       });
+      // A cancelled save goes back to the import dialog: closed then.
+      K->Parbeszed.Ablakok.push_back([](QDialog&) { return QDialog::Rejected; });
       QVERIFY(K->Valaszt("miImport"));
     } else if (Hely == QStringLiteral("new register")) {
       QVERIFY(K->Valaszt("miUjNyilvantartas"));

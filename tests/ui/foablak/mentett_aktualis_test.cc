@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -34,10 +35,13 @@ std::string Tabla(int Fizika) {
   return teszt::W(Szoveg);
 }
 
-// The import dialog: a university's name, then Importálás.
+// The import dialog: a university's name, its check of the file waited
+// for, then Importálás.
 int Importalas(QDialog& Ablak) {
   auto& Import = dynamic_cast<ui::TImportAblak&>(Ablak);
   Import.leEgyetem().setText(QStringLiteral("PTE"));
+  QSignalSpy Ellenorizve(&Import, &ui::TImportAblak::EllenorzesVege);
+  if (!Import.EllenorzesKesz()) Ellenorizve.wait(60000);
   return Import.bbImport().isEnabled() ? QDialog::Accepted : QDialog::Rejected;
 }
 
