@@ -21,8 +21,8 @@ class TEloreOlvaso {
   explicit TEloreOlvaso(data::TFile& Olvasott)
       : Fajl(Olvasott),
         Blokkok(
-            std::make_unique_for_overwrite<unsigned char[]>(2 * BlokkRekordjai * data::ElemMeret)) {
-  }
+            std::make_unique_for_overwrite<unsigned char[]>(2 * BlokkRekordjai * data::ElemMeret)),
+        Blokk(Blokkok.get()) {}
 
   // Reads the file's first record; it waits to open the first group.
   void Kezdes() { Beolvas(); }
@@ -46,11 +46,12 @@ class TEloreOlvaso {
     return Var ? static_cast<std::int32_t>(Le32(VarakozoBajtjai + offsetof(data::TElem, Fizu))) : 0;
   }
   // Its 76 bytes as the file holds them; they stay where they are until
-  // KeszletRekordjai more records have been read.
+  // KeszletRekordjai more records have been read (the reader fills a block
+  // whole before it turns to the other).
   const unsigned char* KovetkezoBajtjai() const { return VarakozoBajtjai; }
   static constexpr std::uint64_t KeszletRekordjai = 4096;
   // The waiting record's index in the file, counting from 0.
-  std::uint64_t KovetkezoHely() const { return Beolvasott - 1; }
+  std::uint64_t KovetkezoHely() const { return VarakozoHely; }
   // The file it reads.
   const data::TFile& Forras() const { return Fajl; }
 
@@ -58,22 +59,30 @@ class TEloreOlvaso {
   // has one or not ("Read past end of file").
   void Beolvas() {
     if (BlokkHely == BlokkDb) {
-      // The other block: the one read last keeps its records in place.
-      Blokk = Blokkok.get() + (Blokk == Blokkok.get() ? BlokkRekordjai * data::ElemMeret : 0);
-      BlokkHely = 0;
-      BlokkDb = static_cast<std::size_t>(Fajl.Olvas(Blokk, BlokkRekordjai));
-      if (BlokkDb == 0) {
+      if (BlokkDb == BlokkRekordjai) {
+        // The other block: the one filled last keeps its records in place.
+        Blokk = Blokkok.get() + (Blokk == Blokkok.get() ? BlokkRekordjai * data::ElemMeret : 0);
+        BlokkDb = BlokkHely = 0;
+      }
+      unsigned char* Cel = Blokk + BlokkDb * data::ElemMeret;
+      auto Db = static_cast<std::size_t>(Fajl.Olvas(Cel, BlokkRekordjai - BlokkDb));
+      if (Db == 0) {
         // None: the file has ended (or is shorter than when it was opened);
         // the single read says so.
         Fajl.Olvas(Varakozo);
-        data::ElemKodol(Varakozo, Blokk);
-        BlokkDb = 1;
+        data::ElemKodol(Varakozo, Cel);
+        Db = 1;
       }
+      // A read gives neighbours in the file (of a choice of records, one
+      // run's), the last just before the position.
+      SzakaszEleje = BlokkDb;
+      SzakaszElso = Fajl.Hely() - Db;
+      BlokkDb += Db;
     }
+    VarakozoHely = SzakaszElso + (BlokkHely - SzakaszEleje);
     VarakozoBajtjai = Blokk + BlokkHely++ * data::ElemMeret;
     VarakozoSzint = static_cast<data::TSzint>(Le32(VarakozoBajtjai));
     Dekodolt = false;
-    ++Beolvasott;
     Var = true;
   }
   // The waiting record is used up: the next one is read in its place, or
@@ -123,12 +132,16 @@ class TEloreOlvaso {
   }
 
   data::TFile& Fajl;
-  std::unique_ptr<unsigned char[]> Blokkok;  // two blocks, read in turn
-  unsigned char* Blokk = nullptr;            // the one read last
+  std::unique_ptr<unsigned char[]> Blokkok;  // two blocks, filled in turn
+  unsigned char* Blokk = nullptr;            // the one filled last
   const unsigned char* VarakozoBajtjai = nullptr;
-  std::size_t BlokkDb = 0;       // records in the block
-  std::size_t BlokkHely = 0;     // the next of them
-  std::uint64_t Beolvasott = 0;  // records read, the waiting one included
+  std::size_t BlokkDb = 0;    // records in the block
+  std::size_t BlokkHely = 0;  // the next of them
+  // The last read: from the block's record SzakaszEleje on, the file's
+  // records from SzakaszElso on.
+  std::size_t SzakaszEleje = 0;
+  std::uint64_t SzakaszElso = 0;
+  std::uint64_t VarakozoHely = 0;  // the waiting record's index in the file
   mutable data::TElem Varakozo = data::UresElem;
   mutable bool Dekodolt = true;  // Varakozo holds the waiting record
   data::TSzint VarakozoSzint = data::TSzint::Ures;

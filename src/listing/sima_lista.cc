@@ -25,7 +25,6 @@ void SimaLista(const std::string& FajlNev, const data::TFutasAllapot& Allapot, T
   const auto Blokk =
       std::make_unique_for_overwrite<unsigned char[]>(BlokkRekordjai * data::ElemMeret);
   while (!Fajl.Vege()) {
-    const std::uint64_t Elso = Fajl.Hely();
     const std::uint64_t Db = Fajl.Olvas(Blokk.get(), BlokkRekordjai);
     if (Db == 0) {
       // The file is shorter than it was when opened: the single read says so.
@@ -34,7 +33,9 @@ void SimaLista(const std::string& FajlNev, const data::TFutasAllapot& Allapot, T
       Lap.ElemKiir(Elem, Fajl.Hely() - 1);
       continue;
     }
-    Lap.NyersKiir(Blokk.get(), static_cast<std::size_t>(Db), Elso);
+    // Neighbours in the file (of a choice of records, one run's), the last
+    // just before the position.
+    Lap.NyersKiir(Blokk.get(), static_cast<std::size_t>(Db), Fajl.Hely() - Db);
   }
   Fajl.Lezar();
   Lap.Lablec();

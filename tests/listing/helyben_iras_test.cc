@@ -5,17 +5,21 @@
 // across the readers' blocks, and up to the same failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/bajt_cel.h"
 #include "data/elem.h"
 #include "data/futas_allapot.h"
 #include "data/hiba.h"
+#include "listing/kimenet.h"
 #include "listing/lapszerkeszto.h"
 #include "listing/lista_stilusok.h"
 #include "listing/pufferelt_kimenet.h"
@@ -189,6 +193,81 @@ TEST(HelybenIrasTest, GroupsAcrossTheReadersBlocksShowEveryRecordInOrder) {
                 std::string(Sor, listing::ElemSorIr(Elemek[i], Elemek[i].Fizu, Sor)))
           << "record " << i;
     }
+  }
+}
+
+// A line and what it shows, as a sink that keeps a listing's lines by
+// their records receives them.
+class TEredetLista : public listing::TKimenet {
+ public:
+  void Torol() override { Sorok.clear(); }
+  void Hozzafuz(std::string_view Sor) override { EredettelHozzafuz({}, Sor); }
+  void EredettelHozzafuz(const listing::TSorEredet& Eredet, std::string_view Sor) override {
+    Sorok.emplace_back(Eredet, std::string(Sor));
+  }
+  std::vector<std::pair<listing::TSorEredet, std::string>> Sorok;
+};
+
+// A choice of many short runs, read a few records at a time: each style
+// lists the same text as of a file holding the chosen records alone, in
+// place and line by line, groups waiting across many reads; and every
+// record line names the record of the whole file that it shows.
+TEST(HelybenIrasTest, AChoiceOfShortRunsListsAsTheRecordsAlone) {
+  teszt::TIdeiglenesMappa Mappa;
+  const std::string Egesz = Mappa / "egesz.dat";
+  const std::string Valasztott = Mappa / "valasztott.dat";
+  std::vector<data::TElem> Elemek = {teszt::Egyetem(), teszt::Kar("K")};
+  for (std::size_t Csoport = 0; Elemek.size() < 30'000; ++Csoport) {
+    Elemek.push_back(teszt::Tanszek("T" + std::to_string(Elemek.size())));
+    for (std::size_t i = 0; i < Csoport % 40; ++i) {
+      Elemek.push_back(teszt::Dolgozo("D" + std::to_string(Elemek.size()),
+                                      static_cast<std::int32_t>(Elemek.size())));
+    }
+  }
+  data::TRekordValogatas Valogatas;
+  std::vector<data::TElem> Valasztottak;
+  for (std::uint64_t Eleje = 0, Hossz = 1; Eleje < Elemek.size(); Eleje += Hossz + 1 + Hossz % 3) {
+    Hossz = 1 + Eleje % 7;
+    const std::uint64_t Vege = std::min<std::uint64_t>(Eleje + Hossz, Elemek.size());
+    Valogatas.push_back({Eleje, Vege});
+    Valasztottak.insert(Valasztottak.end(), Elemek.begin() + static_cast<std::ptrdiff_t>(Eleje),
+                        Elemek.begin() + static_cast<std::ptrdiff_t>(Vege));
+  }
+  teszt::FajlIr(Egesz, Elemek);
+  teszt::FajlIr(Valasztott, Valasztottak);
+  const listing::TUtf8Atalakito Utf8;
+  for (const listing::TListaStilus& Stilus : listing::ListaStilusok) {
+    SCOPED_TRACE(Stilus.Kulcsszo);
+    data::TFutasAllapot Allapot;
+    Allapot.Laphossz = 20;
+    const TEredmeny Alone = HelybenListaz(Stilus, Valasztott, Allapot, &Utf8);
+    ASSERT_FALSE(Alone.Hiba.has_value()) << *Alone.Hiba;
+    Allapot.Valogatas = Valogatas;
+    const TEredmeny Helyben = HelybenListaz(Stilus, Egesz, Allapot, &Utf8);
+    EXPECT_EQ(Helyben.Hiba, Alone.Hiba);
+    EXPECT_EQ(Helyben.Szoveg, Alone.Szoveg);
+    EXPECT_EQ(SoronkentListaz(Stilus, Egesz, Allapot, &Utf8).Szoveg, Alone.Szoveg);
+    TEredetLista Kimenet;
+    data::TLapSzamlalok Szamlalok;
+    Stilus.Listazo(Egesz, Allapot, Kimenet, Szamlalok);
+    std::size_t Rekordsorok = 0;
+    for (const auto& [Eredet, Sor] : Kimenet.Sorok) {
+      using TFajta = listing::TSorEredet::TFajta;
+      if ((Eredet.Fajta != TFajta::Rekord && Eredet.Fajta != TFajta::RekordSzammal) ||
+          Eredet.Rekord == listing::NincsRekord) {
+        continue;
+      }
+      ASSERT_LT(Eredet.Rekord, Elemek.size());
+      const data::TElem& Elem = Elemek[Eredet.Rekord];
+      char Szoveg[listing::SorKapacitas];
+      ASSERT_EQ(Sor, std::string(Szoveg, listing::ElemSorIr(Elem, Eredet.Szam, Szoveg)))
+          << "record " << Eredet.Rekord;
+      if (Eredet.Fajta == TFajta::Rekord) {
+        EXPECT_EQ(Eredet.Szam, Elem.Fizu);
+      }
+      ++Rekordsorok;
+    }
+    EXPECT_GE(Rekordsorok, Valasztottak.size());
   }
 }
 
