@@ -1,35 +1,43 @@
 #include "cli/kapcsolo_olvaso.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace cli {
 namespace {
 
-// Why the long option Szo was not taken: unknown, or a shortening of more than one.
-std::string HosszuHiba(std::span<const TKapcsolo> Tabla, std::string Szo) {
-  if (const auto Egyenlo = Szo.find('=', 3); Egyenlo != std::string::npos) Szo.resize(Egyenlo);
-  const std::string_view Nev = std::string_view(Szo).substr(2);
-  std::string Jeloltek;
-  std::size_t Db = 0;
-  for (const TKapcsolo& Kapcsolo : Tabla) {
-    if (!Nev.empty() && Kapcsolo.Nev.starts_with(Nev)) {
-      Jeloltek += (Db++ > 0 ? ", " : "") + HosszuAlak(Kapcsolo);
-    }
+// The rows whose long name begins with Nev (Nev itself a whole name: only its
+// row), among those Rovidulhet lets be shortened when it is given.
+std::vector<std::size_t> Jeloltek(std::span<const TKapcsolo> Tabla, const TRovidulhet& Rovidulhet,
+                                  std::string_view Nev) {
+  std::vector<std::size_t> Sorok;
+  for (std::size_t i = 0; i < Tabla.size(); ++i) {
+    if (Tabla[i].Nev == Nev) return {i};
+    if (Rovidulhet && !Rovidulhet(Tabla[i])) continue;
+    if (!Nev.empty() && Tabla[i].Nev.starts_with(Nev)) Sorok.push_back(i);
   }
-  if (Db > 1) return "nem egyértelmű kapcsoló: \"" + Szo + "\" (" + Jeloltek + ")";
-  return "ismeretlen kapcsoló: \"" + Szo + "\"";
+  return Sorok;
 }
 
-// The row a long name given on the line (whole, or shortened to one) names.
-std::optional<std::size_t> HosszuSor(std::span<const TKapcsolo> Tabla, std::string_view Nev) {
-  std::optional<std::size_t> Talalt;
-  std::size_t Db = 0;
-  for (std::size_t i = 0; i < Tabla.size(); ++i) {
-    if (Tabla[i].Nev == Nev) return i;
-    if (Tabla[i].Nev.starts_with(Nev) && Db++ == 0) Talalt = i;
-  }
-  if (Db != 1) return std::nullopt;
-  return Talalt;
+// The rows a long name given on the line may mean: a shortening of one row
+// of the whole table, or else of one row Rovidulhet lets be shortened.
+std::vector<std::size_t> HosszuJeloltek(std::span<const TKapcsolo> Tabla,
+                                        const TRovidulhet& Rovidulhet, std::string_view Nev) {
+  std::vector<std::size_t> Mind = Jeloltek(Tabla, {}, Nev);
+  if (Mind.size() <= 1 || !Rovidulhet) return Mind;
+  std::vector<std::size_t> Szukebb = Jeloltek(Tabla, Rovidulhet, Nev);
+  return Szukebb.empty() ? Mind : Szukebb;
+}
+
+// Why the long option Szo was not taken: unknown, or a shortening of more than one.
+std::string HosszuHiba(std::span<const TKapcsolo> Tabla, const std::vector<std::size_t>& Sorok,
+                       std::string Szo) {
+  if (const auto Egyenlo = Szo.find('=', 3); Egyenlo != std::string::npos) Szo.resize(Egyenlo);
+  if (Sorok.size() <= 1) return "ismeretlen kapcsoló: \"" + Szo + "\"";
+  std::string Nevek;
+  for (const std::size_t i : Sorok) Nevek += (Nevek.empty() ? "" : ", ") + HosszuAlak(Tabla[i]);
+  return "nem egyértelmű kapcsoló: \"" + Szo + "\" (" + Nevek + ")";
 }
 
 std::optional<std::size_t> RovidSor(std::span<const TKapcsolo> Tabla, char Betu) {
@@ -43,8 +51,9 @@ std::optional<std::size_t> RovidSor(std::span<const TKapcsolo> Tabla, char Betu)
 // a value taken from the next word.
 class TOlvaso {
  public:
-  TOlvaso(std::span<const TKapcsolo> Kapcsolok, std::span<const std::string> Sor)
-      : Tabla(Kapcsolok), Szavak(Sor) {}
+  TOlvaso(std::span<const TKapcsolo> Kapcsolok, std::span<const std::string> Sor,
+          TRovidulhet Rovidulo)
+      : Tabla(Kapcsolok), Szavak(Sor), Rovidulhet(std::move(Rovidulo)) {}
 
   TOlvasott Olvas() {
     for (; Hely < Szavak.size(); ++Hely) {
@@ -82,11 +91,13 @@ class TOlvaso {
   void Hosszu(const std::string& Szo) {
     const std::string_view Torzs = std::string_view(Szo).substr(2);
     const auto Egyenlo = Torzs.find('=');
-    const auto Sor = HosszuSor(Tabla, Torzs.substr(0, Egyenlo));
-    if (!Sor) {
-      Hibas(HosszuHiba(Tabla, Szo));
+    const std::vector<std::size_t> Sorok =
+        HosszuJeloltek(Tabla, Rovidulhet, Torzs.substr(0, Egyenlo));
+    if (Sorok.size() != 1) {
+      Hibas(HosszuHiba(Tabla, Sorok, Szo));
       return;
     }
+    const std::optional<std::size_t> Sor = Sorok.front();
     const TKapcsolo& Kapcsolo = Tabla[*Sor];
     const std::string Alak = HosszuAlak(Kapcsolo);
     if (!ErteketKap(Kapcsolo)) {
@@ -129,14 +140,16 @@ class TOlvaso {
 
   std::span<const TKapcsolo> Tabla;
   std::span<const std::string> Szavak;
+  TRovidulhet Rovidulhet;
   std::size_t Hely = 0;
   TOlvasott Eredmeny;
 };
 
 }  // namespace
 
-TOlvasott SzavakOlvasasa(std::span<const TKapcsolo> Tabla, std::span<const std::string> Szavak) {
-  return TOlvaso(Tabla, Szavak).Olvas();
+TOlvasott SzavakOlvasasa(std::span<const TKapcsolo> Tabla, std::span<const std::string> Szavak,
+                         TRovidulhet Rovidulhet) {
+  return TOlvaso(Tabla, Szavak, std::move(Rovidulhet)).Olvas();
 }
 
 }  // namespace cli

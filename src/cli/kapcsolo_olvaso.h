@@ -3,8 +3,10 @@
 //
 // - "-l 30", "-l30", "--laphossz 30" and "--laphossz=30" are the same; a
 //   value is the next word whatever it is ("-l --" gives "--").
-// - A long name may be shortened while it stays unambiguous ("--lap=30"); the
-//   whole name wins over a longer one it begins.
+// - A long name may be shortened while it stays unambiguous ("--lap=30"): in
+//   the whole table, or else among the rows Rovidulhet lets be shortened (a
+//   command's own options, so that a new option of another command never makes
+//   a shortening ambiguous); the whole name wins over a longer one it begins.
 // - Short options may be joined ("-hV"); the first that takes a value takes
 //   the rest of the word ("-Vkcp1250").
 // - Options may stand anywhere, in order with the other words (whatever
@@ -14,6 +16,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +39,9 @@ struct TOlvasott {
   std::optional<std::string> Hiba;    // why the first word that could not be read was not (UTF-8)
 };
 
-TOlvasott SzavakOlvasasa(std::span<const TKapcsolo> Tabla, std::span<const std::string> Szavak);
+using TRovidulhet = std::function<bool(const TKapcsolo&)>;
+
+TOlvasott SzavakOlvasasa(std::span<const TKapcsolo> Tabla, std::span<const std::string> Szavak,
+                         TRovidulhet Rovidulhet = {});
 
 }  // namespace cli

@@ -105,7 +105,15 @@ std::string ParancsHelyettiKapcsolok() {
 }  // namespace
 
 TParancs Ertelmez(const std::vector<std::string>& Argumentumok) {
-  const TOlvasott Sor = SzavakOlvasasa(Kapcsolok, Argumentumok);
+  // Read once to find the command, then again with shortenings of its own
+  // options (and --help, --version) only.
+  TOlvasott Sor = SzavakOlvasasa(Kapcsolok, Argumentumok);
+  if (const TParancsLeiras* Elso = Sor.Szabad.empty() ? nullptr : ParancsSzobol(Sor.Szabad.front());
+      Elso != nullptr) {
+    Sor = SzavakOlvasasa(Kapcsolok, Argumentumok, [Elso](const TKapcsolo& Kapcsolo) {
+      return Kapcsolo.ParancsHelyett || KapcsolojaVan(*Elso, Kapcsolo);
+    });
+  }
   TParancs Parancs;
   for (const TMegadott& Egy : Sor.Megadottak) {
     if (Kapcsolok[Egy.Sor].ParancsHelyett) {

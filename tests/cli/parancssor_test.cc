@@ -255,6 +255,13 @@ TEST(ParancssorTest, ExchangeSettings) {
             '\0',
             "",
             true},
+           // A shortening names the command's own option, whatever other
+           // commands' options it also begins.
+           {{"import", "--egy", "Győr", "--ell", "a.csv", "b.dat"},
+            TBeKodolas::Auto,
+            '\0',
+            "Győr",
+            true},
        }) {
     SCOPED_TRACE(Egyben(Eset.Szavak));
     try {
@@ -390,7 +397,8 @@ TEST(ParancssorTest, UsageErrors) {
       {{"lista", "sima", "-f", "csv", "a.dat"}, "a(z) lista parancsnak nincs -f kapcsolója"},
       {{"maxtanszek", "-o", "x", "a.dat"}, "a(z) maxtanszek parancsnak nincs -o kapcsolója"},
       {{"import", "--e", "x", "a.csv", "b.dat"},
-       "nem egyértelmű kapcsoló: \"--e\" (--egyseg, --elvalaszto, --egyetem, --ellenorzes)"},
+       "nem egyértelmű kapcsoló: \"--e\" (--elvalaszto, --egyetem, --ellenorzes)"},
+      {{"import", "--pd", "x", "a.csv", "b.dat"}, "a(z) import parancsnak nincs --pdf kapcsolója"},
       // Each value as its command takes it.
       {{"lista", "sima", "--pdf=", "a.dat"}, "a --pdf kapcsolóhoz fájlnév kell"},
       {{"export", "-f", "svg", "a.dat"}, "ismeretlen formátum: \"svg\" (csv vagy xlsx)"},
