@@ -49,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/meres_parbeszed.h"
 #include "bench/nagy_fajl.h"
 #include "listing/kereses_menet.h"
 #include "nyomtatas/lap.h"
@@ -73,9 +74,9 @@ std::string PdfUt() {
 
 // Answers the open dialog with the big file, the PDF save dialog with
 // PdfUt(); nothing else is asked.
-class TMeresParbeszed : public ui::TParbeszed {
+class TNezetParbeszed : public meres::TMeresParbeszed {
  public:
-  explicit TMeresParbeszed(std::string Ut) : Fajl(std::move(Ut)) {}
+  explicit TNezetParbeszed(std::string Ut) : Fajl(std::move(Ut)) {}
   std::optional<ui::TValasztottFajl> FajlValasztas(QWidget*,
                                                    const ui::TFajlParbeszed& Parbeszed) override {
     if (Parbeszed.Nev == QStringLiteral("sdPdf")) {
@@ -90,21 +91,10 @@ class TMeresParbeszed : public ui::TParbeszed {
   void Informacio(QWidget*, const QString& Szoveg) override {
     throw std::logic_error("unexpected message: " + Szoveg.toStdString());
   }
-  ui::THibaValasz HibaJelentes(QWidget*, const QString& Szoveg) override {
-    throw std::runtime_error(Szoveg.toStdString());
-  }
-  void Nevjegy(QWidget*, const QString&) override {}
-  void QtNevjegy(QWidget*) override {}
-  bool Nyomtatas(QWidget*, QPrinter&) override { return false; }
   std::unique_ptr<ui::TFolyamatJelzo> Folyamat(QWidget*, const QString&, std::uint64_t,
                                                ui::TFolyamatEgyseg) override {
     return std::make_unique<TCsendesFolyamat>();
   }
-  ui::TMentetlenValasz MentetlenValtozasok(QWidget*, const QString&) override {
-    return ui::TMentetlenValasz::Elvetes;
-  }
-  int Valasztas(QWidget*, const QString&, const QStringList&) override { return 0; }
-  int Modalis(QDialog&) override { return 0; }
   // The data file the open dialog answers with from now on.
   void Megnyitando(std::string Ut) { Fajl = std::move(Ut); }
 
@@ -141,7 +131,7 @@ class TFestesSzamlalo : public QObject {
 
 // The main window, shown, with the big file opened through the menu.
 struct TKornyezet {
-  TMeresParbeszed Parbeszed{meres::IdeiglenesNagyFajl(Rekordok, 20)};
+  TNezetParbeszed Parbeszed{meres::IdeiglenesNagyFajl(Rekordok, 20)};
   ui::TfmFoAblak Ablak{Parbeszed};
   TFestesSzamlalo Szamlalo{Ablak.Dokumentum()};
 

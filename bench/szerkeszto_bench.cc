@@ -29,6 +29,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/meres_parbeszed.h"
 #include "bench/nagy_fajl.h"
 #include "nyilvantartas/ellenorzes.h"
 #include "nyilvantartas/nyilvantartas_mentes.h"
@@ -53,30 +54,7 @@ double Rezidens() {
   return Rezidens * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
-// Nothing is asked while measuring; a failure ends the measurement.
-class TMeresParbeszed : public ui::TParbeszed {
- public:
-  std::optional<ui::TValasztottFajl> FajlValasztas(QWidget*, const ui::TFajlParbeszed&) override {
-    return std::nullopt;
-  }
-  bool Kerdes(QWidget*, const QString&) override { return true; }
-  void Informacio(QWidget*, const QString&) override {}
-  ui::THibaValasz HibaJelentes(QWidget*, const QString& Szoveg) override {
-    throw std::runtime_error(Szoveg.toStdString());
-  }
-  void Nevjegy(QWidget*, const QString&) override {}
-  void QtNevjegy(QWidget*) override {}
-  bool Nyomtatas(QWidget*, QPrinter&) override { return false; }
-  std::unique_ptr<ui::TFolyamatJelzo> Folyamat(QWidget*, const QString&, std::uint64_t,
-                                               ui::TFolyamatEgyseg) override {
-    return nullptr;
-  }
-  ui::TMentetlenValasz MentetlenValtozasok(QWidget*, const QString&) override {
-    return ui::TMentetlenValasz::Elvetes;
-  }
-  int Valasztas(QWidget*, const QString&, const QStringList&) override { return 0; }
-  int Modalis(QDialog&) override { return 0; }
-};
+using meres::TMeresParbeszed;
 
 struct TKornyezet {
   std::string Ut = meres::IdeiglenesNagyFajl(Rekordok);

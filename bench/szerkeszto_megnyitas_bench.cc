@@ -28,6 +28,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/meres_parbeszed.h"
 #include "bench/nagy_fajl.h"
 #include "nyilvantartas/nyilvantartas_kep.h"
 #include "ui/szerkeszto/helyreallito_masolat.h"
@@ -49,21 +50,10 @@ double Rezidens() {
 
 // The progress dialog as the window's: each report lets the events through.
 // Every report's moment is kept.
-class TMeresParbeszed : public ui::TParbeszed {
+class TJelentoParbeszed : public meres::TMeresParbeszed {
  public:
   std::vector<Ora::time_point> Jelentesek;
 
-  std::optional<ui::TValasztottFajl> FajlValasztas(QWidget*, const ui::TFajlParbeszed&) override {
-    return std::nullopt;
-  }
-  bool Kerdes(QWidget*, const QString&) override { return true; }
-  void Informacio(QWidget*, const QString&) override {}
-  ui::THibaValasz HibaJelentes(QWidget*, const QString& Szoveg) override {
-    throw std::runtime_error(Szoveg.toStdString());
-  }
-  void Nevjegy(QWidget*, const QString&) override {}
-  void QtNevjegy(QWidget*) override {}
-  bool Nyomtatas(QWidget*, QPrinter&) override { return false; }
   std::unique_ptr<ui::TFolyamatJelzo> Folyamat(QWidget*, const QString&, std::uint64_t,
                                                ui::TFolyamatEgyseg) override {
     class TJelzo : public ui::TFolyamatJelzo {
@@ -80,13 +70,9 @@ class TMeresParbeszed : public ui::TParbeszed {
     };
     return std::make_unique<TJelzo>(Jelentesek);
   }
-  ui::TMentetlenValasz MentetlenValtozasok(QWidget*, const QString&) override {
-    return ui::TMentetlenValasz::Elvetes;
-  }
   // The lock's question: never asked of a file no one else holds; were it
   // asked, a copy.
   int Valasztas(QWidget*, const QString&, const QStringList&) override { return 1; }
-  int Modalis(QDialog&) override { return 0; }
 };
 
 std::string Fajl(std::uint64_t Millio) {
@@ -98,7 +84,7 @@ std::string Fajl(std::uint64_t Millio) {
 // From "Szerkesztés…" to the tree on screen.
 void BM_Megnyitas(benchmark::State& State) {
   const std::string Ut = Fajl(static_cast<std::uint64_t>(State.range(0)));
-  TMeresParbeszed Parbeszed;
+  TJelentoParbeszed Parbeszed;
   double Noveles = 0;
   double LeghosszabbSzunet = 0;
   double Ablakkeszites = 0;  // from the last record read to the editor shown
@@ -156,7 +142,7 @@ void BM_Megnyitas(benchmark::State& State) {
 // while the register's order is taken, then the whole copy on its thread.
 void BM_HelyreallitasiMasolat(benchmark::State& State) {
   const std::string Ut = Fajl(static_cast<std::uint64_t>(State.range(0)));
-  TMeresParbeszed Parbeszed;
+  TJelentoParbeszed Parbeszed;
   std::unique_ptr<ui::TfmSzerkeszto> Ablak(
       ui::TfmSzerkeszto::Megnyitas(Parbeszed, QString::fromStdString(Ut), nullptr));
   Ablak->setAttribute(Qt::WA_DeleteOnClose, false);
