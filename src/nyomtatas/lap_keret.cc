@@ -38,7 +38,7 @@ std::string KetVeg(std::string Bal, const std::string& Jobb, std::size_t Oszlopo
   const std::size_t Hely = Oszlopok > Jobb.size() ? Oszlopok - Jobb.size() - 1 : 0;
   if (Bal.size() > Hely) Bal.resize(Hely);
   const std::size_t Koz = Oszlopok > Bal.size() + Jobb.size() ? Oszlopok - Bal.size() - Jobb.size()
-                                                               : (Bal.empty() ? 0 : 1);
+                                                              : (Bal.empty() ? 0 : 1);
   return Bal + std::string(Koz, ' ') + Jobb;
 }
 

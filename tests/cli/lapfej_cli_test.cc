@@ -89,7 +89,8 @@ TEST_F(LapfejCliTest, EachSheetReadsHeaderLinesFooter) {
       EXPECT_EQ(Vagott(Lap.back()),
                 std::to_string(k + 1) + ". / " + std::to_string(Lapok.size()) + " lap");
     }
-    const teszt::TFutasEredmeny Ellenorzes = teszt::ProgramFuttat({"/usr/bin/qpdf", "--check", Cel});
+    const teszt::TFutasEredmeny Ellenorzes =
+        teszt::ProgramFuttat({"/usr/bin/qpdf", "--check", Cel});
     EXPECT_EQ(Ellenorzes.Kod, 0) << Ellenorzes.Ki << Ellenorzes.Hiba;
   }
 }

@@ -21,8 +21,8 @@ TEST(LapKeret, DateAndSheetCounterInHungarianForm) {
 // The header's two ends in Windows-1250, the title cut short when both do
 // not fit; the footer right-aligned.
 TEST(LapKeret, LinesFillTheirCells) {
-  const nyomtatas::TLapKeret Keret{"a.dat \u2013 \u00D6sszegfokozatos \u0171\u2603", "2027. 01. 04.",
-                                   12};
+  const nyomtatas::TLapKeret Keret{"a.dat \u2013 \u00D6sszegfokozatos \u0171\u2603",
+                                   "2027. 01. 04.", 12};
   const std::string Fej = nyomtatas::FejSor(Keret, 60);
   EXPECT_EQ(Fej.size(), 60U);
   EXPECT_TRUE(Fej.starts_with("a.dat \x96 \xD6sszegfokozatos \xFB?")) << Fej;
