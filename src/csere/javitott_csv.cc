@@ -4,29 +4,12 @@
 #include <cstring>
 #include <memory>
 
+#include "csere/kodolas.h"
 #include "data/biztonsagos_iras.h"
 #include "nyilvantartas/cp1250_szoveg.h"
 
 namespace csere {
 namespace {
-
-void Utf8Hozzafuz(std::string& Cel, char32_t c) {
-  if (c < 0x80) {
-    Cel += static_cast<char>(c);
-  } else if (c < 0x800) {
-    Cel += static_cast<char>(0xC0 | (c >> 6));
-    Cel += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    Cel += static_cast<char>(0xE0 | (c >> 12));
-    Cel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    Cel += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    Cel += static_cast<char>(0xF0 | (c >> 18));
-    Cel += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    Cel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    Cel += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // The line end a record's bytes [Eleje, Vege) close with: CR LF, LF, CR or none.
 std::uint64_t SorvegHossza(TBemenet& Bemenet, std::uint64_t Eleje, std::uint64_t Vege) {
@@ -79,7 +62,7 @@ std::optional<std::string> MezoKodolasa(std::u32string_view Jelek, bool Utf8, ch
       if (Hibas != nullptr) *Hibas = c;
       return std::nullopt;
     }
-    Utf8Hozzafuz(Ki, c);
+    Utf8Ir(c, Ki);
   }
   return Ki;
 }

@@ -14,25 +14,6 @@
 namespace csere {
 namespace {
 
-void Utf8Ir(char32_t Jel, std::string& Cel) {
-  const auto c = static_cast<std::uint32_t>(Jel);
-  if (c < 0x80) {
-    Cel += static_cast<char>(c);
-  } else if (c < 0x800) {
-    Cel += static_cast<char>(0xC0 | (c >> 6));
-    Cel += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    Cel += static_cast<char>(0xE0 | (c >> 12));
-    Cel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    Cel += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    Cel += static_cast<char>(0xF0 | (c >> 18));
-    Cel += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    Cel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    Cel += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // Ertek in Jegyek hexadecimal digits: capitals for a character's number
 // (U+00F5), small letters in an escape (\x1b), as the command line writes them.
 std::string Hex(std::uint32_t Ertek, int Jegyek, bool Kisbetu = false) {
@@ -58,6 +39,25 @@ void Felvesz(std::vector<T>& Lista, T Elem) {
 }
 
 }  // namespace
+
+void Utf8Ir(char32_t Jel, std::string& Cel) {
+  const auto c = static_cast<std::uint32_t>(Jel);
+  if (c < 0x80) {
+    Cel += static_cast<char>(c);
+  } else if (c < 0x800) {
+    Cel += static_cast<char>(0xC0 | (c >> 6));
+    Cel += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    Cel += static_cast<char>(0xE0 | (c >> 12));
+    Cel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    Cel += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    Cel += static_cast<char>(0xF0 | (c >> 18));
+    Cel += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    Cel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    Cel += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
 
 TUtf8Jel Utf8Jel(const char* p, const char* Vege) {
   const auto b0 = static_cast<unsigned char>(*p);

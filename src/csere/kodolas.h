@@ -30,6 +30,9 @@ struct TUtf8Jel {
 };
 TUtf8Jel Utf8Jel(const char* p, const char* Vege);
 
+// The character Jel (at most U+10FFFF, no surrogate) appended to Cel in UTF-8.
+void Utf8Ir(char32_t Jel, std::string& Cel);
+
 // What the whole input is as UTF-8, read from the start (the position is
 // left anywhere): its valid multi-byte sequences, the bytes that begin none
 // (each counted where a field's decoding would meet it), and, while it is

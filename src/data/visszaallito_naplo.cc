@@ -17,6 +17,7 @@
 
 #include "data/allapot_mappa.h"
 #include "data/biztonsagos_iras.h"
+#include "data/kis_vegu.h"
 #include "data/utvonal_bejaras.h"
 
 namespace data {
@@ -32,16 +33,6 @@ constexpr int NemNaplo = EBADMSG;
 constexpr const char* NemNaploOk = "nem teljes napló";
 
 // --- Little-endian fields ----------------------------------------------------------
-
-void Tesz(std::string& Ide, std::uint64_t Ertek, int Hossz) {
-  for (int i = 0; i < Hossz; ++i) Ide += static_cast<char>((Ertek >> (8 * i)) & 0xFF);
-}
-
-std::uint64_t Vesz(const unsigned char* Innen, int Hossz) {
-  std::uint64_t Ertek = 0;
-  for (int i = Hossz - 1; i >= 0; --i) Ertek = (Ertek << 8) | Innen[i];
-  return Ertek;
-}
 
 // --- Files ---------------------------------------------------------------------
 

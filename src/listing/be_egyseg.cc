@@ -3,15 +3,15 @@
 namespace listing {
 
 void TBeEgyseg::Uj() {
-  Elemek.clear();
+  Db = 0;
   Osszes = 0;
   Folyamatos = false;
 }
 
-void TBeEgyseg::Hozzaad(TLapszerkeszto& Lap, const TCsoportSor& Sor) {
-  Elemek.push_back(Sor);
+void TBeEgyseg::HosszuCsoportba(TLapszerkeszto& Lap, const TCsoportSor& Sor) {
+  Elemek[Db++] = Sor;
   ++Osszes;
-  if (!Folyamatos && Elemek.size() > CsoportKorlat) {
+  if (!Folyamatos && Db > CsoportKorlat) {
     // Longer than any page: whatever the page-break rule, it begins a new page.
     Lap.Lablec();
     Lap.Fejlec();
@@ -29,14 +29,8 @@ void TBeEgyseg::Kiir(TLapszerkeszto& Lap, bool UjLap) {
 }
 
 void TBeEgyseg::Kiurit(TLapszerkeszto& Lap) {
-  for (const auto& Sor : Elemek) {
-    if (Sor.Fizu) {
-      Lap.ElemKiir(Sor.Elem, *Sor.Fizu, Sor.Rekord);
-    } else {
-      Lap.ElemKiir(Sor.Elem, Sor.Rekord);
-    }
-  }
-  Elemek.clear();
+  Lap.BajtSorokKiir(Elemek.get(), Db);
+  Db = 0;
 }
 
 }  // namespace listing

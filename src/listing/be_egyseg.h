@@ -10,9 +10,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "data/elem.h"
 #include "data/fajl.h"
@@ -25,45 +25,60 @@ namespace listing {
 
 inline constexpr std::size_t CsoportKorlat = 100;
 
-// One line of a group: a record, its index in the file, and the salary
-// figure printed with it when that is not its own (a sum line's total may
-// exceed 32 bits).
-struct TCsoportSor {
-  data::TElem Elem;
-  std::uint64_t Rekord = 0;
-  std::optional<std::int64_t> Fizu;
-};
+// One line of a group: the record's level, its bytes (where the file's
+// reader holds them, or a copy the group keeps), its index in the file, and
+// the salary figure printed with it when that is not its own (a sum line's
+// total may exceed 32 bits).
+using TCsoportSor = TLapszerkeszto::TBajtSor;
+static_assert(CsoportKorlat + 1 < TEloreOlvaso::KeszletRekordjai,
+              "a group's records stay in place until it is printed");
 
 // The group buffer reads ahead itself: the record that waits is the one
 // that opens the next group.
 class TBeEgyseg : public TEloreOlvaso {
  public:
-  explicit TBeEgyseg(data::TFile& Olvasott) : TEloreOlvaso(Olvasott) {
-    Elemek.reserve(CsoportKorlat + 1);
-  }
+  explicit TBeEgyseg(data::TFile& Olvasott)
+      : TEloreOlvaso(Olvasott),
+        Elemek(std::make_unique<TCsoportSor[]>(CsoportKorlat + 1)),
+        Masolatok(std::make_unique<data::TElem[]>(CsoportKorlat + 1)) {}
 
   // Starts an empty group.
   void Uj();
   // The file's record Rekord (NincsRekord: the empty record) joins the group,
   // printed with the salary figure Fizu, or with its own.
+  // The group keeps a copy of Elem.
   void Hozzaad(TLapszerkeszto& Lap, const data::TElem& Elem, std::int64_t Fizu,
                std::uint64_t Rekord) {
-    Hozzaad(Lap, {Elem, Rekord, Fizu});
+    Masolatok[Db] = Elem;
+    Hozzaad(Lap, reinterpret_cast<const unsigned char*>(&Masolatok[Db]),
+            static_cast<std::uint32_t>(Elem.Szint), false, Fizu, Rekord);
   }
   void Hozzaad(TLapszerkeszto& Lap, const data::TElem& Elem, std::uint64_t Rekord) {
-    Hozzaad(Lap, {Elem, Rekord, std::nullopt});
+    Masolatok[Db] = Elem;
+    Hozzaad(Lap, reinterpret_cast<const unsigned char*>(&Masolatok[Db]),
+            static_cast<std::uint32_t>(Elem.Szint), true, Elem.Fizu, Rekord);
+  }
+  // The waiting record joins the group where the reader holds it, printed
+  // with the salary figure Fizu, or with its own.
+  void KovetkezoHozzaad(TLapszerkeszto& Lap, std::int64_t Fizu) {
+    Hozzaad(Lap, KovetkezoBajtjai(), static_cast<std::uint32_t>(KovetkezoSzint()), false, Fizu,
+            KovetkezoHely());
+  }
+  void KovetkezoHozzaad(TLapszerkeszto& Lap) {
+    Hozzaad(Lap, KovetkezoBajtjai(), static_cast<std::uint32_t>(KovetkezoSzint()), true,
+            KovetkezoFizu(), KovetkezoHely());
   }
 
   // The waiting record joins the group (with its own salary); the next
   // record is read in its place, or nothing waits when the file has ended.
   void KovetkezoFelvetele(TLapszerkeszto& Lap) {
-    Hozzaad(Lap, Kovetkezo(), KovetkezoHely());
+    KovetkezoHozzaad(Lap);
     Tovabb();
   }
   // The employees that follow join the group. The file's last record joins
   // it whatever its level, and then nothing waits.
   void DolgozokFelvetele(TLapszerkeszto& Lap) {
-    Tagok([&](const data::TElem& Elem) { Hozzaad(Lap, Elem, KovetkezoHely()); });
+    TagokHelyben([&] { KovetkezoHozzaad(Lap); });
   }
 
   // SorDb + Db + 1, formed as ordinary integers: what the page-break rules
@@ -76,10 +91,28 @@ class TBeEgyseg : public TEloreOlvaso {
   void Kiir(TLapszerkeszto& Lap, bool UjLap);
 
  private:
-  void Hozzaad(TLapszerkeszto& Lap, const TCsoportSor& Sor);
+  void Hozzaad(TLapszerkeszto& Lap, const unsigned char* Bajtok, std::uint32_t Szint,
+               bool SajatFizu, std::int64_t Fizu, std::uint64_t Rekord) {
+    if (Folyamatos || Db + 1 > CsoportKorlat) {
+      HosszuCsoportba(Lap, {Bajtok, Szint, SajatFizu, Fizu, Rekord});
+      return;
+    }
+    // Filled where it stays.
+    TCsoportSor& Sor = Elemek[Db++];
+    Sor.Bajtok = Bajtok;
+    Sor.Szint = Szint;
+    Sor.SajatFizu = SajatFizu;
+    Sor.Fizu = Fizu;
+    Sor.Rekord = Rekord;
+    ++Osszes;
+  }
+  // A line that makes the group longer than the buffer, or follows such.
+  void HosszuCsoportba(TLapszerkeszto& Lap, const TCsoportSor& Sor);
   void Kiurit(TLapszerkeszto& Lap);
 
-  std::vector<TCsoportSor> Elemek;
+  std::unique_ptr<TCsoportSor[]> Elemek;     // CsoportKorlat + 1 lines
+  std::unique_ptr<data::TElem[]> Masolatok;  // the copy a line may keep, by its place
+  std::size_t Db = 0;                        // of them held
   std::size_t Osszes = 0;  // lines in the group, those already on the page included
   bool Folyamatos = false;
 };

@@ -8,6 +8,8 @@
 
 namespace listing {
 
+class TPuffereltKimenet;
+
 class TKimenet {
  public:
   virtual ~TKimenet() = default;
@@ -19,6 +21,10 @@ class TKimenet {
     static_cast<void>(Eredet);
     Hozzafuz(Sor);
   }
+  // A sink that gathers text in a buffer of its own may offer it: the page
+  // composer then writes its lines there in place, already in the sink's
+  // encoding, instead of handing each over.
+  virtual TPuffereltKimenet* Kozvetlen() { return nullptr; }
 };
 
 }  // namespace listing

@@ -19,6 +19,7 @@
 #include "data/elem.h"
 #include "data/futas_allapot.h"
 #include "listing/kimenet.h"
+#include "listing/pufferelt_kimenet.h"
 
 namespace listing {
 
@@ -70,8 +71,11 @@ inline std::string_view OszlopSzovege(const TRekordOszlop& Oszlop, const unsigne
 const std::string& FejlecSor();
 
 // Room for any line the composer writes (a record line with a 64-bit
-// figure is at most 88 bytes).
+// figure is at most 88 bytes; the writer stores some bytes past the line's
+// end, which the next line overwrites).
 inline constexpr std::size_t SorKapacitas = 128;
+// The same in UTF-8, where a character takes up to 3 bytes.
+inline constexpr std::size_t Utf8SorKapacitas = 256;
 // A record's line, showing Fizu as its salary figure, written to Sor (room
 // for SorKapacitas bytes); returns its length.
 std::size_t ElemSorIr(const data::TElem& Elem, std::int64_t Fizu, char* Sor);
@@ -112,16 +116,48 @@ class TLapszerkeszto {
   // The same with another salary figure (a total that may exceed 32 bits,
   // or 0); Rekord may be NincsRekord for the empty record.
   void ElemKiir(const data::TElem& Elem, std::int64_t Fizu, std::uint64_t Rekord);
+  // A record's line told by its parts: the record's level Szint, its texts
+  // in Bajtok (its 76 bytes as the file holds them, or a TElem's), the
+  // salary figure Fizu (its own when SajatFizu is set) and its index in the
+  // file. The lines of Db of them, as ElemKiir writes the records.
+  struct TBajtSor {
+    const unsigned char* Bajtok = nullptr;
+    std::uint32_t Szint = 0;
+    bool SajatFizu = true;
+    std::int64_t Fizu = 0;
+    std::uint64_t Rekord = 0;
+  };
+  void BajtSorokKiir(const TBajtSor* Sorok, std::size_t Db);
+  // The lines of Db records given as the file holds them (checked already,
+  // Db * 76 bytes at Nyers), the file's records Elso, Elso + 1, ..., each
+  // with its salary, as ElemKiir writes them one by one.
+  void NyersKiir(const unsigned char* Nyers, std::size_t Db, std::uint64_t Elso);
 
   std::int32_t Laphossz() const { return Hossz; }
   std::int32_t SorDb() const { return Szamlalo.SorDb; }
 
  private:
-  void Sor(const TSorEredet& Eredet, const data::TElem& Elem);
+  void Sor(const TSorEredet& Eredet, std::uint32_t Szint, const unsigned char* Bajtok);
+  void Oldaltores() {
+    if (Szamlalo.SorDb == Hossz - 1) {
+      Lablec();
+      Fejlec();
+    }
+  }
+  template <bool Utf8>
+  void NyersenKozvetlenul(const unsigned char* Nyers, std::size_t Db);
+  template <bool Utf8>
+  void BajtSorokKozvetlenul(const TBajtSor* Sorok, std::size_t Db);
 
   std::int32_t Hossz;  // lines per page
   TKimenet& Ki;
   data::TLapSzamlalok& Szamlalo;
+  // A sink that takes the text in place (TKimenet::Kozvetlen), the header
+  // line in its encoding with its line end, and its UTF-8 table (none for
+  // the raw bytes).
+  TPuffereltKimenet* Puffer = nullptr;
+  std::string KodoltFejlec;
+  const TUtf8Atalakito::TKod* Kodok = nullptr;
 };
 
 }  // namespace listing

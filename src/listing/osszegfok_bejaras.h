@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "data/elem.h"
 #include "listing/elore_olvaso.h"
@@ -52,12 +53,16 @@ class TOsszegfokBejaro {
  public:
   TOsszegfokBejaro();
 
-  // Reads the group the waiting record of Olvaso opens, telling Figyelo.
-  // A record of level Ures that would open it, or that waits after it, fails
-  // naming its position: its level would decide the grouping.
-  void Csoport(TEloreOlvaso& Olvaso, TOsszegfokFigyelo& Figyelo);
+  // Reads the group the waiting record of Olvaso opens, telling Figyelo (a
+  // TOsszegfokFigyelo; a final one is called directly). A record of level
+  // Ures that would open it, or that waits after it, fails naming its
+  // position: its level would decide the grouping.
+  template <typename TFigyelo>
+  void Csoport(TEloreOlvaso& Olvaso, TFigyelo& Figyelo);
 
  private:
+  static void CsoportotNyithat(const TEloreOlvaso& Olvaso);
+
   struct TSzintOsszeg {
     data::TElem Elem;
     std::int64_t Osszeg = 0;
@@ -68,6 +73,46 @@ class TOsszegfokBejaro {
   // Egyetem the closed faculties' totals; Ures receives the university's.
   std::array<TSzintOsszeg, data::SzintekSzama> Osszegek;
 };
+
+template <typename TFigyelo>
+void TOsszegfokBejaro::Csoport(TEloreOlvaso& Olvaso, TFigyelo& Figyelo) {
+  static_assert(std::is_base_of_v<TOsszegfokFigyelo, TFigyelo>);
+  constexpr auto Tanszek = static_cast<std::size_t>(data::TSzint::Tanszek);
+  const auto Szint = [](const data::TElem& Elem) { return static_cast<std::size_t>(Elem.Szint); };
+  Figyelo.CsoportKezdes();
+  CsoportotNyithat(Olvaso);
+  // Opening records, taken by position: a university brings the next two.
+  for (std::size_t k = Szint(Olvaso.Kovetkezo()); k >= Tanszek; --k) {
+    data::TElem Nyito = Olvaso.Kovetkezo();
+    Nyito.Fizu = 0;
+    Figyelo.Nyito(Nyito, static_cast<data::TSzint>(k), Olvaso.KovetkezoHely());
+    Osszegek[k] = {Nyito, 0, Olvaso.KovetkezoHely()};
+    Olvaso.Beolvas();
+  }
+  Olvaso.TagokHelyben([this, &Figyelo, &Olvaso] {
+    // A listener that takes the member where the reader holds it says so
+    // with TagHelyben: the record is then not decoded for it.
+    if constexpr (requires { Figyelo.TagHelyben(); }) {
+      Figyelo.TagHelyben();
+    } else {
+      Figyelo.Tag(Olvaso.Kovetkezo(), Olvaso.KovetkezoHely());
+    }
+    Osszegek[Tanszek].Osszeg += Olvaso.KovetkezoFizu();
+  });
+  std::size_t Zarando = static_cast<std::size_t>(data::TSzint::Egyetem);
+  if (Olvaso.VanKovetkezo()) {
+    CsoportotNyithat(Olvaso);
+    Zarando = Szint(Olvaso.Kovetkezo());
+  }
+  // Bottom-up: each level's sum line, its total passed to the level above.
+  for (std::size_t i = Tanszek; i <= Zarando; ++i) {
+    Figyelo.Zaras(static_cast<data::TSzint>(i), Osszegek[i].Elem, Osszegek[i].Osszeg,
+                  Osszegek[i].Rekord);
+    Osszegek[i + 1].Osszeg += Osszegek[i].Osszeg;
+    Osszegek[i] = {data::UresElem, 0, NincsRekord};
+  }
+  Figyelo.CsoportVege();
+}
 
 // The whole file: opens it, reads its first record, walks every group and
 // closes it. A file that cannot be opened or holds no whole record fails

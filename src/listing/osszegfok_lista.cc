@@ -8,18 +8,19 @@ namespace {
 
 // The walk's events as lines: each group gathered in the group buffer, then
 // printed where the page-break rule puts it.
-class TListaFigyelo : public TOsszegfokFigyelo {
+class TListaFigyelo final : public TOsszegfokFigyelo {
  public:
   TListaFigyelo(TBeEgyseg& Csoport, TLapszerkeszto& Lapszerkeszto)
       : Egyseg(Csoport), Lap(Lapszerkeszto) {}
 
   void CsoportKezdes() override { Egyseg.Uj(); }
-  void Nyito(const data::TElem& Elem, data::TSzint, std::uint64_t Rekord) override {
-    Egyseg.Hozzaad(Lap, Elem, 0, Rekord);
+  // An opening record and a member are the reader's waiting record when
+  // the walk tells them: their lines take it where the reader holds it.
+  void Nyito(const data::TElem&, data::TSzint, std::uint64_t) override {
+    Egyseg.KovetkezoHozzaad(Lap, 0);
   }
-  void Tag(const data::TElem& Elem, std::uint64_t Rekord) override {
-    Egyseg.Hozzaad(Lap, Elem, Rekord);
-  }
+  void Tag(const data::TElem&, std::uint64_t) override { TagHelyben(); }
+  void TagHelyben() { Egyseg.KovetkezoHozzaad(Lap); }
   void Zaras(data::TSzint, const data::TElem& Elem, std::int64_t Osszeg,
              std::uint64_t Rekord) override {
     Egyseg.Hozzaad(Lap, Elem, Osszeg, Rekord);

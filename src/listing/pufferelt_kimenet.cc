@@ -25,6 +25,11 @@ void TPuffereltKimenet::Hozzafuz(std::string_view Sor) {
   Hossz = static_cast<std::size_t>(Vege - Puffer.data());
 }
 
+void TPuffereltKimenet::Helyteremtes(std::size_t Db) {
+  Kiurit();
+  if (Db > Puffer.size()) Puffer.resize(Db);
+}
+
 void TPuffereltKimenet::Kiurit() {
   const std::string_view Bajtok(Puffer.data(), Hossz);
   Hossz = 0;

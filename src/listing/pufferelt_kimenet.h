@@ -25,7 +25,22 @@ class TPuffereltKimenet final : public TKimenet {
   // Hands on what is gathered (and forgets it, whether the write succeeds or not).
   void Kiurit();
 
+  // Writing in place (the page composer): Hely gives where the text goes on,
+  // with room for Db bytes (what is gathered is handed on first when they
+  // would not fit); Elorelep takes what was written there, up to Vege, with
+  // its line ends, in the encoding the sink writes.
+  TPuffereltKimenet* Kozvetlen() override { return this; }
+  char* Hely(std::size_t Db) {
+    if (Hossz + Db > Puffer.size()) Helyteremtes(Db);
+    return Puffer.data() + Hossz;
+  }
+  void Elorelep(const char* Vege) { Hossz = static_cast<std::size_t>(Vege - Puffer.data()); }
+  // The UTF-8 table, or nullptr for the raw Windows-1250 bytes.
+  const TUtf8Atalakito* Atalakito() const { return Utf8; }
+
  private:
+  void Helyteremtes(std::size_t Db);
+
   data::TBajtCel& Ki;
   const TUtf8Atalakito* Utf8;
   std::string Puffer;

@@ -40,6 +40,8 @@ std::string Utf8(char32_t Jel) {
 
 }  // namespace
 
+static_assert(sizeof(TUtf8Atalakito::TKod) == 4, "a code is stored whole, four bytes at once");
+
 TUtf8Atalakito::TUtf8Atalakito(TDefinialatlan Mod) {
   const std::optional<TCp1250Jelek> Jelek = Cp1250Jelek(Mod);
   if (!Jelek) {

@@ -24,11 +24,17 @@ class TUtf8Atalakito {
   char* Atalakit(std::string_view Szoveg, char* Cel) const;
   std::string Atalakit(std::string_view Szoveg) const;
 
- private:
+  // The UTF-8 form of a byte: Hossz bytes (1 to 3) at the start of Bajtok.
+  // Four bytes long, so that a writer with room may store a code whole and
+  // step on by its length.
   struct TKod {
-    std::uint8_t Hossz;
     std::array<char, 3> Bajtok;
+    std::uint8_t Hossz;
   };
+  // The code of every byte, indexed by the byte.
+  const std::array<TKod, 256>& Kodok() const { return Tabla; }
+
+ private:
   std::array<TKod, 256> Tabla{};
 };
 

@@ -17,6 +17,7 @@
 #include "data/allapot_mappa.h"
 #include "data/biztonsagos_iras.h"
 #include "data/fajl_hiba.h"
+#include "data/kis_vegu.h"
 #include "data/leiro.h"
 #include "data/visszaallito_naplo.h"
 #include "nyilvantartas/kulcs_ertek.h"
@@ -32,15 +33,8 @@ constexpr std::string_view Kiterjesztes = ".helyre";
 // A description is a few hundred bytes (and a path).
 constexpr std::uint64_t LegfeljebbLeiras = 1 << 20;
 
-void Tesz(std::string& Ide, std::uint64_t Ertek, int Hossz) {
-  for (int i = 0; i < Hossz; ++i) Ide += static_cast<char>((Ertek >> (8 * i)) & 0xFF);
-}
-
-std::uint64_t Vesz(const unsigned char* Innen, int Hossz) {
-  std::uint64_t Ertek = 0;
-  for (int i = Hossz - 1; i >= 0; --i) Ertek = (Ertek << 8) | Innen[i];
-  return Ertek;
-}
+using data::Tesz;
+using data::Vesz;
 
 std::string LeirasSzoveg(const THelyreallitasLeiras& L) {
   std::string Szoveg = std::string(Fejlec) + "\n";

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
@@ -39,10 +40,20 @@ TMemoriaTerulet::TMemoriaTerulet(std::size_t Meret) {
   }
   Eleje = Igazitott;
   Hossz = Kerekitett;
-  // Both are advice: a system without them faults the pages in one by one.
+  // Advice: a system without it faults the pages in one by one.
   ::madvise(Eleje, Hossz, MADV_HUGEPAGE);
+}
+
+void TMemoriaTerulet::Kitoltes(std::size_t Tol, std::size_t Db) const {
 #ifdef MADV_POPULATE_WRITE
-  ::madvise(Eleje, Hossz, MADV_POPULATE_WRITE);
+  // Whole huge pages (a small block is of ordinary pages): advice, as above.
+  if (Hossz < HugeLap || Db == 0 || Tol >= Hossz) return;
+  const std::size_t Lapeleje = Tol / HugeLap * HugeLap;
+  const std::size_t Vege = std::min(Hossz, (Tol + Db + HugeLap - 1) / HugeLap * HugeLap);
+  ::madvise(Eleje + Lapeleje, Vege - Lapeleje, MADV_POPULATE_WRITE);
+#else
+  static_cast<void>(Tol);
+  static_cast<void>(Db);
 #endif
 }
 

@@ -97,7 +97,9 @@ TNyilvantartas NyilvantartasRekordokbol(std::uint64_t Rekordok, const TRekordFor
   data::Jelent(Folyamat, 0, Rekordok);
   while (Db < Rekordok) {
     unsigned char* const Darab = Bajtok.Adat() + Db * data::ElemMeret;
-    const std::uint64_t Uj = Forras(Darab, std::min(DarabRekord, Rekordok - Db));
+    const std::uint64_t Kert = std::min(DarabRekord, Rekordok - Db);
+    Bajtok.Kitoltes(Db * data::ElemMeret, Kert * data::ElemMeret);
+    const std::uint64_t Uj = Forras(Darab, Kert);
     if (Uj == 0) break;  // the source cut short meanwhile: what it still has
     for (std::uint64_t i = 0; i < Uj; ++i) {
       const data::TSzint Szint = data::ElemDekodol(Darab + i * data::ElemMeret).Szint;

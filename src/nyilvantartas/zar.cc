@@ -67,28 +67,8 @@ std::string AtmenetiNev(const std::string& Ut) {
   return Ut + "." + std::to_string(::getpid()) + "-" + Jegyek + ".tmp";
 }
 
-// A new file at Ut holding Szoveg, made whole before it takes the name and
-// only where no file has it: 0, EEXIST (a file is there), or an errno value.
-int KizarolagosIras(const std::string& Ut, const std::string& Szoveg, mode_t Mod) {
-  const std::string Atmeneti = AtmenetiNev(Ut);
-  {
-    const data::TLeiro Fajl(
-        ::open(Atmeneti.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, Mod));
-    if (!Fajl.Nyitva()) return errno;
-    if (const int Hiba = Kiiras(Fajl.Szama(), Szoveg); Hiba != 0) {
-      ::unlink(Atmeneti.c_str());
-      return Hiba;
-    }
-  }
-  const int Eredmeny = ::link(Atmeneti.c_str(), Ut.c_str()) == 0 ? 0 : errno;
-  ::unlink(Atmeneti.c_str());
-  if (Eredmeny == 0 || Eredmeny == EEXIST) return Eredmeny;
-  if (Eredmeny != EPERM && Eredmeny != EOPNOTSUPP && Eredmeny != ENOSYS && Eredmeny != EMLINK &&
-      Eredmeny != EXDEV) {
-    return Eredmeny;
-  }
-  // A file system without links (vfat, some network shares): the name made
-  // exclusively, then filled.
+// A new file at Ut (none may be there) holding Szoveg, or none: 0 or an errno value.
+int UjFajlba(const std::string& Ut, const std::string& Szoveg, mode_t Mod) {
   const data::TLeiro Fajl(
       ::open(Ut.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, Mod));
   if (!Fajl.Nyitva()) return errno;
@@ -99,18 +79,27 @@ int KizarolagosIras(const std::string& Ut, const std::string& Szoveg, mode_t Mod
   return 0;
 }
 
+// A new file at Ut holding Szoveg, made whole before it takes the name and
+// only where no file has it: 0, EEXIST (a file is there), or an errno value.
+int KizarolagosIras(const std::string& Ut, const std::string& Szoveg, mode_t Mod) {
+  const std::string Atmeneti = AtmenetiNev(Ut);
+  if (const int Hiba = UjFajlba(Atmeneti, Szoveg, Mod); Hiba != 0) return Hiba;
+  const int Eredmeny = ::link(Atmeneti.c_str(), Ut.c_str()) == 0 ? 0 : errno;
+  ::unlink(Atmeneti.c_str());
+  if (Eredmeny == 0 || Eredmeny == EEXIST) return Eredmeny;
+  if (Eredmeny != EPERM && Eredmeny != EOPNOTSUPP && Eredmeny != ENOSYS && Eredmeny != EMLINK &&
+      Eredmeny != EXDEV) {
+    return Eredmeny;
+  }
+  // A file system without links (vfat, some network shares): the name made
+  // exclusively, then filled.
+  return UjFajlba(Ut, Szoveg, Mod);
+}
+
 // Szoveg at Ut whatever was there, written whole and renamed over it: 0 or an errno value.
 int CsereloIras(const std::string& Ut, const std::string& Szoveg, mode_t Mod) {
   const std::string Atmeneti = AtmenetiNev(Ut);
-  {
-    const data::TLeiro Fajl(
-        ::open(Atmeneti.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, Mod));
-    if (!Fajl.Nyitva()) return errno;
-    if (const int Hiba = Kiiras(Fajl.Szama(), Szoveg); Hiba != 0) {
-      ::unlink(Atmeneti.c_str());
-      return Hiba;
-    }
-  }
+  if (const int Hiba = UjFajlba(Atmeneti, Szoveg, Mod); Hiba != 0) return Hiba;
   if (::rename(Atmeneti.c_str(), Ut.c_str()) != 0) {
     const int Hiba = errno;
     ::unlink(Atmeneti.c_str());

@@ -18,10 +18,12 @@ inline data::TFolyamat Lepesekben(TFolyamatJelzo& Jelzo) {
 }
 
 // The units done in whole percents of all: a dialog of 100 steps, at 0 while
-// the work does not know its whole.
-inline data::TFolyamat Szazalekban(TFolyamatJelzo& Jelzo) {
-  return [&Jelzo](std::uint64_t Kesz, std::uint64_t Osszes) {
-    return Jelzo.Halad(Osszes == 0 ? 0 : std::min<std::uint64_t>(100, Kesz * 100 / Osszes));
+// the work does not know its whole. From Tol to Ig only, where the work is
+// one part of what the dialog counts.
+inline data::TFolyamat Szazalekban(TFolyamatJelzo& Jelzo, std::uint64_t Tol = 0,
+                                   std::uint64_t Ig = 100) {
+  return [&Jelzo, Tol, Ig](std::uint64_t Kesz, std::uint64_t Osszes) {
+    return Jelzo.Halad(Osszes == 0 ? Tol : Tol + std::min(Kesz, Osszes) * (Ig - Tol) / Osszes);
   };
 }
 

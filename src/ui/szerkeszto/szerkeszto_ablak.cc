@@ -62,7 +62,7 @@ TfmSzerkeszto* TfmSzerkeszto::UjNyilvantartas(TParbeszed& Parbeszed, QWidget* Sz
 
 TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, nyilvantartas::TNyilvantartas Nyilvantartas,
                              const QString& Fajl, const nyilvantartas::TFajlAllapot& Allapot,
-                             QWidget* Szulo)
+                             QWidget* Szulo, const data::TFolyamat& Haladas)
     : QMainWindow(Szulo),
       Parbeszed(Dialogusreteg),
       Hibakezelo(Dialogusreteg, this, [] { QCoreApplication::exit(1); }),
@@ -87,7 +87,7 @@ TfmSzerkeszto::TfmSzerkeszto(TParbeszed& Dialogusreteg, nyilvantartas::TNyilvant
   connect(FHelyreallito, &THelyreallitoMasolat::Hiba, this, &TfmSzerkeszto::Jelez);
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
           &TfmSzerkeszto::AllapotFrissitese);
-  ElsoNezet();
+  ElsoNezet(Haladas);
   if (!Adatok->Nyilvantartas().Maradek().empty()) {
     Jelez(Utf8("A fájl végén %1 bájt nem ad ki egész rekordot: a szerkesztő változatlanul "
                "visszaírja a rekordok után.")
@@ -152,8 +152,16 @@ void TfmSzerkeszto::NezetBeallitasa() {
 
 // Universities and faculties open, departments closed: a million records
 // show their departments at once, and each opens on demand.
-void TfmSzerkeszto::ElsoNezet() {
-  Nezet->MelysegigKinyitas(1);
+void TfmSzerkeszto::ElsoNezet(const data::TFolyamat& Haladas) {
+  if (Haladas && Adatok->rowCount() > 0) {
+    // The units' figures counted here, the events let through after them:
+    // the tree's one layout asks for them otherwise (its rows' height is the
+    // first row's, Fizetés included), and holds the window the longer.
+    const TSzerkesztoFa::TVarakozas Varakozas(*Nezet);
+    Adatok->Nyilvantartas().Szamok(Adatok->Egyseg(Adatok->index(0, 0)));
+    Haladas(0, 1);
+  }
+  Nezet->MelysegigKinyitas(1, Haladas);
   if (Adatok->rowCount() > 0) {
     Nezet->selectionModel()->setCurrentIndex(
         Adatok->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

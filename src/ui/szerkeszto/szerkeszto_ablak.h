@@ -34,6 +34,7 @@
 #include <optional>
 
 #include "data/elem.h"
+#include "data/folyamat.h"
 #include "nyilvantartas/fajl_allapot.h"
 #include "nyilvantartas/helyreallitas.h"
 #include "nyilvantartas/nyilvantartas.h"
@@ -112,8 +113,11 @@ class TfmSzerkeszto : public QMainWindow {
   // asks where.
   static TfmSzerkeszto* UjNyilvantartas(TParbeszed& Parbeszed, QWidget* Szulo);
 
+  // Haladas hears how far the tree's first view has come (its units opened
+  // while the window is not shown yet: the events may be let through there).
   TfmSzerkeszto(TParbeszed& Parbeszed, nyilvantartas::TNyilvantartas Nyilvantartas,
-                const QString& Ut, const nyilvantartas::TFajlAllapot& Allapot, QWidget* Szulo);
+                const QString& Ut, const nyilvantartas::TFajlAllapot& Allapot, QWidget* Szulo,
+                const data::TFolyamat& Haladas = {});
   ~TfmSzerkeszto() override;
 
   // The file edited; empty for a new register not saved yet.
@@ -193,7 +197,7 @@ class TfmSzerkeszto : public QMainWindow {
   // cut waiting to be pasted): AtmenetiTorlese takes it away, if still shown.
   void AtmenetiJelzes(const QString& Szoveg);
   void AtmenetiTorlese();
-  void ElsoNezet();
+  void ElsoNezet(const data::TFolyamat& Haladas = {});
   void ModBeallitasa(TZarDontes Dontes, std::optional<nyilvantartas::TZar> Uj,
                      const QString& Forras);
   void HelyreallitasFrissitese();

@@ -5,8 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <utility>
-#include <vector>
+#include <optional>
 
 #include "ui/alkalmazas/szoveg.h"
 
@@ -26,6 +25,7 @@ TSzerkesztoFa::TSzerkesztoFa(QWidget* Szulo) : QTreeView(Szulo) {
   setDropIndicatorShown(true);
   setAnimated(false);
   setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QTreeView::expanded, this, [this] { VanNyitott = true; });
 }
 
 void TSzerkesztoFa::OszlopokBeallitasa() {
@@ -63,23 +63,51 @@ void TSzerkesztoFa::keyboardSearch(const QString& Szoveg) {
   emit Gyorskereses(Gepelt, Folytatas);
 }
 
-void TSzerkesztoFa::MelysegigKinyitas(int Melyseg) {
-  collapseAll();
-  if (!model()) return;
+void TSzerkesztoFa::reset() {
+  QTreeView::reset();
+  VanNyitott = false;
+}
+
+void TSzerkesztoFa::MelysegigKinyitas(int Melyseg, const data::TFolyamat& Haladas) {
+  if (VanNyitott) {
+    collapseAll();
+    VanNyitott = false;
+  }
+  if (!model() || Melyseg < 0) return;
   scheduleDelayedItemsLayout();
-  std::vector<std::pair<QModelIndex, int>> Hatra{{rootIndex(), -1}};
-  while (!Hatra.empty()) {
-    const auto [Szulo, Szint] = Hatra.back();
-    Hatra.pop_back();
-    if (Szint >= Melyseg) continue;
-    const int Sorok = model()->rowCount(Szulo);
-    for (int Sor = 0; Sor < Sorok; ++Sor) {
-      const QModelIndex Index = model()->index(Sor, 0, Szulo);
-      if (!model()->hasChildren(Index)) continue;
-      expand(Index);
-      Hatra.emplace_back(Index, Szint + 1);
+  const QAbstractItemModel& Modell = *model();
+  constexpr int Szelet = 16384;  // rows opened between two reports
+  int Nyitva = 0;
+  // The row Index of level Szint opened, and the rows under it as far as
+  // Melyseg goes, in file order.
+  const auto Nyitas = [&](const auto& Tovabb, const QModelIndex& Index, int Szint) -> void {
+    if (!Modell.hasChildren(Index)) return;
+    expand(Index);
+    ++Nyitva;
+    if (Szint == Melyseg) return;
+    const int Sorok = Modell.rowCount(Index);
+    for (int Sor = 0; Sor < Sorok; ++Sor) Tovabb(Tovabb, Modell.index(Sor, 0, Index), Szint + 1);
+  };
+  const QModelIndex Gyoker = rootIndex();
+  const int Felso = Modell.rowCount(Gyoker);
+  std::optional<TVarakozas> Varakozas;
+  if (Haladas) Varakozas.emplace(*this);
+  int Jelentve = 0;
+  for (int Sor = 0; Sor < Felso; ++Sor) {
+    Nyitas(Nyitas, Modell.index(Sor, 0, Gyoker), 0);
+    if (Haladas && Nyitva - Jelentve >= Szelet) {
+      Jelentve = Nyitva;
+      Haladas(static_cast<std::uint64_t>(Sor) + 1, static_cast<std::uint64_t>(Felso));
     }
   }
+  if (Haladas) Haladas(static_cast<std::uint64_t>(Felso), static_cast<std::uint64_t>(Felso));
+}
+
+// A timer of the tree waits under a TVarakozas (its own, a zero one or a
+// repeating one, comes again at the next round).
+void TSzerkesztoFa::timerEvent(QTimerEvent* Esemeny) {
+  if (Varakozik) return;
+  QTreeView::timerEvent(Esemeny);
 }
 
 QModelIndex TSzerkesztoFa::moveCursor(CursorAction Irany, Qt::KeyboardModifiers Modositok) {

@@ -11,6 +11,9 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QTreeView>
+#include <utility>
+
+#include "data/folyamat.h"
 
 namespace ui {
 
@@ -29,9 +32,31 @@ class TSzerkesztoFa : public QTreeView {
   // closed, as expandToDepth does, but in time linear in the rows opened:
   // the open rows are noted while a whole layout is pending, and the rows
   // are laid out once (expandToDepth lays out each opened row apart,
-  // moving every row after it: hours on ten million records).
-  void MelysegigKinyitas(int Melyseg);
+  // moving every row after it: hours on ten million records). Haladas
+  // hears how many of the top rows are done, after every few thousand rows
+  // opened: the events may be let through there while the tree is not
+  // shown. The tree's own timers wait meanwhile, as under a TVarakozas.
+  // The tree is opened whole whatever Haladas answers.
+  void MelysegigKinyitas(int Melyseg, const data::TFolyamat& Haladas = {});
+  void reset() override;
   void keyboardSearch(const QString& Szoveg) override;
+
+  // While one lives, the tree's own timers wait: the events may be let
+  // through while the tree, not shown yet, is being opened (a timer would
+  // lay out the rows opened so far, and each row opened after would move
+  // every row after it again).
+  class TVarakozas {
+   public:
+    explicit TVarakozas(TSzerkesztoFa& Nezet)
+        : Fa(Nezet), Elotte(std::exchange(Nezet.Varakozik, true)) {}
+    ~TVarakozas() { Fa.Varakozik = Elotte; }
+    TVarakozas(const TVarakozas&) = delete;
+    TVarakozas& operator=(const TVarakozas&) = delete;
+
+   private:
+    TSzerkesztoFa& Fa;
+    bool Elotte;
+  };
 
  signals:
   // The letters typed so far (within the platform's typing pause): the row
@@ -43,10 +68,15 @@ class TSzerkesztoFa : public QTreeView {
   QModelIndex moveCursor(CursorAction Irany, Qt::KeyboardModifiers Modositok) override;
   void keyPressEvent(QKeyEvent* Esemeny) override;
   void startDrag(Qt::DropActions Muveletek) override;
+  void timerEvent(QTimerEvent* Esemeny) override;
 
  private:
   QString Gepelt;
   QElapsedTimer Ora;  // since the last letter typed
+  // Some row opened since the model was set or reset: only then has
+  // MelysegigKinyitas rows to close (closing lays the tree out at once).
+  bool VanNyitott = false;
+  bool Varakozik = false;  // the timers wait (TVarakozas)
 };
 
 }  // namespace ui

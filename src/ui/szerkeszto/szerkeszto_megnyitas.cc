@@ -8,6 +8,8 @@
 #include <QUndoStack>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -27,19 +29,30 @@
 namespace ui {
 namespace {
 
-// Olvasas read with a progress dialog titled for the file at Ut: its
-// result, or nothing when the user cancels.
-template <typename T, typename F>
-std::optional<T> Haladva(TParbeszed& Parbeszed, QWidget* Szulo, const QString& Ut, F&& Olvasas) {
+// The dialog's steps the reading takes; the tree's first view takes the rest.
+constexpr std::uint64_t OlvasasResze = 90;
+
+// The register read by Olvasas with a progress dialog titled for the file at
+// Ut, and the editor made on it by Keszites under the same dialog: the
+// editor, or nothing when the user cancels.
+template <typename T, typename F, typename G>
+TfmSzerkeszto* Haladva(TParbeszed& Parbeszed, QWidget* Szulo, const QString& Ut, F&& Olvasas,
+                       G&& Keszites) {
   TEgerMutato Varakozas(Qt::WaitCursor);
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(Szulo, Utf8("A(z) %1 betöltése").arg(QFileInfo(Ut).fileName()), 100,
                          TFolyamatEgyseg::Szazalek);
+  std::optional<T> Beolvasott;
   try {
-    return Olvasas(Jelzo ? Szazalekban(*Jelzo) : data::TFolyamat());
+    Beolvasott.emplace(Olvasas(Jelzo ? Szazalekban(*Jelzo, 0, OlvasasResze) : data::TFolyamat()));
   } catch (const data::TMegszakitva&) {
-    return std::nullopt;
+    return nullptr;
   }
+  std::unique_ptr<TfmSzerkeszto> Ablak(Keszites(
+      std::move(*Beolvasott), Jelzo ? Szazalekban(*Jelzo, OlvasasResze, 100) : data::TFolyamat()));
+  // A cancel while the tree was made takes the editor away.
+  if (Jelzo && !Jelzo->Halad(100)) return nullptr;
+  return Ablak.release();
 }
 
 }  // namespace
@@ -60,16 +73,18 @@ TfmSzerkeszto* TfmSzerkeszto::Megnyitas(TParbeszed& Parbeszed, const QString& Ut
     ZarHiba = Utf8(Hiba.Szoveg());
   }
   if (Zar.Dontes == TZarDontes::Megse) return nullptr;
-  std::optional<nyilvantartas::TBeolvasottNyilvantartas> Beolvasott =
-      Haladva<nyilvantartas::TBeolvasottNyilvantartas>(
-          Parbeszed, Szulo, Ut, [&Ut](const data::TFolyamat& Folyamat) {
-            return nyilvantartas::NyilvantartasBeolvasasa(ui::Utvonal(Ut), Folyamat);
-          });
-  if (!Beolvasott) return nullptr;
   const bool Masolat = Zar.Dontes == TZarDontes::Masolat;
-  auto* Ablak =
-      new TfmSzerkeszto(Parbeszed, std::move(Beolvasott->Nyilvantartas), Masolat ? QString() : Ut,
-                        Masolat ? nyilvantartas::TFajlAllapot{} : Beolvasott->Allapot, Szulo);
+  TfmSzerkeszto* Ablak = Haladva<nyilvantartas::TBeolvasottNyilvantartas>(
+      Parbeszed, Szulo, Ut,
+      [&Ut](const data::TFolyamat& Folyamat) {
+        return nyilvantartas::NyilvantartasBeolvasasa(ui::Utvonal(Ut), Folyamat);
+      },
+      [&](nyilvantartas::TBeolvasottNyilvantartas Beolvasott, const data::TFolyamat& Folyamat) {
+        return new TfmSzerkeszto(
+            Parbeszed, std::move(Beolvasott.Nyilvantartas), Masolat ? QString() : Ut,
+            Masolat ? nyilvantartas::TFajlAllapot{} : Beolvasott.Allapot, Szulo, Folyamat);
+      });
+  if (!Ablak) return nullptr;
   Ablak->ModBeallitasa(Zar.Dontes, std::move(Zar.Zar), Ut);
   if (!ZarHiba.isEmpty()) {
     Ablak->Jelez(ZarHiba + Utf8(" Más szerkesztő nem látja, hogy itt nyitva van."));
@@ -95,17 +110,18 @@ TfmSzerkeszto* TfmSzerkeszto::Helyreallitas(TParbeszed& Parbeszed,
     // What was recovered is not on disk: it is edited, in place or as a copy.
     if (Zar.Dontes == TZarDontes::CsakOlvasas) Zar.Dontes = TZarDontes::Masolat;
   }
-  std::optional<nyilvantartas::TNyilvantartas> Nyilvantartas =
-      Haladva<nyilvantartas::TNyilvantartas>(
-          Parbeszed, Szulo, Ut.isEmpty() ? UtvonalSzoveg(Masolat.Ut) : Ut,
-          [&Masolat](const data::TFolyamat& Folyamat) {
-            return nyilvantartas::HelyreallitasBeolvasasa(Masolat.Ut, Folyamat);
-          });
-  if (!Nyilvantartas) return nullptr;
   const bool Uj = Zar.Dontes == TZarDontes::Masolat;
-  auto* Ablak =
-      new TfmSzerkeszto(Parbeszed, std::move(*Nyilvantartas), Uj ? QString() : Ut,
-                        Uj ? nyilvantartas::TFajlAllapot{} : Masolat.Leiras.Allapot, Szulo);
+  TfmSzerkeszto* Ablak = Haladva<nyilvantartas::TNyilvantartas>(
+      Parbeszed, Szulo, Ut.isEmpty() ? UtvonalSzoveg(Masolat.Ut) : Ut,
+      [&Masolat](const data::TFolyamat& Folyamat) {
+        return nyilvantartas::HelyreallitasBeolvasasa(Masolat.Ut, Folyamat);
+      },
+      [&](nyilvantartas::TNyilvantartas Nyilvantartas, const data::TFolyamat& Folyamat) {
+        return new TfmSzerkeszto(Parbeszed, std::move(Nyilvantartas), Uj ? QString() : Ut,
+                                 Uj ? nyilvantartas::TFajlAllapot{} : Masolat.Leiras.Allapot, Szulo,
+                                 Folyamat);
+      });
+  if (!Ablak) return nullptr;
   Ablak->ModBeallitasa(Zar.Dontes, std::move(Zar.Zar), Ut);
   Ablak->Elteres = true;  // nothing of it is saved
   Ablak->KorabbiValtozasok = Masolat.Leiras.Valtozasok;

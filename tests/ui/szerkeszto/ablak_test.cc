@@ -18,7 +18,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "data/hiba.h"
 #include "kornyezet/ablak_kornyezet.h"
@@ -118,6 +120,7 @@ class SzerkesztoAblakTeszt : public QObject {
   void dolgozoFelveteleEsAthelyezese();
   void visszavonasBillentyukkel();
   void billentyuzetesBejaras();
+  void nagyNyilvantartasElsoNezete();
   void kapacitasGepeleskor();
   void kodlapGepeleskor();
   void torlesKerdez();
@@ -238,6 +241,39 @@ void SzerkesztoAblakTeszt::visszavonasBillentyukkel() {
   K.Billentyu(Qt::Key_Y, Qt::ControlModifier);
   QCOMPARE(K.Alak(), std::string("E1[K2[T3[D5] T6[D7]]]"));
   QCOMPARE(K.Fa().currentIndex(), K.Sor("D5"));
+}
+
+// A register whose units are opened in slices, the progress dialog hearing
+// of them: every university and faculty open, every department closed, the
+// first row current; a cancel while the tree is made opens nothing, and
+// leaves no lock behind.
+void SzerkesztoAblakTeszt::nagyNyilvantartasElsoNezete() {
+  std::string Alak;
+  for (int i = 0; i < 9000; ++i) Alak += "EKTD";
+  {
+    TKornyezet K;
+    K.Megnyitas(teszt::Vaz(Alak));
+    const ui::TNyilvantartasModell& M = K.Modell();
+    QCOMPARE(M.rowCount(), 9000);
+    for (int e = 0; e < M.rowCount(); ++e) {
+      const QModelIndex Egyetem = M.index(e, 0);
+      const QModelIndex Kar = M.index(0, 0, Egyetem);
+      QVERIFY(K.Fa().isExpanded(Egyetem));
+      QVERIFY(K.Fa().isExpanded(Kar));
+      QVERIFY(!K.Fa().isExpanded(M.index(0, 0, Kar)));
+    }
+    QCOMPARE(K.Fa().currentIndex(), M.index(0, 0));
+    QVERIFY(K.Fa().selectionModel()->isRowSelected(0, {}));
+    QCOMPARE(K.Parbeszed.Folyamatok.back().Kesz, std::uint64_t{100});
+  }
+  TKornyezet K;
+  teszt::FajlIr(K.Ut, teszt::Vaz(Alak));
+  K.Parbeszed.MegszakitasUtan = 91;  // the reading done, the tree not yet
+  QVERIFY(ui::TfmSzerkeszto::Megnyitas(K.Parbeszed, teszt::Q(K.Ut), nullptr) == nullptr);
+  QVERIFY(K.Parbeszed.Folyamatok.back().Kesz >= 91);
+  K.Parbeszed.MegszakitasUtan.reset();
+  K.Megnyitas(teszt::Vaz(Alak));
+  QVERIFY(K.Parbeszed.ValasztasKerdesek.isEmpty());  // no lock asked about
 }
 
 // Left and Right go from field to field, Tab too while editing; Right on a
