@@ -115,13 +115,16 @@ void TPdfDokumentum::Lap(const TLap& Lap) {
 
   std::string Tartalmak = "/Contents[";
   if (Keret) {
-    const std::uint32_t KeretFolyam = Iro.UjObjektum();
-    KeretTartalom.clear();
-    KeretSor(KeretTartalom, KeretHely.FejAlapvonal, "Header", FejSor(*Keret, KeretHely.Oszlopok));
-    Iro.Folyam(KeretFolyam, "", KeretTartalom);
+    // The header is the same on every sheet: one stream they all begin with.
+    if (FejlecFolyam == 0) {
+      FejlecFolyam = Iro.UjObjektum();
+      std::string Fejlec;
+      KeretSor(Fejlec, KeretHely.FejAlapvonal, "Header", FejSor(*Keret, KeretHely.Oszlopok));
+      Iro.Folyam(FejlecFolyam, "", Fejlec);
+    }
     KeretSor(Tartalom, KeretHely.LabAlapvonal, "Footer",
              LabSor(*Keret, LapDb + 1, KeretHely.Oszlopok));
-    Tartalmak += Hivatkozas(KeretFolyam) + ' ';
+    Tartalmak += Hivatkozas(FejlecFolyam) + ' ';
   }
   Iro.Folyam(Folyam, "", Tartalom);
   std::string Oldalszoveg = "<</Type/Page/Parent " + Hivatkozas(Csoport.Lapok) + Tartalmak +

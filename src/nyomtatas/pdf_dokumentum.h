@@ -92,7 +92,7 @@ class TPdfDokumentum : public TLapFogado {
   std::string Tartalom;         // the page being written
   std::optional<TLapKeret> Keret;
   TKeretHely KeretHely;
-  std::string KeretTartalom;  // the header of the page being written
+  std::uint32_t FejlecFolyam = 0;  // the header's stream, shared by every sheet
 };
 
 }  // namespace nyomtatas
