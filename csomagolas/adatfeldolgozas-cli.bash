@@ -29,6 +29,7 @@ _adatfeldolgozas_cli_kapcsolok=(
     "--kodolas     -k  lista,export,import  utf8 cp1250 auto"
     "--pdf         -   lista                <pdf>"
     "--egyseg      -   lista                <nev>"
+    "--lapfej      -   lista"
     "--formatum    -f  kimutatas,export     szoveg csv svg png xlsx"
     "--alak        -   export               rekord tabla"
     "--celfajl     -o  kimutatas,export     <celfajl>"
@@ -38,6 +39,15 @@ _adatfeldolgozas_cli_kapcsolok=(
     "--help      -h  *"
     "--version   -V  *"
 )
+
+# The options a shortening of which needs more letters (the program's table
+# says the same): an option added later leaves the older ones' shortenings.
+declare -A _adatfeldolgozas_cli_legrovidebb=([--lapfej]=6)
+
+# Whether $1 is a shortening of the long name $2 the program takes.
+_adatfeldolgozas_cli_rovidites() {
+    [[ $1 == --?* && $2 == "$1"* && ${#1} -ge ${_adatfeldolgozas_cli_legrovidebb[$2]:-0} ]]
+}
 
 # The value words of option $1, a long name (shortened as far as it stays
 # unambiguous) or a short one ("-l"): "" when it takes none, "-" when unknown.
@@ -49,7 +59,7 @@ _adatfeldolgozas_cli_ertekek() {
             printf '%s' "$ertekek"
             return
         fi
-        if [[ $1 == --?* && $nev == "$1"* ]]; then
+        if _adatfeldolgozas_cli_rovidites "$1" "$nev"; then
             talalt=$ertekek
             db=$((db + 1))
         fi
@@ -64,7 +74,9 @@ _adatfeldolgozas_cli_parancs_ertekek() {
     ertekek=$(_adatfeldolgozas_cli_ertekek "$1")
     for sor in "${_adatfeldolgozas_cli_kapcsolok[@]}"; do
         read -r hosszu rovid _ <<< "$sor"
-        [[ $hosszu == "$1" || $rovid == "$1" || ( $1 == --?* && $hosszu == "$1"* ) ]] && nev=$hosszu
+        if [[ $hosszu == "$1" || $rovid == "$1" ]] || _adatfeldolgozas_cli_rovidites "$1" "$hosszu"; then
+            nev=$hosszu
+        fi
     done
     case $nev:$2 in
         --kodolas:import) ;;

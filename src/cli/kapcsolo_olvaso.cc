@@ -8,14 +8,17 @@ namespace cli {
 namespace {
 
 // The rows whose long name begins with Nev (Nev itself a whole name: only its
-// row), among those Rovidulhet lets be shortened when it is given.
+// row; Nev no shorter than the row's Legrovidebb), among those Rovidulhet lets be shortened when it
+// is given.
 std::vector<std::size_t> Jeloltek(std::span<const TKapcsolo> Tabla, const TRovidulhet& Rovidulhet,
                                   std::string_view Nev) {
   std::vector<std::size_t> Sorok;
   for (std::size_t i = 0; i < Tabla.size(); ++i) {
     if (Tabla[i].Nev == Nev) return {i};
     if (Rovidulhet && !Rovidulhet(Tabla[i])) continue;
-    if (!Nev.empty() && Tabla[i].Nev.starts_with(Nev)) Sorok.push_back(i);
+    if (!Nev.empty() && Nev.size() >= Tabla[i].Legrovidebb && Tabla[i].Nev.starts_with(Nev)) {
+      Sorok.push_back(i);
+    }
   }
   return Sorok;
 }

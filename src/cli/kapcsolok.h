@@ -23,6 +23,7 @@ enum class TKapcsoloAzonosito : std::size_t {
   Kodolas,
   Pdf,
   Egyseg,
+  Lapfej,
   Formatum,
   Alak,
   Celfajl,
@@ -48,6 +49,10 @@ struct TKapcsolo {
   // (--help, --version): the first one met decides, whatever else the line
   // holds.
   bool ParancsHelyett;
+  // The fewest letters of its name a shortening needs (0: any): an option
+  // added later leaves the older ones' shortenings as they were ("--lap"
+  // stays --laphossz beside --lapfej).
+  std::size_t Legrovidebb;
 };
 
 // The rows, in TKapcsoloAzonosito's order; its names stand unqualified only
@@ -58,18 +63,19 @@ inline constexpr auto Kodolasok = Szavai(KodolasSzavak);
 inline constexpr auto Formatumok = Szavai(FormatumSzavak);
 inline constexpr auto Alakok = Szavai(AlakSzavak);
 inline constexpr TKapcsolo Sorok[] = {
-    {Laphossz, "laphossz", 'l', "N", {}, "sorok száma laponként", false},
-    {Kodolas, "kodolas", 'k', "", Kodolasok, "a szöveg kódolása", false},
-    {Pdf, "pdf", '\0', "KIMENET.pdf", {}, "a lista PDF-be (-: a szabványos kimenet)", false},
-    {Egyseg, "egyseg", '\0', "KAR[/TANSZEK]", {}, "csak egy kar vagy tanszék listája", false},
-    {Formatum, "formatum", 'f', "", Formatumok, "a kimenet formája", false},
-    {Alak, "alak", '\0', "", Alakok, "soronként egy rekord vagy egy dolgozó", false},
-    {Celfajl, "celfajl", 'o', "CELFAJL", {}, "a kimenet fájlja", false},
-    {Elvalaszto, "elvalaszto", '\0', "JEL", {}, "CSV-elválasztó: , ; tab vagy auto", false},
-    {Egyetem, "egyetem", '\0', "NEV", {}, "az egyetem neve egyetem oszlop helyett", false},
-    {Ellenorzes, "ellenorzes", '\0', "", {}, "csak ellenőrzi a CSV-t, nem ír", false},
-    {Sugo, "help", 'h', "", {}, "ez a súgó", true},
-    {Verzio, "version", 'V', "", {}, "a program változata", true},
+    {Laphossz, "laphossz", 'l', "N", {}, "sorok száma laponként", false, 0},
+    {Kodolas, "kodolas", 'k', "", Kodolasok, "a szöveg kódolása", false, 0},
+    {Pdf, "pdf", '\0', "KIMENET.pdf", {}, "a lista PDF-be (-: a szabványos kimenet)", false, 0},
+    {Egyseg, "egyseg", '\0', "KAR[/TANSZEK]", {}, "csak egy kar vagy tanszék listája", false, 0},
+    {Lapfej, "lapfej", '\0', "", {}, "fejléc és lábléc a PDF lapjain", false, 4},
+    {Formatum, "formatum", 'f', "", Formatumok, "a kimenet formája", false, 0},
+    {Alak, "alak", '\0', "", Alakok, "soronként egy rekord vagy egy dolgozó", false, 0},
+    {Celfajl, "celfajl", 'o', "CELFAJL", {}, "a kimenet fájlja", false, 0},
+    {Elvalaszto, "elvalaszto", '\0', "JEL", {}, "CSV-elválasztó: , ; tab vagy auto", false, 0},
+    {Egyetem, "egyetem", '\0', "NEV", {}, "az egyetem neve egyetem oszlop helyett", false, 0},
+    {Ellenorzes, "ellenorzes", '\0', "", {}, "csak ellenőrzi a CSV-t, nem ír", false, 0},
+    {Sugo, "help", 'h', "", {}, "ez a súgó", true, 0},
+    {Verzio, "version", 'V', "", {}, "a program változata", true, 0},
 };
 constexpr bool Sorrendben() {
   for (std::size_t i = 0; i < std::size(Sorok); ++i) {

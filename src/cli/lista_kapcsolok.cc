@@ -43,6 +43,8 @@ constexpr TSajatKapcsolo ListaKapcsoloi[] = {
        }
        Lista(Parancs).Egyseg = Szo;
      }},
+    {TKapcsoloAzonosito::Lapfej, nullptr,
+     [](TParancs& Parancs, const std::string&) { Lista(Parancs).Lapfej = true; }},
 };
 
 void ListaSora(const TOlvasott& Sor, std::span<const std::string> Szavak, TParancs& Parancs) {
@@ -54,6 +56,11 @@ void ListaSora(const TOlvasott& Sor, std::span<const std::string> Szavak, TParan
       Kodolas != nullptr && Megadva(Sor, TKapcsoloAzonosito::Pdf) != nullptr) {
     throw THasznalatiHiba("a(z) " + Kodolas->Alak +
                           " kapcsoló a --pdf mellett nem hat (a PDF-nek nincs kódolása)");
+  }
+  // The text listing has no sheets to frame.
+  if (const TMegadott* Lapfej = Megadva(Sor, TKapcsoloAzonosito::Lapfej);
+      Lapfej != nullptr && Megadva(Sor, TKapcsoloAzonosito::Pdf) == nullptr) {
+    throw THasznalatiHiba("a(z) " + Lapfej->Alak + " kapcsoló csak a --pdf mellett hat");
   }
   if (Szavak.empty()) throw THasznalatiHiba("hiányzik a listastílus");
   const listing::TListaStilus* Stilus = listing::StilusKulcsszobol(Szavak.front());

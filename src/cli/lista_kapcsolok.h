@@ -23,6 +23,8 @@ struct TListaKapcsolok {
   // --egyseg: the unit listed alone, its path as given (UTF-8;
   // listing/egyseg_kereses.h).
   std::optional<std::string> Egyseg;
+  // --lapfej: the PDF's sheets carry their own header and footer.
+  bool Lapfej = false;
 };
 
 extern const TParancsErtelmezes ListaErtelmezes;

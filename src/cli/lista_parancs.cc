@@ -35,6 +35,7 @@ void Lista(const TParancs& Parancs, listing::TKimenet& Kimenet) {
         nyomtatas::ListaLeiras(listing::Stilus(Sajat.Stilus), Allapot.FajlNev, Allapot.Laphossz);
     // One unit's PDF says which unit.
     if (Sajat.Egyseg) Beallitas.Leiras.Cim += " \u2013 " + *Sajat.Egyseg;
+    Beallitas.Keret = Sajat.Lapfej;
     nyomtatas::PdfMentes(
         Fajl, Allapot.Laphossz,
         [&](listing::TKimenet& Lapok) { Listazo(Allapot.FajlNev, Allapot, Lapok, Szamlalok); },

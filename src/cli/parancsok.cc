@@ -59,6 +59,8 @@ constexpr TParancsLeiras Tabla[] = {
      "A sorok UTF-8 kódolásúak (alapértelmezés), vagy nyers Windows-1250 bájtok;\n"
      "a --pdf a listát PDF-fájlba írja, minden listaoldalt egy lapra; a --pdf -\n"
      "a szabványos kimenetre írja (terminálra nem). A --kodolas mellette hiba.\n"
+     "A --lapfej a PDF lapjainak szélére a fájl nevét, a stílust, a dátumot és\n"
+     "a lapszámot írja (\"3. / 12 lap\"); a lista sorai a helyükön maradnak.\n"
      "A --egyseg KAR vagy KAR/TANSZÉK csak azt az egységet listázza, előtte az\n"
      "egyetem és a kar rekordjával; a név pontosan úgy, ahogy a rekordban áll.\n",
      ListaFuttatasa, true, true},

@@ -63,6 +63,7 @@ class TLapTerv {
   TLapTerv(const TPapir& Papir, std::int32_t Laphossz, const TBetuArany& Betu);
 
   const TPapir& Papir() const { return Lap; }
+  const TBetuArany& Betu() const { return Arany; }
   // The grid of a sheet whose longest line has Oszlopok bytes: 77 columns
   // fill the width, a longer line (a salary total wider than its column)
   // makes the page's columns narrower so that all of it is on the sheet.

@@ -63,6 +63,29 @@ void TPdfDokumentum::Szovegfej(std::size_t Oszlopok) {
   Iro.Folyam(FejFolyam, "", Fej);
 }
 
+void TPdfDokumentum::KeretBeallitas(TLapKeret Uj) {
+  Keret = std::move(Uj);
+  KeretHely = KeretHelye(FTerv);
+}
+
+// One line of the frame, a text object of its own in the frame's font and no
+// stretch, marked as what it is (Header, Footer); the graphics state as it
+// was after it.
+void TPdfDokumentum::KeretSor(std::string& Cel, double Alapvonal, std::string_view Fajta,
+                              const std::string& Sor) const {
+  Cel += "q\nBT\n/F1 ";
+  SzamIr(Cel, KeretHely.Betumeret);
+  Cel += " Tf\n100 Tz\n";
+  SzamIr(Cel, KeretHely.Bal);
+  Cel += ' ';
+  SzamIr(Cel, FTerv.Papir().Magassag - Alapvonal);
+  Cel += " Td\n/Artifact<</Type/Pagination/Subtype/";
+  Cel += Fajta;
+  Cel += ">>BDC\n(";
+  Kodolo.Kodol(Sor, Cel);
+  Cel += ")Tj\nEMC\nET\nQ\n";
+}
+
 void TPdfDokumentum::Lap(const TLap& Lap) {
   const std::size_t Oszlopok = Lap.Oszlopok();
   if (Oszlopok != FejOszlopok) Szovegfej(Oszlopok);
@@ -90,8 +113,21 @@ void TPdfDokumentum::Lap(const TLap& Lap) {
   }
   Tartalom += "EMC\nET\n";
 
+  std::string Tartalmak = "/Contents[";
+  if (Keret) {
+    // The header is the same on every sheet: one stream they all begin with.
+    if (FejlecFolyam == 0) {
+      FejlecFolyam = Iro.UjObjektum();
+      std::string Fejlec;
+      KeretSor(Fejlec, KeretHely.FejAlapvonal, "Header", FejSor(*Keret, KeretHely.Oszlopok));
+      Iro.Folyam(FejlecFolyam, "", Fejlec);
+    }
+    KeretSor(Tartalom, KeretHely.LabAlapvonal, "Footer",
+             LabSor(*Keret, LapDb + 1, KeretHely.Oszlopok));
+    Tartalmak += Hivatkozas(FejlecFolyam) + ' ';
+  }
   Iro.Folyam(Folyam, "", Tartalom);
-  std::string Oldalszoveg = "<</Type/Page/Parent " + Hivatkozas(Csoport.Lapok) + "/Contents[" +
+  std::string Oldalszoveg = "<</Type/Page/Parent " + Hivatkozas(Csoport.Lapok) + Tartalmak +
                             Hivatkozas(FejFolyam) + ' ' + Hivatkozas(Folyam) + "]/StructParents ";
   SzamIr(Oldalszoveg, LapDb);
   Oldalszoveg += ">>";

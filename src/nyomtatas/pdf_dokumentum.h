@@ -17,12 +17,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/bajt_cel.h"
 #include "nyomtatas/jel_tabla.h"
 #include "nyomtatas/lap.h"
+#include "nyomtatas/lap_keret.h"
 #include "nyomtatas/lap_terv.h"
 #include "nyomtatas/pdf_betu.h"
 #include "nyomtatas/pdf_iro.h"
@@ -38,6 +40,12 @@ class TPdfDokumentum : public TLapFogado {
   // the bytes are the same whatever their number.
   TPdfDokumentum(data::TBajtCel& Cel, const TLapTerv& Terv, const TTrueTypeBetu& Betu,
                  const TJelTabla& Jelek, TPdfLeiras Leiras = {}, unsigned Szalak = AlapSzalak());
+
+  // Each sheet from now on carries the frame (lap_keret.h) in its margins,
+  // outside the listing's lines, as pagination artifacts: the header before
+  // the lines and the footer after them, so text extraction reads them in
+  // that order.
+  void KeretBeallitas(TLapKeret Keret);
 
   void Lap(const TLap& Lap) override;
   // The page tree, the structure tree, the catalogue, the description and
@@ -59,6 +67,8 @@ class TPdfDokumentum : public TLapFogado {
   void CsoportLezarasa();
   void Szovegfej(std::size_t Oszlopok);
   void Metaadatok(std::uint32_t Szam);
+  void KeretSor(std::string& Cel, double Alapvonal, std::string_view Fajta,
+                const std::string& Sor) const;
 
   TPdfIro Iro;
   const TLapTerv& FTerv;
@@ -80,6 +90,9 @@ class TPdfDokumentum : public TLapFogado {
   std::size_t FejOszlopok = 0;
   std::uint32_t FejFolyam = 0;  // Fej's stream
   std::string Tartalom;         // the page being written
+  std::optional<TLapKeret> Keret;
+  TKeretHely KeretHely;
+  std::uint32_t FejlecFolyam = 0;  // the header's stream, shared by every sheet
 };
 
 }  // namespace nyomtatas

@@ -53,7 +53,8 @@ class TAtalakito {
 
 constexpr std::string_view Csere16 = "\xFF\xFD";  // U+FFFD, UTF-16BE
 
-// A UTF-8 text as UTF-16BE; without iconv its ASCII alone.
+}  // namespace
+
 std::string Utf16(std::string_view Utf8) {
   TAtalakito Atalakito("UTF-16BE", "UTF-8");
   if (Atalakito.Megnyilt()) return Atalakito.Atalakit(Utf8, Csere16);
@@ -64,6 +65,8 @@ std::string Utf16(std::string_view Utf8) {
   }
   return Ki;
 }
+
+namespace {
 
 void BajtIr(std::string& Cel, unsigned Bajt) {
   const char c = static_cast<char>(Bajt);

@@ -32,6 +32,9 @@ std::int64_t KeszitesIdeje();
 // mark unless it is plain ASCII. A byte that begins no UTF-8 character
 // reads as U+FFFD.
 std::string PdfSzoveg(std::string_view Utf8);
+// A UTF-8 text as UTF-16BE (a byte that begins no UTF-8 character as
+// U+FFFD); without iconv its ASCII alone.
+std::string Utf16(std::string_view Utf8);
 // "(D:20270104184400Z)": a date string (UTC).
 std::string PdfDatum(std::int64_t Ido);
 // "2027-01-04T18:44:00Z", as XMP writes a date.

@@ -23,6 +23,9 @@ struct TPdfBeallitas {
   // The title, subject and time; with no title the program's name is the
   // title, with no time (0) it is KeszitesIdeje().
   TPdfLeiras Leiras;
+  // Each sheet's own header and footer (lap_keret.h): the title, the date
+  // of the time above, "x. / N lap". Off: the sheets hold the listing alone.
+  bool Keret = false;
 };
 
 // Writes the pages of the listing Forras writes, Laphossz lines a page, to
@@ -30,6 +33,7 @@ struct TPdfBeallitas {
 // written. A listing of no page (an empty file listed page batch by page
 // batch) writes nothing and fails with TNyomtatasHiba. Folyamat (when there
 // is one) hears of every sheet written and may cancel (data::TMegszakitva).
+// With the frame on, Forras is called twice: first to count the sheets.
 std::uint64_t PdfMentes(const std::string& Utvonal, std::int32_t Laphossz,
                         const TListaForras& Forras, const TPdfBeallitas& Beallitas = {},
                         const data::TFolyamat& Folyamat = {});

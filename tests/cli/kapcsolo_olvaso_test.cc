@@ -41,6 +41,9 @@ std::string HosszuHiba(std::string Szo) {
 }
 
 // The same line read by getopt_long, in order ("-"), silent (":").
+// getopt_long knows no shortest shortening: the rows that have one are left
+// out of its table (and their names out of the words below), and read in a
+// test of their own.
 TOlvasott GetoptOlvas(const std::vector<std::string>& Argumentumok) {
   constexpr int Hosszu = 256;  // a long option's code: this plus its row
   TOlvasott Eredmeny;
@@ -49,6 +52,7 @@ TOlvasott GetoptOlvas(const std::vector<std::string>& Argumentumok) {
   std::vector<std::string> Nevek;
   Nevek.reserve(Kapcsolok.size());
   for (std::size_t i = 0; i < Kapcsolok.size(); ++i) {
+    if (Kapcsolok[i].Legrovidebb != 0) continue;
     const bool Erteke = cli::ErteketKap(Kapcsolok[i]);
     if (Kapcsolok[i].Betu != '\0') (Rovidek += Kapcsolok[i].Betu) += Erteke ? ":" : "";
     Nevek.emplace_back(Kapcsolok[i].Nev);
@@ -111,6 +115,26 @@ std::string Leiras(const TOlvasott& Olvasott) {
     Szoveg += " " + std::to_string(Egy.Sor) + Egy.Alak + "=[" + Egy.Ertek + "]";
   }
   return Szoveg + "\nhiba: " + Olvasott.Hiba.value_or("-");
+}
+
+// An option added later beside an older one's shortening: the older
+// shortening stays the older option's, the newer one is read from its
+// shortest shortening on.
+TEST(KapcsoloOlvasoTest, AShortestShorteningKeepsTheOlderOnes) {
+  struct TEset {
+    std::vector<std::string> Sor;
+    std::string Vart;
+  };
+  const TEset Esetek[] = {
+      {{"--lap", "9"}, "szabad:\nkapcsolok: 0--laphossz=[9]\nhiba: -"},
+      {{"--lap=9"}, "szabad:\nkapcsolok: 0--laphossz=[9]\nhiba: -"},
+      {{"--lapf", "a"}, "szabad: [a]\nkapcsolok: 4--lapfej=[]\nhiba: -"},
+      {{"--lapfej"}, "szabad:\nkapcsolok: 4--lapfej=[]\nhiba: -"},
+      {{"--lapfej=1"}, "szabad:\nkapcsolok:\nhiba: a(z) --lapfej kapcsoló nem kap értéket"},
+  };
+  for (const TEset& Eset : Esetek) {
+    EXPECT_EQ(Leiras(cli::SzavakOlvasasa(Kapcsolok, Eset.Sor)), Eset.Vart);
+  }
 }
 
 TEST(KapcsoloOlvasoTest, ReadsEveryLineAsGetoptLongDoes) {

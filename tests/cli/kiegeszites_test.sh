@@ -49,7 +49,7 @@ eset "maskent|osszegfok|sima|tanszekenkent" lista --laphossz 20 --kodolas cp1250
 eset "osszegfok" lista --laphossz = 30 o
 eset "osszegfok" lista --laphossz=30 o
 # Each command's options only.
-eset "--egyseg|--help|--kodolas|--laphossz|--pdf|--version" lista sima --
+eset "--egyseg|--help|--kodolas|--lapfej|--laphossz|--pdf|--version" lista sima --
 eset "--help|--laphossz|--version" generalas -
 eset "--help|--version" maxtanszek -
 eset "--kodolas" lista --k
@@ -68,7 +68,8 @@ eset "" lista -l3
 eset "" lista -x
 eset "export|generalas|import|kimutatas|lista|maxtanszek" -l 30 ""
 # Long names shortened as far as they stay unambiguous.
-eset "maskent|osszegfok|sima|tanszekenkent" lista --lap 20 ""
+eset "maskent|osszegfok|sima|tanszekenkent" lista --laph 20 ""
+eset "maskent|osszegfok|sima|tanszekenkent" lista --lapf ""
 eset "utf8" lista --kod u
 eset "maskent|osszegfok|sima|tanszekenkent" lista --kod = cp1250 ""
 # Option values: words, a number (nothing to offer), "=" split off or not.

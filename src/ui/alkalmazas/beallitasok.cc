@@ -18,6 +18,12 @@ void TBeallitasok::MappaMentese(const QString& Fajta, const QString& Mappa) {
   Tar.setValue(QStringLiteral("mappak/") + Fajta, Mappa);
 }
 
+bool TBeallitasok::Lapfej() const {
+  return Tar.value(QStringLiteral("nyomtatas/lapfej"), true).toBool();
+}
+
+void TBeallitasok::LapfejMentese(bool Be) { Tar.setValue(QStringLiteral("nyomtatas/lapfej"), Be); }
+
 QByteArray TBeallitasok::Geometria() const {
   return Tar.value(QStringLiteral("ablak/geometria")).toByteArray();
 }

@@ -45,6 +45,11 @@ class TBeallitasok {
   void LegutobbiFajl(const QString& Ut);
   void LegutobbiTorlese(const QString& Ut);
 
+  // Whether print, preview and PDF give each sheet its own header and
+  // footer; on until it is turned off.
+  bool Lapfej() const;
+  void LapfejMentese(bool Be);
+
  private:
   QSettings Tar;
 };

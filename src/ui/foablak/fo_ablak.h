@@ -60,10 +60,12 @@
 #include "data/futas_allapot.h"
 #include "data/rekord_valogatas.h"
 #include "listing/lista_stilusok.h"
+#include "nyomtatas/lap_keret.h"
 #include "ui/alkalmazas/beallitasok.h"
 #include "ui/alkalmazas/hibakezeles.h"
 #include "ui/alkalmazas/parbeszed.h"
 #include "ui/dokumentum/lista_dokumentum.h"
+#include "ui/dokumentum/lista_lapjai.h"
 #include "ui/foablak/tanszek_kereses.h"
 
 class QAction;
@@ -116,6 +118,7 @@ class TfmFoAblak : public QMainWindow {
   void miNyomtatasClick();
   void miNyomtatasiKepClick();
   void miPdfMentesClick();
+  std::optional<nyomtatas::TLapKeret> LapKeret(const TListaLapjai& Lapok) const;
   // "Ki&mutatás" in "&Kimenet": the current file's summary in a window of its own.
   void miKimutatasClick();
   // The register in and out (fo_ablak_csere.cc): a CSV made a data file,

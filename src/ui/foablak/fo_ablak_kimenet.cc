@@ -140,6 +140,17 @@ void TfmFoAblak::miSzovegMentesClick() {
   Megerosites("Mentve", Valasztott->Ut);
 }
 
+// The sheets' own header and footer as the PDF save gives them (the same
+// title, the time now), unless the setting turned them off.
+std::optional<nyomtatas::TLapKeret> TfmFoAblak::LapKeret(const TListaLapjai& Lapok) const {
+  if (!Beallitasok.Lapfej()) return std::nullopt;
+  std::string Cim = "Adatfeldolgoz\u00E1s";
+  if (Lista.Stilus() != nullptr) {
+    Cim = nyomtatas::ListaLeiras(*Lista.Stilus(), Lista.FajlNev(), Lapok.Laphossz()).Cim;
+  }
+  return nyomtatas::ListaKerete(std::move(Cim), nyomtatas::KeszitesIdeje(), Lapok.Lapok());
+}
+
 void TfmFoAblak::miPdfMentesClick() {
   if (!KimenetiLista("Így is menti PDF-be?")) return;
   const std::optional<TValasztottFajl> Valasztott = KimenetValasztas(sdPdf());
@@ -152,6 +163,7 @@ void TfmFoAblak::miPdfMentesClick() {
   if (Lista.Stilus() != nullptr) {
     Beallitas.Leiras = nyomtatas::ListaLeiras(*Lista.Stilus(), Lista.FajlNev(), Lapok.Laphossz());
   }
+  Beallitas.Keret = Beallitasok.Lapfej();
   try {
     nyomtatas::PdfMentes(
         Utvonal(Valasztott->Ut), Lapok.Laphossz(),
@@ -173,7 +185,7 @@ void TfmFoAblak::miNyomtatasClick() {
   const std::unique_ptr<TFolyamatJelzo> Jelzo =
       Parbeszed.Folyamat(this, Utf8("Nyomtatás…"), Lapok.Lapok());
   try {
-    Nyomtat(Cel, Lapok, Lepesekben(*Jelzo));
+    Nyomtat(Cel, Lapok, Lepesekben(*Jelzo), LapKeret(Lapok));
   } catch (const data::TMegszakitva&) {
     // Cancelled: the job was aborted.
   }
@@ -183,6 +195,7 @@ void TfmFoAblak::miNyomtatasiKepClick() {
   if (!KimenetiLista("Így is megnyitja a nyomtatási képét?")) return;
   if (Elonezet) Elonezet->close();
   Elonezet = new TElonezetAblak(Lista, Papir(Nyomtato().pageLayout()), this);
+  Elonezet->Rajzolo().Keretezes(LapKeret(TListaLapjai(Lista)));
   connect(
       Elonezet, &TElonezetAblak::NyomtatasKert, this,
       [this] { Parancs(&TfmFoAblak::miNyomtatasClick); }, Qt::QueuedConnection);

@@ -159,6 +159,25 @@ void TfmFoAblak::ListaMenuLetrehozasa() {
 void TfmFoAblak::KimenetiMenuLetrehozasa() {
   mmKimenet = Almenu(menuBar(), "mmKimenet", "&Kimenet", "A lista nyomtatása és mentése");
   Pontok(mmKimenet, KimenetiMenuPontok);
+  // The setting of the three items above it (print, preview, PDF), right
+  // after them: the program has no page setup of its own (the print dialog
+  // is the system's), and the choice is remembered.
+  const QList<QAction*> Pontjai = mmKimenet->actions();
+  const auto Kimutatas = std::find_if(Pontjai.begin(), Pontjai.end(), [](const QAction* Egy) {
+    return Egy->objectName() == QStringLiteral("miKimutatas");
+  });
+  QAction* Ele = Kimutatas == Pontjai.end() ? nullptr : *Kimutatas;
+  if (Ele != nullptr && Kimutatas != Pontjai.begin() && (*(Kimutatas - 1))->isSeparator()) {
+    Ele = *(Kimutatas - 1);
+  }
+  auto* Lapfej = new QAction(Utf8("&Fejléc és lábléc a lapokon"), mmKimenet);
+  Lapfej->setObjectName(QStringLiteral("miLapfej"));
+  Lapfej->setToolTip(
+      Utf8("A nyomtatott és a PDF-lapok szélén a fájl neve, a stílus, a dátum és a lapszám"));
+  Lapfej->setCheckable(true);
+  Lapfej->setChecked(Beallitasok.Lapfej());
+  mmKimenet->insertAction(Ele, Lapfej);
+  connect(Lapfej, &QAction::toggled, this, [this](bool Be) { Beallitasok.LapfejMentese(Be); });
 }
 
 void TfmFoAblak::SugoMenuLetrehozasa() {

@@ -103,8 +103,10 @@ void AlapBeallitas(QPrinter& Nyomtato) {
 }
 
 std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
-                      const data::TFolyamat& Folyamat) {
+                      const data::TFolyamat& Folyamat,
+                      const std::optional<nyomtatas::TLapKeret>& Keret) {
   TQtLapRajzolo Rajzolo(Papir(Nyomtato.pageLayout()), Lapok.Laphossz());
+  Rajzolo.Keretezes(Keret);
   std::uint64_t Elso = 1;
   std::uint64_t Utolso = Lapok.Lapok();
   if (Nyomtato.printRange() == QPrinter::PageRange && Nyomtato.fromPage() > 0) {

@@ -9,8 +9,10 @@
 
 #include <QPageLayout>
 #include <QPrinter>
+#include <optional>
 
 #include "data/folyamat.h"
+#include "nyomtatas/lap_keret.h"
 #include "nyomtatas/lap_terv.h"
 #include "ui/dokumentum/lista_lapjai.h"
 
@@ -25,8 +27,10 @@ void AlapBeallitas(QPrinter& Nyomtato);
 // Prints; returns the number of sheets. Folyamat hears of every sheet
 // printed (Kesz of the sheets to print). Fails with THiba when the printer
 // cannot start or the file cannot be written; data::TMegszakitva when
-// cancelled.
+// cancelled. Keret: each sheet's own header and footer (nothing: the
+// listing alone).
 std::uint64_t Nyomtat(QPrinter& Nyomtato, const TListaLapjai& Lapok,
-                      const data::TFolyamat& Folyamat);
+                      const data::TFolyamat& Folyamat,
+                      const std::optional<nyomtatas::TLapKeret>& Keret = std::nullopt);
 
 }  // namespace ui

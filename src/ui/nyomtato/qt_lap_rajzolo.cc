@@ -51,6 +51,32 @@ QRawFont TQtLapRajzolo::Betukeszlet(const std::string& BetuUtvonal) {
   return QRawFont(QByteArray::fromStdString(Betu.Adat()), 100, QFont::PreferNoHinting);
 }
 
+void TQtLapRajzolo::Futas(QPainter& Festo, double Betumeret, double Nyujtas) {
+  if (Indexek.empty()) return;
+  Keszlet.setPixelSize(Betumeret);
+  QGlyphRun Futas;
+  Futas.setRawFont(Keszlet);
+  Futas.setRawData(Indexek.data(), Helyek.data(), static_cast<int>(Indexek.size()));
+  Festo.save();
+  Festo.scale(Nyujtas, 1);
+  Festo.setPen(Qt::black);
+  Festo.drawGlyphRun(QPointF(), Futas);
+  Festo.restore();
+  Indexek.clear();
+  Helyek.clear();
+}
+
+void TQtLapRajzolo::KeretSor(const std::string& Sor, const nyomtatas::TKeretHely& Hely,
+                             double Alapvonal) {
+  const std::uint16_t Szokoz = Jelek[static_cast<unsigned char>(' ')].Jelkep;
+  for (std::size_t Oszlop = 0; Oszlop < Sor.size(); ++Oszlop) {
+    const std::uint16_t Jelkep = Jelek[static_cast<unsigned char>(Sor[Oszlop])].Jelkep;
+    if (Jelkep == Szokoz) continue;
+    Indexek.push_back(Jelkep);
+    Helyek.emplace_back(Hely.Bal + static_cast<double>(Oszlop) * Hely.Cella, Alapvonal);
+  }
+}
+
 void TQtLapRajzolo::Rajzol(QPainter& Festo, const nyomtatas::TLap& Lap) {
   const nyomtatas::TRacs Racs = LapTerv.Racs(Lap.Oszlopok());
   Indexek.clear();
@@ -67,16 +93,12 @@ void TQtLapRajzolo::Rajzol(QPainter& Festo, const nyomtatas::TLap& Lap) {
       Helyek.emplace_back(Racs.X(Oszlop) / Racs.Nyujtas, y);
     }
   }
-  if (Indexek.empty()) return;
-  Keszlet.setPixelSize(Racs.Betumeret);
-  QGlyphRun Futas;
-  Futas.setRawFont(Keszlet);
-  Futas.setRawData(Indexek.data(), Helyek.data(), static_cast<int>(Indexek.size()));
-  Festo.save();
-  Festo.scale(Racs.Nyujtas, 1);
-  Festo.setPen(Qt::black);
-  Festo.drawGlyphRun(QPointF(), Futas);
-  Festo.restore();
+  Futas(Festo, Racs.Betumeret, Racs.Nyujtas);
+  if (!FKeret) return;
+  const nyomtatas::TKeretHely Hely = nyomtatas::KeretHelye(LapTerv);
+  KeretSor(nyomtatas::FejSor(*FKeret, Hely.Oszlopok), Hely, Hely.FejAlapvonal);
+  KeretSor(nyomtatas::LabSor(*FKeret, Lap.Sorszam, Hely.Oszlopok), Hely, Hely.LabAlapvonal);
+  Futas(Festo, Hely.Betumeret, 1);
 }
 
 }  // namespace ui

@@ -11,10 +11,13 @@
 #include <QRawFont>
 #include <QtGlobal>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "nyomtatas/jel_tabla.h"
 #include "nyomtatas/lap.h"
+#include "nyomtatas/lap_keret.h"
 #include "nyomtatas/lap_terv.h"
 #include "nyomtatas/truetype_betu.h"
 
@@ -27,10 +30,15 @@ class TQtLapRajzolo {
                 const std::string& BetuUtvonal = nyomtatas::AlapBetuUtvonal);
 
   const nyomtatas::TLapTerv& Terv() const { return LapTerv; }
+  // Each sheet drawn from now on carries Keret in its margins (nothing: the
+  // listing alone), as the PDF's sheets do.
+  void Keretezes(std::optional<nyomtatas::TLapKeret> Keret) { FKeret = std::move(Keret); }
   void Rajzol(QPainter& Festo, const nyomtatas::TLap& Lap);
 
  private:
   QRawFont Betukeszlet(const std::string& BetuUtvonal);
+  void Futas(QPainter& Festo, double Betumeret, double Nyujtas);
+  void KeretSor(const std::string& Sor, const nyomtatas::TKeretHely& Hely, double Alapvonal);
 
   nyomtatas::TTrueTypeBetu Betu;
   nyomtatas::TJelTabla Jelek;
@@ -38,6 +46,7 @@ class TQtLapRajzolo {
   QRawFont Keszlet;
   std::vector<quint32> Indexek;
   std::vector<QPointF> Helyek;
+  std::optional<nyomtatas::TLapKeret> FKeret;
 };
 
 }  // namespace ui

@@ -19,9 +19,12 @@
 #include "kornyezet/varakozas.h"
 #include "listing/lista_stilusok.h"
 #include "nyomtatas/lap.h"
+#include "nyomtatas/lap_keret.h"
+#include "nyomtatas/pdf_leiras.h"
 #include "support/futtatas.h"
 #include "support/pdf.h"
 #include "support/rekordok.h"
+#include "ui/alkalmazas/beallitasok.h"
 #include "ui/dokumentum/lista_lapjai.h"
 #include "ui/nyomtato/elonezet_ablak.h"
 #include "ui/nyomtato/lap_nezet.h"
@@ -110,6 +113,9 @@ class KimenetTeszt : public QObject {
   void megszakitottNyomtatas();
   void elonezet();
   void elonezetBezarul();
+
+ private:
+  void PdfMentesCliSzerint(bool Lapfej);
 };
 
 // The new menu comes after the listings, before the help; its items, their
@@ -272,7 +278,8 @@ void KimenetTeszt::epitesVarasa() {
   QCOMPARE(Varakozas.Osszes, std::uint64_t{100'002});
   QCOMPARE(Varakozas.Kesz, std::uint64_t{100'002});
   if (Pdf) {
-    const auto CliFutas = Cli({"lista", "sima", "--laphossz", "20", "--pdf", Ut("cli.pdf"), Nagy});
+    const auto CliFutas =
+        Cli({"lista", "sima", "--laphossz", "20", "--lapfej", "--pdf", Ut("cli.pdf"), Nagy});
     QCOMPARE(CliFutas.Kod, 0);
     QVERIFY(teszt::FajlOlvas(Ut("lista.pdf")) == teszt::FajlOlvas(Ut("cli.pdf")));
   } else {
@@ -304,9 +311,26 @@ void KimenetTeszt::megszakitottVarakozas() {
 }
 
 // The same bytes as `adatfeldolgozas-cli lista --pdf`, with the progress of
-// every page shown.
+// every page shown: by default with each sheet's header and footer
+// (--lapfej), and, the menu's setting turned off, the listing alone.
 void KimenetTeszt::pdfMentes() {
   Listaz("miMaskent", 8);
+  auto* Lapfej = K->Ablak.findChild<QAction*>(QStringLiteral("miLapfej"));
+  QVERIFY(Lapfej != nullptr);
+  QVERIFY(Lapfej->isCheckable());
+  QVERIFY(Lapfej->isChecked());
+  QCOMPARE(Lapfej->text(), U8("&Fejléc és lábléc a lapokon"));
+  for (const bool Be : {true, false}) {
+    Lapfej->setChecked(Be);
+    PdfMentesCliSzerint(Be);
+    if (QTest::currentTestFailed()) return;
+  }
+  QVERIFY(ui::TBeallitasok().Lapfej() == false);  // remembered
+  Lapfej->setChecked(true);
+}
+
+void KimenetTeszt::PdfMentesCliSzerint(bool Lapfej) {
+  K->Parbeszed.Folyamatok.clear();
   K->Parbeszed.Mentesek.push_back(teszt::Q(Ut("lista.pdf")));
   QVERIFY(K->Valaszt("miPdfMentes"));
   QCOMPARE(K->Parbeszed.Hibak, QStringList());
@@ -316,7 +340,10 @@ void KimenetTeszt::pdfMentes() {
   QCOMPARE(K->Parbeszed.Folyamatok.size(), std::size_t{1});
   QCOMPARE(K->Parbeszed.Folyamatok[0].Osszes, Lapok);
   QCOMPARE(K->Parbeszed.Folyamatok[0].Kesz, Lapok);
-  const auto CliFutas = Cli({"lista", "maskent", "--laphossz", "8", "--pdf", Ut("cli.pdf"), Adat});
+  std::vector<std::string> Argumentumok = {"lista", "maskent",     "--laphossz", "8",
+                                           "--pdf", Ut("cli.pdf"), Adat};
+  if (Lapfej) Argumentumok.insert(Argumentumok.begin() + 4, "--lapfej");
+  const auto CliFutas = Cli(Argumentumok);
   QCOMPARE(CliFutas.Kod, 0);
   QVERIFY(teszt::FajlOlvas(Ut("lista.pdf")) == teszt::FajlOlvas(Ut("cli.pdf")));
   QCOMPARE(teszt::PdfLapok(Ut("lista.pdf")), Lapok);
@@ -453,6 +480,10 @@ void KimenetTeszt::elonezet() {
 
   ui::TQtLapRajzolo Nyomtatoe(ui::Papir(K->Ablak.Nyomtato().pageLayout()), 30);
   const ui::TListaLapjai Forras(K->Dokumentum());
+  // The sheet's own header and footer, on by default.
+  Nyomtatoe.Keretezes(nyomtatas::ListaKerete(
+      nyomtatas::ListaLeiras(*K->Dokumentum().Stilus(), K->Dokumentum().FajlNev(), 30).Cim,
+      nyomtatas::KeszitesIdeje(), Forras.Lapok()));
   nyomtatas::TLap Lap;
   Forras.Lap(k, Lap);
   QImage Rajzolt(Hely.size(), QImage::Format_RGB32);
