@@ -207,8 +207,8 @@ std::uint64_t KimutatasPdf(const kimutatas::TKimutatas& Kimutatas, data::TBajtCe
                                  kimutatas::RajzMagassag(Kimutatas, TervSor), Mero);
   const double Arany = Szeles / TervSzelesseg;
   // Whole rows a sheet, a row's room left for the plan's margin.
-  const auto LapSorai = static_cast<std::size_t>(
-      std::max(1.0, std::floor(Magas / (Terv.SorMagassag() * Arany)) - 1));
+  const auto LapSorai =
+      static_cast<std::size_t>(std::max(1.0, std::floor(Magas / (Terv.SorMagassag() * Arany)) - 1));
 
   nyomtatas::TPdfLeiras Leiras = Beallitas.Leiras;
   if (Leiras.Cim.empty()) Leiras.Cim = CimUtf8;
