@@ -29,7 +29,7 @@ _adatfeldolgozas_cli_kapcsolok=(
     "--kodolas     -k  lista,export,import  utf8 cp1250 auto"
     "--pdf         -   lista                <pdf>"
     "--egyseg      -   lista                <nev>"
-    "--formatum    -f  kimutatas,export     szoveg csv svg png xlsx"
+    "--formatum    -f  kimutatas,export     szoveg csv svg png pdf xlsx"
     "--alak        -   export               rekord tabla"
     "--celfajl     -o  kimutatas,export     <celfajl>"
     "--elvalaszto  -   export,import        <elvalaszto>"
@@ -70,7 +70,7 @@ _adatfeldolgozas_cli_parancs_ertekek() {
         --kodolas:import) ;;
         --kodolas:*) ertekek="utf8 cp1250" ;;
         --formatum:export) ertekek="csv xlsx" ;;
-        --formatum:*) ertekek="szoveg csv svg png" ;;
+        --formatum:*) ertekek="szoveg csv svg png pdf" ;;
         --elvalaszto:import) ertekek="<elvalaszto-auto>" ;;
         --alak:export) ;;
         --alak:*) ertekek="" ;;
