@@ -24,6 +24,7 @@
 #include "data/hiba.h"
 #include "kimutatas/kimutatas_kimenet.h"
 #include "kimutatas/svg_rajz.h"
+#include "kimutatas_pdf/kimutatas_pdf.h"
 #include "listing/utf8_atalakito.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/folyamat_kapcsolo.h"
@@ -74,6 +75,8 @@ struct TMentoGomb {
 constexpr TMentoGomb MentoGombok[] = {
     {"bbPng", "&PNG mentése…", "A kép mentése PNG-fájlba", &TfmKimutatas::bbPngClick},
     {"bbSvg", "&SVG mentése…", "A kép mentése SVG-fájlba", &TfmKimutatas::bbSvgClick},
+    {"bbPdf", "Mentés P&DF-be…", "A kimutatás mentése PDF-be, A4-es lapokra",
+     &TfmKimutatas::bbPdfClick},
 };
 
 }  // namespace
@@ -232,9 +235,22 @@ void TfmKimutatas::MutatoValtas(kimutatas::TMutato Mutato) {
 
 void TfmKimutatas::bbPngClick() { Mentes(TKepFormatum::Png); }
 void TfmKimutatas::bbSvgClick() { Mentes(TKepFormatum::Svg); }
+void TfmKimutatas::bbPdfClick() { Mentes(TKepFormatum::Pdf); }
+
+void TfmKimutatas::PdfIras(data::TBajtCel& Kimenet, const data::TFolyamat& Kovetes) const {
+  kimutatas_pdf::TKimutatasPdfBeallitas Beallitas;
+  Beallitas.Mutato = Diagram->Mutato();
+  Beallitas.Leiras = kimutatas_pdf::KimutatasLeiras(Adatfajl, Beallitas.Mutato);
+  kimutatas_pdf::KimutatasPdf(Kimutatas, Kimenet, Beallitas, Kovetes);
+}
 
 QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
   if (!Diagram->VanKimutatas()) return {};
+  if (Formatum == TKepFormatum::Pdf) {
+    data::TSzovegCel Kimenet;
+    PdfIras(Kimenet, {});
+    return QByteArray::fromStdString(Kimenet.Tartalom);
+  }
   kimutatas::TKimutatasTerv Terv = Diagram->Terv();
   if (Formatum == TKepFormatum::Svg) {
     data::TSzovegCel Kimenet;
@@ -273,13 +289,22 @@ QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
 void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   if (!Diagram->VanKimutatas()) return;  // nothing to save before the summary is made
   const bool Png = Formatum == TKepFormatum::Png;
+  const bool Pdf = Formatum == TKepFormatum::Pdf;
   TFajlParbeszed Leiras;
-  Leiras.Nev = Png ? QStringLiteral("sdPng") : QStringLiteral("sdSvg");
-  Leiras.Cim = Png ? Utf8("Kimutatás mentése PNG-képként") : Utf8("Kimutatás mentése SVG-rajzként");
+  Leiras.Nev = Png   ? QStringLiteral("sdPng")
+               : Pdf ? QStringLiteral("sdPdf")
+                     : QStringLiteral("sdSvg");
+  Leiras.Cim = Png   ? Utf8("Kimutatás mentése PNG-képként")
+               : Pdf ? Utf8("Kimutatás mentése PDF-be")
+                     : Utf8("Kimutatás mentése SVG-rajzként");
   Leiras.Mentes = true;
   Leiras.FelulirasKerdes = true;
-  Leiras.Kiterjesztes = Png ? QStringLiteral("png") : QStringLiteral("svg");
-  Leiras.Szurok = {Png ? Utf8("PNG-kép (*.png)") : Utf8("SVG-rajz (*.svg)")};
+  Leiras.Kiterjesztes = Png   ? QStringLiteral("png")
+                        : Pdf ? QStringLiteral("pdf")
+                              : QStringLiteral("svg");
+  Leiras.Szurok = {Png   ? Utf8("PNG-kép (*.png)")
+                   : Pdf ? Utf8("PDF-dokumentum (*.pdf)")
+                         : Utf8("SVG-rajz (*.svg)")};
   Leiras.Mappa = Beallitasok.Mappa(KepMappa);
   Leiras.Fajl = QFileInfo(FajlNeve(Adatfajl)).completeBaseName() + QStringLiteral("-kimutatas");
   const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, Leiras);
@@ -291,6 +316,21 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   if (Png) {
     const QByteArray Tartalom = Kep(Formatum);
     Fajl.Ir(Tartalom.constData(), static_cast<std::size_t>(Tartalom.size()));
+    Fajl.Befejez();
+    Jelzes->Fajlrol(Utf8("Mentve"), Valasztott->Ut);
+    return;
+  }
+  if (Pdf) {
+    // The command line's PDF writer, sheet by sheet with its progress, which
+    // may cancel it (the old file stays as it was).
+    const std::unique_ptr<TFolyamatJelzo> Jelzo =
+        Parbeszed.Folyamat(this, Utf8("PDF mentése…"), 100, TFolyamatEgyseg::Szazalek);
+    data::TBiztonsagosCel Kimenet(Fajl);
+    try {
+      PdfIras(Kimenet, Szazalekban(*Jelzo));
+    } catch (const data::TMegszakitva&) {
+      return;  // cancelled
+    }
     Fajl.Befejez();
     Jelzes->Fajlrol(Utf8("Mentve"), Valasztott->Ut);
     return;
