@@ -35,6 +35,18 @@ std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& N, TFaHely Hely)
   return Kulcs;
 }
 
+std::uint64_t FajlSorszam(const TNyilvantartas& N, TFaHely Hely) {
+  std::uint64_t Elotte = 0;
+  for (;;) {
+    for (std::uint32_t Sor = 0; Sor < Hely.Sor; ++Sor)
+      Elotte += N.RekordokAlatta({Hely.Szulo, Sor});
+    if (Hely.Szulo == NincsEgyseg) return Elotte;
+    ++Elotte;  // the unit's own record, before its rows
+    const TEgyseg& Egyseg = N.Egyseg(Hely.Szulo);
+    Hely = {Egyseg.Szulo, Egyseg.Sor};
+  }
+}
+
 const std::vector<std::uint32_t>& TNyilvantartas::Tagok(TEgysegSzam Szulo) const {
   return Szulo == NincsEgyseg ? Egyetemlista : Egysegek[Szulo].Tagok;
 }

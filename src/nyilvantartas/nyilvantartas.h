@@ -142,6 +142,10 @@ class TNyilvantartas {
 // A row's place in file order: compare two to tell which comes first (each
 // level's row plus one, from the university down; 0 for the levels below).
 std::array<std::uint32_t, 4> Sorrendkulcs(const TNyilvantartas& Nyilvantartas, TFaHely Hely);
+// The record of the row at Hely in the bytes Bejaras writes: the records
+// before it in file order (counting from 0). A register read from a file and
+// not changed since, or just saved, stands in that file so.
+std::uint64_t FajlSorszam(const TNyilvantartas& Nyilvantartas, TFaHely Hely);
 
 // The level of the rows under a unit of level Szint (Dolgozo under a Tanszek).
 data::TSzint AlattiSzint(data::TSzint Szint);

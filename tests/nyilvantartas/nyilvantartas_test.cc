@@ -197,4 +197,34 @@ TEST_F(NyilvantartasTest, RowsTakenOutAndPutBack) {
                            Elemek[3], Elemek[4], Elemek[5], Elemek[6]}));
 }
 
+// A row's record in the bytes a save writes, for every row at every level,
+// after a faculty has moved: its place in file order, not its record's
+// number from the reading.
+TEST_F(NyilvantartasTest, ARowsFilePlaceIsWhereTheSaveWritesIt) {
+  const std::string Ut = Mappa / "sorszam.dat";
+  teszt::FajlIr(Ut, teszt::Vaz("EKTDDTDKTDEKTD"));
+  nyilvantartas::TNyilvantartas N = std::move(NyilvantartasBeolvasasa(Ut).Nyilvantartas);
+  const nyilvantartas::TEgysegSzam Egyetem = N.Tagok(nyilvantartas::NincsEgyseg)[0];
+  N.Beszur(Egyetem, 1, N.Kivesz(Egyetem, 0, 1));  // K2 after K8
+  ASSERT_EQ(teszt::Alak(N), "E1[K8[T9[D10]] K2[T3[D4 D5] T6[D7]]] E11[K12[T13[D14]]]");
+  const std::string Bajtok = teszt::Mentett(N);
+  std::size_t Sorok = 0;
+  const auto Bejar = [&](auto&& Onmaga, nyilvantartas::TEgysegSzam Szulo) -> void {
+    for (std::uint32_t Sor = 0; Sor < N.Tagok(Szulo).size(); ++Sor) {
+      const nyilvantartas::TFaHely Hely{Szulo, Sor};
+      const std::uint64_t Hol = nyilvantartas::FajlSorszam(N, Hely);
+      ASSERT_LT(Hol, N.RekordDb());
+      EXPECT_EQ(0, std::memcmp(Bajtok.data() + Hol * data::ElemMeret,
+                               N.Rekordok().Bajtok(N.Rekord(Hely)), data::ElemMeret))
+          << teszt::Alak(N) << " row " << Sor << " under " << Szulo;
+      ++Sorok;
+      if (const nyilvantartas::TEgysegSzam Egyseg = N.EgysegAt(Hely);
+          Egyseg != nyilvantartas::NincsEgyseg)
+        Onmaga(Onmaga, Egyseg);
+    }
+  };
+  Bejar(Bejar, nyilvantartas::NincsEgyseg);
+  EXPECT_EQ(Sorok, N.RekordDb());
+}
+
 }  // namespace

@@ -317,6 +317,7 @@ void TfmFoAblak::FajlMegnyitas(const QString& Ut, TForras Forras) {
 // the file wait for the scan's end (TanszekKeresesVege), which goes on where
 // the scan would have returned.
 void TfmFoAblak::FajlAtvetel(const QString& Ut, TForras Forras) {
+  VarakozoEgyseg.reset();  // a unit of another opening
   FutasAllapot.FajlNev = Utvonal(Ut);
   AktualisFajlBeallitasa(true);
   Lista.Torol();
@@ -346,6 +347,11 @@ void TfmFoAblak::TanszekKeresesVege(std::int64_t Legnagyobb, const std::exceptio
     }
   });
   if (!Lefutott && Forras == TForras::Legutobbi) mmLegutobbi->Eltavolit(Ut);
+  if (Lefutott) {
+    VarakozoEgysegListazasa();
+  } else {
+    VarakozoEgyseg.reset();
+  }
 }
 
 // A file whose largest department does not fit on a page forces a longer
@@ -400,6 +406,7 @@ void TfmFoAblak::TulNagyTanszekFajl(std::int64_t Legnagyobb) {
 
 void TfmFoAblak::TanszekKeresesLeallitasa() {
   if (!Kereses.Fut()) return;
+  VarakozoEgyseg.reset();
   Kereses.Leallitas();
   Allapotsor->HaladasVege();
   MenukFrissitese();

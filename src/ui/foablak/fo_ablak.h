@@ -49,13 +49,16 @@
 #include <QStringList>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "data/futas_allapot.h"
+#include "data/rekord_valogatas.h"
 #include "listing/lista_stilusok.h"
 #include "ui/alkalmazas/beallitasok.h"
 #include "ui/alkalmazas/hibakezeles.h"
@@ -76,6 +79,14 @@ class TLegutobbiMenu;
 class TVisszajelzes;
 class TfmGeneralParameter;
 class TfmSzerkeszto;
+
+}  // namespace ui
+
+namespace listing {
+struct TEgyseg;
+}  // namespace listing
+
+namespace ui {
 
 class TfmFoAblak : public QMainWindow {
   Q_OBJECT
@@ -270,6 +281,22 @@ class TfmFoAblak : public QMainWindow {
   void SzerkesztoMentve(const QString& Ut);
   void SzerkesztoMegnyitasKerese(const QString& Ut);
   bool SzerkesztokBezarasa();
+  // An editor's "Listázás": the unit whose own record is the file's
+  // Rekord-th listed, the file at Ut made current first (as a file the
+  // program wrote) when it is not; the window comes forward.
+  void SzerkesztoListazasKerese(const QString& Ut, std::uint64_t Rekord);
+  // The unit waiting for its file's scan, listed if its file is current and
+  // listable now; forgotten either way.
+  void VarakozoEgysegListazasa();
+
+  // The unit listing's steps (fo_ablak_egyseg.cc): the style on show (the
+  // plain one before any); the current file's units told one by one, with a
+  // progress dialog (false: cancelled); one unit's records listed in Stilus.
+  const listing::TListaStilus& MostaniStilus() const;
+  bool EgysegBejarasa(const std::function<void(const listing::TEgyseg&)>& Egysegenkent);
+  void EgysegListazasa(const data::TRekordValogatas& Rekordok, const listing::TListaStilus& Stilus);
+  // The unit whose own record is Rekord listed; told when there is none.
+  void RekordEgysegenekListazasa(std::uint64_t Rekord, const listing::TListaStilus& Stilus);
 
   // The save dialog of an output of the listing: its filters and extension,
   // the data file's name with that extension proposed, the output folder.
@@ -285,6 +312,14 @@ class TfmFoAblak : public QMainWindow {
   TListaDokumentum Lista;
   TTanszekKereses Kereses;
   TForras KeresettForras = TForras::Megnyitas;  // where the running scan's file comes from
+  // A unit an editor asked for, listed once its file's scan has ended, in
+  // the style on show when it was asked for.
+  struct TVarakozoEgyseg {
+    std::string FajlNev;
+    std::uint64_t Rekord = 0;
+    const listing::TListaStilus* Stilus = nullptr;
+  };
+  std::optional<TVarakozoEgyseg> VarakozoEgyseg;
   TParbeszed& Parbeszed;
   THibakezelo Hibakezelo;
   TBeallitasok Beallitasok;

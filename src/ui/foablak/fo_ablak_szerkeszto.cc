@@ -5,12 +5,15 @@
 // the same way. "Új &nyilvántartás" opens an editor on a new register. A
 // file an editor saves becomes current in one step: its largest department
 // goes to the status bar, and a department too big for the page raises the
-// page length, the file staying current. The editors close before the main
-// window does.
+// page length, the file staying current. An editor's "Listázás" lists the
+// unit of its row here, its file made current the same way first. The
+// editors close before the main window does.
 #include <unistd.h>
 
 #include <QFileInfo>
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 #include "nyilvantartas/helyreallitas.h"
 #include "ui/alkalmazas/adatfajl_parbeszed.h"
@@ -120,6 +123,8 @@ void TfmFoAblak::SzerkesztoMutatasa(TfmSzerkeszto* Szerkeszto) {
           Qt::UniqueConnection);
   connect(Szerkeszto, &TfmSzerkeszto::MegnyitasKerese, this, &TfmFoAblak::SzerkesztoMegnyitasKerese,
           Qt::UniqueConnection);
+  connect(Szerkeszto, &TfmSzerkeszto::ListazasKerese, this, &TfmFoAblak::SzerkesztoListazasKerese,
+          Qt::UniqueConnection);
   if (Szerkeszto->isMinimized()) Szerkeszto->showNormal();
   Szerkeszto->show();
   Szerkeszto->raise();
@@ -131,6 +136,36 @@ void TfmFoAblak::SzerkesztoMegnyitasKerese(const QString& Ut) {
 }
 
 void TfmFoAblak::SzerkesztoMentve(const QString& Ut) { MentettMegnyitas(Ut); }
+
+// A current file listable now is listed at once; one being scanned when its
+// scan ends; any other is opened as a file the program wrote (the page
+// length raised to fit it, or the box of a department too big for any page)
+// and listed at its scan's end.
+void TfmFoAblak::SzerkesztoListazasKerese(const QString& Ut, std::uint64_t Rekord) {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  Hibakezelo.Futtat([&] {
+    const bool Aktualis = AktualisFajl && UgyanazAFajl(UtvonalSzoveg(FutasAllapot.FajlNev), Ut);
+    const listing::TListaStilus& Stilus = MostaniStilus();
+    if (Aktualis && Listazhato()) {
+      VarakozoEgyseg.reset();
+      RekordEgysegenekListazasa(Rekord, Stilus);
+      return;
+    }
+    if (!Aktualis || !Kereses.Fut()) {
+      TEgerMutato Varakozas(Qt::WaitCursor);
+      FajlMegnyitas(Ut, TForras::Mentett);
+    }
+    VarakozoEgyseg = TVarakozoEgyseg{FutasAllapot.FajlNev, Rekord, &Stilus};
+  });
+}
+
+void TfmFoAblak::VarakozoEgysegListazasa() {
+  const std::optional<TVarakozoEgyseg> Varakozo = std::exchange(VarakozoEgyseg, std::nullopt);
+  if (!Varakozo || Varakozo->FajlNev != FutasAllapot.FajlNev || !Listazhato()) return;
+  Hibakezelo.Futtat([&] { RekordEgysegenekListazasa(Varakozo->Rekord, *Varakozo->Stilus); });
+}
 
 bool TfmFoAblak::SzerkesztokBezarasa() {
   for (TfmSzerkeszto* Szerkeszto : Szerkesztok()) {

@@ -329,6 +329,12 @@ constexpr TMuveletLeiras MuveletLeirasok[] = {
      QKeySequence::UnknownKey,
      {Qt::CTRL | Qt::SHIFT | Qt::Key_F, Nincs},
      [](TfmSzerkeszto& A) { A.Kereso().SzuresKezdete(); }},
+    {M::Listazas,
+     "acListazas",
+     "L&istázás",
+     QKeySequence::UnknownKey,
+     {},
+     [](TfmSzerkeszto& A) { A.Listazas(); }},
 };
 static_assert(std::size(MuveletLeirasok) == SzerkesztoMuveletDb);
 static_assert(
@@ -386,7 +392,10 @@ void TfmSzerkeszto::MenukLetrehozasa() {
   Fajl->addSeparator();
   Pontok(Fajl, {M::Mentes, M::MentesMaskent});
   Fajl->addSeparator();
+  Pontok(Fajl, {M::Listazas});
+  Fajl->addSeparator();
   Pontok(Fajl, {M::Bezaras});
+  Fajl->setToolTipsVisible(true);  // why "Listázás" is disabled
 
   QMenu* Szerkesztes = menuBar()->addMenu(Utf8("S&zerkesztés"));
   Szerkesztes->setObjectName(QStringLiteral("mmSzerkesztes"));
@@ -406,6 +415,9 @@ void TfmSzerkeszto::MenukLetrehozasa() {
   Pontok(Helyi, {M::UjKar, M::UjTanszek, M::UjDolgozo, M::Torles, M::Mezo});
   Helyi->addSeparator();
   Pontok(Helyi, {M::RendezesNev, M::RendezesFizetes});
+  Helyi->addSeparator();
+  Pontok(Helyi, {M::Listazas});
+  Helyi->setToolTipsVisible(true);
 }
 
 // Find, filter and the checks, a menu of their own.
@@ -447,6 +459,7 @@ void TfmSzerkeszto::AllapotFrissitese() {
   const bool Tanszekben = Itt.isValid() && Adatok->Szint(Itt) <= data::TSzint::Tanszek;
   Muvelet(M::RendezesNev)->setEnabled(Tanszekben);
   Muvelet(M::RendezesFizetes)->setEnabled(Tanszekben);
+  ListazasFrissitese();
   if (Olvasasra) {
     for (const M Valtoztat : {M::Mentes, M::MentesMaskent, M::Kivagas, M::Beillesztes, M::UjElem,
                               M::UjEgyetem, M::UjKar, M::UjTanszek, M::UjDolgozo, M::Torles,
@@ -466,6 +479,38 @@ void TfmSzerkeszto::CimFrissitese() {
   if (Olvasasra) Nev += Utf8(" (csak olvasásra)");
   setWindowTitle(Utf8("%1[*] – Nyilvántartás szerkesztése").arg(Nev));
   setWindowModified(Modositott());
+  ListazasFrissitese();
+}
+
+bool TfmSzerkeszto::ListazhatoSor(const QModelIndex& Index) const {
+  if (!Index.isValid() || Ut.isEmpty() || Modositott()) return false;
+  const data::TSzint Szint = Adatok->Szint(Index);
+  return Szint == data::TSzint::Kar || Szint == data::TSzint::Tanszek;
+}
+
+// The listing reads the file on disk: with changes unsaved it would show
+// something else than the rows here, so it waits for the save, and says so.
+void TfmSzerkeszto::ListazasFrissitese() {
+  QAction* Pont = Muvelet(M::Listazas);
+  if (Pont == nullptr) return;  // not made yet
+  const QModelIndex Itt = Jelenlegi();
+  Pont->setEnabled(ListazhatoSor(Itt));
+  QString Miert;
+  if (Ut.isEmpty()) {
+    Miert = Utf8("A listázás a fájlt olvassa: előbb mentse a nyilvántartást.");
+  } else if (Modositott()) {
+    Miert = Utf8("A listázás a fájlt olvassa: előbb mentse a módosításokat.");
+  } else {
+    Miert = Utf8("A kijelölt kar vagy tanszék listája a főablakban.");
+  }
+  Pont->setToolTip(Miert);
+  Pont->setStatusTip(Miert);
+}
+
+void TfmSzerkeszto::Listazas() {
+  const QModelIndex Itt = Jelenlegi();
+  if (!ListazhatoSor(Itt)) return;
+  emit ListazasKerese(Ut, nyilvantartas::FajlSorszam(Adatok->Nyilvantartas(), Adatok->Hely(Itt)));
 }
 
 void TfmSzerkeszto::RekordszamFrissitese() {

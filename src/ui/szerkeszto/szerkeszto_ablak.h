@@ -80,8 +80,9 @@ enum class TSzerkesztoMuvelet {
   KeresesTovabb,
   KeresesVissza,
   Szures,
+  Listazas,
 };
-inline constexpr std::size_t SzerkesztoMuveletDb = 23;
+inline constexpr std::size_t SzerkesztoMuveletDb = 24;
 
 class TEllenorzesLista;
 class TFajlFigyelo;
@@ -145,6 +146,10 @@ class TfmSzerkeszto : public QMainWindow {
   void Rendezes(TRendezes Mod);
   void MezoSzerkesztese();  // the current row's field, as F2 does
   void Ellenorzes();        // the salaries that ask for a look, listed
+  // "Listázás": the current row's faculty or department listed in the main
+  // window, from the file on disk; only while the register is that file as
+  // it stands (saved, no change since, nothing changed on disk).
+  void Listazas();
   // The row at Index selected and shown, the units above it opened.
   void Odaugras(const QModelIndex& Index);
 
@@ -163,6 +168,9 @@ class TfmSzerkeszto : public QMainWindow {
   // The user chose the register at Ut to edit ("Megnyitás…"): the main
   // window opens it in an editor of its own, as "Szerkesztés…" does.
   void MegnyitasKerese(const QString& Ut);
+  // "Listázás" on a unit's row: the main window lists the unit whose own
+  // record is the file's Rekord-th (counting from 0) of the file at Ut.
+  void ListazasKerese(const QString& Ut, std::uint64_t Rekord);
 
  protected:
   void closeEvent(QCloseEvent* Esemeny) override;
@@ -180,6 +188,9 @@ class TfmSzerkeszto : public QMainWindow {
   void AllapotFrissitese();
   void RekordszamFrissitese();
   void KijelolesFrissitese();  // the selection's headcount and total
+  void ListazasFrissitese();   // "Listázás": where, and why not
+  // The row at Index, when "Listázás" can list it.
+  bool ListazhatoSor(const QModelIndex& Index) const;
   void Megmutatas(const QModelIndex& Index, int Db);
   void Jelez(const QString& Szoveg);
   // A note that holds only while what it speaks of lasts (a field's room, a

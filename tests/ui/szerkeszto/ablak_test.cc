@@ -656,6 +656,8 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
                                  "acMentes &Mentés Ctrl+S\n"
                                  "acMentesMaskent Mentés má&sként… Ctrl+Shift+S\n"
                                  "--\n"
+                                 "acListazas L&istázás \n"
+                                 "--\n"
                                  "acBezaras &Bezárás Ctrl+W\n"
                                  "mmSzerkesztes S&zerkesztés\n"
                                  "acVisszavonas &Visszavonás Ctrl+Z\n"
@@ -694,7 +696,9 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
                                  "acMezo Mező s&zerkesztése F2\n"
                                  "--\n"
                                  "acRendezesNev Rendezés &név szerint \n"
-                                 "acRendezesFizetes Rendezés &fizetés szerint "));
+                                 "acRendezesFizetes Rendezés &fizetés szerint \n"
+                                 "--\n"
+                                 "acListazas L&istázás "));
   // Alt and a letter reaches one item of a menu.
   const auto Betujelek = [](const QList<QAction*>& Pontok) {
     QString Betuk;
@@ -722,7 +726,7 @@ void SzerkesztoAblakTeszt::menukEsBillentyuk() {
                "acMegnyitas acMentes acMentesMaskent acBezaras acVisszavonas acUjra acKivagas "
                "acMasolas acBeillesztes acUjElem acUjEgyetem acUjKar acUjTanszek "
                "acUjDolgozo acTorles acMezo acRendezesNev acRendezesFizetes "
-               "acEllenorzes acKereses acKeresesTovabb acKeresesVissza acSzures"));
+               "acEllenorzes acKereses acKeresesTovabb acKeresesVissza acSzures acListazas"));
 }
 
 // Qt's item views give a screen reader the tree, its rows and their fields.
