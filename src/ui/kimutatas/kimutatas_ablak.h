@@ -2,7 +2,7 @@
 // under its faculty, with the faculty and university totals; the bars show
 // the salary total, the headcount or the average salary, as chosen; every
 // figure stands beside its bar. The picture can be saved as PNG or SVG, and
-// the chart as a PDF (the command line's, on A4 sheets); a picture saved is
+// the chart as a PDF (the command line's, on A4 sheets) or printed; a picture saved is
 // confirmed with its name for a few seconds.
 //
 // A window of its own, not modal, for the data file it was given: it makes
@@ -33,6 +33,7 @@
 
 class QButtonGroup;
 class QHBoxLayout;
+class QPrinter;
 class QProgressBar;
 class QStackedLayout;
 
@@ -57,6 +58,7 @@ class TfmKimutatas : public QWidget {
   void bbPngClick();
   void bbSvgClick();
   void bbPdfClick();
+  void bbNyomtatasClick();
 
   // The summary is still being made.
   bool Epul() const { return static_cast<bool>(Epites); }
@@ -86,6 +88,8 @@ class TfmKimutatas : public QWidget {
   void Mentes(TKepFormatum Formatum);
   // The chart of the bars chosen as a PDF, into Kimenet.
   void PdfIras(data::TBajtCel& Kimenet, const data::TFolyamat& Kovetes) const;
+  // The chart of the bars chosen on Nyomtato's sheets, as the PDF cuts it.
+  void Nyomtatas(QPrinter& Nyomtato) const;
 
   TParbeszed& Parbeszed;
   std::string Adatfajl;
