@@ -30,7 +30,7 @@ _adatfeldolgozas_cli_kapcsolok=(
     "--pdf         -   lista                <pdf>"
     "--egyseg      -   lista                <nev>"
     "--lapfej      -   lista"
-    "--formatum    -f  kimutatas,export     szoveg csv svg png xlsx"
+    "--formatum    -f  kimutatas,export     szoveg csv svg png pdf xlsx"
     "--alak        -   export               rekord tabla"
     "--celfajl     -o  kimutatas,export     <celfajl>"
     "--elvalaszto  -   export,import        <elvalaszto>"
@@ -82,7 +82,7 @@ _adatfeldolgozas_cli_parancs_ertekek() {
         --kodolas:import) ;;
         --kodolas:*) ertekek="utf8 cp1250" ;;
         --formatum:export) ertekek="csv xlsx" ;;
-        --formatum:*) ertekek="szoveg csv svg png" ;;
+        --formatum:*) ertekek="szoveg csv svg png pdf" ;;
         --elvalaszto:import) ertekek="<elvalaszto-auto>" ;;
         --alak:export) ;;
         --alak:*) ertekek="" ;;

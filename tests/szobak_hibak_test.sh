@@ -56,14 +56,14 @@ if Kimenet=$(bash "$szkript" "$rossz" 2>&1); then
   echo "a tree that breaks the layering passed" >&2
   hiba=1
 fi
-Vart="cli/ablak.cc:1 reaches up or sideways into ui/: cli/ is over data listing nyomtatas kimutatas nyilvantartas csere
+Vart="cli/ablak.cc:1 reaches up or sideways into ui/: cli/ is over data listing nyomtatas kimutatas kimutatas_pdf nyilvantartas csere
 cli/main.cc:2 includes Qt (#include <QCoreApplication>): cli/ knows nothing of Qt
 csere/oszlopok.cc:1 reaches up or sideways into nyomtatas/: csere/ is over nyilvantartas kimutatas listing data
 data/elem.cc:2 reaches up or sideways into listing/: data/ is over nothing
 kimutatas/kimutatas.cc:1 reaches up or sideways into nyomtatas/: kimutatas/ is over listing data
 listing/lista.h:1 includes Qt (#include <QString>): listing/ knows nothing of Qt
 nyilvantartas/sorrend.h:1 reaches up or sideways into csere/: nyilvantartas/ is over listing data
-ui/szerkeszto/ablak.cc:1 reaches up or sideways into cli/: ui/ is over data listing nyomtatas kimutatas nyilvantartas csere
+ui/szerkeszto/ablak.cc:1 reaches up or sideways into cli/: ui/ is over data listing nyomtatas kimutatas kimutatas_pdf nyilvantartas csere
 uj/ is a room the layering does not know: give it its line in szobak_test.sh
 ui/alkalmazas/szoveg.cc:1 reaches sideways into ui/dokumentum/
 ui/szerkeszto/ablak.cc:2 reaches sideways into ui/csere/"

@@ -5,6 +5,7 @@
 #   listing        over data
 #   nyomtatas      over listing and data
 #   kimutatas      over listing and data
+#   kimutatas_pdf  over nyomtatas, kimutatas, listing and data
 #   nyilvantartas  over listing and data
 #   csere          over nyilvantartas, kimutatas, listing and data
 #   cli            over the core (all of the above)
@@ -26,12 +27,13 @@ hiba() {
   hibak=$((hibak + 1))
 }
 
-mag="data listing nyomtatas kimutatas nyilvantartas csere"
+mag="data listing nyomtatas kimutatas kimutatas_pdf nyilvantartas csere"
 declare -A alatta=(
   [data]=""
   [listing]="data"
   [nyomtatas]="listing data"
   [kimutatas]="listing data"
+  [kimutatas_pdf]="nyomtatas kimutatas listing data"
   [nyilvantartas]="listing data"
   [csere]="nyilvantartas kimutatas listing data"
   [cli]="$mag"

@@ -19,8 +19,9 @@ namespace cli {
 
 // A listing's lines: UTF-8, or the raw Windows-1250 bytes.
 enum class TKodolas { Utf8, Cp1250 };
-// The summary's forms: an aligned text table, CSV, an SVG or a PNG picture.
-enum class TFormatum { Szoveg, Csv, Svg, Png };
+// The summary's forms: an aligned text table, CSV, an SVG or a PNG picture,
+// or its chart as a PDF.
+enum class TFormatum { Szoveg, Csv, Svg, Png, Pdf };
 
 struct TKodolasSzo {
   std::string_view Szo;
@@ -46,6 +47,7 @@ inline constexpr TFormatumSzo FormatumSzavak[] = {
     {"csv", TFormatum::Csv, csere::TExportFormatum::Csv},
     {"svg", TFormatum::Svg, std::nullopt},
     {"png", TFormatum::Png, std::nullopt},
+    {"pdf", TFormatum::Pdf, std::nullopt},
     {"xlsx", std::nullopt, csere::TExportFormatum::Xlsx},
 };
 

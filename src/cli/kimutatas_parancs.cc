@@ -15,6 +15,7 @@
 #include "kimutatas/kimutatas_rajz.h"
 #include "kimutatas/kimutatas_szoveg.h"
 #include "kimutatas/svg_rajz.h"
+#include "kimutatas_pdf/kimutatas_pdf.h"
 
 namespace cli {
 namespace {
@@ -23,7 +24,7 @@ TFormatum Formatum(const TParancs& Parancs) {
   return std::get<TKimutatasKapcsolok>(Parancs.Sajat).Formatum;
 }
 
-// Refuses, before anything is read, a PNG on a terminal: standard output,
+// Refuses, before anything is read, a PNG or a PDF on a terminal: standard output,
 // or the file named (/dev/tty, /dev/stdout) when it is one. (An output that
 // is the data file itself is refused by Futtat, as for every command.)
 void KimenetEllenorzese(const TParancs& Parancs, const data::TBiztonsagosFajl* Fajl) {
@@ -31,6 +32,11 @@ void KimenetEllenorzese(const TParancs& Parancs, const data::TBiztonsagosFajl* F
   if (Formatum(Parancs) == TFormatum::Png && Terminalra) {
     throw data::THiba(
         "a PNG-kép bináris adat, terminálra nem írom: irányítsa fájlba, vagy adja meg a "
+        "--celfajl kapcsolót");
+  }
+  if (Formatum(Parancs) == TFormatum::Pdf && Terminalra) {
+    throw data::THiba(
+        "a PDF bináris adat, terminálra nem írom: irányítsa fájlba, vagy adja meg a "
         "--celfajl kapcsolót");
   }
 }
@@ -74,6 +80,12 @@ void Iras(const TParancs& Parancs, const kimutatas::TKimutatas& Adatok,
     case TFormatum::Svg:
       Svg(Adatok, Utf8, Kimenet);
       break;
+    case TFormatum::Pdf: {
+      kimutatas_pdf::TKimutatasPdfBeallitas Beallitas;
+      Beallitas.Leiras = kimutatas_pdf::KimutatasLeiras(Parancs.Fajlok.front(), Beallitas.Mutato);
+      kimutatas_pdf::KimutatasPdf(Adatok, Kimenet, Beallitas);
+      break;
+    }
     case TFormatum::Png:  // made whole by Png
       break;
   }

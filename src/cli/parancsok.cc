@@ -67,8 +67,9 @@ constexpr TParancsLeiras Tabla[] = {
     {"kimutatas", TMuvelet::Kimutatas, "", "FAJL", &KimutatasErtelmezes,
      "Tanszékenként a létszám, a bérösszeg és az átlagbér, kari és egyetemi\n"
      "összesítéssel (ugyanazok az összegek, mint az osszegfok listában):\n"
-     "igazított táblázat (szoveg, alapértelmezés), CSV, vagy SVG/PNG-kép, a\n"
-     "szabványos kimenetre vagy a CELFAJL fájlba. PNG-t terminálra nem ír.\n",
+     "igazított táblázat (szoveg, alapértelmezés), CSV, SVG/PNG-kép vagy a kép\n"
+     "PDF-ben (pdf, A4-es lapokon, kereshető szöveggel), a szabványos kimenetre\n"
+     "vagy a CELFAJL fájlba. PNG-t és PDF-et terminálra nem ír.\n",
      KimutatasFuttatasa, true, true},
     {"export", TMuvelet::Export, "", "FAJL", &ExportErtelmezes,
      "CSV-be (UTF-8 bájtsorrendjellel vagy cp1250) vagy XLSX-be írja a fájl\n"

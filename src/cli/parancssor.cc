@@ -64,7 +64,15 @@ std::string Leiras(const TParancsLeiras& Parancs) {
 
 // "  -l, --laphossz=N    sorok száma laponként (generalas, lista)", one line an option.
 // The texts line up after the options' forms; a form longer than OszlopKorlat
-// keeps just two spaces before its text, so that no line passes column 80.
+// keeps just two spaces before its text, or where even so the line would pass
+// column 80, has its text on the next line, at the column.
+// The characters of a UTF-8 text.
+std::size_t Karakterek(std::string_view Utf8) {
+  std::size_t Db = 0;
+  for (const char c : Utf8) Db += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return Db;
+}
+
 std::string KapcsoloSorok() {
   constexpr std::size_t OszlopKorlat = 25;
   std::vector<std::string> Bal;
@@ -79,16 +87,18 @@ std::string KapcsoloSorok() {
   std::string Sorok;
   for (std::size_t i = 0; i < Kapcsolok.size(); ++i) {
     const TKapcsolo& Kapcsolo = Kapcsolok[i];
-    Sorok += "  " + Bal[i] + std::string(std::max(Szeles, Bal[i].size()) - Bal[i].size() + 2, ' ');
-    Sorok += Kapcsolo.Sugo;
+    std::string Szoveg(Kapcsolo.Sugo);
     if (!Kapcsolo.ParancsHelyett) {
       std::string Szavak;
       for (const TParancsLeiras& Parancs : Parancsok) {
         if (KapcsolojaVan(Parancs, Kapcsolo)) (Szavak += Szavak.empty() ? "" : ", ") += Parancs.Szo;
       }
-      Sorok += " (" + Szavak + ")";
+      Szoveg += " (" + Szavak + ")";
     }
-    Sorok += "\n";
+    std::string Sor =
+        "  " + Bal[i] + std::string(std::max(Szeles, Bal[i].size()) - Bal[i].size() + 2, ' ');
+    if (Karakterek(Sor + Szoveg) > 80) Sor = "  " + Bal[i] + "\n" + std::string(Szeles + 4, ' ');
+    Sorok += Sor + Szoveg + "\n";
   }
   return Sorok;
 }

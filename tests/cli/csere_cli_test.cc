@@ -255,7 +255,7 @@ TEST_F(CsereCliTest, UsageErrors) {
            {{"export", "--egyetem", "Z", "a.dat"},
             "a(z) export parancsnak nincs --egyetem kapcsolója"},
            {{"kimutatas", "-f", "xlsx", "a.dat"},
-            "ismeretlen formátum: \"xlsx\" (szoveg, csv, svg vagy png)"},
+            "ismeretlen formátum: \"xlsx\" (szoveg, csv, svg, png vagy pdf)"},
            {{"lista", "sima", "-k", "auto", "a.dat"},
             "ismeretlen kódolás: \"auto\" (utf8 vagy cp1250)"},
        }) {

@@ -94,10 +94,10 @@ eset "regi.pdf" lista --pdf r
 eset "jegyzet.txt" lista --pdf = j
 # The summary: its forms, its output file (any file), its data file.
 eset "--celfajl|--formatum|--help|--version" kimutatas -
-eset "csv|png|svg|szoveg" kimutatas -f ""
+eset "csv|pdf|png|svg|szoveg" kimutatas -f ""
 eset "svg|szoveg" kimutatas --formatum s
 eset "--formatum=csv" kimutatas --formatum=c
-eset "-fpng" kimutatas -fp
+eset "-fpdf|-fpng" kimutatas -fp
 eset "-k.dat|a.dat|adatok|b.DAT|x y.dat" kimutatas -f csv ""
 eset "jegyzet.txt" kimutatas -o j
 eset "a.dat|adatok" kimutatas --celfajl a
@@ -154,6 +154,8 @@ if [[ -n $program ]]; then
   # Options: "  -l, --laphossz=N   text (generalas, lista)", as rows of the
   # completion's table: long name, letter, commands ("*" for none named), and
   # whether it takes a value; the values too when --help lists them ("a|b").
+  # A form too wide for its text has the text on the next line: joined here.
+  kapcsolok=$(sed -E '/^  (-[[:alnum:]], |    )--[a-z][a-z-]*(=[^ ]*)?$/{N;s/\n +/  /}' <<< "$sugo")
   sugoban=""
   while IFS= read -r sor; do
     [[ $sor =~ ^\ \ (-([[:alnum:]]),\ |\ \ \ \ )(--[a-z][a-z-]*)(=([^ ]*))?\ \ +(.*)$ ]] || continue
@@ -167,7 +169,7 @@ if [[ -n $program ]]; then
       *) ertek="<ertek>" ;;
     esac
     sugoban+="$nev ${rovid:--} $helyek${ertek:+ $ertek}"$'\n'
-  done <<< "$sugo"
+  done <<< "$kapcsolok"
   kiegeszitesben=""
   for sor in "${_adatfeldolgozas_cli_kapcsolok[@]}"; do
     read -r nev rovid helyek ertek <<< "$sor"

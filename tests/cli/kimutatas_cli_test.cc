@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "support/futtatas.h"
 #include "support/hasznalati_hiba.h"
 #include "support/ideiglenes_mappa.h"
+#include "support/pdf.h"
 #include "support/rekordok.h"
 
 extern char** environ;
@@ -193,8 +196,8 @@ TEST_F(KimutatasCliTest, UsageErrorsExitWith2) {
   for (const auto& [Argumentumok, Ok] :
        std::vector<std::pair<std::vector<std::string>, std::string>>{
            {{"kimutatas"}, "hiányzik a fájlnév"},
-           {{"kimutatas", "-f", "pdf", Ut("zova.dat")},
-            "ismeretlen formátum: \"pdf\" (szoveg, csv, svg vagy png)"},
+           {{"kimutatas", "-f", "docx", Ut("zova.dat")},
+            "ismeretlen formátum: \"docx\" (szoveg, csv, svg, png vagy pdf)"},
            {{"kimutatas", "-l", "30", Ut("zova.dat")},
             "a(z) kimutatas parancsnak nincs -l kapcsolója"},
            {{"lista", "sima", "-f", "csv", Ut("zova.dat")},
@@ -234,6 +237,11 @@ TEST_F(KimutatasCliTest, NoPngOnATerminal) {
   EXPECT_EQ(Kod, 1);
   EXPECT_NE(Kiirt.find("a PNG-kép bináris adat, terminálra nem írom"), std::string::npos) << Kiirt;
   EXPECT_EQ(Kiirt.find("PNG\r\n"), std::string::npos);
+  const auto [PdfKod, PdfKiirt] = Terminalon("pdf");
+  EXPECT_EQ(PdfKod, 1);
+  EXPECT_NE(PdfKiirt.find("a PDF bináris adat, terminálra nem írom"), std::string::npos)
+      << PdfKiirt;
+  EXPECT_EQ(PdfKiirt.find("%PDF"), std::string::npos);
   EXPECT_EQ(Terminalon("csv").first, 0);
 }
 
@@ -273,6 +281,49 @@ TEST_F(KimutatasCliTest, APngTooTallIsRefused) {
   EXPECT_NE(Fajlba.Hiba.find("túl magas"), std::string::npos) << Fajlba.Hiba;
   EXPECT_EQ(teszt::FajlOlvas(Ut("sok.png")), "régi");
   EXPECT_EQ(Cli({"kimutatas", "-f", "svg", Ut("sok.dat")}).Kod, 0);
+}
+
+// The chart as a PDF: a valid file whose text gives back every name and
+// figure of the table, in its order; a summary taller than a sheet goes on
+// over as many sheets, each of whole rows, the total on the last.
+TEST_F(KimutatasCliTest, ChartAsPdf) {
+  const auto Pdf = [&](const std::string& Adat, const std::string& Nev) {
+    const auto Eredmeny = Cli({"kimutatas", "-f", "pdf", "-o", Ut(Nev), Ut(Adat)});
+    EXPECT_EQ(Eredmeny.Kod, 0) << Eredmeny.Hiba;
+    EXPECT_TRUE(teszt::FajlOlvas(Ut(Nev)).starts_with("%PDF-1.7"));
+    const auto Ellenorzes = teszt::ProgramFuttat({"/usr/bin/qpdf", "--check", Ut(Nev)});
+    EXPECT_EQ(Ellenorzes.Kod, 0) << Ellenorzes.Ki;
+    return Ut(Nev);
+  };
+  // The table's names (its header's aside) are the chart's; its figures are
+  // there grouped in threes.
+  const std::string Kicsi = Pdf("zova.dat", "zova.pdf");
+  ASSERT_EQ(teszt::PdfLapok(Kicsi), 1u);
+  const auto Tabla = Cli({"kimutatas", Ut("zova.dat")});
+  std::vector<std::string> Varhato = teszt::Szavak(Tabla.Ki);
+  std::vector<std::string> Kapott = teszt::PdfLapSzavai(Kicsi, 1);
+  for (const std::string& Szo : Varhato) {
+    if (Szo == "Kar" || Szo == "kar" || Szo == "egyetem" || Szo.front() == '-') continue;
+    if (std::isdigit(static_cast<unsigned char>(Szo.front()))) continue;
+    EXPECT_NE(std::find(Kapott.begin(), Kapott.end(), Szo), Kapott.end()) << Szo;
+  }
+  EXPECT_EQ(Kapott.front(), "Bérkimutatás");
+  const std::vector<std::string> Osszeg{"3", "881", "000"};  // the university's total
+  EXPECT_NE(std::search(Kapott.begin(), Kapott.end(), Osszeg.begin(), Osszeg.end()), Kapott.end());
+
+  std::string Betuk = "EK";
+  for (int i = 0; i < 300; ++i) Betuk += "TD";
+  teszt::FajlIr(Ut("sok.dat"), teszt::Vaz(Betuk));
+  const std::string Nagy = Pdf("sok.dat", "sok.pdf");
+  const auto Lapok = teszt::PdfSzavak(Nagy);
+  ASSERT_GT(Lapok.size(), 4u);
+  std::size_t Sorok = 0;
+  for (const auto& Lap : Lapok) {
+    Sorok += static_cast<std::size_t>(std::count(Lap.begin(), Lap.end(), std::string("(Ft)")));
+  }
+  EXPECT_EQ(Sorok, 1u);  // the title once, on the first sheet
+  EXPECT_NE(std::find(Lapok.back().begin(), Lapok.back().end(), "összesen"), Lapok.back().end());
+  EXPECT_EQ(std::find(Lapok.front().begin(), Lapok.front().end(), "összesen"), Lapok.front().end());
 }
 
 }  // namespace

@@ -8,22 +8,29 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStackedLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/bajt_cel.h"
 #include "data/folyamat.h"
 #include "data/hiba.h"
 #include "kimutatas/kimutatas_kimenet.h"
 #include "kimutatas/svg_rajz.h"
+#include "kimutatas_pdf/kimutatas_pdf.h"
 #include "listing/utf8_atalakito.h"
 #include "ui/alkalmazas/eger_mutato.h"
 #include "ui/alkalmazas/folyamat_kapcsolo.h"
@@ -69,11 +76,16 @@ struct TMentoGomb {
   const char* Felirat;
   const char* Sugo;
   void (TfmKimutatas::*Kezelo)();
+  // A tool button, as narrow as its caption: the opening width holds them all.
+  bool Keskeny = false;
 };
 
 constexpr TMentoGomb MentoGombok[] = {
     {"bbPng", "&PNG mentése…", "A kép mentése PNG-fájlba", &TfmKimutatas::bbPngClick},
     {"bbSvg", "&SVG mentése…", "A kép mentése SVG-fájlba", &TfmKimutatas::bbSvgClick},
+    {"bbPdf", "P&DF…", "A kimutatás mentése PDF-be, A4-es lapokra", &TfmKimutatas::bbPdfClick,
+     true},
+    {"bbNyomtatas", "&Nyomtatás…", "A kimutatás nyomtatása", &TfmKimutatas::bbNyomtatasClick, true},
 };
 
 }  // namespace
@@ -145,11 +157,18 @@ QHBoxLayout* TfmKimutatas::SavLetrehozasa() {
   });
   Sav->addStretch();
   for (const TMentoGomb& Leiras : MentoGombok) {
-    auto* Uj = new QPushButton(Utf8(Leiras.Felirat), this);
+    QAbstractButton* Uj = nullptr;
+    if (Leiras.Keskeny) {
+      Uj = new QToolButton(this);
+      Uj->setText(Utf8(Leiras.Felirat));
+    } else {
+      auto* Gomb = new QPushButton(Utf8(Leiras.Felirat), this);
+      Gomb->setAutoDefault(false);
+      Uj = Gomb;
+    }
     Uj->setObjectName(QString::fromLatin1(Leiras.Nev));
     Uj->setToolTip(Utf8(Leiras.Sugo));
-    Uj->setAutoDefault(false);
-    connect(Uj, &QPushButton::clicked, this, [this, Kezelo = Leiras.Kezelo] {
+    connect(Uj, &QAbstractButton::clicked, this, [this, Kezelo = Leiras.Kezelo] {
       Hibakezelo.Futtat([this, Kezelo] { (this->*Kezelo)(); });
     });
     Sav->addWidget(Uj);
@@ -232,9 +251,93 @@ void TfmKimutatas::MutatoValtas(kimutatas::TMutato Mutato) {
 
 void TfmKimutatas::bbPngClick() { Mentes(TKepFormatum::Png); }
 void TfmKimutatas::bbSvgClick() { Mentes(TKepFormatum::Svg); }
+void TfmKimutatas::bbPdfClick() { Mentes(TKepFormatum::Pdf); }
+
+namespace {
+
+// Paints a sheet's shapes from its top: the first rectangle (its
+// background) tells where the sheet's rows begin.
+class TLapFesto final : public kimutatas::TRajzCel {
+ public:
+  explicit TLapFesto(QPainter& Festo) : FFesto(Festo) {}
+  void Kezdes(double Szelesseg, double Magassag, double SorMagassag,
+              std::string_view Cim) override {
+    FSzelesseg = Szelesseg;
+    FMagassag = Magassag;
+    FSor = SorMagassag;
+    FCim = Cim;
+  }
+  void Teglalap(const kimutatas::TTeglalap& Teglalap) override {
+    if (!Festes) {
+      Festes.emplace(FFesto, Teglalap.Y);
+      Festes->Kezdes(FSzelesseg, FMagassag, FSor, FCim);
+    }
+    Festes->Teglalap(Teglalap);
+  }
+  void Vonal(const kimutatas::TVonal& Vonal) override {
+    if (Festes) Festes->Vonal(Vonal);
+  }
+  void Felirat(const kimutatas::TFeliratNezet& Felirat) override {
+    if (Festes) Festes->Felirat(Felirat);
+  }
+
+ private:
+  QPainter& FFesto;
+  std::optional<TQtRajzFesto> Festes;
+  double FSzelesseg = 0, FMagassag = 0, FSor = 0;
+  std::string_view FCim;
+};
+
+}  // namespace
+
+void TfmKimutatas::bbNyomtatasClick() {
+  if (!Diagram->VanKimutatas()) return;  // nothing to print before the summary is made
+  QPrinter Nyomtato(QPrinter::HighResolution);
+  Nyomtato.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+  Nyomtato.setDocName(windowTitle());
+  if (!Parbeszed.Nyomtatas(this, Nyomtato)) return;
+  TEgerMutato Varakozo(Qt::WaitCursor);
+  Nyomtatas(Nyomtato);
+}
+
+void TfmKimutatas::Nyomtatas(QPrinter& Nyomtato) const {
+  const TQtSzovegMero Mero;
+  kimutatas::TKimutatasTerv Terv(Kimutatas, Meretek, Diagram->Mutato(),
+                                 kimutatas_pdf::TervSzelesseg,
+                                 kimutatas::RajzMagassag(Kimutatas, kimutatas_pdf::TervSor), Mero);
+  QPainter Festo;
+  if (!Festo.begin(&Nyomtato)) throw data::THiba("A nyomtatás nem indítható el");
+  const QRectF Lap = Nyomtato.pageLayout().paintRectPixels(Nyomtato.resolution());
+  const double Arany = Lap.width() / kimutatas_pdf::TervSzelesseg;
+  // Whole rows a sheet, a row's room left for the plan's margin.
+  const auto LapSorai = static_cast<std::size_t>(
+      std::max(1.0, std::floor(Lap.height() / (Terv.SorMagassag() * Arany)) - 1));
+  for (std::size_t Elso = 0; Elso < Terv.Sorok(); Elso += LapSorai) {
+    if (Elso > 0 && !Nyomtato.newPage()) throw data::THiba("A nyomtatás megszakadt");
+    Festo.save();
+    Festo.scale(Arany, Arany);
+    TLapFesto Cel(Festo);
+    Terv.Rajzolas(Cel, Elso, std::min(Terv.Sorok(), Elso + LapSorai));
+    Festo.restore();
+  }
+  Festo.end();
+}
+
+void TfmKimutatas::PdfIras(data::TBajtCel& Kimenet, const data::TFolyamat& Kovetes) const {
+  kimutatas_pdf::TKimutatasPdfBeallitas Beallitas;
+  Beallitas.Mutato = Diagram->Mutato();
+  Beallitas.Leiras = kimutatas_pdf::KimutatasLeiras(Adatfajl, Beallitas.Mutato);
+  kimutatas_pdf::KimutatasPdf(Kimutatas, Kimenet, Beallitas, Kovetes);
+}
 
 QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
   if (!Diagram->VanKimutatas()) return {};
+  if (Formatum == TKepFormatum::Pdf) {
+    data::TSzovegCel Kimenet;
+    PdfIras(Kimenet, {});
+    return QByteArray::fromStdString(Kimenet.Tartalom);
+  }
   kimutatas::TKimutatasTerv Terv = Diagram->Terv();
   if (Formatum == TKepFormatum::Svg) {
     data::TSzovegCel Kimenet;
@@ -273,13 +376,22 @@ QByteArray TfmKimutatas::Kep(TKepFormatum Formatum) const {
 void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   if (!Diagram->VanKimutatas()) return;  // nothing to save before the summary is made
   const bool Png = Formatum == TKepFormatum::Png;
+  const bool Pdf = Formatum == TKepFormatum::Pdf;
   TFajlParbeszed Leiras;
-  Leiras.Nev = Png ? QStringLiteral("sdPng") : QStringLiteral("sdSvg");
-  Leiras.Cim = Png ? Utf8("Kimutatás mentése PNG-képként") : Utf8("Kimutatás mentése SVG-rajzként");
+  Leiras.Nev = Png   ? QStringLiteral("sdPng")
+               : Pdf ? QStringLiteral("sdPdf")
+                     : QStringLiteral("sdSvg");
+  Leiras.Cim = Png   ? Utf8("Kimutatás mentése PNG-képként")
+               : Pdf ? Utf8("Kimutatás mentése PDF-be")
+                     : Utf8("Kimutatás mentése SVG-rajzként");
   Leiras.Mentes = true;
   Leiras.FelulirasKerdes = true;
-  Leiras.Kiterjesztes = Png ? QStringLiteral("png") : QStringLiteral("svg");
-  Leiras.Szurok = {Png ? Utf8("PNG-kép (*.png)") : Utf8("SVG-rajz (*.svg)")};
+  Leiras.Kiterjesztes = Png   ? QStringLiteral("png")
+                        : Pdf ? QStringLiteral("pdf")
+                              : QStringLiteral("svg");
+  Leiras.Szurok = {Png   ? Utf8("PNG-kép (*.png)")
+                   : Pdf ? Utf8("PDF-dokumentum (*.pdf)")
+                         : Utf8("SVG-rajz (*.svg)")};
   Leiras.Mappa = Beallitasok.Mappa(KepMappa);
   Leiras.Fajl = QFileInfo(FajlNeve(Adatfajl)).completeBaseName() + QStringLiteral("-kimutatas");
   const std::optional<TValasztottFajl> Valasztott = Parbeszed.FajlValasztas(this, Leiras);
@@ -291,6 +403,21 @@ void TfmKimutatas::Mentes(TKepFormatum Formatum) {
   if (Png) {
     const QByteArray Tartalom = Kep(Formatum);
     Fajl.Ir(Tartalom.constData(), static_cast<std::size_t>(Tartalom.size()));
+    Fajl.Befejez();
+    Jelzes->Fajlrol(Utf8("Mentve"), Valasztott->Ut);
+    return;
+  }
+  if (Pdf) {
+    // The command line's PDF writer, sheet by sheet with its progress, which
+    // may cancel it (the old file stays as it was).
+    const std::unique_ptr<TFolyamatJelzo> Jelzo =
+        Parbeszed.Folyamat(this, Utf8("PDF mentése…"), 100, TFolyamatEgyseg::Szazalek);
+    data::TBiztonsagosCel Kimenet(Fajl);
+    try {
+      PdfIras(Kimenet, Szazalekban(*Jelzo));
+    } catch (const data::TMegszakitva&) {
+      return;  // cancelled
+    }
     Fajl.Befejez();
     Jelzes->Fajlrol(Utf8("Mentve"), Valasztott->Ut);
     return;

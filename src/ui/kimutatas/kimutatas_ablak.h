@@ -1,8 +1,9 @@
 // fmKimutatas: the register at a glance. One bar per department, grouped
 // under its faculty, with the faculty and university totals; the bars show
 // the salary total, the headcount or the average salary, as chosen; every
-// figure stands beside its bar. The picture can be saved as PNG or SVG; a
-// picture saved is confirmed with its name for a few seconds.
+// figure stands beside its bar. The picture can be saved as PNG or SVG, and
+// the chart as a PDF (the command line's, on A4 sheets) or printed; a picture saved is
+// confirmed with its name for a few seconds.
 //
 // A window of its own, not modal, for the data file it was given: it makes
 // the summary on a worker thread (kimutatas_epites.h) and shows itself when
@@ -21,6 +22,8 @@
 #include <optional>
 #include <string>
 
+#include "data/bajt_cel.h"
+#include "data/folyamat.h"
 #include "kimutatas/kimutatas.h"
 #include "kimutatas/kimutatas_rajz.h"
 #include "ui/alkalmazas/beallitasok.h"
@@ -30,6 +33,7 @@
 
 class QButtonGroup;
 class QHBoxLayout;
+class QPrinter;
 class QProgressBar;
 class QStackedLayout;
 
@@ -38,7 +42,7 @@ namespace ui {
 class TKimutatasNezet;
 class TVisszajelzes;
 
-enum class TKepFormatum { Png, Svg };
+enum class TKepFormatum { Png, Svg, Pdf };
 
 class TfmKimutatas : public QWidget {
   Q_OBJECT
@@ -53,6 +57,8 @@ class TfmKimutatas : public QWidget {
   void MutatoValtas(kimutatas::TMutato Mutato);
   void bbPngClick();
   void bbSvgClick();
+  void bbPdfClick();
+  void bbNyomtatasClick();
 
   // The summary is still being made.
   bool Epul() const { return static_cast<bool>(Epites); }
@@ -61,7 +67,8 @@ class TfmKimutatas : public QWidget {
   const kimutatas::TKimutatas& Adatok() const { return Kimutatas; }
 
   // The picture as the save commands write it: the whole chart as it is laid
-  // out now, PNG at the window's scale factor, or SVG (nothing while the
+  // out now, PNG at the window's scale factor, or SVG; or the chart as the
+  // PDF of the bars chosen (nothing while the
   // summary is being made).
   QByteArray Kep(TKepFormatum Formatum) const;
   // The note that confirms a picture saved, while it shows.
@@ -79,6 +86,10 @@ class TfmKimutatas : public QWidget {
   void Haladas();
   void EpitesVege();
   void Mentes(TKepFormatum Formatum);
+  // The chart of the bars chosen as a PDF, into Kimenet.
+  void PdfIras(data::TBajtCel& Kimenet, const data::TFolyamat& Kovetes) const;
+  // The chart of the bars chosen on Nyomtato's sheets, as the PDF cuts it.
+  void Nyomtatas(QPrinter& Nyomtato) const;
 
   TParbeszed& Parbeszed;
   std::string Adatfajl;

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +36,7 @@
 #include "listing/utf8_atalakito.h"
 #include "support/cp1250.h"
 #include "support/osszegsorok.h"
+#include "support/pdf.h"
 #include "support/rekordok.h"
 #include "ui/alkalmazas/visszajelzes.h"
 #include "ui/kimutatas/kimutatas_nezet.h"
@@ -154,6 +156,8 @@ class KimutatasAblakTeszt : public QObject {
   void hibasFajl();
   void mentes_data();
   void mentes();
+  void pdfMentes();
+  void nyomtatas();
   void mentesHiba();
   void tulMagasPng();
   void escBezarja();
@@ -294,6 +298,75 @@ void KimutatasAblakTeszt::mentes_data() {
   QTest::addColumn<QString>("Nev");
   QTest::newRow("png") << QStringLiteral("bbPng") << QStringLiteral("kep.png");
   QTest::newRow("svg") << QStringLiteral("bbSvg") << QStringLiteral("kep.svg");
+}
+
+// Printed through the dialog layer (into a file): on A4 sheets of whole rows,
+// every department's name on them; a cancelled dialog prints nothing.
+void KimutatasAblakTeszt::nyomtatas() {
+  ui::TfmKimutatas* Ablak = Megnyitott();
+  QVERIFY(Ablak);
+  K->Parbeszed.Nyomtatasok.push_back(std::nullopt);
+  QTest::mouseClick(Ablak->findChild<QAbstractButton*>(QStringLiteral("bbNyomtatas")),
+                    Qt::LeftButton);
+  QCOMPARE(K->Parbeszed.NyomtatasiParbeszedek, 1);
+  const std::string Ut = K->Mappa / "nyomtatas.pdf";
+  K->Parbeszed.Nyomtatasok.push_back(teszt::Q(Ut));
+  QTest::mouseClick(Ablak->findChild<QAbstractButton*>(QStringLiteral("bbNyomtatas")),
+                    Qt::LeftButton);
+  QCOMPARE(K->Parbeszed.NyomtatasiParbeszedek, 2);
+  QVERIFY(K->Parbeszed.Hibak.isEmpty());
+  QCOMPARE(teszt::PdfLapok(Ut), 1u);
+  // (Qt's printing joins "fi" and "fl" into their ligatures.)
+  std::vector<std::string> Szavak = teszt::PdfLapSzavai(Ut, 1);
+  for (std::string& Szo : Szavak) {
+    for (const auto& [Ligatura, Betuk] : {std::pair{"\uFB01", "fi"}, std::pair{"\uFB02", "fl"}}) {
+      for (std::size_t Hely; (Hely = Szo.find(Ligatura)) != std::string::npos;) {
+        Szo.replace(Hely, std::string_view(Ligatura).size(), Betuk);
+      }
+    }
+  }
+  const auto& Tanszekek = Ablak->Adatok().Tanszekek;
+  for (std::size_t i = 0; i < Tanszekek.size(); ++i) {
+    const std::string Nev = teszt::U(Tanszekek[i].Nev());
+    const std::vector<std::string> NevSzavai = teszt::Szavak(Nev);
+    QVERIFY2(std::search(Szavak.begin(), Szavak.end(), NevSzavai.begin(), NevSzavai.end()) !=
+                 Szavak.end(),
+             Nev.c_str());
+  }
+}
+
+// The chart saved as a PDF through the dialog layer over an existing file:
+// the command line's document for the bars chosen, which reads back with
+// every department's name, its title the file's.
+void KimutatasAblakTeszt::pdfMentes() {
+  ui::TfmKimutatas* Ablak = Megnyitott();
+  QVERIFY(Ablak);
+  Ablak->MutatoValtas(kimutatas::TMutato::Letszam);
+  const std::string Ut = K->Mappa / "kep.pdf";
+  teszt::FajlIr(Ut, std::string("régi"));
+  K->Parbeszed.Mentesek.push_back(teszt::Q(Ut));
+  QTest::mouseClick(Ablak->findChild<QAbstractButton*>(QStringLiteral("bbPdf")), Qt::LeftButton);
+  const ui::TFajlParbeszed& Leiras = K->Parbeszed.FajlParbeszedek.back();
+  QVERIFY(Leiras.Mentes);
+  QVERIFY(Leiras.FelulirasKerdes);
+  QCOMPARE(Leiras.Kiterjesztes, QStringLiteral("pdf"));
+  QCOMPARE(Leiras.Fajl, QStringLiteral("zova-kimutatas"));
+  QVERIFY(K->Parbeszed.Hibak.isEmpty());
+  QCOMPARE(Ablak->Visszajelzes().text(), QStringLiteral("Mentve: kep.pdf"));
+
+  const std::string Pdf = teszt::FajlOlvas(Ut);
+  QVERIFY(Pdf.starts_with("%PDF-1.7"));
+  QCOMPARE(teszt::PdfLapok(Ut), 1u);
+  const std::vector<std::string> Szavak = teszt::PdfLapSzavai(Ut, 1);
+  QVERIFY(std::find(Szavak.begin(), Szavak.end(), U8("létszám").toStdString()) != Szavak.end());
+  const auto& Tanszekek = Ablak->Adatok().Tanszekek;
+  for (std::size_t i = 0; i < Tanszekek.size(); ++i) {
+    const std::string Nev = teszt::U(Tanszekek[i].Nev());
+    const std::vector<std::string> NevSzavai = teszt::Szavak(Nev);
+    QVERIFY2(std::search(Szavak.begin(), Szavak.end(), NevSzavai.begin(), NevSzavai.end()) !=
+                 Szavak.end(),
+             Nev.c_str());
+  }
 }
 
 // Saved through the dialog layer over an existing file, which is replaced
