@@ -39,10 +39,7 @@ class FelulirasTeszt : public QObject {
   std::string Regi;  // a file already there
   std::string Uj;    // a name nothing has yet
 
-  ui::TfmSzerkeszto* Szerkeszto() const {
-    const QList<ui::TfmSzerkeszto*> Nyitott = K->Ablak.Szerkesztok();
-    return Nyitott.isEmpty() ? nullptr : Nyitott.back();
-  }
+  ui::TfmSzerkeszto* Szerkeszto() const { return K->Szerkeszto(); }
 
   // The save of a data file from Hely, up to its save dialog; the answers
   // to the save dialog and the question are the caller's.

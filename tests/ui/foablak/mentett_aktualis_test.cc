@@ -74,10 +74,7 @@ class MentettAktualisTeszt : public QObject {
     if (!K->Valaszt("miImport")) return {};
     return Cel;
   }
-  ui::TfmSzerkeszto* Szerkeszto() const {
-    const QList<ui::TfmSzerkeszto*> Nyitott = K->Ablak.Szerkesztok();
-    return Nyitott.isEmpty() ? nullptr : Nyitott.back();
-  }
+  ui::TfmSzerkeszto* Szerkeszto() const { return K->Szerkeszto(); }
 
  private slots:
   void init() {

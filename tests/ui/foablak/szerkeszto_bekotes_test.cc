@@ -18,13 +18,7 @@ namespace {
 
 using teszt::U8;
 
-// The row of the record named Nev in Szerkeszto's tree, at column Oszlop.
-QModelIndex Sor(ui::TfmSzerkeszto& Szerkeszto, const QString& Nev, int Oszlop = 0) {
-  ui::TNyilvantartasModell& M = Szerkeszto.Modell();
-  const QModelIndexList Talalt =
-      M.match(M.index(0, 0), Qt::DisplayRole, Nev, 1, Qt::MatchExactly | Qt::MatchRecursive);
-  return Talalt.isEmpty() ? QModelIndex() : Talalt.front().siblingAtColumn(Oszlop);
-}
+using teszt::SzerkesztoSor;
 
 }  // namespace
 
@@ -33,10 +27,7 @@ class SzerkesztoBekotesTeszt : public QObject {
 
   std::unique_ptr<teszt::TAblakKornyezet> K;
 
-  ui::TfmSzerkeszto* Szerkeszto() const {
-    const QList<ui::TfmSzerkeszto*> Nyitott = K->Ablak.Szerkesztok();
-    return Nyitott.isEmpty() ? nullptr : Nyitott.back();
-  }
+  ui::TfmSzerkeszto* Szerkeszto() const { return K->Szerkeszto(); }
 
  private slots:
   void init() {
@@ -135,8 +126,9 @@ void SzerkesztoBekotesTeszt::mentesMintMegnyitas() {
   QVERIFY(K->Valaszt("miSzerkesztes"));
   ui::TfmSzerkeszto& Sz = *Szerkeszto();
   Sz.Fa().expandAll();
-  QVERIFY(Sz.Modell().setData(Sor(Sz, QStringLiteral("D4"), ui::TNyilvantartasModell::OszlopFizu),
-                              QStringLiteral("987 654")));
+  QVERIFY(Sz.Modell().setData(
+      SzerkesztoSor(Sz, QStringLiteral("D4"), ui::TNyilvantartasModell::OszlopFizu),
+      QStringLiteral("987 654")));
   // Another file is current meanwhile: the save makes the edited one current.
   K->Megnyit(K->TanszekFajl("b.dat", 2));
   QVERIFY(Sz.Mentes());
@@ -162,7 +154,8 @@ void SzerkesztoBekotesTeszt::mentesLaphosszatEmel() {
   QCOMPARE(K->Ablak.Allapot().Laphossz, 20);
   QVERIFY(K->Valaszt("miSzerkesztes"));
   ui::TfmSzerkeszto& Sz = *Szerkeszto();
-  QVERIFY(ui::UjSor(Sz.Modell(), Sor(Sz, QStringLiteral("T3")), data::TSzint::Dolgozo).isValid());
+  QVERIFY(ui::UjSor(Sz.Modell(), SzerkesztoSor(Sz, QStringLiteral("T3")), data::TSzint::Dolgozo)
+              .isValid());
   QVERIFY(Sz.Mentes());
   K->EpitesVege();  // the saved file is scanned as an opened one
   QCOMPARE(K->Parbeszed.Uzenetek,
@@ -206,8 +199,9 @@ void SzerkesztoBekotesTeszt::kilepesKerdez() {
   QPointer<ui::TfmSzerkeszto> Sz = Szerkeszto();
   QVERIFY(Sz != Ures);
   Sz->Fa().expandAll();
-  QVERIFY(Sz->Modell().setData(Sor(*Sz, QStringLiteral("D4"), ui::TNyilvantartasModell::OszlopFizu),
-                               QStringLiteral("5")));
+  QVERIFY(Sz->Modell().setData(
+      SzerkesztoSor(*Sz, QStringLiteral("D4"), ui::TNyilvantartasModell::OszlopFizu),
+      QStringLiteral("5")));
 
   K->Parbeszed.Mentetlenek = {ui::TMentetlenValasz::Elvetes, ui::TMentetlenValasz::Megse};
   QVERIFY(K->Valaszt("miKilep"));

@@ -22,13 +22,7 @@ namespace {
 
 using teszt::U8;
 
-// The row of the record named Nev in Szerkeszto's tree.
-QModelIndex Sor(ui::TfmSzerkeszto& Szerkeszto, const QString& Nev, int Oszlop = 0) {
-  ui::TNyilvantartasModell& M = Szerkeszto.Modell();
-  const QModelIndexList Talalt =
-      M.match(M.index(0, 0), Qt::DisplayRole, Nev, 1, Qt::MatchExactly | Qt::MatchRecursive);
-  return Talalt.isEmpty() ? QModelIndex() : Talalt.front().siblingAtColumn(Oszlop);
-}
+using teszt::SzerkesztoSor;
 
 // The document's lines, as it holds them (Windows-1250).
 std::vector<std::string> Sorai(const ui::TListaDokumentum& Lista) {
@@ -60,13 +54,10 @@ class SzerkesztoListaTeszt : public QObject {
 
   std::unique_ptr<teszt::TAblakKornyezet> K;
 
-  ui::TfmSzerkeszto* Szerkeszto() const {
-    const QList<ui::TfmSzerkeszto*> Nyitott = K->Ablak.Szerkesztok();
-    return Nyitott.isEmpty() ? nullptr : Nyitott.back();
-  }
+  ui::TfmSzerkeszto* Szerkeszto() const { return K->Szerkeszto(); }
   // The editor's "Listázás" on the row of Nev: whether it was enabled.
   bool Listazas(ui::TfmSzerkeszto& Sz, const char* Nev) {
-    Sz.Fa().setCurrentIndex(Sor(Sz, QString::fromLatin1(Nev)));
+    Sz.Fa().setCurrentIndex(SzerkesztoSor(Sz, QString::fromLatin1(Nev)));
     QAction* Pont = Sz.findChild<QAction*>(QStringLiteral("acListazas"));
     if (Pont == nullptr || !Pont->isEnabled()) return false;
     Pont->trigger();
@@ -123,7 +114,7 @@ void SzerkesztoListaTeszt::mentetlenValtozasSzerkesztve() {
   ui::TfmSzerkeszto& Sz = *Szerkeszto();
   Sz.Fa().expandAll();
   ui::TNyilvantartasModell& M = Sz.Modell();
-  ui::Torles(M, ui::TorlesTerve(M, {Sor(Sz, QStringLiteral("T3"))}));
+  ui::Torles(M, ui::TorlesTerve(M, {SzerkesztoSor(Sz, QStringLiteral("T3"))}));
   QVERIFY(Sz.Modositott());
   QVERIFY(!Listazas(Sz, "T6"));
   QCOMPARE(Sz.findChild<QAction*>(QStringLiteral("acListazas"))->toolTip(),
@@ -141,7 +132,7 @@ void SzerkesztoListaTeszt::mentetlenValtozasSzerkesztve() {
   QCOMPARE(K->Parbeszed.Hibak, QStringList());
 
   // Changed again and undone: the register is the file once more.
-  QVERIFY(M.setData(Sor(Sz, QStringLiteral("D7"), ui::TNyilvantartasModell::OszlopFizu),
+  QVERIFY(M.setData(SzerkesztoSor(Sz, QStringLiteral("D7"), ui::TNyilvantartasModell::OszlopFizu),
                     QStringLiteral("30 000")));
   QVERIFY(!Listazas(Sz, "T6"));
   Sz.Verem().undo();

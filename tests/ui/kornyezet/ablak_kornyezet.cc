@@ -2,6 +2,8 @@
 
 #include "support/cp1250.h"
 #include "support/rekordok.h"
+#include "ui/szerkeszto/nyilvantartas_modell.h"
+#include "ui/szerkeszto/szerkeszto_ablak.h"
 
 namespace teszt {
 
@@ -19,6 +21,18 @@ std::vector<std::string> TAblakKornyezet::Sorok() {
   std::vector<std::string> Eredmeny;
   for (std::size_t i = 0; i < Dokumentum().Sorok(); ++i) Eredmeny.push_back(U(Dokumentum().Sor(i)));
   return Eredmeny;
+}
+
+ui::TfmSzerkeszto* TAblakKornyezet::Szerkeszto() const {
+  const QList<ui::TfmSzerkeszto*> Nyitott = Ablak.Szerkesztok();
+  return Nyitott.isEmpty() ? nullptr : Nyitott.back();
+}
+
+QModelIndex SzerkesztoSor(ui::TfmSzerkeszto& Szerkeszto, const QString& Nev, int Oszlop) {
+  ui::TNyilvantartasModell& M = Szerkeszto.Modell();
+  const QModelIndexList Talalt =
+      M.match(M.index(0, 0), Qt::DisplayRole, Nev, 1, Qt::MatchExactly | Qt::MatchRecursive);
+  return Talalt.isEmpty() ? QModelIndex() : Talalt.front().siblingAtColumn(Oszlop);
 }
 
 }  // namespace teszt

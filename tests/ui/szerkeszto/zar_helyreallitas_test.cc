@@ -48,18 +48,13 @@ namespace {
 
 using teszt::U8;
 
-QModelIndex Sor(ui::TfmSzerkeszto& Szerkeszto, const QString& Nev, int Oszlop = 0) {
-  ui::TNyilvantartasModell& M = Szerkeszto.Modell();
-  const QModelIndexList Talalt =
-      M.match(M.index(0, 0), Qt::DisplayRole, Nev, 1, Qt::MatchExactly | Qt::MatchRecursive);
-  return Talalt.isEmpty() ? QModelIndex() : Talalt.front().siblingAtColumn(Oszlop);
-}
+using teszt::SzerkesztoSor;
 
 // A salary typed: D4's, as the model takes it from the field.
 bool FizetesModositas(ui::TfmSzerkeszto& Sz, const QString& Ertek) {
   Sz.Fa().expandAll();
-  return Sz.Modell().setData(Sor(Sz, QStringLiteral("D4"), ui::TNyilvantartasModell::OszlopFizu),
-                             Ertek);
+  return Sz.Modell().setData(
+      SzerkesztoSor(Sz, QStringLiteral("D4"), ui::TNyilvantartasModell::OszlopFizu), Ertek);
 }
 
 // The helper: an editor killed while it edits.
@@ -98,10 +93,7 @@ class ZarHelyreallitasTeszt : public QObject {
   std::unique_ptr<teszt::TAllapotMappa> Allapot;
   std::unique_ptr<teszt::TAblakKornyezet> K;
 
-  ui::TfmSzerkeszto* Szerkeszto() const {
-    const QList<ui::TfmSzerkeszto*> Nyitott = K->Ablak.Szerkesztok();
-    return Nyitott.isEmpty() ? nullptr : Nyitott.back();
-  }
+  ui::TfmSzerkeszto* Szerkeszto() const { return K->Szerkeszto(); }
   // "Sze&rkesztés…" on the current file; the editor it opened, or none.
   ui::TfmSzerkeszto* Szerkesztes() {
     const auto Elotte = K->Ablak.Szerkesztok().size();
@@ -359,7 +351,7 @@ void ZarHelyreallitasTeszt::megoltSzerkesztoHelyreallitasa() {
   QVERIFY(Sz->isWindowModified());
   QCOMPARE(Sz->Utvonal(), teszt::Q(std::filesystem::absolute(Adat)));
   QVERIFY(Sz->Zarja() && Sz->Zarja()->Sajatja());
-  QCOMPARE(Sor(*Sz, QStringLiteral("D4"), ui::TNyilvantartasModell::OszlopFizu)
+  QCOMPARE(SzerkesztoSor(*Sz, QStringLiteral("D4"), ui::TNyilvantartasModell::OszlopFizu)
                .data(Qt::EditRole)
                .toString()
                .remove(u' '),
