@@ -11,21 +11,11 @@
 #include "nyomtatas/nyomtatas_hiba.h"
 #include "nyomtatas/pdf_betu.h"
 #include "nyomtatas/pdf_iro.h"
-#include "verzio.h"
 
 namespace kimutatas_pdf {
 namespace {
 
 constexpr std::size_t CsoportMeret = 256;  // sheets under one node of the page tree
-
-std::string Hivatkozasok(const std::vector<std::uint32_t>& Szamok) {
-  std::string Szoveg = "[";
-  for (std::size_t i = 0; i < Szamok.size(); ++i) {
-    if (i > 0) Szoveg += ' ';
-    Szoveg += nyomtatas::Hivatkozas(Szamok[i]);
-  }
-  return Szoveg + ']';
-}
 
 // A text's width as the fixed-pitch font draws it: a cell a byte (the
 // font's codes are as many cells wide as they have characters).
@@ -229,7 +219,7 @@ std::uint64_t KimutatasPdf(const kimutatas::TKimutatas& Kimutatas, data::TBajtCe
     if (Lapjai.empty()) return;
     std::string Szoveg = "<</Type/Pages/Parent " + nyomtatas::Hivatkozas(Gyoker) + "/Count ";
     nyomtatas::SzamIr(Szoveg, std::uint64_t{Lapjai.size()});
-    Iro.Objektum(Csoport, Szoveg + "/Kids" + Hivatkozasok(Lapjai) + ">>");
+    Iro.Objektum(Csoport, Szoveg + "/Kids" + nyomtatas::Hivatkozasok(Lapjai) + ">>");
     Csoportok.push_back(Csoport);
     Lapjai.clear();
   };
@@ -260,18 +250,12 @@ std::uint64_t KimutatasPdf(const kimutatas::TKimutatas& Kimutatas, data::TBajtCe
   Szoveg += ' ';
   nyomtatas::SzamIr(Szoveg, Papir.Magassag);
   Szoveg += "]/Resources " + nyomtatas::Hivatkozas(Eroforrasok) + "/Kids" +
-            Hivatkozasok(Csoportok) + ">>";
+            nyomtatas::Hivatkozasok(Csoportok) + ">>";
   Iro.Objektum(Gyoker, Szoveg);
   Iro.Objektum(Katalogus, "<</Type/Catalog/Pages " + nyomtatas::Hivatkozas(Gyoker) +
                               "/Lang(hu-HU)/ViewerPreferences<</DisplayDocTitle true>>>>");
   const std::uint32_t Info = Iro.UjObjektum();
-  const std::string Datum = nyomtatas::PdfDatum(Leiras.Ido);
-  const std::string Keszito = std::string("Adatfeldolgoz\u00E1s ") + data::Verzio;
-  Iro.Objektum(Info, "<</Title" + nyomtatas::PdfSzoveg(Leiras.Cim) + "/Subject" +
-                         nyomtatas::PdfSzoveg(Leiras.Targy) + "/Creator" +
-                         nyomtatas::PdfSzoveg(Keszito) + "/Producer" +
-                         nyomtatas::PdfSzoveg(Keszito) + "/CreationDate" + Datum + "/ModDate" +
-                         Datum + ">>");
+  Iro.Objektum(Info, nyomtatas::InfoSzotar(Leiras));
   Iro.Lezar(Katalogus, Info);
   return LapDb;
 }

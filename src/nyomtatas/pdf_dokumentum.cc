@@ -5,21 +5,11 @@
 
 #include "nyomtatas/nyomtatas_hiba.h"
 #include "nyomtatas/pdf_betu.h"
-#include "verzio.h"
 
 namespace nyomtatas {
 namespace {
 
 constexpr std::size_t CsoportMeret = 256;  // sheets under one node of the page tree
-
-std::string Hivatkozasok(const std::vector<std::uint32_t>& Szamok) {
-  std::string Szoveg = "[";
-  for (std::size_t i = 0; i < Szamok.size(); ++i) {
-    if (i > 0) Szoveg += ' ';
-    Szoveg += Hivatkozas(Szamok[i]);
-  }
-  return Szoveg + ']';
-}
 
 }  // namespace
 
@@ -166,7 +156,7 @@ void TPdfDokumentum::CsoportLezarasa() {
 
 void TPdfDokumentum::Metaadatok(std::uint32_t Szam) {
   const std::string Datum = XmpDatum(FLeiras.Ido);
-  const std::string Keszito = std::string("Adatfeldolgoz\u00E1s ") + data::Verzio;
+  const std::string Program = XmlSzoveg(Keszito());
   std::string Xmp =
       "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
       "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
@@ -186,8 +176,8 @@ void TPdfDokumentum::Metaadatok(std::uint32_t Szam) {
       "<dc:language><rdf:Bag><rdf:li>hu-HU</rdf:li></rdf:Bag></dc:language>\n"
       "<xmp:CreateDate>" +
       Datum + "</xmp:CreateDate>\n<xmp:ModifyDate>" + Datum +
-      "</xmp:ModifyDate>\n<xmp:CreatorTool>" + XmlSzoveg(Keszito) +
-      "</xmp:CreatorTool>\n<pdf:Producer>" + XmlSzoveg(Keszito) +
+      "</xmp:ModifyDate>\n<xmp:CreatorTool>" + Program + "</xmp:CreatorTool>\n<pdf:Producer>" +
+      Program +
       "</pdf:Producer>\n"
       "<pdfuaid:part>1</pdfuaid:part>\n"
       "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"r\"?>";
@@ -233,11 +223,7 @@ void TPdfDokumentum::Lezar() {
                               "/ViewerPreferences<</DisplayDocTitle true>>/Metadata " +
                               Hivatkozas(Metaadat) + ">>");
   const std::uint32_t Info = Iro.UjObjektum();
-  const std::string Datum = PdfDatum(FLeiras.Ido);
-  const std::string Keszito = std::string("Adatfeldolgoz\u00E1s ") + data::Verzio;
-  Iro.Objektum(Info, "<</Title" + PdfSzoveg(FLeiras.Cim) + "/Subject" + PdfSzoveg(FLeiras.Targy) +
-                         "/Creator" + PdfSzoveg(Keszito) + "/Producer" + PdfSzoveg(Keszito) +
-                         "/CreationDate" + Datum + "/ModDate" + Datum + ">>");
+  Iro.Objektum(Info, InfoSzotar(FLeiras));
   Metaadatok(Metaadat);
   Iro.Lezar(Katalogus, Info);
 }

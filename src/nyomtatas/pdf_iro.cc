@@ -32,6 +32,15 @@ std::string Hivatkozas(std::uint32_t Szam) {
   return Szoveg + " 0 R";
 }
 
+std::string Hivatkozasok(const std::vector<std::uint32_t>& Szamok) {
+  std::string Szoveg = "[";
+  for (std::size_t i = 0; i < Szamok.size(); ++i) {
+    if (i > 0) Szoveg += ' ';
+    Szoveg += Hivatkozas(Szamok[i]);
+  }
+  return Szoveg + ']';
+}
+
 TPdfIro::TPdfIro(data::TBajtCel& Cel, unsigned Szalak)
     : Ki(Cel),
       Helyek(1, 0),

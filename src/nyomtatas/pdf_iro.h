@@ -63,5 +63,7 @@ void SzamIr(std::string& Cel, double Ertek);
 void SzamIr(std::string& Cel, std::uint64_t Ertek);
 // "12 0 R": a reference to object Szam.
 std::string Hivatkozas(std::uint32_t Szam);
+// "[3 0 R 4 0 R]": an array of references.
+std::string Hivatkozasok(const std::vector<std::uint32_t>& Szamok);
 
 }  // namespace nyomtatas

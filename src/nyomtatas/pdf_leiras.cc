@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "verzio.h"
+
 namespace nyomtatas {
 namespace {
 
@@ -145,6 +147,15 @@ std::string PdfDatum(std::int64_t Ido) {
 }
 
 std::string XmpDatum(std::int64_t Ido) { return DatumReszek(Ido, {"-", "-", "T", ":", ":", "Z"}); }
+
+std::string Keszito() { return std::string("Adatfeldolgoz\u00E1s ") + data::Verzio; }
+
+std::string InfoSzotar(const TPdfLeiras& Leiras) {
+  const std::string Datum = PdfDatum(Leiras.Ido);
+  const std::string Program = PdfSzoveg(Keszito());
+  return "<</Title" + PdfSzoveg(Leiras.Cim) + "/Subject" + PdfSzoveg(Leiras.Targy) + "/Creator" +
+         Program + "/Producer" + Program + "/CreationDate" + Datum + "/ModDate" + Datum + ">>";
+}
 
 std::string XmlSzoveg(std::string_view Utf8) {
   const std::string Egysegek = Utf16(Utf8);

@@ -37,6 +37,11 @@ std::string PdfSzoveg(std::string_view Utf8);
 std::string Utf16(std::string_view Utf8);
 // "(D:20270104184400Z)": a date string (UTC).
 std::string PdfDatum(std::int64_t Ido);
+// "Adatfeldolgozás 0.1.0": the program and its version, as creator and producer.
+std::string Keszito();
+// The document information dictionary: title, subject, creator, producer,
+// creation and modification dates.
+std::string InfoSzotar(const TPdfLeiras& Leiras);
 // "2027-01-04T18:44:00Z", as XMP writes a date.
 std::string XmpDatum(std::int64_t Ido);
 // Text as XML character data: &, <, > and quotes escaped; bytes that begin
